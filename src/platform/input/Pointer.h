@@ -1,0 +1,61 @@
+// The one pointer (the mouse or the first finger), the back key, and the areas that take presses.
+#pragma once
+
+#include <functional>
+
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
+
+namespace Nimbrook {
+
+// Where an object takes presses. The topmost area under the pointer gets one, and its object's
+// components hear of it. Nothing at scale 0, masked away or disabled can be hit.
+class TouchArea : public Component {
+public:
+    // Off, presses go through to what lies beneath.
+    bool takesTouches = true;
+
+    // Both in the object's units.
+    virtual bool contains(Vec2 local) const = 0;
+    virtual Rect bounds() const = 0;
+};
+
+// The object's rectangle as a touch area, or the box around its renderers if it has no size.
+class Touchable : public TouchArea {
+public:
+    // Added on every side.
+    float margin = 0;
+    // May refuse points within the rectangle.
+    std::function<bool(Vec2 local)> filter;
+
+    bool contains(Vec2 local) const override;
+    Rect bounds() const override;
+};
+
+// Can be polled whatever lies under it. A press and its release never share a frame.
+struct Pointer {
+    // Pixels from the bottom left. It stays where the finger was lifted.
+    Vec2 position;
+    Vec2 pressPosition;
+    bool pressed = false;
+    bool held = false;
+    bool released = false;
+    // The object that took the latest press, if any did.
+    Handle<Object> target;
+
+    Vec2 world() const;
+    // 0 to 1 across the screen.
+    Vec2 viewport() const;
+    // Whether something on a canvas took the latest press. Code that polls should leave it alone.
+    bool isOnInterface() const;
+};
+
+const Pointer& pointer();
+// The present press will not count as a tap.
+void cancelTap();
+// The topmost touch area at a point of the screen.
+Handle<TouchArea> touchAreaAt(Vec2 pixels);
+// True in the frame in which Escape or the device's back key is let go.
+bool backKeyReleased();
+
+}  // namespace Nimbrook

@@ -1,0 +1,100 @@
+// Shapes that can be touched, overlap and collide, and the bodies that physics moves.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/input/Pointer.h"
+
+namespace Nimbrook {
+
+// It follows its object's place and scale, however those are changed. A trigger reports every
+// collider that overlaps it, other triggers too, and needs no Body. The others are solid.
+class Collider : public TouchArea {
+public:
+    struct Setup {
+        // A box, unless a radius or the corners of a convex shape (at most eight) are given.
+        Vec2 size{1, 1};
+        float radius = 0;
+        std::vector<Vec2> corners;
+        Vec2 offset;
+        bool isTrigger = false;
+        // Floors, walls and drop areas should let presses through.
+        bool takesTouches = true;
+        float friction = 0.4f;
+        float bounciness = 0;
+    };
+
+    explicit Collider(Setup setup);
+
+    Vec2 size;
+    float radius;
+    std::vector<Vec2> corners;
+    Vec2 offset;
+    bool isTrigger;
+    float friction;
+    float bounciness;
+
+    bool contains(Vec2 local) const override;
+    Rect bounds() const override;
+    Rect worldBounds() const;
+
+    void OnCreated() override;
+};
+
+// Lets physics move its object, with the solid colliders at and below it. Setting the object's
+// position puts the body there. Bodies never sleep.
+class Body : public Component {
+public:
+    struct Setup {
+        bool isKinematic = false;
+        float gravityScale = 1;
+        float mass = 1;
+        float drag = 0;
+        float angularDrag = 0.05f;
+        bool fixedRotation = false;
+    };
+
+    Body() : Body(Setup{}) {}
+    explicit Body(Setup setup);
+
+    // A kinematic body moves only by its velocity, and pushes others aside.
+    bool isKinematic;
+    float gravityScale;
+    float mass;
+    float drag;
+    float angularDrag;
+    bool fixedRotation;
+    Vec2 velocity;
+    // Degrees a second.
+    float angularVelocity = 0;
+
+    // A force acts for one fixed step.
+    void addForce(Vec2 force);
+    void addImpulse(Vec2 impulse) { velocity += impulse / mass; }
+
+    void OnCreated() override;
+};
+
+struct Collision {
+    Handle<Collider> other;
+    Vec2 point;
+    // Away from the other collider.
+    Vec2 normal;
+};
+
+namespace Physics {
+
+struct RayHit {
+    Handle<Collider> collider;
+    Vec2 point;
+};
+
+// Every enabled collider that holds a world point, whatever covers it.
+std::vector<Handle<Collider>> collidersAt(Vec2 world);
+// The first collider that the line enters.
+std::optional<RayHit> raycast(Vec2 from, Vec2 to);
+
+}  // namespace Physics
+
+}  // namespace Nimbrook

@@ -1,0 +1,24 @@
+// What a renderer draws with. Places are in the units of the renderer's object.
+#pragma once
+
+#include "platform/base/Math.h"
+#include "platform/render/Picture.h"
+
+namespace Nimbrook {
+
+class Painter {
+public:
+    // `placement` takes picture units to the object's, so it includes `Object::pictureUnit`.
+    virtual void draw(const Picture& picture, const Affine& placement, Color tint) = 0;
+    // Stretches a part of the picture's box over a rectangle.
+    virtual void drawPart(const Picture& picture, const Rect& part, const Rect& over,
+                          Color tint) = 0;
+    virtual void fill(const Rect& rect, Color color) = 0;
+    // For the rest of this renderer's turn, places are in the world.
+    virtual void useWorldSpace() = 0;
+
+protected:
+    ~Painter() = default;
+};
+
+}  // namespace Nimbrook
