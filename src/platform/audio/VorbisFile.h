@@ -1,0 +1,31 @@
+// Reads an Ogg Vorbis file a stretch at a time. One that cannot be opened is empty.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+
+struct stb_vorbis;
+
+namespace Nimbrook {
+
+class VorbisFile {
+public:
+    explicit VorbisFile(const std::filesystem::path& file);
+
+    float seconds() const;
+    int rate() const { return rate_; }
+    // 1 or 2: any more are mixed down.
+    int channels() const { return channels_; }
+
+    // Fills `samples`, interleaved, and says how many it filled: fewer only at the end.
+    std::size_t read(std::span<short> samples);
+    void rewind();
+
+private:
+    std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> decoder_;
+    int rate_ = 1;
+    int channels_ = 1;
+};
+
+}  // namespace Nimbrook
