@@ -1,0 +1,84 @@
+// The machine that the app runs on: its stored data, network, gallery and calendar.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/device/DeviceFacts.h"
+#include "platform/device/Folder.h"
+#include "platform/device/Gallery.h"
+#include "platform/device/Http.h"
+#include "platform/device/InstallationSettings.h"
+#include "platform/device/Preferences.h"
+
+namespace Nimbrook {
+
+struct DeviceOptions {
+    std::filesystem::path dataFolder;
+    // May be empty, for no settings.
+    std::filesystem::path settingsFile;
+    // When empty, "Pictures" in the data folder.
+    std::filesystem::path picturesFolder;
+    bool offline = false;
+    // The date starts at a fixed moment in UTC and moves only with poll(); no link is opened.
+    bool simulated = false;
+
+    // The user's own folders, by the XDG conventions.
+    static DeviceOptions forThisUser();
+};
+
+// Only one may live at a time; device() and prefs() lead to it.
+class Device {
+public:
+    explicit Device(DeviceOptions options);
+    ~Device();
+
+    // Once a frame: delivers web replies and saves changed preferences.
+    void poll(float realSeconds);
+
+    Preferences& preferences() { return preferences_; }
+    // The data folder.
+    const Folder& files() const { return files_; }
+    Http& http() { return http_; }
+    const Gallery& gallery() const { return gallery_; }
+    const InstallationSettings& settings() const { return settings_; }
+    const DeviceFacts& facts() const { return facts_; }
+    // Random, made once for the installation, and kept apart from the preferences.
+    const std::string& id() const { return id_; }
+
+    // True with a network, and also when no service is configured that would need one.
+    bool isOnline() const;
+    // Pulls the plug, or puts it back.
+    void setOffline(bool offline) { offline_ = offline; }
+
+    std::chrono::system_clock::time_point now() const;
+    // How far local time is ahead of UTC.
+    std::chrono::seconds utcOffset() const;
+    // The local date and time in a strftime pattern, such as "%Y-%m-%d".
+    std::string formatDate(const char* pattern) const;
+
+    // Hands a link to the desktop.
+    void openUrl(const std::string& url);
+    // The links that a simulated device was asked to open.
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+
+private:
+    Folder files_;
+    Preferences preferences_;
+    Gallery gallery_;
+    InstallationSettings settings_;
+    DeviceFacts facts_;
+    std::string id_;
+    Http http_;
+    bool offline_;
+    bool simulated_;
+    std::chrono::duration<double> simulatedTime_{};
+    std::vector<std::string> openedUrls_;
+    std::vector<int> openerProcesses_;
+};
+
+Device& device();
+
+}  // namespace Nimbrook

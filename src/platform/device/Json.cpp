@@ -1,0 +1,54 @@
+#include "platform/device/Json.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace Nimbrook {
+namespace {
+
+// Copying, comparing and printing a value all recurse, so depth has to be bounded.
+constexpr int deepestNesting = 64;
+
+bool nestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            inString = !inString;
+        } else if (inString) {
+            if (c == '\\') ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepestNesting) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Json parseJson(std::string_view text, std::string* fault) {
+    const auto refuse = [fault](std::string reason) {
+        if (fault) *fault = std::move(reason);
+        return Json(Json::value_t::discarded);
+    };
+    if (nestsTooDeep(text)) return refuse("it is nested too deeply");
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        const auto line = 1 + std::ranges::count(text.substr(0, error.byte), '\n');
+        return refuse(fmt::format("it is not valid JSON at line {}", line));
+    } catch (const Json::exception&) {
+        return refuse("it holds a number that is out of range");
+    }
+}
+
+std::string printJson(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace Nimbrook

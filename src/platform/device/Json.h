@@ -1,0 +1,20 @@
+// Reading and writing JSON that comes from, or goes to, the world outside. Neither throws.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+namespace Nimbrook {
+
+// Members keep their order.
+using Json = nlohmann::ordered_json;
+
+// Text that is not JSON, or is nested absurdly deep, gives a value that `is_discarded()`, and the
+// reason in `fault`. The reason never quotes the text, which may hold a secret.
+Json parseJson(std::string_view text, std::string* fault = nullptr);
+
+// On one line. Bytes that are not UTF-8 are replaced.
+std::string printJson(const Json& value);
+
+}  // namespace Nimbrook

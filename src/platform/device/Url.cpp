@@ -1,0 +1,40 @@
+#include "platform/device/Url.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace Nimbrook::Url {
+namespace {
+
+std::string part(const std::string& url, CURLUPart which) {
+    if (url.find('\0') != std::string::npos) return "";
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    char* text = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), which, &text, 0) != CURLUE_OK) {
+        return "";
+    }
+    return std::unique_ptr<char, decltype(&curl_free)>(text, &curl_free).get();
+}
+
+}  // namespace
+
+bool isWeb(const std::string& url) {
+    return isHttps(url) || part(url, CURLUPART_SCHEME) == "http";
+}
+
+bool isHttps(const std::string& url) {
+    return part(url, CURLUPART_SCHEME) == "https";
+}
+
+bool isLoopback(const std::string& url) {
+    if (!isWeb(url)) return false;
+    const auto host = part(url, CURLUPART_HOST);
+    in_addr address{};
+    const bool isNumeric = inet_pton(AF_INET, host.c_str(), &address) == 1;
+    return host == "localhost" || host == "[::1]" || (isNumeric && host.starts_with("127."));
+}
+
+}  // namespace Nimbrook::Url

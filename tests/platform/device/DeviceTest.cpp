@@ -1,0 +1,133 @@
+#include "platform/device/Device.h"
+
+#include <thread>
+
+#include "support/LogLines.h"
+#include "support/TemporaryFolder.h"
+
+namespace Nimbrook {
+namespace {
+
+using namespace testing;
+
+struct DeviceTest : Test {
+    void restart(const std::string& dataFolder = "") {
+        running.reset();
+        running.emplace(DeviceOptions{.dataFolder = folder.path() / dataFolder,
+                                      .settingsFile = folder.path() / "installation.json",
+                                      .simulated = true});
+    }
+
+    TemporaryFolder folder;
+    LogLines log;
+    std::optional<Device> running;
+};
+
+TEST_F(DeviceTest, PreferencesSurviveARestartAndTheIdSurvivesAReset) {
+    restart();
+    const auto id = device().id();
+    prefs().setInt("count", -3);
+    prefs().setString("name", "ليلى \"\n");
+    restart();
+    EXPECT_EQ(prefs().getInt("count"), -3);
+    EXPECT_EQ(prefs().getString("name"), "ليلى \"\n");
+    EXPECT_EQ(prefs().getInt("name", 7), 7);
+    EXPECT_EQ(prefs().print("count"), "-3");
+    prefs().deleteAll();
+    restart();
+    EXPECT_EQ(prefs().print("count"), std::nullopt);
+    EXPECT_EQ(device().id(), id);
+    restart("another");
+    EXPECT_NE(device().id(), id);
+    EXPECT_THAT(log.all(), IsEmpty());
+}
+
+TEST_F(DeviceTest, SavesTheChangesOfOneFrameTogetherWhileRunning) {
+    restart();
+    prefs().setInt("a", 1);
+    prefs().setInt("b", 2);
+    device().poll(0);
+    prefs().setInt("a", 3);
+    for (int i = 0; i < 5000 && folder.read("preferences.json").empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(folder.read("preferences.json"), R"({"a":1,"b":2})");
+}
+
+TEST_F(DeviceTest, SetsEachCorruptPreferenceFileAside) {
+    int number = 0;
+    for (const std::string& text :
+         {std::string(R"({"a":1,"b)"), std::string(R"({"a":1,"b":[]})"), std::string(),
+          std::string(R"({"a":1e999})"), std::string(100'000, '[')}) {
+        folder.write("preferences.json", text);
+        restart();
+        EXPECT_FALSE(prefs().has("a"));
+        const auto aside = fmt::format("preferences.json.unreadable-{}", ++number);
+        EXPECT_EQ(folder.read(aside), text);
+        EXPECT_THAT(log.all(), Contains(HasSubstr(aside)));
+    }
+}
+
+TEST_F(DeviceTest, PlaysOnWithAnUnwritableFolderAndSavesOnceItCan) {
+    folder.write("blocked", "a file in the folder's place");
+    restart("blocked/data");
+    prefs().setInt("stars", 5);
+    for (int frame = 0; frame < 600; ++frame) device().poll(1.0f / 60);
+    EXPECT_EQ(prefs().getInt("stars"), 5);
+    EXPECT_THAT(log.all(), AllOf(Contains(HasSubstr("cannot write")), SizeIs(Le(2))));
+    std::filesystem::remove(folder.path() / "blocked");
+    restart("blocked/data");
+    EXPECT_EQ(prefs().getInt("stars"), 5);
+}
+
+TEST_F(DeviceTest, ReadsTheInstallationsSettings) {
+    folder.write("installation.json", R"({"videoEndpoint": "http://127.0.0.1:9/api/",
+        "videoToken": "t", "videoIds": [11, "12"], "songIds": []})");
+    restart();
+    EXPECT_EQ(device().settings().videoEndpoint, "http://127.0.0.1:9/api");
+    EXPECT_THAT(device().settings().videoIds, ElementsAre("11", "12"));
+    EXPECT_TRUE(device().isOnline());
+    device().setOffline(true);
+    EXPECT_FALSE(device().isOnline());
+}
+
+TEST_F(DeviceTest, NamesTheFaultOfMalformedSettingsButNeverTheToken) {
+    const std::map<std::string, std::string> faults{
+        {R"({"videoToken": "secret)", "line 1"},
+        {R"(["secret"])", "not a JSON object"},
+        {R"({"videoToken": "secret", "analyticsEndpoint": "file:///x"})", "analyticsEndpoint"},
+        {R"({"videoToken": "secret", "videoEndpoint": "http://127.0.0.1.example.org"})", "https"},
+        {R"({"videoToken": "secret", "videoEndpoint": "http://localhost@example.org"})", "https"},
+        {R"({"videoToken": "secret", "songIds": ["../1"]})", "songIds"},
+    };
+    for (const auto& [text, fault] : faults) {
+        folder.write("installation.json", text);
+        const LogLines lines;
+        restart();
+        EXPECT_EQ(device().settings().videoToken, "");
+        EXPECT_THAT(lines.all(), ElementsAre(AllOf(HasSubstr("installation.json"), HasSubstr(fault),
+                                                   Not(HasSubstr("secret")))));
+    }
+}
+
+TEST_F(DeviceTest, TheGalleryNumbersPicturesOfTheSameName) {
+    restart();
+    for (const std::uint8_t byte : {'a', 'b'}) {
+        EXPECT_EQ(device().gallery().save({&byte, 1}, "Album", "p{0}.png"),
+                  Gallery::Permission::Granted);
+    }
+    EXPECT_EQ(folder.read("Pictures/Album/p1.png") + folder.read("Pictures/Album/p2.png"), "ab");
+    EXPECT_EQ(device().gallery().save({}, "Album/p1.png", "x.png"), Gallery::Permission::Denied);
+}
+
+TEST_F(DeviceTest, ASimulatedDeviceHasItsOwnDateAndOpensNothing) {
+    restart();
+    device().poll(61.5f);
+    EXPECT_EQ(device().formatDate("%F %T"), "2025-03-01 09:01:01");
+    device().openUrl("--help");
+    device().openUrl("https://example.org/$(x)");
+    EXPECT_THAT(device().openedUrls(), ElementsAre("https://example.org/$(x)"));
+}
+
+}  // namespace
+}  // namespace Nimbrook
