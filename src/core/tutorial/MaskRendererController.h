@@ -1,0 +1,19 @@
+// A spotlight: a mask that slowly breathes between its object's scale and a fifth more.
+#pragma once
+
+#include "platform/scene/Object.h"
+
+namespace Nimbrook {
+
+class MaskRendererController : public Component {
+public:
+    // Without a picture, the mask that the object already has keeps its shape.
+    explicit MaskRendererController(Picture spotLight = {}) : spotLight_(std::move(spotLight)) {}
+
+    void OnStarted() override;
+
+private:
+    Picture spotLight_;
+};
+
+}  // namespace Nimbrook
