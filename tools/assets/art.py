@@ -10,7 +10,6 @@ from .picture import COLOUR, Picture, normal_colour
 from .project import AssetError
 from .props import Props
 
-NAME = re.compile(r"[\w-]+", re.ASCII)
 URL = re.compile(r"""url\(\s*['"]?#([^)'"\s]+)['"]?\s*\)""")
 # What a sheet or a symbol says about itself, as opposed to styles that its content inherits.
 FRAME_ATTRIBUTES = {"id", "viewBox", "x", "y", "width", "height", "version", "overflow"}
@@ -88,7 +87,7 @@ class Sheet:
 
     def picture(self, id):
         try:
-            if not NAME.fullmatch(id):
+            if not project.NAME.fullmatch(id):
                 raise AssetError("give the symbol an id of letters, digits and hyphens")
             return self._draw(f"{self.name}/{id}", self.ids[id])
         except AssetError as error:

@@ -9,10 +9,10 @@ import os
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-from . import graphics, project
+from . import effects, graphics, project, tunes, voice
 from .project import AssetError
 
-STEPS = [graphics.jobs]
+STEPS = [graphics.jobs, tunes.jobs, effects.jobs, voice.jobs]
 
 
 def update(jobs, output, record_file):

@@ -4,6 +4,7 @@ import contextlib
 import fcntl
 import hashlib
 import os
+import re
 import subprocess
 from pathlib import Path
 
@@ -12,6 +13,8 @@ ROOT = TOOLS.parent.parent
 SOURCES = ROOT / "assets"
 OUTPUT = ROOT / "build" / "assets"
 STATE = ROOT / "build" / "assets-state"
+
+NAME = re.compile(r"[\w-]+", re.ASCII)  # the id of a picture or a clip
 
 
 class AssetError(Exception):
@@ -60,8 +63,8 @@ def lock(name):
         yield
 
 
-def run(*command, feed=b"", folder=None):
-    """Runs a program and returns its standard output."""
+def run(*command, feed=b"", folder=None, stream="stdout"):
+    """Runs a program and returns what it wrote to one of its streams."""
     try:
         done = subprocess.run(list(map(str, command)), input=feed, capture_output=True, cwd=folder)
     except FileNotFoundError:
@@ -69,4 +72,4 @@ def run(*command, feed=b"", folder=None):
     if done.returncode != 0:
         complaint = (done.stderr or done.stdout).decode(errors="replace").strip()
         raise AssetError(f"{command[0]} failed: {complaint}")
-    return done.stdout
+    return getattr(done, stream)
