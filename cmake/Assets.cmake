@@ -7,3 +7,6 @@ add_custom_target(assets ALL
     VERBATIM)
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/build/assets/ DESTINATION share/nimbrook)
+install(FILES ${PROJECT_SOURCE_DIR}/build/assets/art/cast/icon.svg
+    DESTINATION share/icons/hicolor/scalable/apps RENAME nimbrook.svg)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/nimbrook.desktop DESTINATION share/applications)
