@@ -1,0 +1,64 @@
+// The sounds that every screen shares, and the birds of the home screens: `appSounds()`.
+#pragma once
+
+#include <vector>
+
+#include "core/sound/GenderedClip.h"
+#include "platform/audio/AudioSource.h"
+
+namespace Nimbrook {
+
+class SfxAppManager : public Component {
+public:
+    // Of a list, any one is played.
+    struct Setup {
+        AudioClip ProgressbarStarSfx;
+        std::vector<AudioClip> listBtnCategodySfx;
+        std::vector<AudioClip> swipeCategodySfxList;
+        std::vector<AudioClip> listBgPopupSfx;
+        AudioClip popupButtonSmall;
+        AudioClip popoutButtonMain;
+        AudioClip bgBirdMusic;
+        std::vector<AudioClip> listEndScreenWinSfx;
+        AudioClip endScreenLoseSfx;
+        GenderedClip yourTurnVo;
+        GenderedClip youWinVo;
+        GenderedClip youLoseVo;
+    };
+
+    explicit SfxAppManager(Setup clips) : clips_(std::move(clips)) {}
+
+    // Effects are skipped while the sound-effect switch is off.
+    void playButtonCategorySfx();
+    void playSwipeCategorySfx();
+    void playButtonSmallPopupSfx();
+    void playButtonMainPopoutSfx();
+    void playStarSfx();
+    void playBgPopupSfx(float delay = 0);
+    void playEndScreenWinSfx();
+    void playEndScreenLoseSfx();
+
+    // Voices are not.
+    void playYourTurnVo(float delay = 0);
+    void playYouWinVo();
+    void playYouLoseVo();
+
+    // Starts the birds afresh or stops them, as the scene and the sound-effect switch have it.
+    void playBirdBgMusic();
+    void stopBirdBgMusic();
+
+    Handle<AudioSource> audioSource;
+    Handle<AudioSource> audioSourceBirdBgMusic;
+
+    void OnCreated() override;
+    void OnStarted() override;
+
+private:
+    void playAnyOf(const std::vector<AudioClip>& clips);
+
+    Setup clips_;
+};
+
+SfxAppManager& appSounds();
+
+}  // namespace Nimbrook
