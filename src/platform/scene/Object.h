@@ -40,6 +40,10 @@ inline constexpr float canvasHeight = 1080;
 // The order of a scene's own interface: above its world, below the app's header and overlay.
 inline constexpr int sceneCanvasOrder = 1000;
 
+template <class Value, class T>
+concept SetupOf = std::same_as < std::decay_t<Value>,
+typename T::Setup > ;
+
 enum class Show { inside, outside };
 enum class Search { activeOnly, includeInactive };
 
@@ -133,10 +137,7 @@ public:
         return attach(std::make_unique<T>(std::move(setup)));
     }
     template <class T, class... Args>
-    requires(sizeof...(Args) != 1 || !(requires {
-                 requires std::same_as < std::decay_t<Args>,
-                 typename T::Setup > ;
-             } && ...)) T& add(Args&&... args) {
+    requires(sizeof...(Args) != 1 || !(SetupOf<Args, T> && ...)) T& add(Args&&... args) {
         return attach(std::make_unique<T>(std::forward<Args>(args)...));
     }
 
