@@ -10,7 +10,7 @@ from .project import AssetError
 SPEAKERS = {
     "narrator": ("ar+f3", 55, 150, 0),
     "man": ("ar+m3", 45, 148, 0),
-    "boy": ("ar+m3", 92, 138, 260),
+    "boy": ("ar+m3", 99, 128, 420),
     "girl": ("ar+f3", 66, 140, 220),
 }
 SAMPLE_RATE = 22050
