@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/base/Log.h"
@@ -62,6 +63,16 @@ bool Folder::exists(std::string_view name) const {
     return fs::exists(path_ / name, ignored);
 }
 
+std::vector<std::string> Folder::list() const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(path_, error), end; entry != end; entry.increment(error)) {
+        names.push_back(entry->path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 std::uintmax_t Folder::size(std::string_view name) const {
     std::error_code error;
     const auto bytes = fs::file_size(path_ / name, error);
@@ -102,7 +113,8 @@ bool Folder::appendLine(std::string_view name, std::string_view line) const {
     const OpenFile out(file, O_RDWR | O_CREAT | O_APPEND);
     std::string last = "\n";
     if (end > 0) out.read(last, end - 1);
-    return out.write(fmt::format("{}{}\n", last == "\n" ? "" : "\n", line)) || fail("write", file);
+    const auto text = fmt::format("{}{}\n", last == "\n" ? "" : "\n", line);
+    return (out.write(text) && out.sync()) || fail("write", file);
 }
 
 bool Folder::rename(std::string_view name, std::string_view newName) const {

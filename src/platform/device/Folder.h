@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Nimbrook {
 
@@ -15,6 +16,8 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     bool exists(std::string_view name) const;
+    // The names of what it holds, sorted.
+    std::vector<std::string> list() const;
     // In bytes; 0 when there is no such file.
     std::uintmax_t size(std::string_view name) const;
 
@@ -22,7 +25,7 @@ public:
     std::optional<std::string> read(std::string_view name) const;
     // All or nothing, and on the disk when it returns: a power cut leaves the old or the new file.
     bool write(std::string_view name, std::string_view content) const;
-    // Adds one line, without waiting for the disk. A last line that was cut short is ended first.
+    // Adds one line, on the disk when it returns. A last line that was cut short is ended first.
     bool appendLine(std::string_view name, std::string_view line) const;
 
     bool rename(std::string_view name, std::string_view newName) const;

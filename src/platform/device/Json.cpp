@@ -9,10 +9,14 @@ namespace Nimbrook {
 namespace {
 
 // Copying, comparing and printing a value all recurse, so depth has to be bounded.
-constexpr int deepestNesting = 64;
+constexpr std::size_t deepestNesting = 64;
+// Each new member of an object is compared with all before it. This many comparisons take well
+// under a second, and are far more than any sensible document needs.
+constexpr std::size_t mostComparisons = 20'000'000;
 
-bool nestsTooDeep(std::string_view text) {
-    int depth = 0;
+bool isAbsurd(std::string_view text) {
+    std::vector<std::size_t> membersAtDepth;
+    std::size_t comparisons = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -21,10 +25,13 @@ bool nestsTooDeep(std::string_view text) {
         } else if (inString) {
             if (c == '\\') ++i;
         } else if (c == '[' || c == '{') {
-            if (++depth > deepestNesting) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
+            membersAtDepth.push_back(0);
+        } else if (c == ':' && !membersAtDepth.empty()) {
+            comparisons += membersAtDepth.back()++;
+        } else if ((c == ']' || c == '}') && !membersAtDepth.empty()) {
+            membersAtDepth.pop_back();
         }
+        if (membersAtDepth.size() > deepestNesting || comparisons > mostComparisons) return true;
     }
     return false;
 }
@@ -36,7 +43,7 @@ Json parseJson(std::string_view text, std::string* fault) {
         if (fault) *fault = std::move(reason);
         return Json(Json::value_t::discarded);
     };
-    if (nestsTooDeep(text)) return refuse("it is nested too deeply");
+    if (isAbsurd(text)) return refuse("it is nested too deeply or has too many members");
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& error) {

@@ -10,7 +10,7 @@ namespace Nimbrook {
 // Members keep their order.
 using Json = nlohmann::ordered_json;
 
-// Text that is not JSON, or is nested absurdly deep, gives a value that `is_discarded()`, and the
+// Text that is not JSON, or is absurdly deep or wide, gives a value that `is_discarded()`, and the
 // reason in `fault`. The reason never quotes the text, which may hold a secret.
 Json parseJson(std::string_view text, std::string* fault = nullptr);
 
