@@ -2,8 +2,12 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <array>
+#include <cstdarg>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -17,11 +21,24 @@ constexpr std::size_t samplesPerBuffer = 8192;
 constexpr std::size_t buffersPerStream = 4;
 constexpr std::chrono::milliseconds refillInterval{20};
 
+// Without a card, OpenAL and ALSA would print a page of their own before our one line. The first
+// is told before main, while no other thread can be reading the environment.
+[[maybe_unused]] const int openAlHushed = setenv("ALSOFT_LOGLEVEL", "0", false);
+
+void hushAlsaOnThisThread() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, va_list);
+    void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (void* const setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_local") : nullptr) {
+        reinterpret_cast<Handler (*)(Handler)>(setHandler)([](auto...) {});
+    }
+}
+
 // One voice: a source that is fed a few buffers ahead of what is being heard.
 class Stream {
 public:
     explicit Stream(const std::filesystem::path& file) : file_(file) {
         alGenSources(1, &source_);
+        alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
         alGenBuffers(buffersPerStream, buffers_.data());
         spare_.assign(buffers_.begin(), buffers_.end());
     }
@@ -68,8 +85,8 @@ private:
             count += file_.read(std::span(samples).subspan(count));
         }
         if (count == 0) return false;
-        alBufferData(buffer, file_.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                     samples.data(), static_cast<ALsizei>(count * sizeof(short)), file_.rate());
+        alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(count * sizeof(short)), file_.rate());
         alSourceQueueBuffers(source_, 1, &buffer);
         return true;
     }
@@ -117,6 +134,7 @@ void SoundCard::setMasterVolume(float volume) {
 }
 
 void SoundCard::run() {
+    hushAlsaOnThisThread();
     ALCdevice* const card = alcOpenDevice(nullptr);
     ALCcontext* const context = card ? alcCreateContext(card, nullptr) : nullptr;
     if (context && alcMakeContextCurrent(context)) {

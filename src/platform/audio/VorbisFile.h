@@ -15,17 +15,15 @@ public:
 
     float seconds() const;
     int rate() const { return rate_; }
-    // 1 or 2: any more are mixed down.
-    int channels() const { return channels_; }
 
-    // Fills `samples`, interleaved, and says how many it filled: fewer only at the end.
+    // Fills `samples` and says how many it filled: fewer only at the end. They are always stereo,
+    // as OpenAL would place a mono sound in a room and play it softer.
     std::size_t read(std::span<short> samples);
     void rewind();
 
 private:
     std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> decoder_;
     int rate_ = 1;
-    int channels_ = 1;
 };
 
 }  // namespace Nimbrook
