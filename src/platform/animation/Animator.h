@@ -59,6 +59,7 @@ public:
     void setBool(const std::string& parameter, bool value) { setInteger(parameter, value); }
     void setInteger(const std::string& parameter, int value);
     const std::string& currentState() const { return current_; }
+    bool hasState(const std::string& name) const { return states_.contains(name); }
 
     float speed = 1;
     Event<const std::string&> onStateEnded;
