@@ -1,0 +1,28 @@
+// Every game that a button can stand for: its scene, its picture and its title.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/render/Picture.h"
+
+namespace Nimbrook {
+
+struct GameButton {
+    std::string_view name;
+    std::string_view scene;
+    // In the sheet game-cards.
+    std::string_view card;
+    std::string_view title;
+};
+
+// The 36 buttons of the games wheel, in the order in which "next game" goes through them.
+std::span<const GameButton> gameButtons();
+// Null for any other name.
+const GameButton* findGameButton(std::string_view buttonName);
+
+// A game's framed picture, 640 by 494 about its middle, from the name of its scene or its button.
+// It also knows the games that only an episode leads to. No picture for any other name.
+Picture gameCard(std::string_view sceneOrButton);
+
+}  // namespace Nimbrook
