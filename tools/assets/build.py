@@ -9,10 +9,10 @@ import os
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-from . import effects, graphics, project, tunes, voice
+from . import effects, films, graphics, project, tunes, voice
 from .project import AssetError
 
-STEPS = [graphics.jobs, tunes.jobs, effects.jobs, voice.jobs]
+STEPS = [graphics.jobs, tunes.jobs, effects.jobs, voice.jobs, films.jobs]
 
 
 def update(jobs, output, record_file):
