@@ -20,3 +20,13 @@ function(nimbrook_area name folder)
     # One set of flags for every area lets ccache serve them all the same precompiled header.
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
 endfunction()
+
+function(nimbrook_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 PROGRAM "" "" USES)
+    add_executable(${name} ${PROGRAM_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE ${PROGRAM_USES})
+    add_dependencies(${name} assets)
+    if(CMAKE_BUILD_TYPE STREQUAL "Checked")
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp)
+    endif()
+endfunction()

@@ -7,8 +7,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Set-up records name only the members that differ from their defaults, and GCC 12 reports
-# overlapping copies inside std::string that are not there.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+# overlapping copies inside std::string that are not there. Small vectors are meant to be copied.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict
+    -Wno-range-loop-construct)
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_CHECKED

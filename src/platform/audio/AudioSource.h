@@ -57,6 +57,7 @@ private:
         std::uint64_t voice;
         float volumeScale;
     };
+    bool canSound() const;
     float loudness() const { return mute || volume < 0 ? 0 : volume; }
 
     std::uint64_t voice_ = 0;

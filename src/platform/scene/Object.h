@@ -186,6 +186,8 @@ public:
     // In the world.
     Vec2 position() const { return toWorld({}); }
     void setPosition(Vec2 world);
+    // In the parent's units, from its pivot, wherever this object is anchored.
+    Vec2 pivotInParent() const { return anchorPoint() + localPosition; }
     Vec2 worldScale() const;
     float worldRotation() const;
     Vec2 toWorld(Vec2 local) const;

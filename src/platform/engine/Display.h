@@ -1,0 +1,31 @@
+// A window with an OpenGL ES context. Internal to the runtime.
+#pragma once
+
+#include <string>
+
+#include "platform/base/Math.h"
+
+struct SDL_Window;
+
+namespace Nimbrook {
+
+class Display {
+public:
+    // Throws, with a message for the user, when there is no display or no OpenGL.
+    Display(const std::string& title, bool visible);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // Without a window's context, makes one that needs no display and lasts as long as the process.
+    static void ensureContext();
+
+    SDL_Window* window() const { return window_; }
+    Vec2 sizeInPixels() const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace Nimbrook

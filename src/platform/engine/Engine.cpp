@@ -1,0 +1,93 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/engine/Services.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/time/Time.h"
+
+namespace Nimbrook {
+
+using Output = EngineOptions::Output;
+
+Engine::Engine(EngineOptions options)
+    : output_(options.output),
+      device_(std::make_unique<Device>(std::move(options.device))),
+      services_(std::make_unique<Services>(std::move(options.scenes), options.seed,
+                                           output_ == Output::window)) {
+    resize(options.size);
+    SceneManager::load(services_->graph.table().at(0).name);
+    changeScene();
+}
+
+Engine::~Engine() {
+    services_->graph.shutDown();
+}
+
+void Engine::resize(Vec2 windowSize) {
+    constexpr float narrowest = 4.f / 3, widest = 2.2f;
+    windowSize_ = windowSize;
+    const Vec2 most = glm::round(Vec2(windowSize.y * widest, windowSize.x / narrowest));
+    services_->screenSize = glm::min(windowSize, most);
+}
+
+void Engine::feed(InputEvent event) {
+    services_->input.feed(event);
+}
+
+void Engine::update(float realSeconds) {
+    // After a stall the game goes on from where it was.
+    constexpr float longestStep = 0.1f;
+    Services& parts = *services_;
+    parts.clock.advance(std::min(realSeconds, longestStep));
+    parts.mixer.advance(realSeconds);
+    parts.input.beginFrame();
+    guarded([&] { device_->poll(realSeconds); });
+
+    for (fixedTime_ += parts.clock.delta; fixedTime_ >= Time::fixedStep;
+         fixedTime_ -= Time::fixedStep) {
+        parts.graph.callAll(&Component::OnFixedUpdate);
+        parts.physics.step();
+    }
+    parts.graph.startPending();
+    parts.input.dispatch();
+    parts.graph.callAll(&Component::OnUpdate);
+    parts.scheduler.runDueCalls();
+    parts.scheduler.resumeRoutines();
+    parts.tweens.advance();
+    parts.graph.callAll(&Component::OnLateUpdate);
+    parts.graph.destroyDoomed();
+    changeScene();
+}
+
+void Engine::changeScene() {
+    Services& parts = *services_;
+    const bool drawsFrames = output_ != Output::none;
+    if (parts.graph.loadRequestedScene() && drawsFrames) parts.renderer().prepareScene();
+    if (parts.loadsInBackground && !parts.graph.hasSceneRequest()) {
+        parts.loadsInBackground = drawsFrames && parts.renderer().isPreparing();
+    }
+}
+
+void Engine::draw(bool visible) {
+    using Patience = TextureCache::Patience;
+    const auto patience = services_->loadsInBackground ? Patience::none : Patience::forAnySize;
+    if (visible && output_ == Output::window)
+        services_->renderer().drawWindow(windowSize_, patience);
+    if (visible && output_ == Output::offscreen) services_->renderer().drawOffscreen(patience);
+    // Nothing takes in the workers' pictures while nothing is drawn.
+    if (!visible && !services_->graph.hasSceneRequest()) services_->loadsInBackground = false;
+    services_->scheduler.resumeAtEndOfFrame();
+}
+
+bool Engine::wantsToQuit() const {
+    return services_->quitRequested;
+}
+
+bool Engine::waitsForTheWorld() const {
+    return services_->clock.keepPace;
+}
+
+std::vector<std::string> Engine::takeStartedSounds() {
+    return services_->mixer.takeStarted();
+}
+
+}  // namespace Nimbrook

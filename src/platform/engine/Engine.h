@@ -1,0 +1,54 @@
+// One whole running app, apart from its window and its source of time. One may live at a time, and
+// it leaves nothing behind.
+#pragma once
+
+#include <memory>
+
+#include "platform/device/Device.h"
+#include "platform/input/InputEvent.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Nimbrook {
+
+class Services;
+
+struct EngineOptions {
+    // The first is loaded at once.
+    SceneTable scenes;
+    DeviceOptions device;
+    unsigned seed = 1;
+    // Of the window, in pixels.
+    Vec2 size{1280, 720};
+    enum class Output { none, offscreen, window } output = Output::none;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    // Runs the quit hooks, then ends the scene's objects, then the persistent ones.
+    ~Engine();
+
+    // A frame is an update followed by a draw.
+    void update(float realSeconds);
+    // Also when there is no output, or `visible` is false: routines wait for it.
+    void draw(bool visible = true);
+
+    void feed(InputEvent event);
+    void resize(Vec2 windowSize);
+
+    bool wantsToQuit() const;
+    // Whether the last frame waited for something outside the app, see `Time::keepPace`.
+    bool waitsForTheWorld() const;
+    std::vector<std::string> takeStartedSounds();
+
+private:
+    void changeScene();
+
+    EngineOptions::Output output_;
+    Vec2 windowSize_;
+    double fixedTime_ = 0;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<Services> services_;
+};
+
+}  // namespace Nimbrook

@@ -1,0 +1,58 @@
+#include "platform/input/Pointer.h"
+
+#include "platform/engine/Services.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/DrawOrder.h"
+
+namespace Nimbrook {
+
+Rect Touchable::bounds() const {
+    const Rect own = object().rect();
+    const Rect area = own.empty() ? object().localBounds() : own;
+    return {area.min - margin, area.max + margin};
+}
+
+bool Touchable::contains(Vec2 local) const {
+    return bounds().contains(local) && (!filter || filter(local));
+}
+
+Vec2 Pointer::world() const {
+    return camera().screenToWorld(position);
+}
+
+Vec2 Pointer::viewport() const {
+    return position / Screen::size();
+}
+
+bool Pointer::isOnInterface() const {
+    return target && target->isOnCanvas();
+}
+
+const Pointer& pointer() {
+    return services().input.pointer();
+}
+
+void cancelTap() {
+    services().input.cancelTap();
+}
+
+bool backKeyReleased() {
+    return services().input.backKeyReleased();
+}
+
+Handle<TouchArea> touchAreaAt(Vec2 pixels) {
+    // A press on the bars around the picture counts as one on its edge.
+    const Vec2 screen = glm::clamp(pixels / Screen::size() * 2.f - 1.f, -0.9999f, 0.9999f);
+    const auto all = DrawOrder::of(DrawOrder::Purpose::touching);
+    for (auto placed = all.rbegin(); placed != all.rend(); ++placed) {
+        for (const auto& component : placed->components) {
+            auto* area = dynamic_cast<TouchArea*>(component.get());
+            if (!area || !area->isRunning() || !area->takesTouches) continue;
+            const auto local = Projection(placed->toClip).toLocal(screen);
+            if (local && area->contains(*local) && placed->showsAt(screen)) return area;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,122 @@
+#include "platform/physics/Solver.h"
+
+#include <algorithm>
+
+#include "platform/scene/Object.h"
+#include "platform/time/Time.h"
+
+namespace Nimbrook {
+
+Solver::Solver() : world_({0, -9.81f}) {
+    const b2BodyDef still;
+    ground_ = world_.CreateBody(&still);
+    world_.SetAllowSleeping(false);
+}
+
+std::vector<Contact> Solver::step(const std::vector<Handle<Body>>& bodies,
+                                  const std::vector<Handle<Collider>>& colliders) {
+    mirrorBodies(bodies);
+    if (movers_.empty()) return {};
+    mirrorColliders(colliders);
+    for (const Mover& mover : movers_) pushState(mover);
+
+    world_.Step(Time::fixedStep, 8, 3);
+
+    for (const auto& [body, mirror] : movers_) {
+        if (body->isKinematic && body->velocity == Vec2() && body->angularVelocity == 0) continue;
+        Object& object = body->object();
+        object.setPosition(fromBox2d(mirror->GetPosition()));
+        object.rotation += glm::degrees(mirror->GetAngle()) - object.worldRotation();
+        body->velocity = fromBox2d(mirror->GetLinearVelocity());
+        body->angularVelocity = glm::degrees(mirror->GetAngularVelocity());
+    }
+    return contacts();
+}
+
+void Solver::mirrorBodies(const std::vector<Handle<Body>>& bodies) {
+    std::erase_if(movers_, [&](const Mover& mover) {
+        if (mover.body && mover.body->isRunning()) return false;
+        std::erase_if(solids_,
+                      [&](const Solid& solid) { return solid.mirror->GetBody() == mover.mirror; });
+        world_.DestroyBody(mover.mirror);
+        return true;
+    });
+    for (const auto& body : bodies) {
+        if (!body->isRunning() || std::ranges::count(movers_, body, &Mover::body) > 0) continue;
+        const b2BodyDef still;
+        movers_.push_back({body, world_.CreateBody(&still)});
+    }
+}
+
+void Solver::mirrorColliders(const std::vector<Handle<Collider>>& colliders) {
+    for (Solid& solid : solids_) solid.inUse = false;
+    for (const auto& collider : colliders) {
+        if (collider->isTrigger) continue;
+        b2Body* carrier = ground_;
+        Affine fromWorld;
+        const auto body = collider->object().getInParents<Body>();
+        if (const auto mover = std::ranges::find(movers_, body, &Mover::body);
+            mover != movers_.end()) {
+            carrier = mover->mirror;
+            fromWorld = Affine::from({}, -body->object().worldRotation()) *
+                        Affine::from(-body->object().position());
+        }
+        const auto outline = Outline::of(*collider, fromWorld);
+        if (!outline) continue;
+
+        auto solid = std::ranges::find_if(solids_, [&](const Solid& each) {
+            return each.collider == collider && each.mirror->GetBody() == carrier &&
+                   each.outline.matches(*outline);
+        });
+        if (solid == solids_.end()) {
+            solid = solids_.insert(
+                solid, {collider, carrier->CreateFixture(&outline->shape(), 1), *outline});
+        }
+        solid->inUse = true;
+        solid->mirror->SetFriction(collider->friction);
+        solid->mirror->SetRestitution(collider->bounciness);
+    }
+    std::erase_if(solids_, [](const Solid& solid) {
+        if (!solid.inUse) solid.mirror->GetBody()->DestroyFixture(solid.mirror);
+        return !solid.inUse;
+    });
+}
+
+void Solver::pushState(const Mover& mover) {
+    const Body& body = *mover.body;
+    b2Body& mirror = *mover.mirror;
+    mirror.SetType(body.isKinematic ? b2_kinematicBody : b2_dynamicBody);
+    mirror.SetFixedRotation(body.fixedRotation);
+    mirror.SetTransform(toBox2d(body.object().position()),
+                        glm::radians(body.object().worldRotation()));
+    mirror.SetGravityScale(body.gravityScale);
+    mirror.SetLinearDamping(body.drag);
+    mirror.SetAngularDamping(body.angularDrag);
+
+    mirror.ResetMassData();
+    b2MassData mass;
+    mirror.GetMassData(&mass);
+    if (mass.mass > 0) mass.I *= body.mass / mass.mass;
+    mass.mass = body.mass;
+    mirror.SetMassData(&mass);
+
+    mirror.SetLinearVelocity(toBox2d(body.velocity));
+    mirror.SetAngularVelocity(body.fixedRotation ? 0 : glm::radians(body.angularVelocity));
+}
+
+std::vector<Contact> Solver::contacts() {
+    const auto colliderOf = [&](b2Fixture* fixture) {
+        return std::ranges::find(solids_, fixture, &Solid::mirror)->collider;
+    };
+    std::vector<Contact> touching;
+    for (b2Contact* contact = world_.GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        b2WorldManifold where;
+        contact->GetWorldManifold(&where);
+        touching.push_back({colliderOf(contact->GetFixtureA()), colliderOf(contact->GetFixtureB()),
+                            fromBox2d(where.points[0]), fromBox2d(where.normal)});
+    }
+    return touching;
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,32 @@
+// What stands behind a Picture: something that can be turned into pixels. Internal to the runtime.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/render/Bitmap.h"
+
+using cairo_t = struct _cairo;
+
+namespace Nimbrook {
+
+class Drawing {
+public:
+    virtual ~Drawing() = default;
+
+    std::string name;
+    Rect box;
+    // Of a sliced picture, the part of the box that stretches; else empty.
+    Rect middle;
+
+    // The box at that many pixels. Called on worker threads.
+    virtual Bitmap render(int width, int height) const = 0;
+    // Above 0 for a picture that has pixels of its own: they change when this does.
+    virtual unsigned revision() const { return 0; }
+
+protected:
+    // `paint` works in picture units with y down, as SVG does.
+    Bitmap paintBox(int width, int height, const std::function<void(cairo_t*)>& paint) const;
+};
+
+}  // namespace Nimbrook

@@ -1,0 +1,61 @@
+// Draws textured quads with OpenGL ES 2. Internal to the runtime.
+#pragma once
+
+#include <array>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "platform/base/Math.h"
+
+namespace Nimbrook {
+
+struct Quad {
+    enum class Masking { none, circle, texture };
+
+    // What must be the same for quads to be drawn in one call.
+    struct State {
+        // 0 is plain colour.
+        unsigned texture = 0;
+        bool opaque = false;
+        Rect window;
+        Masking masking = Masking::none;
+        unsigned maskTexture = 0;
+        bool maskInverted = false;
+        float maskRadiusInPixels = 0;
+
+        bool operator==(const State&) const = default;
+    };
+    struct Corner {
+        // x and y from -1 to 1 once divided by the third value.
+        Vec3 place;
+        Vec2 texturePoint;
+        Vec2 maskPoint;
+        glm::vec4 premultipliedTint;
+    };
+
+    State state;
+    // In order around the quad.
+    std::array<Corner, 4> corners;
+};
+
+class QuadDrawer {
+public:
+    QuadDrawer() = default;
+    ~QuadDrawer();
+    QuadDrawer(const QuadDrawer&) = delete;
+    QuadDrawer& operator=(const QuadDrawer&) = delete;
+
+    // Into a rectangle of the bound framebuffer's pixels.
+    void draw(std::span<const Quad> quads, const Rect& viewport);
+    void clear(const Rect& pixels, Color color);
+
+private:
+    void flush(const Quad::State& state, const Rect& viewport);
+    unsigned programFor(const Quad::State& state);
+
+    std::map<std::pair<bool, Quad::Masking>, unsigned> programs_;
+    std::vector<Quad::Corner> triangles_;
+};
+
+}  // namespace Nimbrook

@@ -1,0 +1,155 @@
+#include "platform/render/QuadPainter.h"
+
+#include <algorithm>
+
+#include "platform/base/Guarded.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+
+namespace Nimbrook {
+namespace {
+
+const std::array<Vec2, 4> aroundRect{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+const Rect wholeScreen{{-1, -1}, {1, 1}};
+
+Vec2 onScreen(const Quad::Corner& corner) {
+    return Vec2(corner.place) / corner.place.z;
+}
+
+// Textures run from the top down.
+Vec2 pointIn(const Rect& covered, Vec2 point) {
+    const Vec2 fraction = (point - covered.min) / covered.size();
+    return {fraction.x, 1 - fraction.y};
+}
+
+// How many pixels one unit becomes, along whichever axis is stretched more.
+float pixelsPerUnit(const Projection& projection, const Affine& placement) {
+    const auto pixels = [&](Vec2 axis) {
+        const Vec3 origin = projection.homogeneous(placement.origin);
+        const Vec3 step = projection.homogeneous(axis) - projection.homogeneous({});
+        return glm::length(Vec2(step) * Screen::size()) / 2 / std::max(origin.z, 1e-6f);
+    };
+    return std::max(pixels(placement.xAxis), pixels(placement.yAxis));
+}
+
+Affine stretching(const Rect& from, const Rect& to) {
+    const Vec2 scale = to.size() / from.size();
+    return Affine::from(to.min - from.min * scale, 0, scale);
+}
+
+}  // namespace
+
+std::vector<Quad> QuadPainter::paint(DrawOrder::Purpose purpose, Supply supply) {
+    QuadPainter painter(purpose == DrawOrder::Purpose::preparing, std::move(supply));
+    for (const Placed& placed : DrawOrder::of(purpose)) {
+        painter.placed_ = &placed;
+        for (const auto& component : placed.components) {
+            const auto* renderer = dynamic_cast<const Renderer*>(component.get());
+            if (!renderer || !(renderer->isRunning() || painter.everything_)) continue;
+            painter.projection_ = Projection(placed.toClip);
+            guarded([&] { renderer->draw(painter); });
+        }
+    }
+    return std::move(painter.quads_);
+}
+
+bool QuadPainter::coversScreen(const Quad& quad) {
+    const Vec2 first = onScreen(quad.corners[0]), opposite = onScreen(quad.corners[2]);
+    if (!quad.state.opaque || onScreen(quad.corners[1]).y != first.y ||
+        onScreen(quad.corners[3]).x != first.x)
+        return false;
+    const Rect shown =
+        Rect{glm::min(first, opposite), glm::max(first, opposite)}.intersected(quad.state.window);
+    return shown.contains(wholeScreen.min * 0.9999f) && shown.contains(wholeScreen.max * 0.9999f);
+}
+
+void QuadPainter::useWorldSpace() {
+    projection_ = Projection(camera().viewProjection());
+}
+
+bool QuadPainter::isSeen(const Rect& local, Color tint) const {
+    if (local.empty()) return false;
+    if (everything_) return true;
+    return tint.a * placed_->opacity > 0.002f && projection_.homogeneous(local.centre()).z > 0 &&
+           !projection_.toScreen(local).intersected(placed_->window).empty();
+}
+
+void QuadPainter::draw(const Picture& picture, const Affine& placement, Color tint) {
+    if (!picture || !isSeen(placement.around(picture.box()), tint)) return;
+    if (const Texture* texture =
+            supply_(picture.drawing(), pixelsPerUnit(projection_, placement))) {
+        add(texture, texture->covers, placement, tint);
+    }
+}
+
+void QuadPainter::drawPart(const Picture& picture, const Rect& part, const Rect& over, Color tint) {
+    if (!picture || part.empty()) return;
+    const Affine placement = stretching(part, over);
+    if (!isSeen(placement.around(part), tint)) return;
+    // The pieces of a sliced picture share one texture, as sharp as its borders need.
+    const bool sliced = !picture.drawing()->middle.empty();
+    const Affine sharpness = sliced ? Affine::from({}, 0, Vec2(placed_->pictureUnit)) : placement;
+    if (const Texture* texture =
+            supply_(picture.drawing(), pixelsPerUnit(projection_, sharpness))) {
+        add(texture, part.intersected(texture->covers), placement, tint);
+    }
+}
+
+void QuadPainter::fill(const Rect& rect, Color color) {
+    if (isSeen(rect, color)) add(nullptr, rect, {}, color);
+}
+
+void QuadPainter::add(const Texture* texture, const Rect& area, const Affine& placement,
+                      Color tint) {
+    if (area.empty()) return;
+    const float alpha = std::min(tint.a * placed_->opacity, 1.f);
+    Quad quad{{.texture = texture ? texture->id : 0,
+               .opaque = alpha == 1 && (!texture || texture->opaque),
+               .window = placed_->window}};
+    for (int index = 0; index < 4; ++index) {
+        const Vec2 point = area.at(aroundRect[index]);
+        quad.corners[index] = {.place = projection_.homogeneous(placement(point)),
+                               .texturePoint = texture ? pointIn(texture->covers, point) : Vec2(),
+                               .premultipliedTint = glm::vec4(tint.r, tint.g, tint.b, 1) * alpha};
+    }
+    if (placed_->stencil && !applyStencil(quad, *placed_->stencil)) return;
+    if (coversScreen(quad)) quads_.clear();
+    quads_.push_back(quad);
+}
+
+bool QuadPainter::applyStencil(Quad& quad, const Stencil& stencil) {
+    const Mask& mask = *stencil.mask;
+    const bool inverted = stencil.show == Show::outside;
+    Rect area = mask.area();
+    quad.state.masking = Quad::Masking::texture;
+    if (mask.picture) {
+        const Affine placement = stretching(mask.picture.box(), area);
+        const Texture* ink =
+            supply_(mask.picture.drawing(), pixelsPerUnit(stencil.projection, placement));
+        if (!ink) return false;
+        quad.state.maskTexture = ink->id;
+        area = placement.around(ink->covers);
+    } else if (mask.shape == Mask::Shape::circle) {
+        // Masking is slow without a GPU, so a circle that holds all that is seen is left out.
+        const auto isInCircle = [&](Vec2 corner) {
+            const auto local = stencil.projection.toLocal(quad.state.window.at(corner));
+            return local && glm::length((*local - area.centre()) / area.size()) < 0.5f;
+        };
+        if (std::ranges::all_of(aroundRect, isInCircle)) {
+            quad.state.masking = Quad::Masking::none;
+            return !inverted;
+        }
+        quad.state.masking = Quad::Masking::circle;
+        quad.state.maskRadiusInPixels = pixelsPerUnit(stencil.projection, {}) * area.size().x / 2;
+    }
+    // A turned rectangle needs no texture: an unbound one reads as solid.
+    quad.state.maskInverted = inverted;
+    quad.state.opaque = false;
+    for (Quad::Corner& corner : quad.corners) {
+        corner.maskPoint =
+            pointIn(area, stencil.projection.toLocal(onScreen(corner)).value_or(area.max * 2.f));
+    }
+    return true;
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,43 @@
+// The Painter that renderers get: it turns their strokes into quads. Internal to the runtime.
+#pragma once
+
+#include "platform/render/Painter.h"
+#include "platform/render/QuadDrawer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/DrawOrder.h"
+
+namespace Nimbrook {
+
+class QuadPainter final : public Painter {
+public:
+    // Gives the texture to show for a drawing at that many pixels to a picture unit, or none.
+    using Supply = std::function<const Texture*(const TextureCache::DrawingRef&, float scale)>;
+
+    // The quads of every renderer, from the bottom up. What lies off the screen or under an opaque
+    // cover is left out, unless the purpose is to prepare.
+    static std::vector<Quad> paint(DrawOrder::Purpose purpose, Supply supply);
+    static bool coversScreen(const Quad& quad);
+
+    void draw(const Picture& picture, const Affine& placement, Color tint) override;
+    void drawPart(const Picture& picture, const Rect& part, const Rect& over, Color tint) override;
+    void fill(const Rect& rect, Color color) override;
+    void useWorldSpace() override;
+
+private:
+    QuadPainter(bool everything, Supply supply)
+        : everything_(everything), supply_(std::move(supply)) {}
+
+    bool isSeen(const Rect& local, Color tint) const;
+    // `area` is in the texture's picture units, which `placement` takes to the object's.
+    void add(const Texture* texture, const Rect& area, const Affine& placement, Color tint);
+    // False if the mask hides the whole quad.
+    bool applyStencil(Quad& quad, const Stencil& stencil);
+
+    bool everything_;
+    Supply supply_;
+    const Placed* placed_ = nullptr;
+    Projection projection_;
+    std::vector<Quad> quads_;
+};
+
+}  // namespace Nimbrook

@@ -1,0 +1,72 @@
+// Keeps each drawing as textures of about the sizes at which it is shown. Internal to the runtime.
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "platform/render/Raster.h"
+
+namespace Nimbrook {
+
+class Texture {
+public:
+    explicit Texture(const Raster& raster);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    unsigned id = 0;
+    Rect covers;
+    bool opaque;
+    std::size_t bytes;
+    std::uint64_t lastUsed = 0;
+};
+
+class TextureCache {
+public:
+    // What to do when the right size is not there yet.
+    enum class Patience {
+        // Use another size, or else draw nothing.
+        none,
+        // Use another size, or else wait.
+        forAnySize,
+        forExactSize,
+    };
+    using DrawingRef = std::shared_ptr<const Drawing>;
+
+    // Takes in what the workers have finished and lets go of what is no longer used.
+    void beginFrame(float screenHeight);
+    // `scale` is pixels to a picture unit. The texture lasts until the next `beginFrame`.
+    const Texture* get(const DrawingRef& drawing, float scale, Patience patience);
+
+    // A new scene names its drawings between these calls; all others are let go. Those that are
+    // not needed at once are made as far as memory allows.
+    void beginScene(float screenHeight);
+    void prepare(const DrawingRef& drawing, float scale, bool neededAtOnce);
+    void endScene();
+    bool isPreparing() const;
+
+private:
+    struct Entry {
+        DrawingRef drawing;
+        std::map<int, Texture> levels;
+        unsigned revision = 0;
+        bool ordered = false;
+        bool awaited = false;
+        bool wanted = true;
+    };
+
+    Entry& entryFor(const DrawingRef& drawing);
+    int levelFor(const Drawing& drawing, float scale) const;
+    float scaleOf(int level) const;
+    void order(Entry& entry, int level, bool urgent);
+    void dropUnused();
+
+    std::unordered_map<const Drawing*, Entry> entries_;
+    float screenHeight_ = 0;
+    std::uint64_t frame_ = 0;
+    float bytesAhead_ = 0;
+    RasterWorkers workers_;
+};
+
+}  // namespace Nimbrook

@@ -1,0 +1,73 @@
+#include "platform/Witness.h"
+
+namespace Nimbrook {
+namespace {
+
+class Touching : public testing::Test {
+protected:
+    std::string notes;
+    Visit visit = bareVisit([this](Object& scene) {
+        scene.child("high").ordered(2).collider({2, 2}).add<Witness>(notes);
+        scene.child("low").ordered(1).collider({4, 4}).add<Witness>(notes);
+    });
+    const Vec2 middle = wideScreen / 2.f;
+
+    void SetUp() override { take(notes); }
+};
+
+TEST_F(Touching, TheTopmostAreaGetsThePressUnlessItIsTinyOrCovered) {
+    visit.tap(middle);
+    EXPECT_EQ(take(notes), "high:pressed high:tapped high:released");
+    visit["high"].scaled(0);
+    visit.tap(middle);
+    EXPECT_EQ(take(notes), "low:pressed low:tapped low:released");
+    SceneManager::root().canvas("popup").child("shade").stretched().touchable();
+    visit.tap(middle);
+    EXPECT_EQ(take(notes), "");
+    EXPECT_TRUE(pointer().isOnInterface());
+}
+
+TEST_F(Touching, TheReleaseReachesThePressedObjectWhereverAndHoweverItIs) {
+    const auto witness = visit["high"].get<Witness>();
+    visit.down(middle);
+    visit.wait(10 * Remote::frameSeconds);
+    EXPECT_EQ(witness->drags, 10);
+    witness->object().setActive(false);
+    visit.move({5, 5});
+    visit.up();
+    EXPECT_EQ(take(notes), "high:pressed high:disabled high:released");
+    EXPECT_EQ(pointer().position, Vec2(5, 715));
+}
+
+TEST(Pointer, APressAndItsReleaseNeverShareAFrame) {
+    const TemporaryFolder data;
+    Engine engine({.scenes = {{"Test", {}}}, .device = {.dataFolder = data.path()}});
+    engine.feed({InputEvent::Kind::down, {1, 1}});
+    engine.feed({InputEvent::Kind::up, {9, 9}});
+    engine.update(Remote::frameSeconds);
+    EXPECT_TRUE(pointer().pressed && !pointer().released && pointer().position == Vec2(1, 1));
+    engine.update(Remote::frameSeconds);
+    EXPECT_TRUE(!pointer().pressed && pointer().released);
+}
+
+TEST(ScrollView, ScrollsWithoutClickingAndHidesWhatLiesOutside) {
+    std::string clicked;
+    auto visit = bareVisit([&](Object& scene) {
+        Object& view = scene.canvas("ui").child("view").sized(200, 400);
+        Object& list = view.child("list").anchored(Anchor::top).pivoted(Anchor::top);
+        for (const std::string name : {"a", "b", "c", "d"}) {
+            list.child(name).sized(200, 200).button(list, [&, name] { clicked += name; });
+        }
+        list.add<Layout>({.cell = {200, 200}, .columns = 1, .fitSize = true});
+        view.add<ScrollView>({.content = list});
+    });
+    EXPECT_FALSE(visit.canTouch("c"));
+    visit.drag("b", "a");
+    visit.wait(2);
+    EXPECT_FLOAT_EQ(instanceOf<ScrollView>()->value(), 1);
+    visit.tap("d");
+    EXPECT_EQ(clicked, "d");
+}
+
+}  // namespace
+}  // namespace Nimbrook

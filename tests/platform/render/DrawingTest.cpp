@@ -1,0 +1,73 @@
+#include "platform/render/Bitmap.h"
+#include "support/Visit.h"
+
+namespace Nimbrook {
+namespace {
+
+constexpr Color red = Color::rgb(0xFF0000), green = Color::rgb(0x00FF00),
+                blue = Color::rgb(0x0000FF);
+
+Color seenAt(const Bitmap& screen, Vec2 world) {
+    const glm::ivec2 pixel = Spot::inWorld(world).pixels();
+    return screen.at(pixel.x, pixel.y);
+}
+
+TEST(Drawing, OrdersGroupsMasksAndOpacityDecideWhatIsSeen) {
+    auto visit = bareVisit([](Object& scene) {
+        camera().background = blue;
+        scene.child("above").at(-6, 0).sized(1, 1).fill(red).ordered(2);
+        scene.child("group")
+            .at(-6, 0)
+            .ordered(1)
+            .grouped()
+            .child("high")
+            .sized(2, 2)
+            .fill(green)
+            .ordered(9);
+
+        Object& porthole = scene.child("porthole").sized(2, 2);
+        porthole.add<Mask>(Mask::Shape::circle);
+        porthole.child("sea").sized(4, 4).fill(red);
+
+        auto& spotlight = scene.child("spotlight").at(6, 0).add<Mask>("prop/red-circle");
+        scene.child("shade").at(6, 0).sized(4, 4).fill(green).maskedBy(spotlight, Show::outside);
+
+        scene.child("faint").at(0, 4).faded(0.5f).child("veil").sized(1, 1).fill(red);
+    });
+    const Bitmap screen = Screen::capture();
+    const std::pair<Vec2, Color> expected[] = {{{-6, 0}, red},      {{-6.8f, 0}, green},
+                                               {{0.6f, 0.6f}, red}, {{0.8f, 0.8f}, blue},
+                                               {{6, 0}, blue},      {{7, 1}, green}};
+    for (const auto& [place, color] : expected) {
+        EXPECT_EQ(seenAt(screen, place), color) << place.x << ", " << place.y;
+    }
+    EXPECT_NEAR(seenAt(screen, {0, 4}).r, 0.5f, 0.01f);
+    EXPECT_EQ(Bitmap::decode(screen.encodePng())->pixels, screen.pixels);
+}
+
+TEST(Drawing, ArabicIsJoinedWrappedAndReadFromTheRight) {
+    auto visit = bareVisit([](Object& scene) {
+        camera().background = blue;
+        scene.child("word").text("سسسس!", 200, red);
+        scene.child("apart").text("س‌س‌س‌س!", 200, red).inactive();
+        scene.child("lines").sized(3, 0).text("هَيَّا نَلْعَبْ مَعًا يَا أَصْدِقَاءُ", 60, red).inactive();
+    });
+    const auto boundsOf = [](const char* name) {
+        return SceneManager::root().find(name)->get<Text>()->bounds();
+    };
+    EXPECT_LT(boundsOf("word").size().x, 0.85f * boundsOf("apart").size().x);
+    EXPECT_LE(boundsOf("lines").size().x, 3);
+    EXPECT_GT(boundsOf("lines").size().y, 1.5f);
+
+    // Only the exclamation mark stands tall.
+    const Bitmap screen = Screen::capture();
+    int top = 0;
+    while (top < screen.width * screen.height &&
+           screen.at(top % screen.width, top / screen.width) != red)
+        ++top;
+    EXPECT_LT(top % screen.width, screen.width * 0.45f);
+    EXPECT_LT(top / screen.width, screen.height / 2);
+}
+
+}  // namespace
+}  // namespace Nimbrook

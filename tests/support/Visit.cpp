@@ -1,0 +1,97 @@
+#include "support/Visit.h"
+
+#include "app/SceneTable.h"
+
+namespace Nimbrook {
+
+EngineOptions VisitSurroundings::engineOptions(const VisitOptions& options) const {
+    EngineOptions engine{.seed = options.seed, .size = options.size};
+    if (!options.bare) engine.scenes = sceneTable();
+    for (const SceneEntry& own : options.scenes) {
+        const auto same = std::ranges::find(engine.scenes, own.name, &SceneEntry::name);
+        (same == engine.scenes.end() ? engine.scenes.emplace_back() : *same) = own;
+    }
+    engine.device = {.dataFolder = data_.path(), .offline = options.offline};
+    if (!options.settings.empty())
+        engine.device.settingsFile = data_.write("installation.json", options.settings);
+    if (options.prepare) options.prepare(data_);
+    return engine;
+}
+
+VisitSurroundings::~VisitSurroundings() {
+    std::string last;
+    for (const auto& [level, line] : log_) {
+        const auto isExpected = [&line](const std::string& text) {
+            return line.find(text) != line.npos;
+        };
+        if (level != Log::Level::defect || std::ranges::any_of(expectedDefects_, isExpected))
+            continue;
+        if (std::exchange(last, line) != line) ADD_FAILURE() << line;
+    }
+    if (!testing::Test::HasFailure() && std::uncaught_exceptions() == 0) return;
+    constexpr std::size_t linesShown = 40;
+    for (const auto& [level, line] : std::span(log_).last(std::min(log_.size(), linesShown))) {
+        fmt::print("  log: {}\n", line);
+    }
+}
+
+bool VisitSurroundings::logged(std::string_view text) const {
+    const std::lock_guard lock(mutex_);
+    return std::ranges::any_of(
+        log_, [&](const auto& entry) { return entry.second.find(text) != text.npos; });
+}
+
+void VisitSurroundings::expectDefect(std::string text) {
+    expectedDefects_.push_back(std::move(text));
+}
+
+bool Visit::sees(std::string_view name, float seconds) {
+    return waitUntil([&] { return bool(findActive(name)); }, seconds);
+}
+
+bool Visit::canTouch(std::string_view name, float seconds) {
+    return waitUntil(
+        [&] {
+            const auto object = findActive(name);
+            return object && touchPoint(*object);
+        },
+        seconds);
+}
+
+bool Visit::hears(std::string_view clip, float seconds) {
+    return waitUntil(
+        [&] {
+            std::ranges::move(sounds(), std::back_inserter(heard_));
+            return std::ranges::any_of(
+                heard_, [&](const std::string& name) { return name.starts_with(clip); });
+        },
+        seconds);
+}
+
+void Visit::forgetSounds() {
+    sounds();
+    heard_.clear();
+}
+
+bool Visit::arrivesAt(const std::string& wanted, float seconds) {
+    return waitUntil([&] { return scene() == wanted && !isChangingScene(); }, seconds);
+}
+
+Object& Visit::operator[](std::string_view name) const {
+    const auto object = findActive(name);
+    if (!object)
+        throw std::runtime_error(fmt::format("no active object '{}' in {}", name, scene()));
+    return *object;
+}
+
+void Visit::snap(const std::string& label) {
+    const char* folder = std::getenv("NIMBROOK_SHOTS");
+    if (!folder) return;
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = fmt::format("{}.{}-{}.png", test->test_suite_name(), test->name(), label);
+    std::ranges::replace(name, '/', '-');
+    std::filesystem::create_directories(folder);
+    shot(std::filesystem::path(folder) / name);
+}
+
+}  // namespace Nimbrook
