@@ -48,6 +48,7 @@ public:
     // Random, made once for the installation, and kept apart from the preferences.
     const std::string& id() const { return id_; }
 
+    bool isSimulated() const { return simulated_; }
     // True with a network, and also when no service is configured that would need one.
     bool isOnline() const;
     // Pulls the plug, or puts it back.
