@@ -1,0 +1,17 @@
+#include "core/tutorial/MaskRendererController.h"
+
+#include "platform/render/Renderer.h"
+
+namespace Nimbrook {
+namespace {
+constexpr float swell = 1.2f;
+constexpr float breathSeconds = 1.5f;
+}  // namespace
+
+void MaskRendererController::OnStarted() {
+    if (!object().get<Mask>()) object().add<Mask>(Mask::Shape::circle);
+    if (spotLight_) object().get<Mask>()->picture = spotLight_;
+    object().scaleTo(object().scale * swell, breathSeconds).loops(Tween::forever, Loop::yoyo);
+}
+
+}  // namespace Nimbrook
