@@ -1,19 +1,28 @@
 #include "app/SceneTable.h"
 
+#include "app/InitScene.h"
+#include "core/AppManager.h"
+#include "core/Scenes.h"
+
 namespace Nimbrook {
 
 SceneTable sceneTable() {
     return {
-        {"InitScene", {}},
+        {Scenes::INIT_SCREEN, buildInitScene},
+        {Scenes::LOADING_SCREEN, buildLoadingScene},
+
+        {Scenes::HOME_SCREEN, [](Object&) { hub().hideLoadingScreen(); }},
     };
 }
 
 void openScene(const std::string& name) {
-    SceneManager::load(name);
+    AppManager::instance ? hub().changeScene(name) : SceneManager::load(name);
 }
 
 bool isChangingScene() {
-    return SceneManager::isLoading();
+    if (SceneManager::isLoading()) return true;
+    return AppManager::instance &&
+           (hub().majorAnimationPlaying || SceneManager::activeScene() == Scenes::INIT_SCREEN);
 }
 
 }  // namespace Nimbrook

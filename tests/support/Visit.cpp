@@ -45,6 +45,14 @@ void VisitSurroundings::expectDefect(std::string text) {
     expectedDefects_.push_back(std::move(text));
 }
 
+Visit::Visit(const VisitOptions& options) : Remote(engineOptions(options)) {
+    if (options.child == Child::none) return;
+    for (const char* key : {"profilesCount", "playerIndex", "activePlayerIndex"}) {
+        prefs().setInt(key, 1);
+    }
+    prefs().setString("gender_1", options.child == Child::girl ? "girl" : "boy");
+}
+
 bool Visit::sees(std::string_view name, float seconds) {
     return waitUntil([&] { return bool(findActive(name)); }, seconds);
 }
@@ -75,6 +83,12 @@ void Visit::forgetSounds() {
 
 bool Visit::arrivesAt(const std::string& wanted, float seconds) {
     return waitUntil([&] { return scene() == wanted && !isChangingScene(); }, seconds);
+}
+
+bool Visit::reachesEndScreen(float seconds) {
+    if (!sees("AppManager/endScreen", seconds) || !canTouch("endScreen/btnReplay", 4)) return false;
+    wait(0.3f);
+    return true;
 }
 
 Object& Visit::operator[](std::string_view name) const {

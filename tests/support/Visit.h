@@ -19,8 +19,12 @@ namespace Nimbrook {
 
 inline const Vec2 wideScreen{1280, 720}, squareScreen{1024, 768}, widestScreen{1560, 720};
 
+enum class Child { none, boy, girl };
+
 struct VisitOptions {
     Vec2 size = wideScreen;
+    // Whose profile is there from the start. Without one, back does nothing.
+    Child child = Child::none;
     unsigned seed = 1;
     bool offline = false;
     // The text of the installation's settings file.
@@ -60,7 +64,7 @@ private:
 
 class Visit : public VisitSurroundings, public Remote {
 public:
-    explicit Visit(const VisitOptions& options = {}) : Remote(engineOptions(options)) {}
+    explicit Visit(const VisitOptions& options = {});
 
     // Whether such an object is active, or becomes so within that time.
     bool sees(std::string_view name, float seconds = 0);
@@ -71,6 +75,8 @@ public:
     void forgetSounds();
     // Whether that scene is, or soon becomes, the active one; waits for the overlay to open on it.
     bool arrivesAt(const std::string& scene, float seconds = 10);
+    // Whether the end screen opens within that time; waits for "btnNextGame" and "btnReplay".
+    bool reachesEndScreen(float seconds = 30);
     // The active object of that name; throws if there is none.
     Object& operator[](std::string_view name) const;
 

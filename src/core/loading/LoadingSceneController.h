@@ -27,10 +27,12 @@ private:
     void loadSceneNow();
     void loadRealScene();
     Routine LoadAsyncScene();
+    void open(float delay, bool playAnimation);
     void setInvisible();
 
     Handle<Object> mask_;
     Handle<Object> globe_;
+    RunningRoutine loading_;
     std::string sceneLeft_;
 };
 

@@ -1,0 +1,75 @@
+#include "app/InitScene.h"
+
+#include "app/Splash.h"
+#include "core/AppManager.h"
+#include "core/Look.h"
+#include "core/endscreen/EndScreen.h"
+#include "core/header/BackButtonManager.h"
+#include "core/header/Header.h"
+#include "core/loading/DeviceOrientationController.h"
+#include "core/loading/InitController.h"
+#include "core/loading/Overlay.h"
+#include "core/settings/SettingsPopup.h"
+#include "core/sound/SfxAppManager.h"
+#include "platform/Runtime.h"
+#include "platform/device/Preferences.h"
+
+namespace Nimbrook {
+
+namespace {
+
+SfxAppManager::Setup appClips() {
+    return {.ProgressbarStarSfx = "fx/star",
+            .listBtnCategodySfx = {"fx/click"},
+            .swipeCategodySfxList = {"fx/swipe"},
+            .listBgPopupSfx = {"fx/whoosh"},
+            .popupButtonSmall = "fx/pop",
+            .popoutButtonMain = "fx/pick-up",
+            .bgBirdMusic = "fx/birds",
+            .listEndScreenWinSfx = {"fx/win"},
+            .endScreenLoseSfx = "fx/lose",
+            .yourTurnVo = "app/your-turn",
+            .youWinVo = "app/you-win",
+            .youLoseVo = "app/you-lose"};
+}
+
+// Everything here is on or below the hub's object, which is kept across scenes.
+void addPersistentObjects(Object& scene) {
+    auto& root = scene.child("AppManager");
+    auto& app = root.add<AppManager>();
+    app.profileGender = [&app] {
+        const auto gender = prefs().getString(fmt::format("gender_{}", app.getActiveProfile()));
+        return gender == "girl" ? AppManager::Genders::female : AppManager::Genders::male;
+    };
+    root.add<SfxAppManager>(appClips());
+    root.add<DeviceOrientationController>();
+    root.add<BackButtonManager>();
+
+    auto& header = addHeader(root);
+    auto& settings = addSettingsPopup(root);
+    auto& endScreen = addEndScreen(root);
+    settings.btnHome = header.getBackButton();
+
+    app.headerController = header;
+    app.btnBack = header.getBackButton();
+    app.settingsScreen = settings.object();
+    app.endScreen = endScreen.object();
+    app.progressBar = addProgressBar(root);
+    app.loadingScreen = addOverlay(root);
+}
+
+}  // namespace
+
+void buildInitScene(Object& scene) {
+    if (!AppManager::instance) addPersistentObjects(scene);
+
+    auto& splash = addSplash(scene);
+    auto& init = scene.child("InitController").add<InitController>();
+    init.onLeave = {splash, [&splash] { dismissSplash(splash); }};
+}
+
+void buildLoadingScene(Object&) {
+    camera().background = Palette::blue;
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,27 @@
+#include "core/sound/SceneMusic.h"
+
+#include "core/AppManager.h"
+#include "platform/scene/Object.h"
+
+namespace Nimbrook {
+
+void SceneMusic::OnCreated() {
+    audioSource = object().child("tune").add<AudioSource>(
+        {.clip = setup_.clip, .loop = true, .volume = setup_.volume});
+}
+
+void SceneMusic::OnStarted() {
+    hub().screenBgMusicAudioSource = audioSource;
+    MuteController::OnStarted();
+}
+
+void SceneMusic::OnMusicChangeState() {
+    MuteController::OnMusicChangeState();
+    if (setup_.restarts && hub().musicMute) {
+        audioSource->stop();
+    } else if (!audioSource->isPlaying()) {
+        audioSource->play();
+    }
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,153 @@
+// The star bar and the end screen.
+#include "core/ShellVisit.h"
+#include "core/endscreen/EndScreenController.h"
+#include "core/sound/SfxAppManager.h"
+
+namespace Nimbrook {
+namespace {
+
+using namespace Scenes;
+using testing::ElementsAre;
+
+void endGame(ShellVisit& visit, bool isWon) {
+    hub().isWon = isWon;
+    hub().ShowEndScreen(0);
+    ASSERT_TRUE(visit.reachesEndScreen());
+}
+
+TEST(ProgressBar, EndsTheGameOnTheRightStep) {
+    const struct {
+        std::string scene;
+        bool reversed;
+        int lastStep;
+        bool isWon;
+        float starTravel;
+    } cases[] = {{MATCHING_GAME_JOBS, false, 4, true, 1},
+                 {MATCHING_GAME_JOBS, true, 5, false, 1},
+                 {TRAMPOLINE_GAME_BATH, false, 3, true, 0.75f}};
+    ShellVisit visit;
+    for (const auto& run : cases) {
+        visit.startIn(run.scene);
+        hub().showProgressBar(4, run.reversed, true);
+        EXPECT_FALSE(hub().isWon);
+        for (int step = 1; step <= run.lastStep; ++step) {
+            EXPECT_FALSE(hub().gameEnd) << step;
+            hub().addStepProgressbar(true);
+            visit.wait(0.35f);
+            if (step == 1) visit.snap(run.reversed ? "draining" : "filling");
+        }
+        EXPECT_TRUE(hub().gameEnd && hub().paused);
+        EXPECT_EQ(hub().isWon, run.isWon);
+        EXPECT_FLOAT_EQ(visit["rail/star"].localPosition.x,
+                        -run.starTravel * visit["window"].size.x);
+        EXPECT_TRUE(visit.hears("fx/star"));
+        EXPECT_FALSE(visit.sees("endScreen", 0.5f));
+        EXPECT_TRUE(visit.hears(run.isWon ? "fx/win" : "fx/lose", 0.6f));
+    }
+}
+
+TEST(ProgressBar, LeavesTheEndToTheGameUnlessAsked) {
+    ShellVisit visit;
+    visit.startIn(MATCHING_GAME_JOBS);
+    hub().showProgressBar(2, false, false);
+    for (int step = 0; step < 4; ++step) hub().addStepProgressbar(false);
+    EXPECT_FALSE(visit.sees("endScreen", 3));
+    EXPECT_FLOAT_EQ(visit["rail/star"].localPosition.x, -visit["window"].size.x);
+    EXPECT_FALSE(visit.hears("fx/star"));
+}
+
+TEST(EndScreen, EachWayOutLoadsOneSceneOnceHoweverMuchIsPressed) {
+    using ParentsSectionData::gamePosition;
+    const auto next = ParentsSectionData::getListGamesInOrder().at(gamePosition(LIBRARY_GAME) - 1);
+    const struct {
+        const char* button;
+        std::string target, capture;
+    } ways[] = {{"btnNextGame", next, "next"},
+                {"btnReplay", LIBRARY_GAME, "replay"},
+                {"btnBack", GAMES_NAVIGATOR_SCREEN, "back"}};
+    ShellVisit visit;
+    for (const auto& way : ways) {
+        visit.startIn(LIBRARY_GAME);
+        visit.captures.clear();
+        endGame(visit, true);
+        for (const char* button : {way.button, way.button, "btnReplay", "btnNextGame"}) {
+            visit.tap(button);
+        }
+        visit.wait(6);
+        EXPECT_THAT(visit.loads, ElementsAre(LOADING_SCREEN, way.target));
+        EXPECT_THAT(visit.captures, ElementsAre(way.capture));
+        EXPECT_FALSE(visit.sees("endScreen") || hub().paused || hub().gameEnd);
+    }
+}
+
+TEST(EndScreen, NeverOpensOverTheScreenThatBackLeadsTo) {
+    ShellVisit visit;
+    for (const bool endsFirst : {true, false}) {
+        visit.startIn(MATCHING_GAME_JOBS);
+        if (endsFirst) hub().ShowEndScreen(3);
+        visit.back();
+        if (!endsFirst) hub().ShowEndScreen(3);
+        EXPECT_FALSE(visit.sees("endScreen", 6));
+        EXPECT_EQ(visit.scene(), GAMES_NAVIGATOR_SCREEN);
+        EXPECT_FALSE(hub().paused);
+    }
+}
+
+TEST(EndScreen, ARedirectWinsOverLeaving) {
+    ShellVisit visit;
+    for (const float moment : {0.f, 0.4f}) {
+        visit.startIn(MATCHING_GAME_JOBS);
+        endGame(visit, true);
+        hub().HideEndScreen();
+        visit.wait(moment);
+        hub().changeScene(SONGS_SCREEN);
+        visit.wait(6);
+        EXPECT_THAT(visit.loads, ElementsAre(LOADING_SCREEN, SONGS_SCREEN));
+    }
+}
+
+TEST(EndScreen, TheAvatarReactsToTheResult) {
+    const struct {
+        Child child;
+        std::string scene;
+        bool isWon;
+        const char* shown;
+    } cases[] = {{Child::boy, COOKING_GAME_SALAD, true, "hat yes"},
+                 {Child::girl, MATCHING_GAME_JOBS, true, "bare"},
+                 {Child::girl, MATCHING_GAME_JOBS, false, "bare no"}};
+    for (const auto& run : cases) {
+        ShellVisit visit(run.child);
+        visit.startIn(run.scene);
+        std::string shown;
+        auto& screen = *hub().endScreen->get<EndScreenController>();
+        screen.loadAvatar = {visit, [&](bool hat) { shown += hat ? "hat" : "bare"; }};
+        screen.playReaction = {visit, [&](bool yes) { shown += yes ? " yes" : " no"; }};
+        endGame(visit, run.isWon);
+        EXPECT_EQ(shown, run.shown);
+    }
+}
+
+TEST(EndScreen, SnakeAndLadderSaysTheResultBeforeTheMusic) {
+    ShellVisit visit(Child::girl);
+    visit.startIn(SNAKE_AND_LADDER_GAME);
+    hub().isWon = true;
+    hub().ShowEndScreen(0);
+    EXPECT_TRUE(visit.hears("app/you-win-girl", 0.1f));
+    EXPECT_FALSE(visit.hears("fx/win", 1.8f));
+    EXPECT_TRUE(visit.hears("fx/win", 0.4f));
+}
+
+TEST(EndScreen, TheBirdsThatItFadedAreHeardAgainOnTheWheel) {
+    ShellVisit visit;
+    visit.startIn(MATCHING_GAME_JOBS);
+    const auto birds = appSounds().audioSourceBirdBgMusic;
+    EXPECT_FALSE(birds->isPlaying());
+    endGame(visit, false);
+    visit.back();
+    ASSERT_TRUE(visit.arrivesAt(GAMES_NAVIGATOR_SCREEN));
+    EXPECT_TRUE(birds->isPlaying());
+    EXPECT_FLOAT_EQ(birds->volume, 0.43f);
+}
+
+}  // namespace
+}  // namespace Nimbrook

@@ -1,0 +1,141 @@
+// The start-up, the overlay and back.
+#include "core/ShellVisit.h"
+
+namespace Nimbrook {
+namespace {
+
+using namespace Scenes;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Navigation, TheSplashGivesWayToHomeAfterThreeSeconds) {
+    ShellVisit visit(Child::none);
+    visit.wait(2.9f);
+    EXPECT_EQ(visit.scene(), INIT_SCREEN);
+    EXPECT_FALSE(visit.canTouch("btnSettings"));
+    visit.snap("splash");
+    visit.wait(0.2f);
+    EXPECT_THAT(visit.loads, ElementsAre(HOME_SCREEN));
+    visit.settle();
+    EXPECT_FALSE(hub().paused);
+    EXPECT_TRUE(visit.canTouch("btnSettings"));
+    EXPECT_FALSE(visit.sees("btnBack"));
+
+    visit.open(INIT_SCREEN);
+    EXPECT_EQ(visit.scene(), HOME_SCREEN);
+    EXPECT_EQ(findAll<AppManager>().size(), 1u);
+}
+
+TEST(Navigation, AChangeOfScreenPausesAndDeadensTheHeaderUntilTheCircleHasOpened) {
+    ShellVisit visit;
+    visit.startIn(HOME_SCREEN);
+    hub().changeScene(FIND_THE_OBJECTS_GAME_GARBAGE);
+    EXPECT_TRUE(hub().paused);
+    EXPECT_TRUE(Screen::isKeptAwake());
+    visit.tap("btnSettings");
+    EXPECT_FALSE(visit.sees("settingsScreen"));
+    visit.wait(0.3f);
+    visit.snap("closing");
+    visit.wait(0.55f);
+    visit.snap("closed");
+    EXPECT_THAT(visit.loads, IsEmpty());
+    visit.wait(1.7f);
+    EXPECT_THAT(visit.loads, ElementsAre(LOADING_SCREEN, FIND_THE_OBJECTS_GAME_GARBAGE));
+    EXPECT_TRUE(hub().paused);
+    EXPECT_FALSE(hub().canAddNotificationPopup);
+    visit.settle();
+    EXPECT_FALSE(hub().paused);
+    EXPECT_TRUE(hub().canAddNotificationPopup);
+    EXPECT_TRUE(visit.canTouch("btnBack"));
+}
+
+TEST(Navigation, TheLatestTargetLoadsWheneverItIsAskedFor) {
+    ShellVisit visit;
+    // While the circle grows, during the hop, while it waits and while it opens.
+    for (const float moment : {0.5f, 1.1f, 1.4f, 2.3f}) {
+        visit.startIn(HOME_SCREEN);
+        hub().changeScene(SONGS_SCREEN);
+        visit.wait(moment);
+        hub().changeScene(PARENTS_SCREEN);
+        visit.settle();
+        visit.wait(2);
+        EXPECT_EQ(visit.scene(), PARENTS_SCREEN) << moment;
+        EXPECT_EQ(std::ranges::count(visit.loads, PARENTS_SCREEN), 1) << moment;
+        EXPECT_EQ(std::ranges::count(visit.loads, SONGS_SCREEN), moment > 1.2f) << moment;
+    }
+}
+
+TEST(Navigation, AnUnknownTargetLeadsBackToTheScreenThatWasLeft) {
+    ShellVisit visit;
+    visit.startIn(SONGS_SCREEN);
+    hub().changeScene("Nowhere");
+    visit.settle();
+    EXPECT_THAT(visit.loads, ElementsAre(LOADING_SCREEN, SONGS_SCREEN));
+    EXPECT_TRUE(visit.logged("Nowhere"));
+    EXPECT_FALSE(hub().paused);
+}
+
+TEST(Navigation, AMereCoverStaysUntilItIsHiddenAndAnOpenPopupKeepsThePause) {
+    ShellVisit visit;
+    visit.startIn(SONGS_SCREEN);
+    hub().showLoadingScreen(true);
+    visit.wait(5);
+    EXPECT_TRUE(visit.sees("loadingScreen"));
+    hub().innerScreenPopup = visit["standIn"];
+    hub().hideLoadingScreen(0, false);
+    visit.wait(0.05f);
+    EXPECT_FALSE(visit.sees("loadingScreen"));
+    EXPECT_TRUE(hub().paused);
+    EXPECT_THAT(visit.loads, IsEmpty());
+}
+
+TEST(Back, LeadsFromAGameToTheWheelToHomeAndNoFurther) {
+    ShellVisit visit;
+    visit.startIn(MATCHING_GAME_BEACH);
+    visit.tap("btnBack");
+    visit.tap("btnBack");
+    EXPECT_TRUE(visit.arrivesAt(GAMES_NAVIGATOR_SCREEN));
+    EXPECT_EQ(hub().isHomeClicked, 0);
+    visit.back();
+    EXPECT_TRUE(visit.arrivesAt(HOME_SCREEN));
+    EXPECT_FALSE(visit.sees("btnBack"));
+    visit.back();
+    EXPECT_FALSE(hub().majorAnimationPlaying);
+    EXPECT_THAT(visit.captures, ElementsAre("back", "back"));
+}
+
+TEST(Back, DoesNothingBeforeTheFirstProfile) {
+    ShellVisit visit(Child::none);
+    visit.startIn(SONGS_SCREEN);
+    visit.back();
+    EXPECT_FALSE(hub().majorAnimationPlaying);
+    EXPECT_THAT(visit.captures, IsEmpty());
+}
+
+TEST(Back, IsTakenFirstByAPopupAndThenByAPendingVideoEndScreen) {
+    ShellVisit visit;
+    visit.startIn(SONGS_SCREEN);
+    hub().innerScreenPopup = SceneManager::root().child("popup");
+    hub().showVideoEndScreen = true;
+    visit.back();
+    EXPECT_FALSE(visit.sees("popup"));
+    EXPECT_TRUE(hub().showVideoEndScreen);
+    visit.back();
+    EXPECT_FALSE(hub().showVideoEndScreen);
+    ASSERT_TRUE(visit.canTouch("btnBack"));
+    visit.tap("btnBack");
+    EXPECT_TRUE(visit.arrivesAt(HOME_SCREEN));
+    EXPECT_EQ(visit.captures.size(), 3u);
+}
+
+TEST(Back, ClosesTheSettingsAndLetsTimeRunAgain) {
+    ShellVisit visit;
+    visit.startIn(MATCHING_GAME_JOBS);
+    visit.tap("btnSettings");
+    visit.back();
+    EXPECT_TRUE(visit.arrivesAt(GAMES_NAVIGATOR_SCREEN));
+    EXPECT_TRUE(visit.canTouch("btnBack"));
+}
+
+}  // namespace
+}  // namespace Nimbrook
