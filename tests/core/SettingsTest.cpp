@@ -90,9 +90,9 @@ TEST(Settings, TheResetAsksFirstAndThenWipesEverythingAndQuits) {
     openSettings(visit);
     const Vec2 resetButton = Spot("btnReset").pixels();
     visit.tap(resetButton);
+    visit.wait(0.15f);
     visit.tap(resetButton);
     visit.wait(0.4f);
-    if (visit.sees("btnCancelReset")) visit.tap("btnCancelReset");
     EXPECT_EQ(hub().getProfilesCount(), 1);
 
     visit.tap("btnReset");

@@ -12,8 +12,8 @@ namespace Nimbrook {
 
 namespace {
 
-Object& addPanel(Object& popup, std::string name, Vec2 size, std::string title) {
-    auto& panel = popup.child(std::move(name)).at(0, -30).sized(size.x, size.y).image("ui/panel");
+Object& addPanel(Object& popup, std::string name, std::string title) {
+    auto& panel = popup.child(std::move(name)).at(0, -30).sized(1180, 760).image("ui/panel");
     auto& banner = panel.child("banner").anchored(Anchor::top).sized(560, 160).image("ui/banner");
     banner.child("title").at(0, 2).text(std::move(title), 72, Palette::ink);
     return panel;
@@ -48,13 +48,13 @@ Object& addWideButton(Object& panel, std::string name, Picture picture, float x,
 }
 
 Object& addResetQuestion(Object& popup) {
-    auto& question = addPanel(popup, "resetQuestion", {1040, 700}, "مَسْحُ التَّقَدُّم");
-    question.child("tarlo").at(-290, -130).scaled(0.68f).sprite("cast/tarlo-worried");
-    question.child("text").at(150, 90).sized(600, 260).text(
-        "سَتُمْسَحُ كُلُّ الشَّخْصِيَّاتِ وَكُلُّ التَّقَدُّمِ، ثُمَّ يُغْلَقُ التَّطْبِيق. هَلْ نُتَابِع؟", 50, Palette::ink);
-    // A second tap where the reset button was must land on "no".
-    question.child("btnCancelReset").at(-130, -220).scaled(1.2f).image("ui/close").button();
-    auto& confirm = question.child("btnConfirmReset").at(130, -220).scaled(1.2f).image("ui/ok");
+    auto& question = addPanel(popup, "resetQuestion", "مَسْحُ التَّقَدُّم");
+    question.child("tarlo").at(-340, -130).scaled(0.8f).sprite("cast/tarlo-worried");
+    auto& text = question.child("text").at(170, 70).sized(720, 320);
+    text.text("سَتُمْسَحُ كُلُّ الشَّخْصِيَّاتِ وَالتَّقَدُّم،\nثُمَّ يُغْلَقُ التَّطْبِيق.\nهَلْ نُتَابِع؟", 50, Palette::ink);
+    // The safe answer is the green one, and lies where a second tap on the reset button lands.
+    addWideButton(question, "btnCancelReset", "settings/keep", -255, "لَا، رُجُوع");
+    auto& confirm = addWideButton(question, "btnConfirmReset", "settings/reset", 255, "نَعَمْ، امْسَحْ");
     confirm.button(popup, [&popup] { popup.setActive(false); }).add<ResetProgressController>();
     return question;
 }
@@ -63,9 +63,9 @@ Object& addResetQuestion(Object& popup) {
 
 SettingsController& addSettingsPopup(Object& parent) {
     auto& popup = parent.canvas("settingsScreen", CanvasOrder::settings).inactive();
-    popup.child("shade").stretched().fill(Palette::ink.withAlpha(0.7f)).touchable();
+    popup.child("shade").stretched().fill(Color::rgb(0x45207C, 0.8f)).touchable();
 
-    auto& panel = addPanel(popup, "settingsPanel", {1180, 760}, "الْإِعْدَادَات");
+    auto& panel = addPanel(popup, "settingsPanel", "الْإِعْدَادَات");
     addSwitches(panel);
     addWideButton(panel, "btnRate", "settings/rate", 255, "قَيِّمِ التَّطْبِيق").add<RateAppController>();
     auto& reset = addWideButton(panel, "btnReset", "settings/reset", -255, "مَسْحُ التَّقَدُّم");
