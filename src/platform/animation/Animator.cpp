@@ -10,15 +10,6 @@
 namespace Nimbrook {
 namespace {
 
-float valueAt(const std::vector<Clip::Key>& keys, float time) {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Clip::Key::time);
-    if (next == keys.begin()) return next->value;
-    const Clip::Key& last = *(next - 1);
-    if (next == keys.end()) return last.value;
-    return glm::mix(last.value, next->value,
-                    eased(next->ease, (time - last.time) / (next->time - last.time)));
-}
-
 void set(Object& object, Clip::Property property, float value) {
     if (property == Clip::x) object.localPosition.x = value;
     if (property == Clip::y) object.localPosition.y = value;
@@ -29,6 +20,15 @@ void set(Object& object, Clip::Property property, float value) {
 }
 
 }  // namespace
+
+float Clip::valueAt(const std::vector<Key>& keys, float time) {
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (next == keys.begin()) return next->value;
+    const Key& last = *(next - 1);
+    if (next == keys.end()) return last.value;
+    return glm::mix(last.value, next->value,
+                    eased(next->ease, (time - last.time) / (next->time - last.time)));
+}
 
 Clip& Clip::track(Handle<Object> target, Property property, std::vector<Key> keys) {
     if (keys.empty()) return *this;

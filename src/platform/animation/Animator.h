@@ -26,6 +26,9 @@ public:
         Ease ease = Ease::InOutSine;
     };
 
+    // The first and last keys hold. There must be at least one.
+    static float valueAt(const std::vector<Key>& keys, float time);
+
     Clip& track(Handle<Object> target, Property property, std::vector<Key> keys);
     // Shows the pictures one after another on the target's sprite.
     Clip& frames(Handle<Object> target, std::vector<Picture> pictures, float secondsEach);
