@@ -1,0 +1,21 @@
+#include "core/motion/UIController.h"
+
+#include "core/AppManager.h"
+#include "platform/audio/AudioSource.h"
+
+namespace Nimbrook {
+
+void UIController::StopUISound() {
+    if (const auto source = object().get<AudioSource>()) source->stop();
+}
+
+void UIController::ChangeUISound(const AudioClip& audioClip) {
+    if (const auto source = object().get<AudioSource>()) source->clip = audioClip;
+}
+
+void UIController::PlayUISound() {
+    const auto source = object().get<AudioSource>();
+    if (source && !hub().sfxMute) source->play();
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,125 @@
+#include "core/AppManager.h"
+#include "core/motion/CastMember.h"
+#include "core/motion/SceneFader.h"
+#include "core/motion/TweenManager.h"
+#include "core/motion/TweenUtils.h"
+#include "core/motion/UIAnimatedObject.h"
+#include "core/motion/UIController.h"
+#include "support/Visit.h"
+
+namespace Nimbrook {
+namespace {
+
+TEST(TweenManager, BouncesAButtonUpAndReportsOnlyItsWayDown) {
+    auto visit = bareVisit([](Object& root) { root.child("button"); });
+    auto& button = visit["button"];
+    int ups = 0, downs = 0;
+
+    TweenManager::instance().popUpSubCategoryButtonBounce(button, {button, [&] { ++ups; }}, 0, 0.3f,
+                                                          0);
+    EXPECT_EQ(button.scale, Vec2(1, 0));
+    visit.wait(0.3f);
+    EXPECT_GT(button.scale.y, 1.1f);
+    visit.wait(0.2f);
+    EXPECT_EQ(button.scale, Vec2(1, 1));
+
+    TweenManager::instance().popDownSubCategoryButtonBounce(button, {button, [&] { ++downs; }}, 0,
+                                                            0.3f, 1.2f);
+    EXPECT_EQ(downs, 0);
+    visit.wait(0.4f);
+    EXPECT_EQ(button.scale, Vec2(1, 0));
+    EXPECT_EQ(ups, 0);
+    EXPECT_EQ(downs, 1);
+
+    TweenManager::instance().popDownSubCategoryButtonBounce(nullptr, {button, [&] { ++downs; }}, 0,
+                                                            0.3f, 1.2f);
+    EXPECT_EQ(downs, 2);
+}
+
+TEST(TweenUtils, MovesAGroupInTheWorldOrWithinItsParentsWhileTheSceneFades) {
+    auto visit = bareVisit([](Object& root) {
+        auto& shelf = root.child("shelf").at(2, 0);
+        shelf.child("cup");
+        shelf.child("jug");
+        root.child("cover").sized(30, 10).fill({0, 0, 0, 0}).add<SceneFader>();
+    });
+    using enum TweenUtils::TweenType;
+    TweenUtils::TweenGroupOfTransforms({visit["cup"]}, Move, {1, 1}, 0.2f, Ease::Linear, true);
+    TweenUtils::TweenGroupOfTransforms({visit["jug"]}, Move, {1, 1}, 0.2f, Ease::Linear, false);
+    SceneFader::Instance()->FadeOut();
+    visit.wait(0.5f);
+    EXPECT_EQ(visit["cup"].position(), Vec2(3, 1));
+    EXPECT_EQ(visit["jug"].position(), Vec2(1, 1));
+    EXPECT_EQ(visit["cover"].get<Image>()->color.a, 1);
+}
+
+TEST(AnimatedObject, TogglesBackAndForthWithItsSoundsAndReportsEachEnd) {
+    Visit visit({.scenes = {{"Test", [](Object&) {}}}});
+    visit.open("Test");
+    auto& root = SceneManager::root();
+    root.add<AudioSource>();
+    root.add<UIController>();
+    int ends = 0;
+    auto& door = root.child("door");
+    auto& animated = door.add<UIAnimatedObject>(
+        {.animationSettings = {.startValue = {1, 0}, .endValue = {3, 0}, .canToggle = true},
+         .timingSettings = {.duration = 0.2f, .delay = 0.5f},
+         .advanceOptions = {.hasCallbackFunction = true,
+                            .callBackFunction = {door, [&] { ++ends; }}},
+         .audioSettings = {"fx/door", "fx/boing", true}});
+
+    animated.PlayAnimation();
+    EXPECT_TRUE(visit.hears("fx/door", 0.1f));
+    EXPECT_EQ(door.localPosition.x, 1);
+    visit.wait(0.8f);
+    EXPECT_EQ(door.localPosition.x, 3);
+
+    animated.PlayAnimation();
+    visit.wait(0.8f);
+    EXPECT_TRUE(visit.hears("fx/boing"));
+    EXPECT_EQ(door.localPosition.x, 1);
+    EXPECT_EQ(ends, 2);
+
+    visit.forgetSounds();
+    hub().setSfxButtonState(false);
+    animated.PlayAnimation();
+    EXPECT_FALSE(visit.hears("fx/door", 0.3f));
+}
+
+TEST(AnimatedObject, LoopsFromItsEnablingAndStopsWithoutItsFade) {
+    auto visit = bareVisit([](Object& root) {
+        root.child("hint").sprite("ui/star").add<UIAnimatedObject>(
+            {.animationSettings = {.animationType = AnimationType::Scale,
+                                   .startValue = {1, 1},
+                                   .endValue = {2, 2},
+                                   .loopAnimation = true,
+                                   .fadeOutAtEnd = true},
+             .advanceOptions = {.hasOnEnableTrigger = true, .killOnDisable = true}});
+    });
+    auto& hint = visit["hint"];
+    visit.wait(1.25f);
+    EXPECT_NEAR(hint.scale.x, 1.5f, 0.15f);
+
+    hint.get<UIAnimatedObject>()->setEnabled(false);
+    const auto scale = hint.scale;
+    const float alpha = hint.get<Sprite>()->color.a;
+    visit.wait(0.1f);
+    EXPECT_EQ(hint.scale, scale);
+    EXPECT_LT(hint.get<Sprite>()->color.a, alpha);
+}
+
+TEST(CastMember, BlinksAndReturnsToItsPoseAfterAReaction) {
+    auto visit = bareVisit([](Object& root) { addCastMember(root, "mirel", "wave"); });
+    const auto shows = [&](std::string picture, float seconds) {
+        return visit.waitUntil(
+            [&] { return visit["figure"].get<Sprite>()->picture.id() == picture; }, seconds);
+    };
+    EXPECT_TRUE(shows("mirel-wave-blink", 6));
+    visit["mirel"].get<CastMember>()->react("laugh", 6);
+    visit.wait(5.5f);
+    EXPECT_TRUE(shows("mirel-laugh", 0.1f));
+    EXPECT_TRUE(shows("mirel-wave", 1));
+}
+
+}  // namespace
+}  // namespace Nimbrook
