@@ -3,12 +3,15 @@
 #include "app/Splash.h"
 #include "core/AppManager.h"
 #include "core/Look.h"
+#include "core/album/StickerAlbum.h"
+#include "core/developer/ScenePicker.h"
 #include "core/endscreen/EndScreen.h"
 #include "core/header/BackButtonManager.h"
 #include "core/header/Header.h"
 #include "core/loading/DeviceOrientationController.h"
 #include "core/loading/InitController.h"
 #include "core/loading/Overlay.h"
+#include "core/notifications/PushNotificationController.h"
 #include "core/settings/SettingsPopup.h"
 #include "core/sound/SfxAppManager.h"
 #include "platform/Runtime.h"
@@ -49,6 +52,8 @@ void addPersistentObjects(Object& scene) {
     auto& settings = addSettingsPopup(root);
     auto& endScreen = addEndScreen(root);
     settings.btnHome = header.getBackButton();
+    header.stickersBook = addStickerAlbum(root);
+    addNotifications(root);
 
     app.headerController = header;
     app.btnBack = header.getBackButton();
@@ -65,6 +70,7 @@ void buildInitScene(Object& scene) {
 
     auto& splash = addSplash(scene);
     auto& init = scene.child("InitController").add<InitController>();
+    init.navToScene = addScenePicker(scene);
     init.onLeave = {splash, [&splash] { dismissSplash(splash); }};
 }
 

@@ -1,0 +1,32 @@
+#include "core/notifications/PushNotificationController.h"
+
+#include "core/Look.h"
+#include "core/popups/Popups.h"
+
+namespace Nimbrook {
+
+void PushNotificationController::deliver(std::string msg) {
+    popup->object().setActive(true);
+    popup->showNotification(std::move(msg));
+}
+
+void PushNotificationController::testPushNotification() {
+    deliver("استمتع معنا بالأغان مع فيسكو و ميريل");
+}
+
+PushNotificationController& addNotifications(Object& parent) {
+    auto& holder = parent.child("notifications");
+    const Popup popup = addPopup(holder, "notification", CanvasOrder::notification);
+    auto& text = popup.addCard("notice/message", "");
+    auto& close = popup.addButton("btnClose", "ui/ok", {0, -350});
+    auto& redirect = popup.addButton("btnRedirect", "ui/play", {0, -350});
+    auto& closeMini = popup.addButton("btnCloseMini", "ui/close", {-470, -330}).sized(140, 148);
+    auto& notification =
+        popup.controller.object().add<ShowNotification>({.txtMsg = text.get<Text>(),
+                                                         .btnClose = close.get<Button>(),
+                                                         .btnRedirect = redirect.get<Button>(),
+                                                         .btnCloseMini = closeMini.get<Button>()});
+    return holder.add<PushNotificationController>(notification);
+}
+
+}  // namespace Nimbrook
