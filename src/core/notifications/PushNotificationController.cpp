@@ -18,9 +18,9 @@ PushNotificationController& addNotifications(Object& parent) {
     auto& holder = parent.child("notifications");
     const Popup popup = addPopup(holder, "notification", CanvasOrder::notification);
     auto& text = popup.addCard("notice/message", "");
-    auto& close = popup.addButton("btnClose", "ui/ok", {0, -350});
-    auto& redirect = popup.addButton("btnRedirect", "ui/play", {0, -350});
-    auto& closeMini = popup.addButton("btnCloseMini", "ui/close", {-470, -330}).sized(140, 148);
+    auto& close = popup.addButton("btnClose", "ui/ok", cardButtonPosition);
+    auto& redirect = popup.addButton("btnRedirect", "ui/play", cardButtonPosition);
+    auto& closeMini = popup.addButton("btnCloseMini", "ui/close", {-470, -410}).sized(140, 148);
     auto& notification =
         popup.controller.object().add<ShowNotification>({.txtMsg = text.get<Text>(),
                                                          .btnClose = close.get<Button>(),

@@ -9,7 +9,6 @@ namespace Nimbrook {
 namespace {
 constexpr Color backdrop = Color::rgb(0x4B2A82, 0.88f);
 constexpr Vec2 buttonSize{196, 207};
-constexpr Vec2 okPosition{0, -350};
 }  // namespace
 
 Object& Popup::addButton(std::string name, Picture picture, Vec2 position) const {
@@ -20,9 +19,9 @@ Object& Popup::addButton(std::string name, Picture picture, Vec2 position) const
 }
 
 Object& Popup::addCard(Picture card, std::string text) const {
-    auto& panel = content.child("card").sprite(std::move(card));
+    auto& panel = content.child("card").at(0, -90).sprite(std::move(card));
     auto& label =
-        panel.child("text").at(0, -66).sized(940, 320).text(std::move(text), 66, Palette::ink);
+        panel.child("text").at(0, -66).sized(900, 280).text(std::move(text), 66, Palette::ink);
     label.get<Text>()->shrinkToFit = true;
     return label;
 }
@@ -39,8 +38,8 @@ Popup addPopup(Object& parent, std::string name, int order) {
 
 PopUpController& addConnectionLostPopup(Object& parent, int order) {
     const Popup popup = addPopup(parent, "connectionError", order);
-    popup.addCard("notice/offline", "لَا يُوجَدُ اتِّصَالٌ بِالْإِنْتَرْنِتِ\nتَحَقَّقُوا مِنَ الشَّبَكَةِ، ثُمَّ حَاوِلُوا مِنْ جَدِيدٍ");
-    auto& ok = popup.addButton("btnOk", "ui/ok", okPosition);
+    popup.addCard("notice/offline", "لَا يُوجَدُ اتِّصَالٌ بِالْإِنْتَرْنِتِ\nحَاوِلُوا مَرَّةً أُخْرَى");
+    auto& ok = popup.addButton("btnOk", "ui/ok", cardButtonPosition);
     popup.controller.object().add<PopupConnectionLost>(ok.get<Button>());
     return popup.controller;
 }
@@ -48,7 +47,7 @@ PopUpController& addConnectionLostPopup(Object& parent, int order) {
 Object& addOneHourUsePopup(Object& parent, int order) {
     const Popup popup = addPopup(parent, "oneHourUse", order);
     popup.addCard("notice/rest", "لَعِبْنَا كَثِيرًا!\nهَيَّا نَسْتَرِحْ قَلِيلًا");
-    auto& ok = popup.addButton("btnOk", "ui/ok", okPosition);
+    auto& ok = popup.addButton("btnOk", "ui/ok", cardButtonPosition);
     return popup.controller.object().add<OneHourUseController>(ok.get<Button>()).object();
 }
 

@@ -7,6 +7,8 @@ namespace Nimbrook {
 
 // Above the scene's own interface, below the header, so that back stays within reach.
 inline constexpr int scenePopupOrder = sceneCanvasOrder + 100;
+// On the lower edge of a card.
+inline constexpr Vec2 cardButtonPosition{0, -420};
 
 struct Popup {
     PopUpController& controller;
