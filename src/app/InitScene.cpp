@@ -1,5 +1,6 @@
 #include "app/InitScene.h"
 
+#include "analytics/AnalyticsObjects.h"
 #include "app/Splash.h"
 #include "core/AppManager.h"
 #include "core/Look.h"
@@ -61,6 +62,8 @@ void addPersistentObjects(Object& scene) {
     app.endScreen = endScreen.object();
     app.progressBar = addProgressBar(root);
     app.loadingScreen = addOverlay(root);
+
+    addAnalytics(app);
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "analytics/offline/QueueReplay.h"
+
+#include <nlohmann/json.hpp>
+
+#include "analytics/AnalyticsManager.h"
+#include "analytics/offline/LocalDataManager.h"
+#include "analytics/offline/ReplayTable.h"
+#include "platform/base/Log.h"
+#include "platform/device/Device.h"
+#include "platform/time/Time.h"
+
+namespace Nimbrook {
+namespace {
+
+constexpr float startDelay = 1;
+constexpr float flushInBetweenDelay = 0.5f;
+constexpr float closingDelay = 2 * flushInBetweenDelay + 2;
+constexpr float delayBetweenRecords = 0.2f;
+constexpr float delayBeforeEmptying = 0.1f;
+
+// Counts each wait from the end of the one before, so that rounding to frames does not add up.
+class Timetable {
+public:
+    Wait wait(float duration) {
+        due_ += duration;
+        return seconds(static_cast<float>(due_ - Time::now()));
+    }
+
+private:
+    double due_ = Time::now();
+};
+
+}  // namespace
+
+struct QueueReplay::Progress {
+    std::string file;
+    std::vector<Json> sent;
+};
+
+QueueReplay::QueueReplay(AnalyticsManager& analytics) : analytics_(analytics) {}
+
+QueueReplay::~QueueReplay() = default;
+
+Routine QueueReplay::FlushLocalData() {
+    Timetable timetable;
+    co_await timetable.wait(startDelay);
+    const bool online = device().isOnline();
+    Log::info("Internet reachable: {}", online);
+    if (online) {
+        for (const auto& file : replayTable()) {
+            startRoutine(FetchLocalData(&file));
+            if (&file != &replayTable().back()) co_await timetable.wait(flushInBetweenDelay);
+        }
+        startRoutine(FetchLocalData(&deviceInfoFile()));
+    }
+    co_await timetable.wait(closingDelay);
+    analytics_->StartSessionAppMetric();
+}
+
+Routine QueueReplay::FetchLocalData(const ReplayedFile* file) {
+    const auto text = LocalDataManager::FetchJsonString(file->name);
+    if (!LocalDataManager::ContainData(text)) co_return;
+    std::string fault;
+    const auto records = LocalDataManager::FromJson(*text, &fault);
+    if (!records) {
+        Log::error("the queue {} is not sent: {}", file->name, fault);
+        co_return;
+    }
+
+    Timetable timetable;
+    const auto progress = underWay_.insert(underWay_.end(), {file->name, {}});
+    for (const auto& record : *records) {
+        if (!analytics_->TrackGroupEvent(file->name, file->parametersOf(record))) break;
+        Log::info("Event Sent");
+        progress->sent.push_back(record);
+        co_await timetable.wait(delayBetweenRecords);
+    }
+    co_await timetable.wait(delayBeforeEmptying);
+    LocalDataManager::removeSent(progress->sent, file->name);
+    underWay_.erase(progress);
+}
+
+void QueueReplay::OnQuit() {
+    stopRoutines();
+    for (auto& [file, sent] : underWay_)
+        LocalDataManager::removeSent(std::exchange(sent, {}), file);
+}
+
+}  // namespace Nimbrook

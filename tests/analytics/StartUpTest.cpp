@@ -1,0 +1,141 @@
+#include <nlohmann/json.hpp>
+
+#include "analytics/AnalyticsManager.h"
+#include "analytics/AnalyticsVisit.h"
+#include "analytics/AppMetricDataAnalyticsTracker.h"
+#include "analytics/offline/LocalDataManager.h"
+#include "analytics/offline/ReplayTable.h"
+#include "support/TestServer.h"
+
+namespace Nimbrook {
+namespace {
+
+using namespace testing;
+
+const std::string threeRecords = R"({"Sessions":[{"userId":"a"},{"userId":"b"},{"userId":"c"}]})";
+
+std::string usersOf(const std::vector<Reported>& reports) {
+    std::string users;
+    for (const auto& report : reports) users += report.text("userId");
+    return users;
+}
+
+TEST(QueueReplay, WalksEveryQueueOnTimeAndPastUnreadableOnes) {
+    AnalyticsVisit visit;
+    for (const auto& file : replayTable()) {
+        visit.data().write(file.name + ".json", R"({"Sessions":[{}]})");
+    }
+    visit.data().write("FTO_Traveling_Game.json", std::string(100'000, '['));
+    visit.data().write("Snake_Ladder.json", threeRecords);
+    visit.waitTill(26.9);
+    EXPECT_EQ(sentEvents("Supermarket_Game").size(), 1u);
+    EXPECT_THAT(sentEvents("Library_Game"), IsEmpty());
+    visit.waitTill(31);
+    EXPECT_NEAR(AnalyticsManager::Instance()->EndSessionAppMetric(), 1, 0.05);
+
+    const auto emptied = [&](const auto& file) {
+        return visit.data().read(file.name + ".json") == "[]" && !sentEvents(file.name).empty();
+    };
+    EXPECT_EQ(std::ranges::count_if(replayTable(), emptied), 52);
+    EXPECT_EQ(visit.data().read("FTO_Traveling_Game.json").size(), 100'000u);
+    EXPECT_EQ(visit.data().read("Snake_Ladder.json"), threeRecords);
+}
+
+TEST(QueueReplay, RemovesExactlyWhatItSentEvenWhenCutShort) {
+    AnalyticsVisit visit;
+    visit.data().write("FTO_Traveling_Game.json", threeRecords);
+    visit.data().write("FTO_Fruits_Game.json", threeRecords);
+    visit.waitTill(1.3);
+    Time::setScale(0);
+    visit.wait(2);
+    EXPECT_EQ(usersOf(sentEvents("FTO_Traveling_Game")), "ab");
+    LocalDataManager::UpdateLocalQueue({{"userId", "late"}}, "FTO_Traveling_Game");
+    Time::setScale(1);
+    visit.waitTill(1.8);
+    EXPECT_EQ(usersOf(queuedRecords("FTO_Traveling_Game")), "late");
+
+    visit.restart();
+    EXPECT_EQ(usersOf(queuedRecords("FTO_Fruits_Game")), "c");
+    visit.waitTill(3);
+    EXPECT_EQ(usersOf(sentEvents("FTO_Traveling_Game")), "abclate");
+    EXPECT_EQ(usersOf(sentEvents("FTO_Fruits_Game")), "abc");
+}
+
+TEST(QueueReplay, DoesNothingAfterAnOfflineStart) {
+    AnalyticsVisit visit({.offline = true});
+    visit.data().write("FTO_Forest_Game.json", threeRecords);
+    visit.waitTill(1.2);
+    device().setOffline(false);
+    visit.waitTill(6);
+    EXPECT_EQ(visit.data().read("FTO_Forest_Game.json"), threeRecords);
+    EXPECT_NEAR(AnalyticsManager::Instance()->EndSessionAppMetric(), 2, 0.05);
+}
+
+TEST(DeviceInfo, AReportQueuedOfflineIsSentOnceByTheNextOnlineRun) {
+    AnalyticsVisit visit;
+    device().setOffline(true);
+    visit.waitTill(5.2);
+    EXPECT_GT(queuedRecords("UserDeviceInfo").at(0).integer("systemMemorySize"), 0);
+    visit.restart();
+    visit.waitTill(28);
+    const auto events = sentEvents("UserDeviceInfo");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].text("appVersionNumber"), device().facts().appVersion);
+    EXPECT_THAT(queuedRecords("UserDeviceInfo"), IsEmpty());
+}
+
+TEST(AppMetric, AnOfflineRunIsOneRecordWithItsLatestFigures) {
+    AnalyticsVisit visit({.offline = true});
+    visit.waitTill(10);
+    hub().captureAppMetric();
+    EXPECT_THAT(queuedRecords("AppMetricData"), IsEmpty());
+    visit.waitTill(18);
+    AppMetricDataAnalyticsTracker::Instance()->setParentalGateIncorrectAttempts();
+    hub().setProfilesCount(3);
+    hub().newAvatarCreated = 1;
+    hub().captureAppMetric();
+    const double firstOpened = queuedRecords("AppMetricData").at(0).number("Lastopened");
+
+    visit.restart();
+    device().poll(1000);
+    visit.waitTill(18);
+    const auto records = queuedRecords("AppMetricData");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].integer("parentalGateIncorrectAttempts"), 1);
+    EXPECT_EQ(records[0].integer("TotalNumberOfAvatarsCreated"), 3);
+    EXPECT_EQ(records[1].integer("TotalNumberOfAvatarsCreated"), 0);
+    EXPECT_EQ(records[1].number("firstOpened"), firstOpened);
+    EXPECT_NEAR(records[1].number("Lastopened"), firstOpened + 1000, 1);
+}
+
+TEST(AppMetric, GoingOfflineNeverOverwritesAnEarlierRunsRecord) {
+    AnalyticsVisit visit;
+    visit.waitTill(18);
+    EXPECT_EQ(sentEvents("Games_Screen").at(0).text("gameName"), "AppMetricData");
+    visit.data().write("AppMetricData.json", R"({"Sessions":[{"userId":"earlier"}]})");
+    device().setOffline(true);
+    hub().captureAppMetric();
+    hub().captureAppMetric();
+    EXPECT_EQ(usersOf(queuedRecords("AppMetricData")), "earlier" + device().id() + "_Avatar_1");
+}
+
+TEST(AppStart, ReportsTheOpeningTheDeviceAndEachSceneChangeToTheEndpoint) {
+    TestServer server;
+    server.answer("/events", {});
+    Visit visit({.settings = fmt::format(R"({{"analyticsEndpoint":"{}"}})", server.url("/events")),
+                 .scenes = {{"Elsewhere", [](Object&) {}}}});
+    visit.wait(6);
+    visit.open("Elsewhere");
+    std::string posted;
+    const auto hasAll = [&] {
+        for (const auto& request : server.requests()) posted += request.body;
+        return posted.find("AppMetricData") != posted.npos;
+    };
+    EXPECT_TRUE(visit.waitUntil(hasAll));
+    EXPECT_THAT(posted, AllOf(HasSubstr(R"("userId":")" + device().id() +
+                                        R"(","events":[{"name":"app_open","params":[]})"),
+                              HasSubstr("UserDeviceInfo")));
+}
+
+}  // namespace
+}  // namespace Nimbrook
