@@ -13,9 +13,9 @@ constexpr float afterFilm = 1.3f;
 
 // Above the overlay that covers the screen while the film is looked up.
 constexpr int filmOrder = CanvasOrder::overlay + 50;
-constexpr Vec2 buttonSize{180, 190};
-constexpr float trayHeight = 200;
-constexpr float trayMargin = 60;
+constexpr Vec2 buttonSize{170, 179};
+constexpr float trayHeight = 170;
+constexpr float trayMargin = 40;
 constexpr float barHeight = 36;
 constexpr float knobSize = 84;
 

@@ -42,6 +42,7 @@ FilmScreen::FilmScreen(Setup setup) : setup_(std::move(setup)) {}
 FilmScreen::~FilmScreen() = default;
 
 void FilmScreen::OnCreated() {
+    setup_.picture->image(frames_.picture()).get<Image>()->keepAspect = true;
     setup_.btnPause->get<Button>()->onClick.add(*this, [this] { togglePause(); });
     setup_.btnClose->get<Button>()->onClick.add(*this, [this] { close(); });
     setup_.bar->add<SeekBar>([this](float fraction) { seekTo(fraction); });
@@ -52,7 +53,6 @@ void FilmScreen::show(const std::string& link) {
     object().setActive(true);
     Time::setHeld(true);
     Audio::setPaused(true);
-    setup_.picture->image(frames_.picture()).get<Image>()->keepAspect = true;
     setup_.picture->setActive(false);
     setup_.btnPause->get<Image>()->picture = pausePicture;
     wakeControls();
