@@ -145,6 +145,7 @@ Object& buildVideoEndScreen(Object& scene, PopUpController& connectionError) {
     auto& nextSong = addActionButton(popup, "btnPlayNextSong", "media/next-song", -actionGap);
 
     auto& screen = popup.controller.object();
+    screen.add<AudioSource>({.clip = "end-of-film/what-next", .playOnEnable = true});
     auto showEpisode = [games, toOther = Handle<Object>(toOther), title = Handle<Object>(title)](
                            const Episode& episode, bool isVideo) {
         const auto& look = lookOf(episode.type);

@@ -106,6 +106,7 @@ TEST(MediaSections, AFilmFillsTheWindowAndTheEndScreenFollowsWithGamesReplayNext
     visit.tapCentre();
     ASSERT_TRUE(visit.filmShows());
     EXPECT_EQ(hub().activeVideo, "btnEpisode18");
+    EXPECT_TRUE(Screen::isKeptAwake());
     const double gameTime = Time::now();
     visit.wait(1.5f);
     EXPECT_GT(visit.film().position(), 0.5);
@@ -120,6 +121,8 @@ TEST(MediaSections, AFilmFillsTheWindowAndTheEndScreenFollowsWithGamesReplayNext
     EXPECT_NEAR(Time::now(), gameTime + 1.2, 0.1);
     EXPECT_FALSE(visit.sees("videoEndScreen"));
     ASSERT_TRUE(visit.endScreenOpens());
+    EXPECT_FALSE(Screen::isKeptAwake());
+    EXPECT_TRUE(visit.hears("end-of-film/what-next"));
     visit.snap("end screen");
     // The later episodes' games come from the catalogue.
     EXPECT_TRUE(visit.sees("btnGame1"));
@@ -257,6 +260,17 @@ TEST(MediaSections, AFilmCutShortEndsLikeAnyOther) {
     ASSERT_TRUE(visit.endScreenOpens());
     EXPECT_FALSE(server.requests().at(0).header("Authorization").empty());
     EXPECT_TRUE(server.requests().at(1).header("Authorization").empty());
+}
+
+TEST(MediaSections, AMessageAboutASongPlaysItWithoutATap) {
+    MediaVisit visit;
+    visit.open(Scenes::HOME_SCREEN);
+    hub().setUserSelection(AppManager::SectionTypes::song, 3);
+    hub().isFromPushNotification = true;
+    hub().changeScene(Scenes::SONGS_SCREEN);
+    ASSERT_TRUE(visit.filmShows());
+    EXPECT_EQ(hub().activeSong, wheelOrder[3]);
+    EXPECT_FALSE(hub().isFromPushNotification);
 }
 
 TEST(MediaSections, OfflineATapOnlySaysSo) {

@@ -61,7 +61,10 @@ Routine FilmPlayer::play(std::string url) {
 }
 
 void FilmPlayer::OnDisabled() {
-    if (std::exchange(playing_, false)) Screen::setKeepAwake(keptAwake_);
+    // The screen is left while a film plays: back must not think it still does.
+    if (!std::exchange(playing_, false)) return;
+    Screen::setKeepAwake(keptAwake_);
+    hub().showVideoEndScreen = false;
 }
 
 FilmPlayer& addFilmPlayer(Object& scene) {
