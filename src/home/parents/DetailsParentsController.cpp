@@ -5,6 +5,7 @@
 #include "core/popups/PopUpController.h"
 #include "core/sound/MuteController.h"
 #include "core/sound/SfxAppManager.h"
+#include "home/media/Films.h"
 #include "home/parents/ParentsTrackers.h"
 #include "platform/Runtime.h"
 #include "platform/device/Device.h"
@@ -52,6 +53,7 @@ void DetailsParentsController::OnStarted() {
     }
     for (const auto& button : listBtns) button->scale = {0, 0};
     audioSourceVO = object().add<AudioSource>();
+    links_ = object().add<VideoUrlParserController>();
 }
 
 void DetailsParentsController::setData(ButtonType section, const EpisodeCard& card,
@@ -188,24 +190,29 @@ void DetailsParentsController::playMedia(ContentType type) {
     const int episode = static_cast<int>(activeSection);
     std::string id;
     if (episode >= 0 && episode < static_cast<int>(ParentsSectionData::episodes().size())) {
-        const auto& entry = ParentsSectionData::episode(activeSection);
-        id = type == ContentType::videos ? entry.videoId : entry.songId;
+        id = episodeMediaId(activeSection, type == ContentType::videos);
     }
     if (id.size() < shortestId) {
         hub().hideLoadingScreen(overlayDelayWithoutFilm, true);
         return;
     }
-    Log::info("no film player in this build for '{}'", id);
-    onRetrieveFailed();
+    links_->retrieveURLs(
+        id, {this, [this](const std::vector<std::string>& urls) { onRetrieveSuccess(urls); }},
+        {this, [this] { onRetrieveFailed(); }});
 }
 
-void DetailsParentsController::onRetrieveSuccess(const std::string& link) {
-    Log::info("playing {}", link);
-    onDone();
+void DetailsParentsController::onRetrieveSuccess(const std::vector<std::string>& urls) {
+    const auto player = FilmPlayer::find();
+    if (!player || urls.empty()) {
+        onRetrieveFailed();
+        return;
+    }
+    // Songs play as films too.
+    player->PlayVideo(urls.front(), object().name, true, {this, [this] { onDone(); }});
 }
 
 void DetailsParentsController::onRetrieveFailed() {
-    // Nothing was watched, and the card must be usable again.
+    // Nothing was watched, so the watched length stays as it was; the card must be usable again.
     hub().hideLoadingScreen(overlayDelayWithoutFilm, true);
 }
 

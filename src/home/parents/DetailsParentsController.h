@@ -21,6 +21,7 @@ class Image;
 class PopUpController;
 class ScrollView;
 class Text;
+class VideoUrlParserController;
 
 class DetailsParentsController : public Component {
 public:
@@ -50,7 +51,7 @@ public:
     void onVideoClicked() { playMedia(ContentType::videos); }
     void onSongClicked() { playMedia(ContentType::songs); }
     void onGameClicked();
-    // Whatever the film's end, the card is open again afterwards.
+    // The player's call back, however the film ended; the card is open again afterwards.
     void onDone();
 
     ButtonType activeSection = ButtonType::TRY_NEW_THINGS;
@@ -65,7 +66,7 @@ public:
 
 private:
     void playMedia(ContentType type);
-    void onRetrieveSuccess(const std::string& link);
+    void onRetrieveSuccess(const std::vector<std::string>& urls);
     void onRetrieveFailed();
     void bounceButtons();
     void bounceBackButtons();
@@ -73,6 +74,7 @@ private:
     void stopSounds();
 
     Setup setup_;
+    Handle<VideoUrlParserController> links_;
 };
 
 }  // namespace Nimbrook

@@ -3,6 +3,7 @@
 #include "analytics/Tracker.h"
 #include "core/Look.h"
 #include "core/popups/Popups.h"
+#include "home/media/Films.h"
 #include "home/parents/ButtonSectionParentsController.h"
 #include "home/parents/DetailsParentsController.h"
 #include "home/parents/ParentsScreenController.h"
@@ -143,6 +144,7 @@ void buildParentsScene(Object& scene) {
     addTracker<ParentsSectionAnalyticsTracker>(scene.child("analytics"));
     auto& connectionError = addConnectionLostPopup(scene, scenePopupOrder + 10);
     addEpisodeCard(scene, connectionError);
+    addFilmPlayer(scene);
     scene.add<ParentsScreenController>({.buttonsContainer = wall, .listMainButtons = tiles});
 }
 

@@ -3,6 +3,7 @@
 #include "core/Scenes.h"
 #include "home/parents/ButtonSectionParentsController.h"
 #include "home/parents/DetailsParentsController.h"
+#include "home/parents/ParentsTrackers.h"
 #include "support/Reported.h"
 #include "support/Visit.h"
 
@@ -172,6 +173,42 @@ TEST(ParentsScreen, OfflineTheFilmButtonsOnlySayThatThereIsNoConnection) {
         EXPECT_TRUE(card.boolean("offlineSession"));
     }
     EXPECT_EQ(cards[0].text("sectionName"), "Book Exchange");
+}
+
+TEST(ParentsScreen, AFilmPlaysOverEverythingAndGivesBackTheCard) {
+    ParentsVisit visit;
+    visit.openCard("btnEpisode16");
+    visit.tap("btnSong");
+    EXPECT_TRUE(hub().majorAnimationPlaying);
+    ASSERT_TRUE(visit.canTouch("filmScreen/controls/btnClose", 20));
+    visit.wait(2);
+    visit.snap("film");
+    visit.tap("filmScreen/controls/btnClose");
+    EXPECT_TRUE(visit.canTouch("popupDetails/btnClose", 5));
+    EXPECT_FALSE(hub().majorAnimationPlaying);
+    const double watched = trackerOf<ParentsInnerSectionAnalyticsTracker>()->lengthWatched;
+    EXPECT_GE(watched, 2);
+
+    visit.tap("popupDetails/btnClose");
+    const auto inner = sentEvents("Parent_Inner_Section");
+    ASSERT_EQ(inner.size(), 1u);
+    EXPECT_EQ(inner[0].integer("isSongClicked"), 1);
+    EXPECT_EQ(inner[0].integer("isVideoClicked"), 0);
+    EXPECT_DOUBLE_EQ(inner[0].number("lengthWatched"), watched);
+}
+
+TEST(ParentsScreen, AFailedLookUpLeavesTheCardUsableAndNothingWatched) {
+    // Nothing listens at that port.
+    ParentsVisit visit({.child = Child::boy,
+                        .settings = R"({"videoEndpoint":"http://127.0.0.1:9","videoToken":"t"})"});
+    visit.openCard("btnEpisode9");
+    visit.tap("btnVideo");
+    EXPECT_TRUE(hub().majorAnimationPlaying);
+    EXPECT_TRUE(visit.canTouch("popupDetails/btnClose", 20));
+    EXPECT_FALSE(hub().majorAnimationPlaying);
+    EXPECT_FALSE(hub().paused);
+    EXPECT_EQ(trackerOf<ParentsInnerSectionAnalyticsTracker>()->lengthWatched, 0);
+    EXPECT_EQ(trackerOf<ParentsInnerSectionAnalyticsTracker>()->isVideoClicked, 1);
 }
 
 TEST(ParentsScreen, TheGameButtonOpensTheEpisodesFirstGameForLaterEpisodesToo) {
