@@ -10,8 +10,8 @@ namespace Nimbrook {
 namespace {
 
 struct GateVisit : Visit {
-    explicit GateVisit(Child child = Child::boy)
-        : Visit({.child = child, .scenes = {{Scenes::HOME_SCREEN, home(this)}}}) {
+    explicit GateVisit(Child child = Child::boy, Vec2 size = wideScreen)
+        : Visit({.size = size, .child = child, .scenes = {{Scenes::HOME_SCREEN, home(this)}}}) {
         open(Scenes::HOME_SCREEN);
     }
 
@@ -121,8 +121,9 @@ TEST(ParentsGate, AWrongAnswerCountsShakesAndClosesTakingNoMorePresses) {
 }
 
 TEST(ParentsGate, CloseTakesNoKeyAsItShrinksAndLeavesTheScreenUsable) {
-    GateVisit visit;
+    GateVisit visit(Child::girl, squareScreen);
     visit.openGate();
+    visit.snap("asking");
     visit.tap("btnClose");
     const auto keys = visit.answer();
     for (const int key : keys) visit.press(key);

@@ -165,9 +165,17 @@ TEST(ParentsScreen, OfflineTheFilmButtonsOnlySayThatThereIsNoConnection) {
     visit.back();
     EXPECT_TRUE(visit.arrivesAt(Scenes::HOME_SCREEN));
 
-    EXPECT_EQ(queuedRecords("Parents_Section").size(), 2u);
+    const auto screens = queuedRecords("Parents_Section");
+    ASSERT_EQ(screens.size(), 2u);
+    // The stored order of the members is what the next start reads back.
+    const std::string common =
+        "timestamp sessionLength offlineSession userId deviceId homeButton exitApplication ";
+    EXPECT_EQ(screens[0].keys(), common + "interactedSectionCounter");
     const auto cards = queuedRecords("Parent_Inner_Section");
     ASSERT_FALSE(cards.empty());
+    EXPECT_EQ(cards[0].keys(), common +
+                                   "sectionName isMuteButtonClicked isUnmuteButtonClicked "
+                                   "isVideoClicked isSongClicked isSectionExit lengthWatched");
     for (const auto& card : cards) {
         EXPECT_EQ(card.integer("isVideoClicked"), 0);
         EXPECT_TRUE(card.boolean("offlineSession"));
