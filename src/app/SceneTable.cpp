@@ -4,6 +4,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "home/media/MediaScenes.h"
+#include "home/parents/ParentsScene.h"
 
 namespace Nimbrook {
 
@@ -15,6 +16,7 @@ SceneTable sceneTable() {
         {Scenes::HOME_SCREEN, [](Object&) { hub().hideLoadingScreen(); }},
         {Scenes::SONGS_SCREEN, buildSongsScene},
         {Scenes::VIDEOS_SCREEN, buildVideosScene},
+        {Scenes::PARENTS_SCREEN, buildParentsScene},
     };
 }
 
