@@ -292,6 +292,10 @@ TEST(MediaSections, QuittingDuringAFilmQueuesTheViewing) {
     ASSERT_TRUE(visit.filmShows());
     visit.quit();
     const auto record = queuedRecords("Videos_Section", visit.data().path()).at(0);
+    EXPECT_EQ(record.keys(),
+              "timestamp sessionLength offlineSession userId deviceId homeButton exitApplication "
+              "endScreenSelectedSectionName endScreenSelectedSectionType isReplayed screenName "
+              "lengthWatched avatarGender");
     EXPECT_EQ(record.integer("exitApplication"), 1);
     EXPECT_EQ(record.number("lengthWatched"), 0);
     EXPECT_EQ(record.text("screenName"), "videosWheel");
