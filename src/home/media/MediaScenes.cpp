@@ -33,9 +33,9 @@ constexpr float actionsY = -345;
 constexpr float actionGap = 330;
 constexpr Vec2 actionSize{220, 232};
 constexpr float switchSize = 300;
-constexpr float castInset = 200;
-constexpr float castY = -270;
-constexpr float castScale = 0.8f;
+constexpr float castInset = 170;
+constexpr float castY = -350;
+constexpr float castScale = 0.75f;
 
 class SongsSectionRotator : public MediaSectionRotator {
 public:

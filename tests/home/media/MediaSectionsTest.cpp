@@ -116,9 +116,14 @@ TEST(MediaSections, AFilmFillsTheWindowAndTheEndScreenFollowsWithGamesReplayNext
     visit.tap("tray/btnPause");
     EXPECT_TRUE(visit.film().isPaused());
     visit.tap("tray/btnPause");
-    visit.tap("controls/btnClose");
+    // The bar fills from the right: its left end is the film's end.
+    const Rect bar = screenRect(visit["tray/bar"]);
+    visit.tap(Vec2(bar.min.x + 4, bar.centre().y));
+    ASSERT_TRUE(visit.waitUntil([&] { return !visit.film().isShowing(); }, 5));
+    const double filmEnded = Time::now();
     visit.wait(1.2f);
-    EXPECT_NEAR(Time::now(), gameTime + 1.2, 0.1);
+    EXPECT_NEAR(Time::now(), filmEnded + 1.2, 0.1);
+    EXPECT_NEAR(filmEnded, gameTime, 0.1);
     EXPECT_FALSE(visit.sees("videoEndScreen"));
     ASSERT_TRUE(visit.endScreenOpens());
     EXPECT_FALSE(Screen::isKeptAwake());
