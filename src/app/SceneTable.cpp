@@ -3,6 +3,7 @@
 #include "app/InitScene.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "home/carousel/HomeScene.h"
 
 namespace Nimbrook {
 
@@ -11,7 +12,7 @@ SceneTable sceneTable() {
         {Scenes::INIT_SCREEN, buildInitScene},
         {Scenes::LOADING_SCREEN, buildLoadingScene},
 
-        {Scenes::HOME_SCREEN, [](Object&) { hub().hideLoadingScreen(); }},
+        {Scenes::HOME_SCREEN, [](Object& scene) { buildHomeScene(scene); }},
     };
 }
 
