@@ -4,6 +4,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "home/carousel/HomeScene.h"
+#include "home/games/GamesScene.h"
 
 namespace Nimbrook {
 
@@ -13,6 +14,7 @@ SceneTable sceneTable() {
         {Scenes::LOADING_SCREEN, buildLoadingScene},
 
         {Scenes::HOME_SCREEN, [](Object& scene) { buildHomeScene(scene); }},
+        {Scenes::GAMES_NAVIGATOR_SCREEN, buildGamesScene},
     };
 }
 

@@ -63,12 +63,13 @@ bool GameSectionAnalyticsTracker::mayCapture() const {
 Report GameSectionAnalyticsTracker::report() {
     Log::write(Log::Level::error, "Games_Screen: " + selectionGame.value_or(""));
     return {.event = "Games_Screen",
-            .values = {{"gameName", "Games_Screen"},
-                       {"selectionGame", selectionGame.value_or("")}},
-            .keys = "userId deviceId sessionLength timestamp offlineSession selectionGame "
-                    "homeButton exitApplication",
-            .record = "timestamp sessionLength offlineSession userId deviceId gameName "
-                      "selectionGame homeButton exitApplication"};
+            .values = {{"gameName", "Games_Screen"}, {"selectionGame", selectionGame.value_or("")}},
+            .keys =
+                "userId deviceId sessionLength timestamp offlineSession selectionGame "
+                "homeButton exitApplication",
+            .record =
+                "timestamp sessionLength offlineSession userId deviceId gameName "
+                "selectionGame homeButton exitApplication"};
 }
 
 }  // namespace Nimbrook
