@@ -23,12 +23,6 @@ const Vec2 thumbnail{166, 128};
 constexpr float thumbnailGap = 14;
 const Vec2 toggleSize{200, 127};
 
-void describeCard(Object& button, const GameButton& game) {
-    addWheelCard(button, gameCard(game.name), std::string(game.title));
-    button.collider(tapZone);
-    button.add<GameButtonController>();
-}
-
 void describeThumbnail(Object& button) {
     button.sized(thumbnail.x, thumbnail.y).image({}).button();
     button.add<QuickNavigationLoadImageController>();
@@ -81,6 +75,12 @@ Handle<QuickNavigationController> addStrip(Object& scene, GameSectionRotator& ro
 
 }  // namespace
 
+void describeGameButton(Object& button, const GameButton& game) {
+    addWheelCard(button, gameCard(game.name), std::string(game.title));
+    button.collider(tapZone);
+    button.add<GameButtonController>();
+}
+
 void buildGamesScene(Object& scene) {
     const auto parts = buildWheelScenery(scene, WheelSky::day);
     addTracker<GameSectionAnalyticsTracker>(scene.child("analytics"));
@@ -90,8 +90,8 @@ void buildGamesScene(Object& scene) {
     std::vector<WheelButton> buttons;
     for (int i = 0; i < count; ++i) {
         const GameButton& game = gameButtons()[order[i]];
-        buttons.push_back(
-            {std::string(game.name), [&game](Object& button) { describeCard(button, game); }});
+        buttons.push_back({std::string(game.name),
+                           [&game](Object& button) { describeGameButton(button, game); }});
     }
     auto& rotator = scene.child("gamesWheel").add<GameSectionRotator>(parts, std::move(buttons));
     rotator.quickNavigationController = addStrip(scene, rotator);

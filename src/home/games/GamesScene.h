@@ -5,6 +5,11 @@
 
 namespace Nimbrook {
 
+struct GameButton;
+
 void buildGamesScene(Object& scene);
+
+// A game's card on a wheel, which a tap anywhere in the middle of the screen presses.
+void describeGameButton(Object& button, const GameButton& game);
 
 }  // namespace Nimbrook
