@@ -161,6 +161,18 @@ TEST(GamesWheel, EveryBuiltGameOpensFromItsCard) {
     if (opened == 0) GTEST_SKIP() << "no game is built yet";
 }
 
+TEST(GamesWheel, InTheFirstPhaseHoldsEighteenGames) {
+    GamesVisit visit;
+    hub().isPhase1 = true;
+    prefs().setString("game_1", "20");
+    visit.open(GAMES_NAVIGATOR_SCREEN);
+    EXPECT_EQ(visit.wheel().buttonCount(), 18);
+    EXPECT_EQ(visit.wheel().buttonIndex(), 0);
+    visit.tap("btnNext");
+    visit.wait(0.6f);
+    EXPECT_EQ(visit.wheel().buttonIndex(), 17);
+}
+
 TEST(GameButtons, NameEveryGameOnceWithItsSceneCardAndTitle) {
     std::set<std::string_view> names, scenes, cards;
     for (const auto& game : gameButtons()) {
