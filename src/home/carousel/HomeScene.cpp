@@ -13,7 +13,8 @@ namespace {
 // The intro needs depth; from here a camera of this angle sees what the others' do.
 constexpr float fieldOfView = 60;
 constexpr float idleSeconds = 8;
-constexpr float handReach = 25;
+// Clear of the arrows.
+constexpr float handReach = 20;
 // Over the middle of the centred section, and as large as it would be in a game.
 const Vec2 handPlace{0, 27};
 

@@ -128,8 +128,6 @@ void avatarLife(Object& art) {
                       0.2f, 1.3f);
     Liveliness::pulse(addExtra(art, "sparkle", {1.5f, 2.2f}, 0.4f, 0.85f).sprite("prop/sparkles"),
                       0.25f, 1.7f);
-    auto& crown = addExtra(art, "crown", {0.05f, 2.95f}, 0.5f, 0.9f).sprite("prop/crown");
-    Liveliness::sway(Liveliness::bob(crown, 0.08f, 2.2f), 6, 3.1f);
 }
 
 void parentsLife(Object& art) {

@@ -6,6 +6,7 @@
 #include "home/games/GameSectionAnalyticsTracker.h"
 #include "home/games/GameSectionRotator.h"
 #include "home/games/QuickNavigationController.h"
+#include "home/games/SfxGamesSceneManager.h"
 #include "home/wheel/WheelScenery.h"
 
 namespace Nimbrook {
@@ -93,7 +94,9 @@ void buildGamesScene(Object& scene) {
         buttons.push_back({std::string(game.name),
                            [&game](Object& button) { describeGameButton(button, game); }});
     }
-    auto& rotator = scene.child("gamesWheel").add<GameSectionRotator>(parts, std::move(buttons));
+    auto& rules = scene.child("gamesWheel");
+    auto& rotator = rules.add<GameSectionRotator>(parts, std::move(buttons));
+    rules.add<SfxGamesSceneManager>();
     rotator.quickNavigationController = addStrip(scene, rotator);
 }
 

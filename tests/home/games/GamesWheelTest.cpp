@@ -4,6 +4,7 @@
 #include "home/games/GameButtonTable.h"
 #include "home/games/GameSectionRotator.h"
 #include "home/games/QuickNavigationController.h"
+#include "home/games/SfxGamesSceneManager.h"
 #include "platform/device/Preferences.h"
 #include "support/Reported.h"
 #include "support/Visit.h"
@@ -171,6 +172,19 @@ TEST(GamesWheel, InTheFirstPhaseHoldsEighteenGames) {
     visit.tap("btnNext");
     visit.wait(0.6f);
     EXPECT_EQ(visit.wheel().buttonIndex(), 17);
+}
+
+TEST(GameTitles, AreSpokenOnceAndANameWithoutOneRepeatsTheLast) {
+    auto visit =
+        bareVisit([](Object& scene) { scene.child("titles").add<SfxGamesSceneManager>(); });
+    auto& titles = *visit["titles"].get<SfxGamesSceneManager>();
+    visit.sounds();
+    titles.playVO("btnGameRunning");
+    titles.playVO("btnGameRunning");
+    visit.wait(3);
+    titles.playVO("btnGameBlocks");
+    visit.wait(3);
+    EXPECT_THAT(visit.sounds(), testing::ElementsAre("game-titles/running", "game-titles/running"));
 }
 
 TEST(GameButtons, NameEveryGameOnceWithItsSceneCardAndTitle) {
