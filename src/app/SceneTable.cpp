@@ -3,6 +3,8 @@
 #include "app/InitScene.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "home/carousel/HomeScene.h"
+#include "home/games/GamesScene.h"
 #include "home/media/MediaScenes.h"
 #include "home/parents/ParentsScene.h"
 
@@ -13,7 +15,8 @@ SceneTable sceneTable() {
         {Scenes::INIT_SCREEN, buildInitScene},
         {Scenes::LOADING_SCREEN, buildLoadingScene},
 
-        {Scenes::HOME_SCREEN, [](Object&) { hub().hideLoadingScreen(); }},
+        {Scenes::HOME_SCREEN, [](Object& scene) { buildHomeScene(scene); }},
+        {Scenes::GAMES_NAVIGATOR_SCREEN, buildGamesScene},
         {Scenes::SONGS_SCREEN, buildSongsScene},
         {Scenes::VIDEOS_SCREEN, buildVideosScene},
         {Scenes::PARENTS_SCREEN, buildParentsScene},

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
-
-#include "core/Scenes.h"
 
 namespace Nimbrook {
 namespace {
@@ -40,45 +37,6 @@ std::span<const EpisodeLook> mediaWheelOrder() {
 
 const EpisodeLook& lookOf(ParentsSectionData::ButtonType episode) {
     return *std::ranges::find(wheelOrder, episode, &EpisodeLook::episode);
-}
-
-Picture episodeGameCard(const std::string& scene) {
-    // Scenes that two games share show the game that they open.
-    static const std::map<std::string, std::string> cards{
-        {Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, "find-travel"},
-        {Scenes::COOKING_GAME_TAJEEN, "tagine"},
-        {Scenes::COOKING_GAME_SANDWICH, "sandwich"},
-        {Scenes::RUNNING_GAME, "run-island"},
-        {Scenes::DECORATION_BOOK_GAME, "book-cover"},
-        {Scenes::COOKING_GAME_SALAD, "salad"},
-        {Scenes::SORTING_GAME_COLORS, "sort-fruit"},
-        {Scenes::MEMORY_GAME_EMOTIONS, "memory-feelings"},
-        {Scenes::SORTING_GAME_EMOTIONS, "sort-feelings"},
-        {Scenes::DECORATION_CARD_GAME, "postcard"},
-        {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, "find-litter"},
-        {Scenes::THANKYOU_CARD_GAME, "thank-you-card"},
-        {Scenes::TRAMPOLINE_GAME_GARBAGE, "jump-litter"},
-        {Scenes::MAKING_FROZEN_YUGHORT_GAME, "make-yogurt"},
-        {Scenes::FROZEN_YUGHORT_GAME, "sell-yogurt"},
-        {Scenes::STD_ICE_CREAM_GAME, "spot-ice-cream"},
-        {Scenes::MATCHING_GAME_BEACH, "beach"},
-        {Scenes::RUNNING_TANZANIA, "run-savanna"},
-        {Scenes::WASHING_HANDS, "washing"},
-        {Scenes::TRAMPOLINE_GAME_BATH, "jump-bath"},
-        {Scenes::MAKING_NABLUS_SOAP, "soap"},
-        {Scenes::MASON_JAR, "calm-jar"},
-        {Scenes::DECORATION_DRAW_ON_WALL_GAME, "mural"},
-        {Scenes::COLOR_MATCHING, "colour-match"},
-        {Scenes::BASKETBALL, "basketball"},
-        {Scenes::ROCK_SCISSOR_PAPER_GAME, "rock-paper-scissors"},
-        {Scenes::COLOR_MATCHING_BUTTERFLY, "butterfly-lanes"},
-        {Scenes::OUTFIT_JOBS, "job-outfit"},
-        {Scenes::MATCHING_GAME_JOBS, "match-jobs"},
-        {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, "find-airport"},
-        {Scenes::FIND_THE_OBJECTS_GAME_FORREST, "find-insects"},
-    };
-    const auto found = cards.find(scene);
-    return found == cards.end() ? Picture() : Picture("game-cards/" + found->second);
 }
 
 }  // namespace Nimbrook

@@ -21,7 +21,4 @@ struct EpisodeLook {
 std::span<const EpisodeLook> mediaWheelOrder();
 const EpisodeLook& lookOf(ParentsSectionData::ButtonType episode);
 
-// The framed picture of a game, by its scene: the game that the scene really opens.
-Picture episodeGameCard(const std::string& scene);
-
 }  // namespace Nimbrook

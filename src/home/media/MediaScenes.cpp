@@ -6,6 +6,7 @@
 #include "core/motion/CastMember.h"
 #include "core/popups/Popups.h"
 #include "core/sound/SceneMusic.h"
+#include "home/games/GameButtonTable.h"
 #include "home/media/EpisodeLooks.h"
 #include "home/media/MediaSectionRotator.h"
 #include "home/media/SongAnalyticsTracker.h"
@@ -157,7 +158,7 @@ Object& buildVideoEndScreen(Object& scene, PopUpController& connectionError) {
         for (int n = 0; n < 3; ++n) {
             const auto& game = episode.games[n];
             if (!games[n]->isActiveSelf()) continue;
-            games[n]->get<Image>()->picture = episodeGameCard(game.scene);
+            games[n]->get<Image>()->picture = gameCard(game.scene);
             games[n]->localPosition.x = x;
             x -= gameGap;
         }

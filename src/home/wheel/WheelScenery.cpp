@@ -14,8 +14,8 @@ namespace {
 constexpr float gameCameraSize = 5;
 // From the wheel's circle down to the globe's grass, in world units.
 constexpr float globeSink = 1.5f * wheelArtScale;
-// The globe's picture, from its middle to the tips of its grass.
-constexpr float globePictureRadius = 7.f;
+// The globe's picture, from its middle to its grass.
+constexpr float globePictureRadius = 6.f;
 constexpr float arrowSize = 170;
 constexpr float arrowInset = 150;
 constexpr float arrowDrop = -40;

@@ -4,6 +4,7 @@
 
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "core/catalogue/ContentTitles.h"
 #include "home/media/MediaSectionRotator.h"
 #include "home/media/film/FilmScreen.h"
 #include "platform/base/AssetFolder.h"
@@ -85,6 +86,9 @@ struct MediaVisit : Visit {
 };
 
 TEST(MediaSections, EighteenEpisodesInTheOrderThatMessagesUse) {
+    for (const auto& titles : ParentsSectionData::episodeTitles()) {
+        EXPECT_EQ(wheelOrder.at(titles.wheelPosition), titles.buttonName);
+    }
     MediaVisit visit;
     for (const auto& scene : {Scenes::SONGS_SCREEN, Scenes::VIDEOS_SCREEN}) {
         visit.enter(scene);
