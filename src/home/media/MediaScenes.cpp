@@ -97,6 +97,12 @@ void describeEpisodeButton(Object& button, const EpisodeLook& look, MediaKind ki
     addTitlePlate(art, kind == MediaKind::video ? look.videoTitle : look.songTitle).at(0, titleY);
 }
 
+// An episode whose song and video have one title has one line for both.
+AudioClip spokenTitle(const EpisodeLook& look, MediaKind kind) {
+    if (look.songTitle == look.videoTitle) return "episode-titles/" + look.picture;
+    return "episode-titles/" + look.picture + (kind == MediaKind::song ? "-song" : "-video");
+}
+
 std::vector<WheelButton> episodeButtons(MediaKind kind) {
     std::vector<WheelButton> buttons;
     for (const auto& look : mediaWheelOrder()) {
@@ -201,10 +207,14 @@ void buildMediaScene(Object& scene, MediaKind kind) {
 
     // Every button plays its episode.
     const std::vector<std::string> playable(mediaWheelOrder().size(), "play");
+    std::vector<AudioClip> titles;
+    for (const auto& look : mediaWheelOrder()) titles.push_back(spokenTitle(look, kind));
     MediaSectionSetup setup{.kind = kind,
                             .videoEndScreen = endScreen,
                             .connectionError = connectionError,
-                            .listOfVideoLinks = playable};
+                            .listOfVideoLinks = playable,
+                            .titleVoice = scene.child("titleVoice").add<AudioSource>(),
+                            .titles = std::move(titles)};
     auto& rotator = scene.child(kind == MediaKind::video ? "videosWheel" : "songsWheel");
     rotator.add<VideoUrlParserController>();
     if (kind == MediaKind::video) {

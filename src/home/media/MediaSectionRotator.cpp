@@ -6,6 +6,12 @@
 #include "platform/device/Device.h"
 
 namespace Nimbrook {
+namespace {
+
+// The overlay has opened by then.
+constexpr float titleAfterOverlay = 1.2f;
+
+}  // namespace
 
 MediaSectionRotator::MediaSectionRotator(WheelParts parts, std::vector<WheelButton> buttons,
                                          MediaSectionSetup setup)
@@ -31,12 +37,20 @@ AppManager::SectionTypes MediaSectionRotator::sectionType() const {
 void MediaSectionRotator::onBuilt() {
     centerOn(hub().getUserSelection(sectionType()));
     hub().hideLoadingScreen(0.7f, true);
+    sayTitle(titleAfterOverlay);
     if (hub().isFromPushNotification) {
         after(0, [this] {
             hub().isFromPushNotification = false;
             applyVideoClick("", "");
         });
     }
+}
+
+void MediaSectionRotator::sayTitle(float delay) const {
+    const auto index = static_cast<std::size_t>(buttonIndex());
+    if (!setup_.titleVoice || index >= setup_.titles.size()) return;
+    setup_.titleVoice->clip = setup_.titles[index];
+    setup_.titleVoice->playDelayed(delay);
 }
 
 bool MediaSectionRotator::acceptsInput() const {
@@ -76,6 +90,7 @@ void MediaSectionRotator::applyVideoClick(const std::string& url, const std::str
     }
     hub().setPaused(true);
     appSounds().playButtonCategorySfx();
+    if (setup_.titleVoice) setup_.titleVoice->stop();
     links_->retrieveURLs(
         id, {this, [this](const std::vector<std::string>& urls) { onRetrieveSuccess(urls); }},
         {this, [this] { onRetrieveFailed(); }});

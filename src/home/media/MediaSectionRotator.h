@@ -23,6 +23,9 @@ struct MediaSectionSetup {
     // For each button; one whose entry is empty cannot be played. A song without an episode
     // plays the id that its entry names.
     std::vector<std::string> listOfVideoLinks;
+    // Says each button's title as it comes to the middle.
+    Handle<AudioSource> titleVoice;
+    std::vector<AudioClip> titles;
 };
 
 class MediaSectionRotator : public Wheel {
@@ -47,11 +50,13 @@ protected:
     void onBuilt() override;
     bool acceptsInput() const override;
     void onCenterTapped() override;
+    void onButtonSwapped() override { sayTitle(0); }
 
 private:
     AppManager::SectionTypes sectionType() const;
     void setActiveMedia(const std::string& episodeKey) const;
     std::string episodeId(const std::string& episodeKey, int buttonIndex) const;
+    void sayTitle(float delay) const;
 
     MediaSectionSetup setup_;
     Handle<VideoUrlParserController> links_;

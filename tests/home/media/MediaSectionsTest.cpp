@@ -97,7 +97,10 @@ TEST(MediaSections, EighteenEpisodesInTheOrderThatMessagesUse) {
             names.push_back(visit.wheel().button(i).name);
         }
         EXPECT_THAT(names, ElementsAreArray(wheelOrder)) << scene;
+        EXPECT_TRUE(visit.hears("episode-titles/try-new-things", 2));
         visit.snap(scene);
+        visit.drag(Vec2(300, 330), Vec2(1000, 330));
+        EXPECT_TRUE(visit.hears("episode-titles/sports-day", 2)) << scene;
         // A stored selection out of range counts as the first.
         visit.enter(scene, 40);
         EXPECT_EQ(visit.wheel().buttonIndex(), 0);
