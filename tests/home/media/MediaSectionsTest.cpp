@@ -26,7 +26,10 @@ const std::vector<std::string> wheelOrder{
     "btnVorezZavel",   "btnBookExchange", "btnSportDay"};
 
 std::string serviceSettings(const TestServer& server) {
-    return nlohmann::json{{"videoEndpoint", server.url()}, {"videoToken", "feedc0de"}}.dump();
+    return nlohmann::json{{"videoEndpoint", server.url()},
+                          {"videoToken", "feedc0de"},
+                          {"songIds", {"555000111", "555000222"}}}
+        .dump();
 }
 
 std::string describes(const std::string& link) {
@@ -270,6 +273,7 @@ TEST(MediaSections, AFilmCutShortEndsLikeAnyOther) {
     EXPECT_TRUE(visit.waitUntil([&] { return visit.film().isShowing(); }, 10));
     EXPECT_TRUE(visit.waitUntil([&] { return !visit.film().isShowing(); }, 40));
     ASSERT_TRUE(visit.endScreenOpens());
+    EXPECT_EQ(server.requests().at(0).path, "/videos/555000111");
     EXPECT_FALSE(server.requests().at(0).header("Authorization").empty());
     EXPECT_TRUE(server.requests().at(1).header("Authorization").empty());
 }
