@@ -24,9 +24,14 @@ constexpr Vec2 mediaPlace{0, 0.85f};
 constexpr float televisionScale = 0.6f;
 constexpr float tambourineScale = 0.74f;
 constexpr float titleY = -2.35f;
+constexpr float noteScale = 1.2f;
+constexpr float noteBob = 0.25f;
+constexpr float noteSway = 10;
 
 // The end screen's, in canvas units.
 constexpr float bannerY = 375;
+constexpr Vec2 bannerSize{780, 190};
+constexpr Vec2 titleSize{640, 120};
 constexpr float gamesY = 55;
 constexpr float gameGap = 450;
 constexpr Vec2 gameCardSize{400, 309};
@@ -37,19 +42,6 @@ constexpr float switchSize = 300;
 constexpr float castInset = 170;
 constexpr float castY = -350;
 constexpr float castScale = 0.75f;
-
-class SongsSectionRotator : public MediaSectionRotator {
-public:
-    SongsSectionRotator(WheelParts parts, std::vector<WheelButton> buttons, MediaSectionSetup setup)
-        : MediaSectionRotator(std::move(parts), std::move(buttons), std::move(setup)) {}
-};
-
-class VideosSectionRotator : public MediaSectionRotator {
-public:
-    VideosSectionRotator(WheelParts parts, std::vector<WheelButton> buttons,
-                         MediaSectionSetup setup)
-        : MediaSectionRotator(std::move(parts), std::move(buttons), std::move(setup)) {}
-};
 
 // What an episode is shown in: a television for its video, a tambourine for its song.
 struct MediaFrame {
@@ -86,12 +78,20 @@ void describeEpisodeButton(Object& button, const EpisodeLook& look, MediaKind ki
     } else {
         auto& drum = addFramedEpisode(stand, look, tambourine).scaled(tambourineScale);
         Liveliness::sway(drum, 4, 2.6f);
-        const Vec2 notes[] = {{-2.9f, 1.4f}, {2.8f, 2.1f}, {-2.4f, -0.6f}};
-        for (int n = 0; n < 3; ++n) {
-            auto& note = stand.child("note").at(notes[n]).scaled(1.2f);
-            note.sprite(n == 1 ? "media/notes" : "media/note", 8)
-                .tinted(n == 0 ? Palette::yellow : (n == 1 ? Palette::pink : Palette::blue));
-            Liveliness::sway(Liveliness::bob(note, 0.25f, 2.f + 0.4f * n), 10, 3.f + 0.3f * n);
+        struct Note {
+            Vec2 at;
+            Picture picture;
+            Color color;
+            float bobSeconds, swaySeconds;
+        };
+        const Note notes[] = {{{-2.9f, 1.4f}, "media/note", Palette::yellow, 2, 3},
+                              {{2.8f, 2.1f}, "media/notes", Palette::pink, 2.4f, 3.3f},
+                              {{-2.4f, -0.6f}, "media/note", Palette::blue, 2.8f, 3.6f}};
+        for (const auto& note : notes) {
+            auto& floating = stand.child("note").at(note.at).scaled(noteScale);
+            floating.sprite(note.picture, 8).tinted(note.color);
+            Liveliness::sway(Liveliness::bob(floating, noteBob, note.bobSeconds), noteSway,
+                             note.swaySeconds);
         }
     }
     addTitlePlate(art, kind == MediaKind::video ? look.videoTitle : look.songTitle).at(0, titleY);
@@ -125,8 +125,9 @@ Object& buildVideoEndScreen(Object& scene, PopUpController& connectionError) {
     auto& content = popup.content;
 
     auto& banner = content.child("banner").at(0, bannerY);
-    banner.child("board").sized(780, 190).image("ui/banner");
-    auto& title = banner.child("title").at(0, -6).sized(640, 120).text("", 64, Palette::ink);
+    banner.child("board").sized(bannerSize.x, bannerSize.y).image("ui/banner");
+    auto& title =
+        banner.child("title").at(0, -6).sized(titleSize.x, titleSize.y).text("", 64, Palette::ink);
     title.get<Text>()->shrinkToFit = true;
     for (const auto& [who, pose, side] :
          {std::tuple{"vesko", "wave", -1.f}, {"mirel", "cheer", 1.f}}) {
@@ -217,11 +218,7 @@ void buildMediaScene(Object& scene, MediaKind kind) {
                             .titles = std::move(titles)};
     auto& rotator = scene.child(kind == MediaKind::video ? "videosWheel" : "songsWheel");
     rotator.add<VideoUrlParserController>();
-    if (kind == MediaKind::video) {
-        rotator.add<VideosSectionRotator>(parts, episodeButtons(kind), std::move(setup));
-    } else {
-        rotator.add<SongsSectionRotator>(parts, episodeButtons(kind), std::move(setup));
-    }
+    rotator.add<MediaSectionRotator>(parts, episodeButtons(kind), std::move(setup));
 }
 
 }  // namespace
