@@ -83,6 +83,7 @@ void MediaSectionRotator::applyVideoClick(const std::string& url, const std::str
 
     std::string id = url;
     if (id.empty()) {
+        centeredButton().punch();
         const auto& key = centeredButton().name;
         id = episodeId(key, buttonIndex());
         setActiveMedia(key);
