@@ -98,10 +98,15 @@ void AvatarHeadController::loadAvatar(bool isFullCharacter, bool generateRandom,
     gender_ = avatars().getGender();
     if (generateRandom) {
         randomAvatarGender_ = Random::range(1, 10) % 2 == 1 ? "boy" : "girl";
-        look_ = randomLook(randomAvatarGender_ == "girl", isFullCharacter);
+        wear(randomLook(randomAvatarGender_ == "girl", isFullCharacter), isFullCharacter,
+             showCookingHat);
     } else {
-        look_ = avatars().getLook();
+        wear(avatars().getLook(), isFullCharacter, showCookingHat);
     }
+}
+
+void AvatarHeadController::wear(const AvatarLook& look, bool isFullCharacter, bool showCookingHat) {
+    look_ = look;
     skeleton_ = object().getInChildren<Skeleton>();
     Skeleton& figure = *skeleton_;
     figure.setSkin(AvatarSlots(look_.isGirl).skinName());

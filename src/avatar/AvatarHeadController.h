@@ -30,6 +30,8 @@ public:
     // The profile that the avatars point at, or a random child for opponents and customers; the
     // whole figure or the head. In the running games the load starts the run.
     void loadAvatar(bool isFullCharacter, bool generateRandom, bool showCookingHat);
+    // Draws a look of the screen's own choosing, as a load would.
+    void wear(const AvatarLook& look, bool isFullCharacter, bool showCookingHat = false);
     // What was drawn last.
     const AvatarLook& look() const { return look_; }
 
