@@ -230,7 +230,8 @@ Object& addChoice(Object& panel, bool isGirl, float x) {
     look.skin = isGirl ? 0 : 1;
     look.hair = isGirl ? 1 : 4;
     child.wear(look, true);
-    child.skeleton().setAnimation(0, "Idle", true);
+    // The two breathe and blink each in their own time.
+    child.skeleton().setAnimation(0, "Idle", true).time = isGirl ? 1.4f : 0;
     button.button();
     return button;
 }

@@ -4,6 +4,7 @@
 #include "avatar/AvatarManager.h"
 #include "avatar/figure/AvatarSlots.h"
 #include "avatar/screens/AvatarController.h"
+#include "avatar/screens/AvatarSfxController.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "platform/device/Preferences.h"
@@ -326,6 +327,23 @@ TEST(DressingRoom, LeavesNothingOnTheShellWhenItCloses) {
     EXPECT_EQ(records[0].integer("userClicksCloset"), 0);
     EXPECT_DOUBLE_EQ(records[0].number("Sessionlength_peravatar"),
                      records[0].number("sessionLength"));
+}
+
+TEST(DressingRoom, ItsTuneAndClicksObeyTheirSwitchesAndItsVoicesDoNot) {
+    Visit visit({.child = Child::boy});
+    hub().setSfxButtonState(false);
+    visit.open(AVATAR_SCREEN);
+    EXPECT_TRUE(visit.hears("avatar/tutorial-boy", 1)) << "voices play whatever the switch";
+    const auto& sounds = *visit["sounds"].get<AvatarSfxController>();
+    EXPECT_FALSE(sounds.audioSourceBgMusic->isPlaying()) << "music starts switched off";
+    hub().setMusicButtonState(true);
+    EXPECT_TRUE(sounds.audioSourceBgMusic->isPlaying());
+    EXPECT_LT(sounds.audioSourceBgMusic->time(), 0.1f);
+
+    visit.forgetSounds();
+    visit.tap("btnHair");
+    EXPECT_FALSE(visit.hears("fx/"));
+    EXPECT_EQ(prefs().getString("hair_1"), "5");
 }
 
 }  // namespace

@@ -193,6 +193,15 @@ void AvatarController::afterBodyTap() {
     removeTutorial();
 }
 
+// The active profile's head follows what it wears.
+void AvatarController::refreshActiveHead() {
+    const int active = avatars().getPlayerIndex();
+    if (active < 1 || active > static_cast<int>(listAvatarBottuns_.size())) return;
+    if (auto head = listAvatarBottuns_[active - 1]->getInChildren<AvatarHeadController>()) {
+        head->loadAvatar(false, false, false);
+    }
+}
+
 // Hair, eyes and mouth: the next option, shown and stored.
 void AvatarController::switchFacePart(const char* point, int count, int last,
                                       void (AvatarController::*set)(int, bool),
@@ -203,6 +212,7 @@ void AvatarController::switchFacePart(const char* point, int count, int last,
     for (int n = 1; n <= count; ++n) (this->*set)(n, false);
     (this->*set)(next, true);
     (avatars().*store)(text(next));
+    refreshActiveHead();
     afterBodyTap();
 }
 
@@ -227,6 +237,7 @@ void AvatarController::onSkinSwitch() {
     skinLastIndex_ = (skinLastIndex_ + 1) % static_cast<int>(charSkinColor.size());
     avatars().setSkinColor(text(skinLastIndex_));
     setSkinColor();
+    refreshActiveHead();
     afterBodyTap();
 }
 

@@ -90,6 +90,7 @@ private:
     void onShirtSwitch();
     void onShoesSwitch();
     void afterBodyTap();
+    void refreshActiveHead();
     void playYesAnimation();
 
     // Profiles.
