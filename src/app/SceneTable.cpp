@@ -4,6 +4,7 @@
 #include "avatar/AvatarScenes.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "home/parents/ParentsScene.h"
 
 namespace Nimbrook {
 
@@ -15,6 +16,7 @@ SceneTable sceneTable() {
         {Scenes::GENDER_SELECTION_SCREEN, buildGenderSelectionScene},
 
         {Scenes::HOME_SCREEN, [](Object&) { hub().hideLoadingScreen(); }},
+        {Scenes::PARENTS_SCREEN, buildParentsScene},
     };
 }
 

@@ -58,6 +58,10 @@ TEST(Mixer, NothingWaitsForAMissingClip) {
     EXPECT_EQ(Mixer(false).play(clip, {.loop = true}), 0u);
 }
 
+TEST(Mixer, SaysWhetherItIsHeardSoThatFilmsCanFollow) {
+    EXPECT_FALSE(Mixer(false).usesSoundCard());
+}
+
 double energyOf(std::span<const short> samples) {
     double sum = 0;
     for (const double sample : samples) sum += sample * sample;
