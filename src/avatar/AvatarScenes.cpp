@@ -179,7 +179,7 @@ void buildAvatarScene(Object& scene) {
     tutorialPoints.push_back(areas.child("pointWait").at(90, -400));
 
     auto& closetHand = addHand(hands, "handCloset").at(380, 60).turned(-20);
-    auto& shoesHand = addHand(hands, "handShoes").at(400, -420).turned(-20);
+    auto& shoesHand = addHand(hands, "handShoes").at(470, -372).turned(-20);
     auto& bodyHand = addHand(hands, "handTutorial");
     auto& homeHand = addHand(canvas, "handHomeButton").scaled(0.9f);
 

@@ -217,6 +217,22 @@ TEST(DressingRoom, AGirlOutOfHerOutfitWearsHerStoredTopAgain) {
         EXPECT_THAT(shownSlots(visit), Contains(expected));
         EXPECT_EQ(shownSlots(visit), storedSlots()) << expected;
     }
+
+    // Out of the outfits by a top, then into one from the closet: it comes off with the next top.
+    tapThumbnail(visit, "closet/content/G_Full_4");
+    EXPECT_THAT(shownSlots(visit), Contains("G_Full_4_L")) << "with its sleeves";
+    tapThumbnail(visit, "closet/content/G_Up_3");
+    EXPECT_EQ(shownSlots(visit), storedSlots());
+
+    // Her own head reloads the room at once, and an outfit picked in its first moment still
+    // takes the top and trousers off.
+    const Handle<AvatarController> before = &screen(visit);
+    visit.tap("head1");
+    ASSERT_TRUE(visit.waitUntil([&] { return !before; }, 1));
+    visit.wait(0.4f);
+    tapThumbnail(visit, "closet/content/G_Full_1");
+    EXPECT_EQ(shownSlots(visit), storedSlots());
+    EXPECT_THAT(shownSlots(visit), Not(Contains("G_Up_3")));
 }
 
 TEST(DressingRoom, ABoyNodsYesAfterAFewTapsAndAGirlNever) {

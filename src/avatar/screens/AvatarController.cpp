@@ -48,7 +48,6 @@ void AvatarController::mark(int property) {
 // --- Start-up
 
 void AvatarController::OnStarted() {
-    firstRun_ = true;
     for (const auto& hand : {setup_.handTutorial, setup_.handClosetTutorial,
                              setup_.handShoesTutorial, setup_.handHomeButton}) {
         hand->setActive(false);
@@ -515,7 +514,6 @@ void AvatarController::changeShoes(int ind) {
 // --- The first visit's tutorial
 
 void AvatarController::onLoaded() {
-    firstRun_ = false;
     if (!hub().getTutorialSeen()) startTutorial();
 }
 

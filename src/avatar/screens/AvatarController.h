@@ -143,7 +143,6 @@ private:
     int skinLastIndex_ = 0, hairLastIndex_ = 0, eyesLastIndex_ = 0, mouthLastIndex_ = 3,
         shirtLastIndex_ = 0, pantLastIndex_ = 2, shoesLastIndex_ = 0;
     std::string gender_ = "boy";
-    bool firstRun_ = true;
     int playYesCounterMax_ = 0, playYesCounter_ = 0;
     Vec2 handHomeButtonFullScale_{1, 1};
     int tutorialStep_ = 0;
