@@ -121,7 +121,7 @@ void addJumps(Rig& rig) {
     rising.key("hips", y, {{0, 0}, {0.12f, -22}, {0.3f, 10, Ease::OutQuad}, {0.5f, 6}});
     for (const char* side : {"L", "R"}) {
         const std::string s = side;
-        rising.key("arm_" + s, rotation, {{0, 0}, {0.12f, -8}, {0.3f, 125, Ease::OutBack}})
+        rising.key("arm_" + s, rotation, {{0, 0}, {0.12f, -8}, {0.3f, 105, Ease::OutBack}})
             .key("thigh_" + s, rotation, {{0, 0}, {0.12f, 14}, {0.3f, 4}})
             .key("shin_" + s, rotation, {{0, 0}, {0.12f, -26}, {0.3f, -6}})
             .key("thigh_" + s, scaleY, {{0.12f, 1}, {0.35f, 0.82f}, {0.5f, 0.85f}});
@@ -130,7 +130,7 @@ void addJumps(Rig& rig) {
     falling.key("hips", y, {{0, 6}, {0.4f, 0}, {0.5f, -18, Ease::OutQuad}, {0.7f, 0}});
     for (const char* side : {"L", "R"}) {
         const std::string s = side;
-        falling.key("arm_" + s, rotation, {{0, 125}, {0.4f, 70}, {0.5f, 40}, {0.7f, 0}})
+        falling.key("arm_" + s, rotation, {{0, 105}, {0.4f, 70}, {0.5f, 40}, {0.7f, 0}})
             .key("thigh_" + s, rotation, {{0, 4}, {0.4f, 8}, {0.5f, 14}, {0.7f, 0}})
             .key("shin_" + s, rotation, {{0, -6}, {0.4f, -10}, {0.5f, -26}, {0.7f, 0}})
             .key("thigh_" + s, scaleY, {{0, 0.85f}, {0.35f, 1}});

@@ -261,7 +261,7 @@ void addFace(Rig& rig) {
     rig.slot("Food_Sad")
         .hidden()
         .on("head", picture("face", "hot-face"))
-        .on("hat", picture("face", "steam"), Affine::from({118, 96}));
+        .on("hat", picture("face", "steam"), Affine::from({150, 10}));
     rig.slot("Yes")
         .hidden()
         .replaces("mouth")
