@@ -245,6 +245,17 @@ void buildGenderSelectionScene(Object& scene) {
     canvas.child("shade").stretched().fill(Palette::ink.withAlpha(0.25f));
     scene.child("music").add<SceneMusic>({.clip = tune});
     auto& panel = canvas.child("popupBg").at(0, -10).sized(1120, 690).image("avatar-room/panel");
+    canvas.child("twinkles")
+        .at(0, -10)
+        .add<Particles>({.pictures = {"ui/star-white"},
+                         .colors = {Palette::yellow, Palette::white, Palette::pink},
+                         .rate = 4,
+                         .lifetime = {1.2f, 2},
+                         .speed = {10, 30},
+                         .width = {16, 30},
+                         .spin = {-60, 60},
+                         .area = {1040, 600},
+                         .endScale = 0.2f});
     auto& boy = addChoice(canvas, false, -262);
     auto& girl = addChoice(canvas, true, 262);
     scene.child("GenderSelectionController")
