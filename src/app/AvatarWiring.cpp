@@ -20,7 +20,10 @@ void showAvatarOnEndScreen(EndScreenController& endScreen) {
     auto& avatar = addAvatar(*endScreen.parts.character);
     endScreen.loadAvatar = {avatar, [&avatar](bool showCookingHat) {
                                 avatar.loadAvatar(true, false, showCookingHat);
-                                avatar.playIdleAnimation();
+                                // It breathes and blinks for as long as the screen is open,
+                                // also when no reaction follows.
+                                avatar.skeleton().setAnimation(0, "Idle", true);
+                                avatar.hideYesNoMouths();
                             }};
     endScreen.playReaction = {avatar, [&avatar](bool isWon) {
                                   if (isWon) {

@@ -60,6 +60,11 @@ Object& addThumbnail(Object& container, const Picture& picture, float size) {
     const Rect box = picture.box();
     const float fit = size * 0.78f / std::max(box.size().x, box.size().y);
     card.child("picture").at(-box.centre() * fit).scaled(fit).sprite(picture);
+    card.child("worn")
+        .at(size * 0.36f, size * 0.36f)
+        .sized(44, 46)
+        .image("avatar-room/worn")
+        .inactive();
     card.button();
     return card;
 }

@@ -174,7 +174,13 @@ void dressAtRandom(Visit& visit, int taps) {
             if (!visit.canTouch(target)) continue;
         }
         visit.tap(target);
-        ASSERT_EQ(shownSlots(visit), storedSlots()) << "after " << target << ", tap " << tap;
+        const Slots stored = storedSlots();
+        ASSERT_EQ(shownSlots(visit), stored) << "after " << target << ", tap " << tap;
+        for (const auto& thumbnail : thumbnails) {
+            const auto name = thumbnail.substr(thumbnail.rfind('/') + 1);
+            EXPECT_EQ(visit[thumbnail].find("worn")->isActiveSelf(), stored.contains(name))
+                << name << " after " << target;
+        }
     }
 }
 

@@ -192,6 +192,19 @@ void AvatarController::afterBodyTap() {
     removeTutorial();
 }
 
+// A thumbnail is named after the slot of its garment, and marked while that is worn.
+void AvatarController::markWornThumbnails() {
+    for (const auto& container : {setup_.closetContainer, setup_.shoesContainer}) {
+        for (const auto& card : container->children()) {
+            const auto mark = card->find("worn");
+            if (!mark) continue;
+            const bool worn = skeletonBoy_->rig().hasSlot(card->name) &&
+                              skeletonBoy_->slotColor(card->name).a > 0;
+            mark->setActive(worn);
+        }
+    }
+}
+
 // The active profile's head follows what it wears.
 void AvatarController::refreshActiveHead() {
     const int active = avatars().getPlayerIndex();
@@ -366,6 +379,7 @@ void AvatarController::dressFromProfile() {
     if (!isGirl) setFullClothes(1, false);
     hideYesNoMouths();
     skeletonBoy_->setAnimation(0, "Idle", true);
+    markWornThumbnails();
 }
 
 // --- Slot operations
@@ -490,6 +504,7 @@ void AvatarController::putOn(int count, int ind, void (AvatarController::*set)(i
     (this->*set)(ind, true);
     (avatars().*store)(text(ind));
     if (show) showClothes(*show);
+    markWornThumbnails();
 }
 
 void AvatarController::changeShirt(int ind) {

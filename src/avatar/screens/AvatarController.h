@@ -91,6 +91,7 @@ private:
     void onShoesSwitch();
     void afterBodyTap();
     void refreshActiveHead();
+    void markWornThumbnails();
     void playYesAnimation();
 
     // Profiles.
