@@ -7,6 +7,22 @@
 namespace Nimbrook {
 namespace {
 
+// Nothing of one run is left for the next: statics, cached instances, the clock.
+TEST(App, StartsTheSameEachTimeInOneProcess) {
+    std::string first;
+    for (int run = 0; run < 3; ++run) {
+        Visit visit;
+        visit.wait(9);
+        visit.tap("btnSettings");
+        visit.wait(1);
+        std::string seen = visit.tree();
+        for (const auto& clip : visit.sounds()) seen += clip + "\n";
+        if (run == 0) first = seen;
+        EXPECT_EQ(seen, first) << "run " << run;
+    }
+    EXPECT_THAT(first, testing::HasSubstr("settingsScreen"));
+}
+
 // Each scene of the table opens through the overlay and finds every picture and clip it names:
 // a missing one is logged as a defect, which fails the visit with its name.
 class EveryScene : public testing::TestWithParam<std::string> {};

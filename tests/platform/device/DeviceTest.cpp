@@ -200,6 +200,18 @@ TEST_F(DeviceTest, TheUsersFoldersFollowTheDesktopsConventions) {
     }
 }
 
+TEST_F(DeviceTest, KnowsWhatItIsAndWhatItRunsOn) {
+    restart();
+    const DeviceFacts& facts = device().facts();
+    EXPECT_EQ(facts.productName, "Nimbrook");
+    EXPECT_THAT(facts.appVersion, MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
+    EXPECT_THAT(facts.bundleId, EndsWith(".Nimbrook"));
+    EXPECT_THAT(facts.model, Not(IsEmpty()));
+    EXPECT_THAT(facts.operatingSystem, StartsWith(facts.operatingSystemFamily + " "));
+    EXPECT_GT(facts.systemMemoryMegabytes, 256);
+    EXPECT_GE(facts.graphicsMemoryMegabytes, 0);
+}
+
 TEST_F(DeviceTest, ASimulatedDeviceHasItsOwnDateAndOpensNothing) {
     restart();
     device().poll(61.5f);
