@@ -1,7 +1,7 @@
 """The released app as a user gets it: installed into a prefix and run in a real window under a
 virtual X server with a window manager. Clicks and keys come by the X server, as from a mouse.
 
-Needs the release build; NIMBROOK_SHOTS=DIR keeps the pictures taken."""
+Builds the release preset first; NIMBROOK_SHOTS=DIR keeps the pictures taken."""
 
 import ctypes
 import os
@@ -101,10 +101,11 @@ class Installed:
         return status, app.log.read()
 
 
-@unittest.skipUnless((RELEASE / "build.ninja").exists(), "needs the release build")
 class WindowTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        if not (RELEASE / "build.ninja").exists():
+            run("cmake", "--preset", "release", cwd=ROOT)
         run("cmake", "--build", str(RELEASE))
         cls.folder = Path(cls.enterClassContext(tempfile.TemporaryDirectory()))
         cls.app = Installed(cls.folder)
