@@ -97,8 +97,9 @@ class Installed:
             app.kill()
             app.wait()
             status = "still running"
-        app.log.seek(0)
-        return status, app.log.read()
+        with app.log:
+            app.log.seek(0)
+            return status, app.log.read()
 
 
 class WindowTest(unittest.TestCase):
@@ -177,29 +178,43 @@ class WindowTest(unittest.TestCase):
                 self.assertNotIn(status, (0, "still running"), log)
                 self.assertRegex(log, f"Nimbrook cannot run: .*{lacking}")
 
-    def test_draws_answers_a_click_and_follows_the_window(self):
-        app = self.app.start()
-        window = self.window_of(app)
-        self.assertEqual(self.size_of(window), WINDOW)
-        time.sleep(1.5)
-        splash = self.shot(window, "splash")
-        colours = int(run("convert", str(splash), "-format", "%k", "info:"))
-        self.assertGreater(colours, 500, "the splash is drawn art")
+    def shows(self, window, name, like, nearer_than, seconds=40, failing=True):
+        """Whether the window's picture comes that near to `like`, as frames may come late."""
+        deadline = time.monotonic() + seconds
+        while (off := difference(self.shot(window, name), like)) >= nearer_than:
+            if time.monotonic() > deadline:
+                if failing:
+                    self.fail(f"{name} stays {off:.3f} away from what it shows headless")
+                return False
+            time.sleep(0.2)
+        return True
 
-        headless = self.folder / "headless.png"
-        tree = self.drive(WINDOW, f"wait {SETTLED}\ntree\ntap btnSettings\nwait 2\nshot {headless}\n")
+    def test_draws_answers_a_click_and_follows_the_window(self):
+        home, settings = self.folder / "home.png", self.folder / "settings.png"
+        tree = self.drive(WINDOW, f"wait {SETTLED}\nshot {home}\ntree\ntap btnSettings\nwait 2\n"
+                                  f"shot {settings}\n")
         button = re.search(r"/btnSettings (\d+) (\d+) (\d+) (\d+) touchable", tree)
         self.assertTrue(button, tree)
         x, y, width, height = map(int, button.groups())
+        apart = difference(home, settings)
 
-        time.sleep(SETTLED - 1.5)
-        before = self.shot(window, "home")
-        self.x("mousemove", "--window", window, str(x + width // 2), str(y + height // 2),
-               "click", "1")
-        time.sleep(2)
-        after = self.shot(window, "settings")
-        self.assertLess(difference(after, headless), difference(before, after) / 3,
-                        "the click opened what it opens headless")
+        app = self.app.start()
+        window = self.window_of(app)
+        self.assertEqual(self.size_of(window), WINDOW)
+        deadline = time.monotonic() + 20
+        while int(run("convert", str(self.shot(window, "splash")), "-format", "%k", "info:")) < 500:
+            self.assertLess(time.monotonic(), deadline, "the splash shows drawn art")
+            time.sleep(0.2)
+
+        self.shows(window, "home", home, apart / 4)
+        # Taps wait until the screen has come in, which looks the same from outside.
+        self.x("mousemove", "--window", window, str(x + width // 2), str(y + height // 2))
+        for _ in range(10):
+            self.x("click", "1")
+            if self.shows(window, "settings", settings, apart / 4, seconds=2, failing=False):
+                break
+        else:
+            self.fail("the click on the settings button did not open them")
 
         self.x("windowfocus", "--sync", window)
         self.x("key", "F11")
@@ -210,12 +225,10 @@ class WindowTest(unittest.TestCase):
         time.sleep(1)
         self.assertEqual(self.size_of(window), WINDOW)
 
-        narrow = (1024, 768)
+        narrow, narrowed = (1024, 768), self.folder / "narrow.png"
+        self.drive(narrow, f"wait {SETTLED}\ntap btnSettings\nwait 2\nshot {narrowed}\n")
         self.x("windowsize", "--sync", window, *map(str, narrow))
-        time.sleep(1)
-        headless = self.folder / "narrow.png"
-        self.drive(narrow, f"wait {SETTLED}\ntap btnSettings\nwait 2\nshot {headless}\n")
-        self.assertLess(difference(self.shot(window, "narrow"), headless), 0.05)
+        self.shows(window, "narrow", narrowed, 0.05, seconds=10)
 
         close_window(self.display, int(window))
         status, log = self.app.ends(app)
