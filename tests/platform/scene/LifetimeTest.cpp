@@ -1,4 +1,5 @@
 #include "platform/Witness.h"
+#include "platform/render/Bitmap.h"
 
 namespace Nimbrook {
 namespace {
@@ -171,6 +172,19 @@ TEST(Space, ACanvasFollowsTheScreenAndSharesTheWorldsPositions) {
                       glm::distance(screenRect(hand).max, before.max),
                   0.1f);
         EXPECT_TRUE(visit.canTouch("corner"));
+    }
+}
+
+TEST(Space, AWindowBeyondTheLandscapesGetsBarsAndTheCameraKeepsItsHeight) {
+    const std::pair<Vec2, Vec2> windowsAndScreens[] = {{wideScreen, wideScreen},
+                                                       {squareScreen, squareScreen},
+                                                       {{2560, 720}, {1584, 720}},
+                                                       {{1000, 1000}, {1000, 750}}};
+    for (const auto& [window, screen] : windowsAndScreens) {
+        auto visit = bareVisit([](Object&) {}, window);
+        EXPECT_EQ(Screen::size(), screen) << window.x << "x" << window.y;
+        EXPECT_NEAR(camera().visibleRect().size().y, 10, 1e-4f);
+        EXPECT_EQ(Screen::capture().width, screen.x);
     }
 }
 
