@@ -3,6 +3,7 @@
 #include "app/InitScene.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "home/parents/ParentsScene.h"
 
 namespace Nimbrook {
 
@@ -12,6 +13,7 @@ SceneTable sceneTable() {
         {Scenes::LOADING_SCREEN, buildLoadingScene},
 
         {Scenes::HOME_SCREEN, [](Object&) { hub().hideLoadingScreen(); }},
+        {Scenes::PARENTS_SCREEN, buildParentsScene},
     };
 }
 

@@ -77,6 +77,10 @@ TEST(Mixer, WithNoCardAClipKeepsItsTimeAndOneLineSaysSo) {
     EXPECT_THAT(log.all(), ElementsAre(HasSubstr("no sound card")));
 }
 
+TEST(Mixer, SaysWhetherItIsHeardSoThatFilmsCanFollow) {
+    EXPECT_FALSE(Mixer(false).usesSoundCard());
+}
+
 double energyOf(std::span<const short> samples) {
     double sum = 0;
     for (const double sample : samples) sum += sample * sample;
