@@ -68,6 +68,11 @@ void dressAvatar(Skeleton& skeleton, const AvatarLook& look, bool isFullCharacte
     dressSkin(skeleton, slots, look.skin, isFullCharacter);
 }
 
+// A scene of its own, without the app around it, has no profiles: its avatar is a new boy's.
+AvatarLook AvatarHeadController::profileLook() {
+    return AvatarManager::instance ? avatars().getLook() : AvatarLook{};
+}
+
 Skeleton& AvatarHeadController::skeleton() const {
     if (skeleton_) return *skeleton_;
     return *object().getInChildren<Skeleton>();
@@ -86,7 +91,7 @@ AvatarLook AvatarHeadController::randomLook(bool isGirl, bool isFullCharacter) c
         look.bottom = draw(options.bottom);
         look.shoes = draw(options.shoes);
         // A random girl dresses as the child does: in an outfit, or not.
-        if (isGirl && avatars().getLook().outfit != 0) look.outfit = draw(options.outfit);
+        if (isGirl && profileLook().outfit != 0) look.outfit = draw(options.outfit);
     }
     look.skin = Random::range(0, static_cast<int>(charSkinColor.size()));
     return look;
@@ -95,13 +100,13 @@ AvatarLook AvatarHeadController::randomLook(bool isGirl, bool isFullCharacter) c
 void AvatarHeadController::loadAvatar(bool isFullCharacter, bool generateRandom,
                                       bool showCookingHat) {
     if (isRunningScene()) isRunningGame_ = true;
-    gender_ = avatars().getGender();
+    gender_ = profileLook().isGirl ? "girl" : "boy";
     if (generateRandom) {
         randomAvatarGender_ = Random::range(1, 10) % 2 == 1 ? "boy" : "girl";
         wear(randomLook(randomAvatarGender_ == "girl", isFullCharacter), isFullCharacter,
              showCookingHat);
     } else {
-        wear(avatars().getLook(), isFullCharacter, showCookingHat);
+        wear(profileLook(), isFullCharacter, showCookingHat);
     }
 }
 

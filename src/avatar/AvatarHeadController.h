@@ -64,6 +64,7 @@ private:
     void backToIdle();
     void showSlotIfThere(const std::string& slot, bool shown);
     AvatarLook randomLook(bool isGirl, bool isFullCharacter) const;
+    static AvatarLook profileLook();
 
     Handle<Skeleton> skeleton_;
     AvatarLook look_;

@@ -100,6 +100,15 @@ TEST(AvatarFigure, AnUndressedProfileWearsTheDefaultsOfItsGender) {
     EXPECT_THAT(avatar.skeleton().visibleSlots(), Contains("Cooking_Hat"));
 }
 
+TEST(AvatarFigure, WithoutProfilesAScenesAvatarIsANewBoy) {
+    Visit visit = bareVisit([](Object& scene) { addAvatar(scene.canvas("c"), "lonely"); });
+    auto& avatar = *findActive("lonely")->get<AvatarHeadController>();
+    avatar.loadAvatar(true, false, false);
+    EXPECT_EQ(avatar.look(), AvatarLook::initial(false));
+    avatar.loadAvatar(true, true, false);
+    expectWellDressed(avatar, true);
+}
+
 TEST(AvatarFigure, RandomAvatarsAreWholeAndFollowTheProfilesOutfit) {
     Visit visit = bareVisit(buildSheet, {1920, 1080});
     avatars().setGender("girl");
