@@ -168,6 +168,19 @@ void buildAvatarScene(Object& scene) {
 
     auto& character = canvas.child("character").at(feet).scaled(characterScale).inactive();
     character.add<Skeleton>(avatarRig());
+    auto& sparkle = canvas.child("sparkle")
+                        .at(onBody(0, 330))
+                        .add<Particles>({.pictures = {"ui/star-white"},
+                                         .colors = {Palette::yellow, Palette::white, Palette::pink,
+                                                    Palette::blue},
+                                         .burst = 12,
+                                         .lifetime = {0.5f, 0.9f},
+                                         .speed = {120, 320},
+                                         .width = {22, 40},
+                                         .area = {380, 640},
+                                         .drag = 1.5f,
+                                         .endScale = 0.2f,
+                                         .playOnEnable = false});
 
     auto& areas = canvas.child("body");
     std::map<std::string, Handle<Object>> points;
@@ -207,6 +220,7 @@ void buildAvatarScene(Object& scene) {
                 .accessoryContainer = furniture.accessories,
                 .btnAccessoryPref = addAccessory,
                 .sfxController = sfx,
+                .changeSparkle = sparkle,
                 .handTutorial = bodyHand,
                 .handClosetTutorial = closetHand,
                 .handShoesTutorial = shoesHand,

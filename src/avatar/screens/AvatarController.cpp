@@ -11,6 +11,7 @@
 #include "core/motion/TweenManager.h"
 #include "core/sound/SfxAppManager.h"
 #include "platform/Runtime.h"
+#include "platform/particles/Particles.h"
 
 namespace Nimbrook {
 
@@ -205,6 +206,11 @@ void AvatarController::markWornThumbnails() {
     }
 }
 
+void AvatarController::celebrateChange() {
+    setup_.avatarCharacter->punch(0.04f, 0.3f);
+    if (setup_.changeSparkle) setup_.changeSparkle->play();
+}
+
 // The active profile's head follows what it wears.
 void AvatarController::refreshActiveHead() {
     const int active = avatars().getPlayerIndex();
@@ -225,6 +231,7 @@ void AvatarController::switchFacePart(const char* point, int count, int last,
     (this->*set)(next, true);
     (avatars().*store)(text(next));
     refreshActiveHead();
+    celebrateChange();
     afterBodyTap();
 }
 
@@ -250,6 +257,7 @@ void AvatarController::onSkinSwitch() {
     avatars().setSkinColor(text(skinLastIndex_));
     setSkinColor();
     refreshActiveHead();
+    celebrateChange();
     afterBodyTap();
 }
 
@@ -505,6 +513,7 @@ void AvatarController::putOn(int count, int ind, void (AvatarController::*set)(i
     (avatars().*store)(text(ind));
     if (show) showClothes(*show);
     markWornThumbnails();
+    celebrateChange();
 }
 
 void AvatarController::changeShirt(int ind) {

@@ -15,6 +15,7 @@ namespace Nimbrook {
 
 class AvatarManager;
 class AvatarSfxController;
+class Particles;
 
 class AvatarController : public Component {
 public:
@@ -36,6 +37,8 @@ public:
         Handle<Object> accessoryContainer;
         ThumbnailMaker btnAccessoryPref;
         Handle<AvatarSfxController> sfxController;
+        // Bursts over the avatar at every change.
+        Handle<Particles> changeSparkle;
         Handle<Object> handTutorial;
         Handle<Object> handClosetTutorial;
         Handle<Object> handShoesTutorial;
@@ -92,6 +95,8 @@ private:
     void afterBodyTap();
     void refreshActiveHead();
     void markWornThumbnails();
+    // A change answers at once with a bounce and a burst of stars.
+    void celebrateChange();
     void playYesAnimation();
 
     // Profiles.
