@@ -246,16 +246,26 @@ TEST(DressingRoom, ABoyNodsYesAfterAFewTapsAndAGirlNever) {
         Visit visit({.child = child});
         seeTutorial();
         visit.open(AVATAR_SCREEN);
-        int yeses = 0;
-        for (int tap = 0; tap < 12; ++tap) {
+        std::vector<int> yesAt;
+        for (int tap = 1; tap <= 24; ++tap) {
             visit.tap("btnHair");
             visit.frame();
             if (screen(visit).character().currentAnimation() == "yes") {
-                ++yeses;
+                yesAt.push_back(tap);
                 visit.wait(2);
             }
         }
-        EXPECT_EQ(yeses, child == Child::boy ? 1 : 0);
+        if (child == Child::girl) {
+            EXPECT_TRUE(yesAt.empty());
+            continue;
+        }
+        ASSERT_FALSE(yesAt.empty());
+        EXPECT_GE(yesAt[0], 5);
+        EXPECT_LE(yesAt[0], 11);
+        for (std::size_t i = 1; i < yesAt.size(); ++i) {
+            EXPECT_GE(yesAt[i] - yesAt[i - 1], 5);
+            EXPECT_LE(yesAt[i] - yesAt[i - 1], 11);
+        }
     }
 }
 
