@@ -17,7 +17,7 @@ public:
         GenderedClip voClickOnHomeButton;
         GenderedClip voTutorial;
         AudioClip bgMusic;
-        float musicVolume = 0.35f;
+        float musicVolume = 0.07f;
     };
 
     explicit AvatarSfxController(Setup setup) : setup_(std::move(setup)) {}
