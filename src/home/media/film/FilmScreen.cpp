@@ -9,8 +9,8 @@ namespace {
 
 constexpr float controlsStayFor = 3;
 constexpr float controlsFadeSeconds = 0.3f;
-const Picture pausePicture = "media/pause";
-const Picture playPicture = "ui/play";
+constexpr const char* pausePicture = "media/pause";
+constexpr const char* playPicture = "ui/play";
 
 // Reports where along it a press or a drag is, from 0 at its right end to 1 at its left.
 class SeekBar : public Component {
