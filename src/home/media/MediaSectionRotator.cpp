@@ -8,7 +8,8 @@
 namespace Nimbrook {
 namespace {
 
-// The overlay has opened by then.
+// The overlay starts to open this long after it is told to go, and has opened by the title.
+constexpr float overlayDelay = 0.7f;
 constexpr float titleAfterOverlay = 1.2f;
 
 }  // namespace
@@ -36,7 +37,7 @@ AppManager::SectionTypes MediaSectionRotator::sectionType() const {
 
 void MediaSectionRotator::onBuilt() {
     centerOn(hub().getUserSelection(sectionType()));
-    hub().hideLoadingScreen(0.7f, true);
+    hub().hideLoadingScreen(overlayDelay, true);
     sayTitle(titleAfterOverlay);
     if (hub().isFromPushNotification) {
         after(0, [this] {
@@ -128,7 +129,7 @@ void MediaSectionRotator::onRetrieveSuccess(const std::vector<std::string>& list
 void MediaSectionRotator::onRetrieveFailed() {
     onVideoFinished();
     // Nothing was played: the overlay goes, and with it the pause, and the wheel is as it was.
-    hub().hideLoadingScreen(0.7f, true);
+    hub().hideLoadingScreen(overlayDelay, true);
 }
 
 void MediaSectionRotator::onVideoFinished() {
