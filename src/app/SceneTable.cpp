@@ -3,6 +3,7 @@
 #include "app/InitScene.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "games/learning/LearningScenes.h"
 
 namespace Nimbrook {
 
@@ -12,6 +13,8 @@ SceneTable sceneTable() {
         {Scenes::LOADING_SCREEN, buildLoadingScene},
 
         {Scenes::HOME_SCREEN, [](Object&) { hub().hideLoadingScreen(); }},
+
+        {Scenes::MATCHING_GAME_JOBS, buildMatchingJobsScene},
     };
 }
 
