@@ -138,9 +138,11 @@ TEST(MatchingJobs, EverySetIsInReachOnNarrowAndWideScreens) {
         EXPECT_TRUE(visit.hears("jobs/intro-boy", 2));
         // The first tool that the hand shows.
         ASSERT_TRUE(visit.canTouch("chef-tool", 3));
-        for (const auto& set : sets) {
-            playSet(visit, set, size);
-            if (&set == &sets[1]) visit.snap(fmt::format("{}x{}", size.x, size.y));
+        for (std::size_t set = 0; set < sets.size(); ++set) {
+            ASSERT_TRUE(visit.canTouch(sets[set][0] + "-tool", 8));
+            visit.wait(0.6f);
+            visit.snap(fmt::format("{}x{}-set{}", size.x, size.y, set));
+            playSet(visit, sets[set], size);
         }
         EXPECT_TRUE(visit.reachesEndScreen(10)) << size.x;
     }

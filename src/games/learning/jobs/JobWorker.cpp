@@ -14,7 +14,7 @@ constexpr float breathDepth = 0.012f;
 constexpr float blinkSeconds = 0.14f;
 constexpr float shortestGap = 1.8f;
 constexpr float longestGap = 4.2f;
-constexpr float hopHeight = 0.35f;
+constexpr float hopHeight = 0.2f;
 constexpr float hopSeconds = 0.45f;
 constexpr Shake headShake{.seconds = 0.6f, .strength = 6, .vibrato = 10, .randomness = 20};
 

@@ -23,6 +23,7 @@ constexpr float widerSizeAt16by9 = 5;
 constexpr float widerSize = 6;
 
 constexpr int backdropOrder = -10;
+constexpr int rugOrder = -5;
 constexpr int placeOrder = 0;
 constexpr int workerOrder = 1;
 constexpr int faceOrder = 2;
@@ -32,9 +33,10 @@ constexpr int toolOrder = 5;
 
 // Where the workers stand and the tools lie.
 constexpr float feetY = -1.35f;
-constexpr float toolY = -3.25f;
-constexpr float workerScale = 0.85f;
-constexpr float toolScale = 0.9f;
+constexpr float toolY = -3.15f;
+constexpr float workerScale = 0.9f;
+constexpr float toolScale = 1;
+constexpr Vec2 rugAt{0, -3.25f};
 // A worker's outstretched hand, from the feet, at scale 1: a placed tool rests there.
 constexpr Vec2 handFromFeet{1.15f, 2.05f};
 // Over the whole figure and its hand, in the target's units (from the hand).
@@ -57,8 +59,9 @@ const std::vector<std::vector<Job>> sets = {
     {{"firefighter", 2}, {"farmer", 3}, {"painter", 4}},
     {{"carpenter", 5}, {"teacher", 6}, {"astronaut", 7}, {"fisherman", 8}},
 };
+// A little to the left, since each holds out a hand to the right.
 const std::vector<std::vector<float>> workerXs = {
-    {-2.7f, 2.7f}, {-4.2f, 0, 4.2f}, {-5.7f, -1.9f, 1.9f, 5.7f}};
+    {-3, 2.3f}, {-4.2f, -0.35f, 3.5f}, {-6.05f, -2.25f, 1.55f, 5.35f}};
 const std::vector<std::vector<float>> toolXs = {
     {1.7f, -1.7f}, {-3, 0, 3}, {-4.6f, -1.55f, 1.55f, 4.6f}};
 
@@ -173,6 +176,7 @@ Template jobsEngine(Handle<Object> hand) {
 void buildMatchingJobsScene(Object& scene) {
     camera().size = cameraSize;
     scene.child("street").sprite("jobs/street", backdropOrder);
+    scene.child("rug").at(rugAt).sprite("jobs/rug", rugOrder);
     scene.child("sounds").add<SoundManager>(
         SoundManager::Setup{.audioClip = "jobs/music", .feedbackSfx = {"fx/right", "fx/wrong"}});
     addTracker<MatchingAnalyticsTracker>(scene.child("analytics"), ScreenNames::MatchingJobs);
