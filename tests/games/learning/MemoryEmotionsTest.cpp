@@ -214,6 +214,8 @@ TEST(MemoryEmotions, EverySetIsInReachOnNarrowAndWideScreens) {
         visit.open(Scenes::MEMORY_GAME_EMOTIONS);
         EXPECT_TRUE(visit.hears("memory/welcome-boy", 2));
         ASSERT_TRUE(visit.sees("spotlight", 3));
+        // The intro's second line follows the first.
+        EXPECT_TRUE(visit.hears("memory/rules-boy", 4));
         for (int set = 0; set < setCount; ++set) {
             ASSERT_TRUE(visit.sees(cardName(set, cardsPerSet - 1), 3)) << set;
             visit.wait(1.2f);
