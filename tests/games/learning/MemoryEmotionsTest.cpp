@@ -205,6 +205,7 @@ TEST(MemoryEmotions, IsPlayedFromTheSpotlightToTheEndAndAgainWithoutIt) {
     EXPECT_EQ(left.integer("homeButton"), 1);
     EXPECT_EQ(left.integer("isDemoCompleted"), 0);
     EXPECT_EQ(left.integer("levelCompleted"), 0);
+    EXPECT_EQ(left.integer("isCompleted"), 0);
     EXPECT_EQ(left.integer("correctAttempts"), 1);
 }
 

@@ -35,6 +35,8 @@ constexpr Vec2 cardSize{2.44f, 2.84f};
 // Where the weather starts, above the view, and how wide it falls.
 constexpr Vec2 weatherAt{0, 5.6f};
 constexpr Vec2 weatherArea{2400, 40};
+constexpr Vec2 butterfliesAt{0, -1};
+constexpr Vec2 butterfliesArea{2000, 700};
 constexpr float spotlightRadius = 1.75f;
 
 struct Set {
@@ -75,13 +77,13 @@ void addCard(Object& set, int index) {
 }
 
 Particles::Setup heartPoof() {
-    return {.pictures = {"ui/heart", "ui/sparkle"},
-            .colors = {Palette::pink, Palette::coral, Palette::yellow, Palette::white},
-            .burst = 16,
-            .lifetime = {0.5f, 0.9f},
-            .speed = {300, 700},
-            .width = {50, 100},
-            .drag = 1.8f,
+    return {.pictures = {"ui/heart", "ui/heart", "ui/sparkle"},
+            .colors = {Palette::white, Palette::white, Palette::yellow},
+            .burst = 18,
+            .lifetime = {0.6f, 1},
+            .speed = {500, 1100},
+            .width = {110, 200},
+            .drag = 2.5f,
             .endScale = 0.4f,
             .destroyWhenDone = true};
 }
@@ -89,12 +91,12 @@ Particles::Setup heartPoof() {
 Particles::Setup hintSparkle() {
     return {.pictures = {"ui/sparkle"},
             .colors = {Palette::yellow, Palette::white},
-            .burst = 4,
-            .rate = 10,
+            .burst = 6,
+            .rate = 14,
             .lifetime = {0.5f, 0.9f},
             .speed = {20, 80},
-            .width = {60, 110},
-            .area = {440, 520},
+            .width = {120, 210},
+            .area = {500, 580},
             .endScale = 0.2f};
 }
 
@@ -111,6 +113,21 @@ Object& addWeather(Object& scene, std::string name, Picture flake, Vec2 fall, fl
                                             .endScale = 0.8f});
     weather.ordered(weatherOrder);
     return weather;
+}
+
+// Summer has no weather that falls: butterflies flit over the garden instead.
+Object& addButterflies(Object& scene) {
+    auto& butterflies = scene.child("butterflies").at(butterfliesAt).inactive();
+    butterflies.add<Particles>(Particles::Setup{.pictures = {"prop/butterfly"},
+                                                .burst = 3,
+                                                .rate = 0.8f,
+                                                .lifetime = {5, 7},
+                                                .speed = {40, 110},
+                                                .width = {40, 60},
+                                                .spin = {-40, 40},
+                                                .area = butterfliesArea});
+    butterflies.ordered(weatherOrder);
+    return butterflies;
 }
 
 Template memoryEngine() {
@@ -160,7 +177,7 @@ void buildMemoryEmotionsScene(Object& scene) {
         .weatherEffects = {addWeather(scene, "petals", "memory/petal", {-8, -30}, 5),
                            addWeather(scene, "snow", "memory/snowflake", {6, -25}, 9),
                            addWeather(scene, "leaves", "memory/leaf", {-14, -30}, 5),
-                           addWeather(scene, "sunbeams", "memory/sunbeam", {0, -12}, 3)}});
+                           addButterflies(scene)}});
     scene.child("board").at(boardAt).scaled(boardScale).sprite("memory/board", boardOrder);
 
     scene.child("sounds").add<SoundManager>(SoundManager::Setup{
