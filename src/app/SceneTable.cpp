@@ -4,6 +4,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/learning/LearningScenes.h"
+#include "home/parents/ParentsScene.h"
 
 namespace Nimbrook {
 
@@ -18,6 +19,7 @@ SceneTable sceneTable() {
         {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
         {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
         {Scenes::MEMORY_GAME_EMOTIONS, buildMemoryEmotionsScene},
+        {Scenes::PARENTS_SCREEN, buildParentsScene},
     };
 }
 
