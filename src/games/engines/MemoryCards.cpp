@@ -243,11 +243,13 @@ Routine TappingEngineFlipImageInstance::OnItemTapped(Handle<TappingFlipItem> tap
     if (instantiatedHintParticle_) instantiatedHintParticle_->destroy();
     instantiatedHintParticle_ = nullptr;
     if (!item1_ || !item2_) co_return;
-    if (item1_->itemId == item2_->itemId) {
+    const bool pair = item1_->itemId == item2_->itemId;
+    if (pair) {
         matched();
     } else {
         mismatched();
     }
+    onPairJudged(pair);
 }
 
 void TappingEngineFlipImageInstance::matched() {

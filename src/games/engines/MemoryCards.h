@@ -12,6 +12,7 @@
 
 #include "games/engines/MemoryStage.h"
 #include "games/engines/TappingEngine.h"
+#include "platform/base/Callback.h"
 #include "platform/render/Renderer.h"
 
 namespace Nimbrook {
@@ -85,6 +86,8 @@ public:
     AudioClip clickSfx;
     // Card taps lead the spotlight on.
     bool tutorialIsActive = false;
+    // True when two cards up are a pair, false when they differ: for whatever watches the board.
+    Event<bool> onPairJudged;
 
     void OnCreated() override;
 

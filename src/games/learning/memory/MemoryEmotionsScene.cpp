@@ -2,6 +2,8 @@
 // laughing, crying, cross, worried and thrilled. Three sets of three pairs, one for each season.
 #include "analytics/AnalyticsNames.h"
 #include "core/Look.h"
+#include "core/helpers/AspectRatioManager.h"
+#include "core/motion/CastMember.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/engines/MemoryAnalyticsTracker.h"
 #include "games/engines/MemoryCards.h"
@@ -38,6 +40,14 @@ constexpr Vec2 weatherArea{2400, 40};
 constexpr Vec2 butterfliesAt{0, -1};
 constexpr Vec2 butterfliesArea{2000, 700};
 constexpr float spotlightRadius = 1.75f;
+
+constexpr float onlookersFromAspect = 1.7f;
+constexpr float onlookerFromEdge = 2;
+constexpr float onlookerFarthest = 7.4f;
+constexpr float onlookerFeetY = -4.55f;
+constexpr float onlookerScale = 0.72f;
+constexpr int onlookerOrder = -3;
+constexpr float cheerSeconds = 1.6f;
 
 struct Set {
     // One picture for each pair.
@@ -130,8 +140,22 @@ Object& addButterflies(Object& scene) {
     return butterflies;
 }
 
-Template memoryEngine() {
-    return [](Object& engine) {
+// On a screen wide enough for them beside the board, two of the cast watch and cheer each pair.
+std::vector<Handle<CastMember>> addOnlookers(Object& scene) {
+    if (AspectRatioManager::GetCameraAspect() < onlookersFromAspect) return {};
+    const float halfWidth = cameraSize * Screen::aspect();
+    const float x = std::min(halfWidth - onlookerFromEdge, onlookerFarthest);
+    std::vector<Handle<CastMember>> onlookers;
+    for (const auto& [who, side] : {std::pair{"mirel", -1.f}, std::pair{"vesko", 1.f}}) {
+        auto& member = addCastMember(scene, who, "wave");
+        member.object().at(side * x, onlookerFeetY).scaled(onlookerScale).ordered(onlookerOrder);
+        onlookers.emplace_back(member);
+    }
+    return onlookers;
+}
+
+Template memoryEngine(std::vector<Handle<CastMember>> onlookers) {
+    return [onlookers](Object& engine) {
         auto& content = engine.child("content").inactive();
         content.add<MemoryWeatherbackgrounds>(
             MemoryWeatherbackgrounds::Setup{.Spring = "memory/spring",
@@ -152,18 +176,24 @@ Template memoryEngine() {
             instances.emplace_back(set);
         }
         engine.add<MemoryEngine>();
-        engine.add<TappingEngineFlipImageInstance>(TappingEngineFlipImageInstance::Setup{
-            .puzzleContent = content,
-            .instances = instances,
-            .groupLength = 3,
-            .coverImage = "memory/cover",
-            .clickSfx = "memory/flip",
-            .correctParticle =
-                [](Object& poof) { poof.ordered(particleOrder).add<Particles>(heartPoof()); },
-            .hintParticle =
-                [](Object& sparkle) {
-                    sparkle.ordered(particleOrder).add<Particles>(hintSparkle());
-                }});
+        auto& cards =
+            engine.add<TappingEngineFlipImageInstance>(TappingEngineFlipImageInstance::Setup{
+                .puzzleContent = content,
+                .instances = instances,
+                .groupLength = 3,
+                .coverImage = "memory/cover",
+                .clickSfx = "memory/flip",
+                .correctParticle =
+                    [](Object& poof) { poof.ordered(particleOrder).add<Particles>(heartPoof()); },
+                .hintParticle =
+                    [](Object& sparkle) {
+                        sparkle.ordered(particleOrder).add<Particles>(hintSparkle());
+                    }});
+        cards.onPairJudged.add(&cards, [onlookers](bool pair) {
+            for (const auto& onlooker : onlookers) {
+                if (onlooker) onlooker->react(pair ? "cheer" : "worried", cheerSeconds);
+            }
+        });
     };
 }
 
@@ -198,8 +228,8 @@ void buildMemoryEmotionsScene(Object& scene) {
     scene.child("tutorial")
         .add<MemoryTutorial>(MemoryTutorial::Setup{.faderSprite = fader, .mask = spotlight.light});
 
-    scene.child("puzzles").add<PuzzleManager>(
-        PuzzleManager::Setup{.puzzlePrefabList = {memoryEngine()}, .autoInstantiation = true});
+    scene.child("puzzles").add<PuzzleManager>(PuzzleManager::Setup{
+        .puzzlePrefabList = {memoryEngine(addOnlookers(scene))}, .autoInstantiation = true});
 }
 
 }  // namespace Nimbrook
