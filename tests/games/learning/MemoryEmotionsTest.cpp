@@ -156,6 +156,7 @@ TEST(MemoryEmotions, IsPlayedFromTheSpotlightToTheEndAndAgainWithoutIt) {
         ASSERT_TRUE(visit.canTouch(cardName(set, cardsPerSet - 1), 2)) << set;
         visit.wait(0.3f);
         EXPECT_NEAR(starShare(visit), static_cast<float>(set) / setCount, 1e-3) << set;
+        if (set == 2) visit.snap("winter");
         if (set == 1) {
             visit.tap(cardName(set, 0));
             visit.wait(flip);

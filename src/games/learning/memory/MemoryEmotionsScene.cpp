@@ -35,8 +35,9 @@ constexpr float boardMiddleY = -0.72f;
 constexpr Vec2 cardSize{2.44f, 2.84f};
 
 // Where the weather starts, above the view, and how wide it falls.
-constexpr Vec2 weatherAt{0, 5.6f};
-constexpr Vec2 weatherArea{2400, 40};
+// The weather fills the sky at once, and then keeps falling from above it.
+constexpr Vec2 weatherAt{0, 1.5f};
+constexpr Vec2 weatherArea{2400, 900};
 constexpr Vec2 butterfliesAt{0, -1};
 constexpr Vec2 butterfliesArea{2000, 700};
 constexpr float spotlightRadius = 1.75f;
@@ -113,11 +114,12 @@ Particles::Setup hintSparkle() {
 Object& addWeather(Object& scene, std::string name, Picture flake, Vec2 fall, float rate) {
     auto& weather = scene.child(std::move(name)).at(weatherAt).inactive();
     weather.add<Particles>(Particles::Setup{.pictures = {std::move(flake)},
+                                            .burst = static_cast<int>(rate * 3),
                                             .rate = rate,
                                             .lifetime = {6, 9},
                                             .speed = {40, 90},
                                             .angle = {250, 290},
-                                            .width = {26, 44},
+                                            .width = {30, 52},
                                             .area = weatherArea,
                                             .gravity = fall,
                                             .endScale = 0.8f});
