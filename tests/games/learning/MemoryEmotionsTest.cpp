@@ -210,6 +210,33 @@ TEST(MemoryEmotions, IsPlayedFromTheSpotlightToTheEndAndAgainWithoutIt) {
     EXPECT_EQ(left.integer("correctAttempts"), 1);
 }
 
+TEST(MemoryEmotions, LeftOfflineInTheSpotlightWaitsInTheQueue) {
+    Visit visit({.child = Child::girl, .offline = true});
+    visit.open(Scenes::MEMORY_GAME_EMOTIONS);
+    ASSERT_TRUE(visit.sees("spotlight", 3));
+    visit.wait(1.2f);
+    int spotlit = 0;
+    while (spotlit < cardsPerSet - 1 && !visit.canTouch(cardName(0, spotlit))) ++spotlit;
+    visit.tap(cardName(0, spotlit));
+    visit.wait(flip);
+    visit.back();
+    visit.wait(1);
+
+    const auto records = queuedRecords("Memory_Emotions_Game");
+    ASSERT_EQ(records.size(), 1u);
+    const auto& record = records[0];
+    EXPECT_EQ(record.keys(),
+              "timestamp sessionLength isCompleted isStarted offlineSession userId deviceId "
+              "gameName levelCompleted correctAttempts wrongAttempts totalItemsCount isReplayed "
+              "isNext homeButton gameExit demoCompleted exitApplication avatarGender");
+    EXPECT_TRUE(record.boolean("offlineSession"));
+    // A tap that the spotlight asks for is not yet play.
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"isCompleted", 0},   {"isStarted", 0},      {"gameExit", 1},       {"homeButton", 1},
+        {"demoCompleted", 0}, {"levelCompleted", 0}, {"totalItemsCount", 6}};
+    for (const auto& [key, value] : counts) EXPECT_EQ(record.integer(key), value) << key;
+}
+
 TEST(MemoryEmotions, EverySetIsInReachOnNarrowAndWideScreens) {
     for (const Vec2 size : {squareScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::boy});
