@@ -27,14 +27,12 @@ constexpr int particleOrder = 10;
 
 constexpr Vec2 boardAt{0, -0.75f};
 constexpr float boardScale = 1.04f;
-constexpr float cardScale = 1;
 // The middle of each place on the board, three across and two down.
 constexpr float columnStep = 2.9f;
 constexpr float rowStep = 3.1f;
 constexpr float boardMiddleY = -0.72f;
 constexpr Vec2 cardSize{2.44f, 2.84f};
 
-// Where the weather starts, above the view, and how wide it falls.
 // The weather fills the sky at once, and then keeps falling from above it.
 constexpr Vec2 weatherAt{0, 1.5f};
 constexpr Vec2 weatherArea{2400, 900};
@@ -73,17 +71,17 @@ Vec2 placeOf(int card) {
 }
 
 void addCard(Object& set, int index) {
-    auto& card = set.child(fmt::format("card{}", index))
-                     .at(placeOf(index))
-                     .scaled(cardScale)
-                     .collider(cardSize);
+    auto& card = set.child(fmt::format("card{}", index)).at(placeOf(index)).collider(cardSize);
     // In the order that the engine reads them: the place that stays, the face, a mark for a pair
     // found, and the cover. The mark lies under the face.
     card.child("place").sprite("memory/card-place", cardOrder);
-    card.child("picture").sprite("memory/vesko-laugh", cardOrder + 2);
+    // Face down, with a face that the set replaces as it deals.
+    card.child("picture")
+        .sprite(sets()[0].faces[0], cardOrder + 2)
+        .get<Sprite>()
+        ->setEnabled(false);
     card.child("mark").sprite("memory/card-heart", cardOrder + 1);
     card.child("cover").sprite("memory/cover", cardOrder + 3);
-    if (auto face = card.find("picture")) face->get<Sprite>()->setEnabled(false);
     card.add<TappingFlipItem>(TappingFlipItem::Setup{});
 }
 
