@@ -138,5 +138,25 @@ TEST(MatchingJobs, EverySetIsInReachOnNarrowAndWideScreens) {
     }
 }
 
+TEST(MatchingJobs, QueuesItsSessionWhenTheAppQuitsMidGame) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::MATCHING_GAME_JOBS);
+    ASSERT_TRUE(visit.canTouch("chef-tool", 3));
+    visit.drag("chef-tool", "chef");
+    visit.wait(0.3f);
+    visit.quit();
+    const auto records = queuedRecords("Matching_Jobs_Tools_Game", visit.data().path());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].keys(),
+              "category timestamp sessionLength isCompleted isStarted offlineSession userId "
+              "deviceId gameName levelReached correctAttempts wrongAttempts totalItemsCount "
+              "isReplayed isNext homeButton gameExit demoCompleted exitApplication avatarGender");
+    EXPECT_EQ(records[0].integer("exitApplication"), 1);
+    EXPECT_EQ(records[0].integer("gameExit"), 1);
+    EXPECT_EQ(records[0].integer("correctAttempts"), 1);
+    EXPECT_TRUE(records[0].boolean("offlineSession"));
+    EXPECT_EQ(records[0].text("avatarGender"), "male");
+}
+
 }  // namespace
 }  // namespace Nimbrook
