@@ -1,6 +1,7 @@
 #include "app/SceneTable.h"
 
 #include "app/InitScene.h"
+#include "avatar/AvatarScenes.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/learning/LearningScenes.h"
@@ -12,6 +13,8 @@ SceneTable sceneTable() {
     return {
         {Scenes::INIT_SCREEN, buildInitScene},
         {Scenes::LOADING_SCREEN, buildLoadingScene},
+        {Scenes::AVATAR_SCREEN, buildAvatarScene},
+        {Scenes::GENDER_SELECTION_SCREEN, buildGenderSelectionScene},
 
         {Scenes::HOME_SCREEN, [](Object&) { hub().hideLoadingScreen(); }},
 
