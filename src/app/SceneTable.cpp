@@ -4,6 +4,7 @@
 #include "avatar/AvatarScenes.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "games/learning/LearningScenes.h"
 #include "home/carousel/HomeScene.h"
 #include "home/games/GamesScene.h"
 #include "home/media/MediaScenes.h"
@@ -22,6 +23,11 @@ SceneTable sceneTable() {
         {Scenes::GAMES_NAVIGATOR_SCREEN, buildGamesScene},
         {Scenes::SONGS_SCREEN, buildSongsScene},
         {Scenes::VIDEOS_SCREEN, buildVideosScene},
+
+        {Scenes::MATCHING_GAME_JOBS, buildMatchingJobsScene},
+        {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
+        {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
+        {Scenes::MEMORY_GAME_EMOTIONS, buildMemoryEmotionsScene},
         {Scenes::PARENTS_SCREEN, buildParentsScene},
     };
 }
