@@ -5,6 +5,8 @@
 #include "core/Scenes.h"
 #include "home/carousel/HomeScene.h"
 #include "home/games/GamesScene.h"
+#include "home/parents/ParentsGate.h"
+#include "home/parents/ParentsScene.h"
 
 namespace Nimbrook {
 
@@ -13,8 +15,13 @@ SceneTable sceneTable() {
         {Scenes::INIT_SCREEN, buildInitScene},
         {Scenes::LOADING_SCREEN, buildLoadingScene},
 
-        {Scenes::HOME_SCREEN, [](Object& scene) { buildHomeScene(scene); }},
+        {Scenes::HOME_SCREEN,
+         [](Object& scene) {
+             buildHomeScene(scene, {.add = [](Object& home) { addParentsGate(home); },
+                                    .open = openParentsGate});
+         }},
         {Scenes::GAMES_NAVIGATOR_SCREEN, buildGamesScene},
+        {Scenes::PARENTS_SCREEN, buildParentsScene},
     };
 }
 
