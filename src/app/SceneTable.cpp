@@ -1,6 +1,7 @@
 #include "app/SceneTable.h"
 
 #include "app/InitScene.h"
+#include "avatar/AvatarScenes.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "home/carousel/HomeScene.h"
@@ -14,6 +15,8 @@ SceneTable sceneTable() {
     return {
         {Scenes::INIT_SCREEN, buildInitScene},
         {Scenes::LOADING_SCREEN, buildLoadingScene},
+        {Scenes::AVATAR_SCREEN, buildAvatarScene},
+        {Scenes::GENDER_SELECTION_SCREEN, buildGenderSelectionScene},
 
         {Scenes::HOME_SCREEN,
          [](Object& scene) {
