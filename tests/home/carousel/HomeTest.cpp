@@ -144,6 +144,15 @@ TEST(Home, ASectionOpenedBeforeAnyAvatarLeavesTheDefaultProfile) {
     EXPECT_EQ(prefs().getString("gender_1"), "boy");
 }
 
+TEST(Home, PlaysItsTuneOnlyWhenTheMusicIsOnAsItOpens) {
+    for (const bool music : {true, false}) {
+        HomeVisit visit(Child::girl);
+        hub().setMusicButtonState(music);
+        ASSERT_TRUE(visit.arrivesAt(HOME_SCREEN));
+        EXPECT_EQ(visit.hears("home-music/carousel", 1), music) << music;
+    }
+}
+
 TEST(HomeVoice, ReadsANameOnlyWhenItDiffersFromTheLastOne) {
     int called = 0;
     auto visit = bareVisit([](Object& scene) {
