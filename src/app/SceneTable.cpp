@@ -8,6 +8,7 @@
 #include "home/carousel/HomeScene.h"
 #include "home/games/GamesScene.h"
 #include "home/media/MediaScenes.h"
+#include "home/parents/ParentsGate.h"
 #include "home/parents/ParentsScene.h"
 
 namespace Nimbrook {
@@ -19,7 +20,11 @@ SceneTable sceneTable() {
         {Scenes::AVATAR_SCREEN, buildAvatarScene},
         {Scenes::GENDER_SELECTION_SCREEN, buildGenderSelectionScene},
 
-        {Scenes::HOME_SCREEN, [](Object& scene) { buildHomeScene(scene); }},
+        {Scenes::HOME_SCREEN,
+         [](Object& scene) {
+             buildHomeScene(scene, {.add = [](Object& home) { addParentsGate(home); },
+                                    .open = openParentsGate});
+         }},
         {Scenes::GAMES_NAVIGATOR_SCREEN, buildGamesScene},
         {Scenes::SONGS_SCREEN, buildSongsScene},
         {Scenes::VIDEOS_SCREEN, buildVideosScene},

@@ -76,9 +76,8 @@ private:
                               buildHomeScene(scene,
                                              {.add = PlainGate::add(), .open = PlainGate::open});
                           }}};
-        for (const auto& name :
-             {Scenes::GENDER_SELECTION_SCREEN, Scenes::AVATAR_SCREEN, Scenes::SONGS_SCREEN,
-              Scenes::VIDEOS_SCREEN, Scenes::GAMES_NAVIGATOR_SCREEN}) {
+        for (const auto& name : {Scenes::GENDER_SELECTION_SCREEN, Scenes::AVATAR_SCREEN,
+                                 Scenes::SONGS_SCREEN, Scenes::VIDEOS_SCREEN}) {
             table.push_back({name, [](Object& scene) { scene.child("standIn"); }});
         }
         return table;

@@ -1,3 +1,4 @@
+#include "core/notifications/PushNotificationController.h"
 #include "home/HomeVisit.h"
 #include "platform/device/Preferences.h"
 #include "support/Reported.h"
@@ -80,6 +81,30 @@ TEST(GamesTracker, NamesTheGameChosenAndNothingForAGameWithoutAName) {
               "exitApplication");
     EXPECT_EQ(events[0].text("offlineSession"), "false");
     EXPECT_EQ(events[0].text("selectionGame"), "FTO_Traveling_Game");
+}
+
+TEST(MenuTrackers, TakeTheChoiceOfANotificationOpenedOnTheirScreen) {
+    HomeVisit visit(Child::girl);
+    visit.arriveHome();
+    const auto deliver = [&visit](const char* message) {
+        instanceOf<PushNotificationController>()->deliver(message);
+        ASSERT_TRUE(visit.canTouch("btnRedirect", 8));
+        visit.tap("btnRedirect");
+    };
+    deliver("ألعاب جديدة");
+    ASSERT_TRUE(visit.arrivesAt(GAMES_NAVIGATOR_SCREEN));
+    EXPECT_EQ(sentEvents("Main_Screen").at(0).text("selectionSessionType"), "Games Section");
+
+    visit.wait(2);
+    deliver("لعبة كرة السلة");
+    visit.wait(6);
+    std::vector<std::string> games;
+    for (const auto& event : sentEvents("Games_Screen")) {
+        if (event.keys().find("selectionGame") != std::string::npos) {
+            games.push_back(event.text("selectionGame"));
+        }
+    }
+    EXPECT_EQ(games, std::vector<std::string>{"Basketball_Game"});
 }
 
 }  // namespace

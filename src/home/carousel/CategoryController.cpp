@@ -1,18 +1,13 @@
 #include "home/carousel/CategoryController.h"
 
-#include <fmt/format.h>
-
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "core/sound/SfxAppManager.h"
 #include "home/carousel/CategoryAnimationPlayer.h"
-#include "platform/device/Preferences.h"
+#include "home/parents/DefaultProfile.h"
 #include "platform/scene/Object.h"
 
 namespace Nimbrook {
-namespace {
-constexpr int defaultProfile = 1;
-}  // namespace
 
 void CategoryController::onClick(float delay) {
     appSounds().playButtonMainPopoutSfx();
@@ -44,13 +39,7 @@ void CategoryController::applyClick() {
 }
 
 void CategoryController::setNewPlayer() {
-    if (hub().getProfilesCount() != 0) return;
-    hub().userGender = AppManager::Genders::male;
-    // The avatar's own key, for the profile that is current: 1 when there is none.
-    prefs().setString(fmt::format("gender_{}", hub().getActiveProfile()), "boy");
-    hub().setCurrentAvatarIndex(defaultProfile);
-    prefs().setInt("playerIndex", defaultProfile);
-    hub().setProfilesCount(1);
+    createDefaultProfile();
 }
 
 }  // namespace Nimbrook

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/tutorial/TutorialProps.h"
+#include "home/NotificationChoices.h"
 #include "home/carousel/MainScreenAnalyticsTracker.h"
 #include "home/carousel/SectionButtons.h"
 #include "home/wheel/WheelScenery.h"
@@ -26,7 +27,14 @@ void buildHomeScene(Object& scene, const ParentsGate& gate) {
     eye.object().z = -5 * wheelArtScale / std::tan(glm::radians(fieldOfView / 2));
     const auto parts = buildWheelScenery(scene, WheelSky::morning, 5);
 
-    addTracker<MainScreenAnalyticsTracker>(scene.child("analytics"));
+    auto& analytics = scene.child("analytics");
+    addTracker<MainScreenAnalyticsTracker>(analytics);
+    analytics.add<NotificationChoices>(
+        NotificationChoices::Setup{.onSection = [](const auto& label) {
+            if (auto tracker = MainScreenAnalyticsTracker::Instance()) {
+                tracker->selectionSessionType = label;
+            }
+        }});
     auto& voices = scene.child("voices").add<VoSfxHomeManager>(
         VoSfxHomeManager::Setup{.music = "home-music/carousel",
                                 .welcome = "home/welcome",

@@ -214,7 +214,7 @@ const std::vector<Section>& sections() {
 void describe(Object& button, const Section& section) {
     button.add<CategoryController>();
     auto& art = addWheelArt(button);
-    art.child("rug").at(0, globeTop - 0.1f).scaled(1.1f).sprite(section.rug, 4);
+    art.child("rug").at(0, globeTop - 0.12f).scaled(1.f, 0.9f).sprite(section.rug, 4);
     auto& figure = art.child("figure").ordered(10);
     figure.add<Skeleton>(makeRig(section.pieces));
     figure.add<CategoryAnimationPlayer>();

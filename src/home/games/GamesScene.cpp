@@ -1,6 +1,7 @@
 #include "home/games/GamesScene.h"
 
 #include "core/AppManager.h"
+#include "home/NotificationChoices.h"
 #include "home/games/GameButtonController.h"
 #include "home/games/GameButtonTable.h"
 #include "home/games/GameSectionAnalyticsTracker.h"
@@ -84,7 +85,11 @@ void describeGameButton(Object& button, const GameButton& game) {
 
 void buildGamesScene(Object& scene) {
     const auto parts = buildWheelScenery(scene, WheelSky::day);
-    addTracker<GameSectionAnalyticsTracker>(scene.child("analytics"));
+    auto& analytics = scene.child("analytics");
+    addTracker<GameSectionAnalyticsTracker>(analytics);
+    analytics.add<NotificationChoices>(NotificationChoices::Setup{.onGame = [](const auto& name) {
+        if (auto tracker = GameSectionAnalyticsTracker::Instance()) tracker->setSelectionGame(name);
+    }});
 
     const int count = hub().isPhase1 ? firstPhaseGames : allGames;
     const auto order = wheelOrder(allGames);

@@ -98,6 +98,26 @@ TEST(Home, TheParentsGateOpensAndClosingItLeavesTheWheelUsable) {
     EXPECT_EQ(visit.shown(), "categoryVideosButton");
 }
 
+TEST(Home, TheParentsButtonOpensTheRealGate) {
+    Visit visit({.child = Child::girl});
+    ASSERT_TRUE(visit.arrivesAt(HOME_SCREEN));
+    visit.wait(HomeVisit::introSeconds);
+    const Vec2 middle = wideScreen / 2.f;
+    for (int step = 0; step < 2; ++step) {
+        visit.drag(middle, middle - Vec2(300, 0));
+        visit.wait(0.8f);
+    }
+    visit.tap(middle);
+    EXPECT_TRUE(visit.canTouch("btnClose", 3));
+    visit.wait(2);
+    visit.snap("gate");
+    visit.tap("btnClose");
+    visit.wait(2);
+    visit.drag(middle, middle - Vec2(300, 0));
+    visit.wait(1);
+    EXPECT_TRUE(visit.sees("categoryVideosButton"));
+}
+
 // The tutorial starts although the last name read is the centred one, and the four swipes from
 // the first section end on the parents' gate, which must not keep the wheel locked.
 TEST(Home, ATutorialThatEndsOnTheGateLeavesTheWheelUsable) {
@@ -122,6 +142,15 @@ TEST(Home, ASectionOpenedBeforeAnyAvatarLeavesTheDefaultProfile) {
         EXPECT_EQ(prefs().getInt(key), 1) << key;
     }
     EXPECT_EQ(prefs().getString("gender_1"), "boy");
+}
+
+TEST(Home, PlaysItsTuneOnlyWhenTheMusicIsOnAsItOpens) {
+    for (const bool music : {true, false}) {
+        HomeVisit visit(Child::girl);
+        hub().setMusicButtonState(music);
+        ASSERT_TRUE(visit.arrivesAt(HOME_SCREEN));
+        EXPECT_EQ(visit.hears("home-music/carousel", 1), music) << music;
+    }
 }
 
 TEST(HomeVoice, ReadsANameOnlyWhenItDiffersFromTheLastOne) {
