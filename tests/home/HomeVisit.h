@@ -56,6 +56,15 @@ public:
         EXPECT_TRUE(waitUntil([this] { return !carousel().isIntroPlaying(); }, introSeconds));
         wait(0.1f);
     }
+    // The tutorial's hand is there all the time, at no size while it is not in use.
+    bool showsHand(float seconds) {
+        return waitUntil(
+            [] {
+                const auto hand = findActive("hand");
+                return hand && hand->scale.x > 0.5f;
+            },
+            seconds);
+    }
     // The sections that can be seen.
     std::string shown() {
         std::string names;

@@ -30,7 +30,13 @@ struct Piece {
     std::optional<float> y;
     float scale = 1;
     float turn = 0;
+    // The same with shut eyes, for a character.
+    Picture blink{};
 };
+
+std::string eyesOf(const std::string& bone) {
+    return bone + "-eyes";
+}
 
 constexpr float pictureUnits = pictureUnitsPerWorldUnit;
 
@@ -39,12 +45,23 @@ constexpr float pictureUnits = pictureUnitsPerWorldUnit;
 std::shared_ptr<const Rig> makeRig(const std::vector<Piece>& pieces) {
     auto rig = std::make_shared<Rig>();
     rig->bone("root", {}, Vec2(0, globeTop) * pictureUnits);
-    std::vector<std::string> bones;
+    std::vector<std::string> bones, blinkers;
     for (const auto& piece : pieces) {
         const Vec2 at(piece.x, piece.y.value_or(groundAt(piece.x)));
         rig->bone(piece.bone, "root", (at - Vec2(0, globeTop)) * pictureUnits, piece.turn,
                   Vec2(piece.scale));
-        rig->slot(piece.bone).on(piece.bone, piece.picture);
+        if (piece.blink) {
+            // The open eyes hang on a bone of their own, for the shut ones to replace.
+            rig->bone(eyesOf(piece.bone), piece.bone);
+            rig->slot(piece.bone).on(eyesOf(piece.bone), piece.picture);
+            rig->slot(eyesOf(piece.bone))
+                .on(piece.bone, piece.blink)
+                .onlyOnCue()
+                .replaces(eyesOf(piece.bone));
+            blinkers.emplace_back(eyesOf(piece.bone));
+        } else {
+            rig->slot(piece.bone).on(piece.bone, piece.picture);
+        }
         bones.emplace_back(piece.bone);
     }
     const int count = static_cast<int>(bones.size());
@@ -64,6 +81,12 @@ std::shared_ptr<const Rig> makeRig(const std::vector<Piece>& pieces) {
         build.key(bones[k], Clip::rotation,
                   {{t + 0.3f, 0}, {t + 0.45f, 5}, {t + 0.6f, -3}, {t + 0.75f, 0}});
     }
+
+    // The characters blink as they settle, and as they spring back from a lean.
+    const float settled = 0.1f + 0.12f * static_cast<float>(count) + 0.75f;
+    constexpr float blinkSeconds = 0.15f;
+    for (const auto& eyes : blinkers) build.cue(eyes, settled, settled + blinkSeconds);
+    build.lasting(settled + blinkSeconds);
 
     auto& exit = rig->animation("Buildup_Reverse");
     for (int k = 0; k < count; ++k) {
@@ -86,6 +109,7 @@ std::shared_ptr<const Rig> makeRig(const std::vector<Piece>& pieces) {
             swipe.key(bone, Clip::rotation, {{0, 0}, {0.4f, side * pieceLean}});
             back.key(bone, Clip::rotation, {{0, side * pieceLean}, {0.3f, -side * 2}, {0.45f, 0}});
         }
+        for (const auto& eyes : blinkers) back.cue(eyes, 0.1f, 0.1f + blinkSeconds);
     }
     return rig;
 }
@@ -175,15 +199,15 @@ const std::vector<Section>& sections() {
          "شَخْصِيَّتِي",
          "sections/rug-purple",
          {{"wardrobe", "sections/wardrobe", 0, globeTop + 0.05f, 0.56f},
-          {"girl", "home-people/girl", -2.35f, {}, 0.46f, 6},
-          {"boy", "home-people/boy", 2.35f, {}, 0.46f, -6}},
+          {"girl", "home-people/girl", -2.35f, {}, 0.46f, 6, "home-people/girl-blink"},
+          {"boy", "home-people/boy", 2.35f, {}, 0.46f, -6, "home-people/boy-blink"}},
          avatarLife},
         {"categoryParentsButton",
          "رُكْنُ الْأَهْلِ",
          "sections/rug",
          {{"house", "sections/house", 0.1f, globeTop + 0.05f, 0.56f},
-          {"father", "home-people/father", -2.3f, {}, 0.38f, 6},
-          {"mother", "home-people/mother", 2.35f, {}, 0.37f, -6}},
+          {"father", "home-people/father", -2.3f, {}, 0.38f, 6, "home-people/father-blink"},
+          {"mother", "home-people/mother", 2.35f, {}, 0.37f, -6, "home-people/mother-blink"}},
          parentsLife},
         {"categoryVideosButton",
          "الْحَلَقَاتُ",

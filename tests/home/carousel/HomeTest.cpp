@@ -22,6 +22,11 @@ TEST(Home, AFreshStartPopsTheGlobeWelcomesSpinsAndZoomsToOneSection) {
     EXPECT_EQ(camera().object().localPosition, Vec2(0, 30));
     EXPECT_NEAR(camera().object().z, -34.64f, 0.01f);
     visit.snap("rest");
+
+    // With a profile, a rest only reads the name.
+    visit.forgetSounds();
+    EXPECT_TRUE(visit.hears("home/games", 9));
+    EXPECT_FALSE(visit.showsHand(12));
 }
 
 TEST(Home, ARestWithoutAProfileReadsTheNameAndSwipesFourTimesIntoTheGenderSelection) {
@@ -31,7 +36,7 @@ TEST(Home, ARestWithoutAProfileReadsTheNameAndSwipesFourTimesIntoTheGenderSelect
     visit.wait(7.5f);
     EXPECT_FALSE(visit.hears("home/"));
     EXPECT_TRUE(visit.hears("home/games", 1));
-    EXPECT_TRUE(visit.sees("hand", 3));
+    EXPECT_TRUE(visit.showsHand(3));
     visit.snap("hand");
     // The child watches: the wheel takes no notice of a swipe meanwhile.
     visit.drag(visit.middle, visit.middle - visit.swipe);
@@ -125,7 +130,7 @@ TEST(Home, ATutorialThatEndsOnTheGateLeavesTheWheelUsable) {
     visit.arriveHome();
     visit.drag(visit.middle, visit.middle - visit.swipe);
     EXPECT_TRUE(visit.hears("home/avatar", 1));
-    EXPECT_TRUE(visit.sees("hand", 17));
+    EXPECT_TRUE(visit.showsHand(17));
     EXPECT_TRUE(visit.sees("plainGate", 12));
     visit.tap("btnCloseGate");
     visit.drag(visit.middle, visit.middle + visit.swipe);

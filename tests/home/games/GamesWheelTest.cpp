@@ -154,7 +154,9 @@ TEST(GamesWheel, EveryBuiltGameOpensFromItsCard) {
         visit.wait(0.6f);
         visit.tapPicture((36 - k) % 36);
         visit.wait(1);
+        // The first press after the strip only tells the wheel that the finger has left it.
         visit.tap(visit.centred());
+        visit.wait(0.3f);
         visit.tap(visit.centred());
         EXPECT_TRUE(visit.arrivesAt(scene, 8)) << scene;
         ++opened;
