@@ -1,7 +1,9 @@
 #include <cctype>
 
 #include "app/SceneTable.h"
+#include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "core/catalogue/ParentsSectionData.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -49,6 +51,29 @@ INSTANTIATE_TEST_SUITE_P(App, EveryScene, testing::ValuesIn(openedScenes()), [](
         name, [](char letter) { return !std::isalnum(letter); }, '_');
     return name;
 });
+
+// However few of the catalogue's games this build holds, next on an end screen opens another of
+// them, never the same game again nor a screen that is missing.
+TEST(App, NextAfterEachGameOpensAnotherGameOfThisBuild) {
+    Visit visit({.child = Child::boy});
+    std::vector<std::string> built;
+    for (const auto& game : ParentsSectionData::getListGamesInOrder()) {
+        if (SceneManager::hasScene(game)) built.push_back(game);
+    }
+    ASSERT_GE(built.size(), 2u);
+    for (const auto& game : built) {
+        visit.open(game);
+        hub().isWon = true;
+        hub().ShowEndScreen(0);
+        ASSERT_TRUE(visit.reachesEndScreen()) << game;
+        visit.tap("btnNextGame");
+        ASSERT_TRUE(visit.waitUntil([] { return isChangingScene(); }, 3)) << game;
+        ASSERT_TRUE(visit.waitUntil([] { return !isChangingScene(); }, 10)) << game;
+        EXPECT_NE(visit.scene(), game);
+        EXPECT_TRUE(std::ranges::find(built, visit.scene()) != built.end()) << visit.scene();
+    }
+    EXPECT_FALSE(visit.logged("there is no scene"));
+}
 
 }  // namespace
 }  // namespace Nimbrook

@@ -9,8 +9,13 @@ namespace Nimbrook::ParentsSectionData {
 
 void getNextGame() {
     const auto& games = getListGamesInOrder();
-    int position = gamePosition(SceneManager::activeScene()) - 1;
-    if (position < 0) position = static_cast<int>(games.size()) - 1;
+    const int count = static_cast<int>(games.size());
+    int position = gamePosition(SceneManager::activeScene());
+    // A game that this build lacks is passed over, or next would only replay the game just won.
+    for (int tried = 0; tried < count; ++tried) {
+        if (--position < 0) position = count - 1;
+        if (SceneManager::hasScene(games[position])) break;
+    }
     hub().setUserSelection(AppManager::SectionTypes::game, position);
     hub().activeSectionLevel1 = games[position];
     hub().changeScene(games[position]);
