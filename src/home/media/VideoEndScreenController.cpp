@@ -11,6 +11,7 @@
 #include "home/media/MediaSectionRotator.h"
 #include "home/media/SongAnalyticsTracker.h"
 #include "platform/device/Device.h"
+#include "platform/scene/SceneManager.h"
 
 namespace Nimbrook {
 namespace {
@@ -65,13 +66,15 @@ void VideoEndScreenController::OnEnabled() {
         games_ = episode->games;
         currName = episode->mediaName;
     }
-    // A game that the app does not have gets no button, nor does one that an earlier button opens.
+    // A game that this build does not have gets no button, nor does one that an earlier button
+    // opens.
     for (int game = 0; game < 3; ++game) {
         const auto& scene = games_[game].scene;
         const bool repeated =
             std::ranges::any_of(std::span(games_).first(game),
                                 [&](const auto& earlier) { return earlier.scene == scene; });
-        setup_.btnGames[game]->setActive(!scene.empty() && !repeated);
+        setup_.btnGames[game]->setActive(!scene.empty() && !repeated &&
+                                         SceneManager::hasScene(scene));
     }
     if (episode) setup_.showEpisode(*episode, isVideo);
     setup_.imgVideo->setActive(!isVideo);

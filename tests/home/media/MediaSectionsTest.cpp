@@ -36,10 +36,11 @@ std::string describes(const std::string& link) {
     return nlohmann::json{{"files", {{{"quality", "hd"}, {"height", 720}, {"link", link}}}}}.dump();
 }
 
-// Game scenes of the test's own, for the end screen's game buttons to open.
-SceneTable gameScenes() {
+// Stand-ins for every game of the catalogue, as in a build that has them all, for the end
+// screen's game buttons to open.
+SceneTable gameScenes(std::vector<std::string> games = ParentsSectionData::getListGamesInOrder()) {
     SceneTable scenes;
-    for (const auto& scene : {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, Scenes::COOKING_GAME_TAJEEN}) {
+    for (const auto& scene : games) {
         scenes.push_back({scene, [](Object&) { hub().hideLoadingScreen(); }});
     }
     return scenes;
@@ -218,6 +219,26 @@ TEST(MediaSections, TheLaterEpisodesHaveTheirGamesAndNames) {
     EXPECT_EQ(hub().getUserSelection(AppManager::SectionTypes::game),
               ParentsSectionData::gamePosition(Scenes::FIND_THE_OBJECTS_GAME_AIRPORT));
     EXPECT_EQ(hub().getUserSelection(AppManager::SectionTypes::song), 7);
+}
+
+TEST(MediaSections, TheEndScreenOffersOnlyTheGamesOfThisBuild) {
+    MediaVisit visit({.scenes = gameScenes({Scenes::FIND_THE_OBJECTS_GAME_AIRPORT})});
+    visit.enter(Scenes::SONGS_SCREEN, 6);
+    visit.tapCentre();
+    ASSERT_TRUE(visit.filmShows());
+    EXPECT_EQ(hub().activeSong, "btnEpisode13");
+    visit.tap("controls/btnClose");
+    ASSERT_TRUE(visit.endScreenOpens());
+    // Its games: the forest, the jobs street and the airport, whichever of them are built.
+    const std::string games[] = {Scenes::FIND_THE_OBJECTS_GAME_FORREST, Scenes::MATCHING_GAME_JOBS,
+                                 Scenes::FIND_THE_OBJECTS_GAME_AIRPORT};
+    for (int game = 0; game < 3; ++game) {
+        EXPECT_EQ(visit.sees(fmt::format("btnGame{}", game + 1)),
+                  SceneManager::hasScene(games[game]))
+            << games[game];
+    }
+    visit.tap("btnGame3");
+    EXPECT_TRUE(visit.arrivesAt(Scenes::FIND_THE_OBJECTS_GAME_AIRPORT));
 }
 
 TEST(MediaSections, BackDuringAFilmStaysOnTheWheelAndSparesTheNextEndScreen) {
