@@ -17,6 +17,7 @@ SceneTable sceneTable() {
         {Scenes::MATCHING_GAME_JOBS, buildMatchingJobsScene},
         {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
         {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
+        {Scenes::COLOR_MATCHING, buildColorMatchingScene},
     };
 }
 

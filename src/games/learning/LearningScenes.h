@@ -8,5 +8,6 @@ namespace Nimbrook {
 void buildMatchingJobsScene(Object& scene);
 void buildMatchingBeachScene(Object& scene);
 void buildCleaningRoomScene(Object& scene);
+void buildColorMatchingScene(Object& scene);
 
 }  // namespace Nimbrook
