@@ -1,7 +1,6 @@
 // A child's bedroom in a mess: books, toys, clothes and shoes lie on the floor, and each belongs
 // on the shelf, in the toy chest, in the laundry basket or on the shoe rack.
 #include "analytics/AnalyticsNames.h"
-#include "core/Look.h"
 #include "core/helpers/AspectRatioManager.h"
 #include "core/sound/SceneMusic.h"
 #include "core/tutorial/TutorialProps.h"
