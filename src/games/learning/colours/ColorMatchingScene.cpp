@@ -49,7 +49,7 @@ const std::vector<Vec2> sheetPlaces = {{-250, 175}, {250, 175}, {-250, -215}, {2
 constexpr float sheetDrawingScale = 0.45f;
 
 // Where on the globe's map the studio is, and what its marker shows.
-constexpr Vec2 studioOnTheMap{-60, -140};
+constexpr Vec2 studioOnTheMap{75, -95};
 
 struct Region {
     std::string name;
