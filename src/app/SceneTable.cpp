@@ -23,6 +23,8 @@ SceneTable sceneTable() {
         {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
         {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
         {Scenes::COLOR_MATCHING, buildColorMatchingScene},
+        {Scenes::STD_ICE_CREAM_GAME, buildIceCreamDifferenceScene},
+        {Scenes::STD_FAMILY_ALBUM_GAME, buildFamilyAlbumDifferenceScene},
     };
 }
 

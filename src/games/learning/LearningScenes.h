@@ -9,5 +9,7 @@ void buildMatchingJobsScene(Object& scene);
 void buildMatchingBeachScene(Object& scene);
 void buildCleaningRoomScene(Object& scene);
 void buildColorMatchingScene(Object& scene);
+void buildIceCreamDifferenceScene(Object& scene);
+void buildFamilyAlbumDifferenceScene(Object& scene);
 
 }  // namespace Nimbrook
