@@ -57,6 +57,10 @@ TEST(ColorMatching, IsColouredFromTheJourneyAndTheLessonToTheEndAndAgain) {
 
     ASSERT_TRUE(visit.canTouch("sheet3", 12));
     EXPECT_TRUE(visit.hears("colours/choose-girl", 1));
+    // Too soon: the sheets are still coming.
+    visit.tap("sheet1");
+    visit.wait(0.5f);
+    EXPECT_TRUE(visit.sees("bgChoseImage"));
     visit.snap("picker");
     pick(visit, "sheet0");
     EXPECT_TRUE(visit.hears("colours/intro1-girl", 5));
@@ -155,12 +159,22 @@ TEST(ColorMatching, IsColouredFromTheJourneyAndTheLessonToTheEndAndAgain) {
     EXPECT_FALSE(visit.hears("colours/intro2-girl", 1));
     EXPECT_FALSE(visit.sees("hand"));
     paint(visit, "hull", "jar0");
+    // The voice answers every fourth wrong stroke, the plain sound the others.
+    visit.tap("jar1");
+    for (int stroke = 1; stroke <= 4; ++stroke) {
+        visit.forgetSounds();
+        visit.tap(region("sea"));
+        EXPECT_EQ(visit.hears("colours/wrong-girl", 0.5f), stroke == 4) << stroke;
+        EXPECT_EQ(visit.hears("fx/wrong"), stroke != 4) << stroke;
+        visit.wait(2.5f);
+    }
     visit.back();
     visit.wait(1);
     const auto left = sentEvents("Matching_Drawing").at(1);
     EXPECT_EQ(left.integer("isCompleted"), 0);
     EXPECT_EQ(left.integer("homeButton"), 1);
     EXPECT_EQ(left.integer("correctAttempsCount"), 1);
+    EXPECT_EQ(left.integer("wrongAttempts"), 4);
     EXPECT_EQ(left.integer("totalItemsCount"), 6);
 }
 
