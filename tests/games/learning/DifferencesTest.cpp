@@ -81,14 +81,14 @@ TEST(Differences, TheShopIsPlayedThroughThreePicturesWithAMissAndAHint) {
             visit.wait(0.4f);
             EXPECT_EQ(circlesIn(visit, "containerRight"), 1);
             visit.tap(Spot::inWorld(visit["containerLeft/picture"].toWorld({0, -280})));
-            // Left alone, the game points at one still to find.
+            // Left alone for seven to ten seconds since the find, the game points at one still to
+            // find, or says to keep looking.
             visit.forgetSounds();
-            EXPECT_TRUE(visit.waitUntil(
-                [&] {
-                    return visit.hears("differences/hint") ||
-                           visit.hears("differences/keep-looking");
-                },
-                20));
+            const auto hinted = [&] {
+                return visit.hears("differences/hint") || visit.hears("differences/keep-looking");
+            };
+            EXPECT_FALSE(visit.waitUntil(hinted, 3));
+            EXPECT_TRUE(visit.waitUntil(hinted, 3.5f));
         }
         EXPECT_TRUE(visit.hears("differences/picture-done-girl", 1)) << level;
         if (level == 2) visit.snap("mid-play");
