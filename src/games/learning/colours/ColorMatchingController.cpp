@@ -30,6 +30,7 @@ constexpr int wrongStrokesPerVoice = 3;
 constexpr Shake wrongShake{.seconds = 0.45f, .strength = 15, .vibrato = 10, .randomness = 90};
 constexpr float wrongShakeDelay = 0.45f;
 constexpr float endScreenDelay = 1;
+constexpr float reactionSeconds = 1.2f;
 // Where the hand points on the butterfly garden's jars and pictures.
 constexpr float butterflyHandOnPocketY = 30;
 // Picture 1's first region in the colouring studio lies off its centre.
@@ -241,12 +242,14 @@ void ColorMatchingController::colorApply(Vec2 position, Object& container, Color
 }
 
 void ColorMatchingController::playVoCorrect() {
+    if (setup_.painter) setup_.painter->react("cheer", reactionSeconds);
     if (audioSourceWrongVo_->isPlaying() || setup_.listVoCorrect.empty()) return;
     playEffect(*audioSourceWrongVo_, Random::pick(setup_.listVoCorrect));
 }
 
 void ColorMatchingController::playVoWrong() {
     ++wrongVoCounter_;
+    if (setup_.painter) setup_.painter->react("worried", reactionSeconds);
     if (setup_.imageContainer) {
         Shake shake = wrongShake;
         shake.fadeOut = true;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/motion/CastMember.h"
 #include "core/sound/GenderedClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/particles/Particles.h"
@@ -37,6 +38,8 @@ public:
         std::vector<AudioClip> listTutorialVoMale, listTutorialVoFemale;
         Handle<Object> handPocket;
         AudioClip choseImgVoMale, choseImgVoFemale;
+        // Optional: who watches the child paint, and cheers or frowns at each stroke.
+        Handle<CastMember> painter;
     };
 
     explicit ColorMatchingController(Setup setup) : setup_(std::move(setup)) {}

@@ -3,6 +3,7 @@
 #include "games/learning/colours/ColorMatchingScene.h"
 #include "analytics/AnalyticsNames.h"
 #include "core/Look.h"
+#include "core/motion/CastMember.h"
 #include "core/popups/PopUpController.h"
 #include "core/popups/Popups.h"
 #include "core/tutorial/TutorialProps.h"
@@ -40,6 +41,10 @@ constexpr Vec2 jarSize{167, 157};
 constexpr float jarSpacing = 46;
 constexpr Vec2 jarShadowAt{0, -78};
 constexpr float jarShadowScale = 0.85f;
+// Mirel watches from the corner of the table.
+constexpr Vec2 painterAt{135, 8};
+constexpr float painterScale = 0.55f;
+constexpr int painterOrder = 5;
 // Unpainted paper.
 constexpr Color unpainted = Palette::white;
 
@@ -216,6 +221,12 @@ void buildColouringStudio(Object& scene) {
     auto& pictureContainer = studio.child("imageContainer").at(pictureAt);
     auto& jarsContainer = studio.child("pocketsContainer").at(jarsAt);
     auto& hand = addTappingHand(studio);
+    auto& painter = addCastMember(studio, "mirel", "wave");
+    painter.object()
+        .anchored(Anchor::bottomLeft)
+        .at(painterAt)
+        .scaled(painterScale)
+        .ordered(painterOrder);
 
     std::vector<Template> pictures, rows;
     std::vector<AudioClip> butterflyIntro;
@@ -244,7 +255,8 @@ void buildColouringStudio(Object& scene) {
          .listTutorialVoFemale = lines("tutorial", 2, "girl"),
          .handPocket = hand.object(),
          .choseImgVoMale = "colours/choose-boy",
-         .choseImgVoFemale = "colours/choose-girl"});
+         .choseImgVoFemale = "colours/choose-girl",
+         .painter = painter});
     addPicker(scene);
 }
 
