@@ -54,6 +54,12 @@ TEST(Differences, TheShopIsPlayedThroughThreePicturesWithAMissAndAHint) {
         awaitPicture(visit, level);
         auto pairs = differences(visit, level);
         ASSERT_EQ(static_cast<int>(pairs.size()), sizes[level - 1]) << level;
+        // The spots that are not differences are gone from both copies.
+        for (int index = 0; index < candidates; ++index) {
+            EXPECT_EQ(visit.sees(spot("containerRight", level, index)),
+                      std::ranges::count(pairs, index) == 1)
+                << level << index;
+        }
         if (level == 1) {
             visit.snap("start");
             // Past the intro, so that the voices that follow are heard.
@@ -94,6 +100,7 @@ TEST(Differences, TheShopIsPlayedThroughThreePicturesWithAMissAndAHint) {
         if (level == 2) visit.snap("mid-play");
     }
     ASSERT_TRUE(visit.reachesEndScreen(12));
+    EXPECT_NEAR(-visit["rail/star"].localPosition.x / visit["window"].size.x, 1, 1e-3);
     visit.snap("end");
 
     visit.tap("btnReplay");
