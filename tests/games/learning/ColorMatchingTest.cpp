@@ -197,6 +197,27 @@ TEST(ColorMatching, EveryPictureFitsNarrowAndWideScreens) {
     }
 }
 
+TEST(ColorMatching, QueuesItsSessionWhenTheAppQuitsMidPicture) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::COLOR_MATCHING);
+    pick(visit, "sheet0");
+    ASSERT_TRUE(visit.hears("colours/intro1-boy", 5));
+    visit.wait(1);
+    visit.quit();
+    const auto records = queuedRecords("Matching_Drawing", visit.data().path());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].keys(),
+              "category timestamp sessionLength offlineSession userId deviceId homeButton "
+              "exitApplication isReplayed isDemoCompleted gametype isCompleted "
+              "correctAttempsCount wrongAttempts totalItemsCount avatarGender IsStarted");
+    EXPECT_TRUE(records[0].boolean("offlineSession"));
+    EXPECT_EQ(records[0].integer("exitApplication"), 1);
+    EXPECT_EQ(records[0].integer("isCompleted"), 0);
+    EXPECT_EQ(records[0].integer("totalItemsCount"), 6);
+    EXPECT_EQ(records[0].integer("IsStarted"), 1);
+    EXPECT_EQ(records[0].text("gametype"), "MatchingDrawing");
+}
+
 TEST(ColorMatching, TheButterflyGardenOpensItsPickerAndNamesThePicture) {
     Visit visit({.child = Child::boy,
                  .scenes = {{Scenes::COLOR_MATCHING_BUTTERFLY, buildColouringStudio}}});

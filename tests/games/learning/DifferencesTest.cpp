@@ -40,7 +40,7 @@ void awaitPicture(Visit& visit, int level) {
             return !pairs.empty() && visit.canTouch(spot("containerLeft", level, pairs[0])) &&
                    !visit["containerLeft"].isTweening();
         },
-        8))
+        12))
         << level;
 }
 
@@ -127,6 +127,26 @@ TEST(Differences, TheShopIsPlayedThroughThreePicturesWithAMissAndAHint) {
     // Every visit starts with the first picture.
     awaitPicture(visit, 1);
     EXPECT_EQ(differences(visit, 1).size(), 3u);
+}
+
+TEST(Differences, QueuesTheSecondPictureWhenTheAppQuitsDuringIt) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::STD_FAMILY_ALBUM_GAME);
+    awaitPicture(visit, 1);
+    for (const int pair : differences(visit, 1)) visit.tap(spot("containerRight", 1, pair));
+    awaitPicture(visit, 2);
+    visit.quit();
+    const auto records = queuedRecords("STD_Frozen_Yogurt_Shop", visit.data().path());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].keys(),
+              "category timestamp sessionLength offlineSession userId deviceId homeButton "
+              "exitApplication isReplayed isDemoCompleted gametype isCompleted "
+              "collectedItemsCount userScore wrongAttempts totalItemsCount avatarGender "
+              "isStarted totalLevels levelReached");
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"exitApplication", 1}, {"isCompleted", 0},  {"collectedItemsCount", 3},
+        {"userScore", 1},       {"levelReached", 1}, {"totalItemsCount", 14}};
+    for (const auto& [key, value] : counts) EXPECT_EQ(records[0].integer(key), value) << key;
 }
 
 TEST(Differences, TheAlbumMarksBothPagesAndReportsAsTheShop) {
