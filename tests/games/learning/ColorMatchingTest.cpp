@@ -191,7 +191,16 @@ TEST(ColorMatching, EveryPictureFitsNarrowAndWideScreens) {
             ASSERT_TRUE(visit.canTouch(jar)) << jar;
             const Rect rect = screenRect(visit[jar]);
             EXPECT_LE(rect.max.y, size.y) << jar;
-            paint(visit, name, jar);
+            if (name != "flag") {
+                paint(visit, name, jar);
+                continue;
+            }
+            // The small flag takes a tap that lands just above it.
+            visit.tap(jar);
+            visit.wait(0.2f);
+            visit.tap(Spot::inWorld(visit[region(name)].toWorld({0, 50})));
+            visit.wait(0.45f);
+            EXPECT_EQ(paintOf(visit, name), modelOf(visit, name));
         }
         EXPECT_TRUE(visit.reachesEndScreen(5)) << size.x;
     }

@@ -1,6 +1,8 @@
 // The colouring studio. After the journey the child picks one of four drawings; it then stands on
 // the easel beside its coloured model in a frame, and the jars of paint stand on the work table.
 #include "games/learning/colours/ColorMatchingScene.h"
+#include <numbers>
+
 #include "analytics/AnalyticsNames.h"
 #include "core/Look.h"
 #include "core/motion/CastMember.h"
@@ -45,6 +47,9 @@ constexpr float jarShadowScale = 0.85f;
 constexpr Vec2 painterAt{135, 8};
 constexpr float painterScale = 0.55f;
 constexpr int painterOrder = 5;
+// How far beside its ink a region still takes a tap, in its own units.
+constexpr float fingerReach = 20;
+constexpr int fingerDirections = 8;
 // Unpainted paper.
 constexpr Color unpainted = Palette::white;
 
@@ -86,7 +91,7 @@ const std::vector<Drawing> drawings = {
       {"hull", {-150, -115}, orange},
       {"sail", {-63, 86.5f}, yellow},
       {"jib", {-231, 74}, coral},
-      {"flag", {-113, 270}, coral},
+      {"flag", {-93, 265}, coral},
       {"fish", {243, -90}, orange}},
      {orange, yellow, coral, blue}},
     {"balloon",
@@ -94,7 +99,7 @@ const std::vector<Drawing> drawings = {
       {"stripe", {0, 80}, yellow},
       {"basket", {0, -231}, orange},
       {"sandbags", {0, -236}, teal},
-      {"bird", {300, 190.5f}, teal}},
+      {"bird", {300, 195}, teal}},
      {purple, yellow, orange, teal}},
     {"flower",
      {{"pot", {0, -223}, blue},
@@ -104,6 +109,20 @@ const std::vector<Drawing> drawings = {
       {"butterfly", {280, 181}, yellow}},
      {pink, yellow, green, blue}},
 };
+
+// A finger that lands just beside a small region still paints it; where two regions are near, the
+// upper one wins.
+bool isNearInk(const Image& paint, Vec2 local) {
+    if (paint.isSolidAt(local)) return true;
+    for (int step = 0; step < fingerDirections; ++step) {
+        const float angle =
+            2 * std::numbers::pi_v<float> * static_cast<float>(step) / fingerDirections;
+        if (paint.isSolidAt(local + Vec2(std::cos(angle), std::sin(angle)) * fingerReach)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 Picture regionPicture(const Drawing& drawing, const Region& region) {
     return "colours/" + drawing.name + "-" + region.name;
@@ -135,9 +154,9 @@ Template picture(const Drawing& look) {
         const auto regions = drawRegions(drawing, look, false);
         for (const auto& region : regions) {
             const Handle<Image> paint = region->get<Image>();
-            region->touchable().get<Touchable>()->filter = [paint](Vec2 local) {
-                return paint && paint->isSolidAt(local);
-            };
+            auto& area = *region->touchable().get<Touchable>();
+            area.margin = fingerReach;
+            area.filter = [paint](Vec2 local) { return paint && isNearInk(*paint, local); };
             region->button().get<Button>()->givesWay = false;
         }
 
