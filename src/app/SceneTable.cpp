@@ -15,6 +15,7 @@ SceneTable sceneTable() {
         {Scenes::HOME_SCREEN, [](Object&) { hub().hideLoadingScreen(); }},
 
         {Scenes::MATCHING_GAME_JOBS, buildMatchingJobsScene},
+        {Scenes::SORTING_GAME_COLORS, buildSortingColorsScene},
     };
 }
 
