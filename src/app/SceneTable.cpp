@@ -15,6 +15,8 @@ SceneTable sceneTable() {
         {Scenes::HOME_SCREEN, [](Object&) { hub().hideLoadingScreen(); }},
 
         {Scenes::MATCHING_GAME_JOBS, buildMatchingJobsScene},
+        {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
+        {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
         {Scenes::SORTING_GAME_COLORS, buildSortingColorsScene},
     };
 }

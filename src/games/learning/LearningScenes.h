@@ -7,6 +7,7 @@ namespace Nimbrook {
 
 void buildMatchingJobsScene(Object& scene);
 void buildMatchingBeachScene(Object& scene);
+void buildCleaningRoomScene(Object& scene);
 void buildSortingColorsScene(Object& scene);
 
 }  // namespace Nimbrook
