@@ -18,6 +18,7 @@ SceneTable sceneTable() {
         {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
         {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
         {Scenes::SORTING_GAME_COLORS, buildSortingColorsScene},
+        {Scenes::SORTING_GAME_EMOTIONS, buildSortingEmotionsScene},
     };
 }
 

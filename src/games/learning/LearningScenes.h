@@ -9,5 +9,6 @@ void buildMatchingJobsScene(Object& scene);
 void buildMatchingBeachScene(Object& scene);
 void buildCleaningRoomScene(Object& scene);
 void buildSortingColorsScene(Object& scene);
+void buildSortingEmotionsScene(Object& scene);
 
 }  // namespace Nimbrook

@@ -1,19 +1,15 @@
 // An orchard. Painted baskets stand on a bench along the garden wall, and each fruit waits on a
 // tree stump below them for the child to flick it into the basket of its colour. A monkey lives in
 // the baskets and throws back any fruit that lands in the wrong one.
-#include <cmath>
-#include <numbers>
-
 #include "core/Look.h"
-#include "core/tutorial/TutorialProps.h"
 #include "games/learning/LearningScenes.h"
 #include "games/learning/sorting/MonkeyController.h"
 #include "games/learning/sorting/SfxManager.h"
 #include "games/learning/sorting/SortingGameContainerController.h"
 #include "games/learning/sorting/SortingGamesAnalyticsTracker.h"
+#include "games/learning/sorting/SortingLesson.h"
 #include "games/learning/sorting/SwipeController.h"
 #include "games/learning/sorting/SwipeTrail.h"
-#include "games/learning/sorting/TutorialController.h"
 #include "platform/Runtime.h"
 
 namespace Nimbrook {
@@ -41,10 +37,8 @@ constexpr Vec2 stumpAt{0, -4};
 constexpr float benchY = -1;
 constexpr Vec2 basketFrontAt{0, 0};
 constexpr Vec2 handAt{0.35f, -3.35f};
-// The guides start above the fruit and end just under the basket's rim.
-constexpr Vec2 guideFrom{0, -2.05f};
-constexpr float guideEndBelowRim = 2.35f;
-constexpr float guideLength = 3.3f;
+// The lesson's arrows end just under the baskets.
+constexpr float guideEndY = slotY - 2.35f;
 
 // The monkey stands in the basket; its fruit is held over its head.
 constexpr Vec2 monkeyFigureAt{0, -1.15f};
@@ -89,17 +83,6 @@ std::vector<Handle<Object>> addFruits(Object& scene, const Basket& basket, std::
         fruits.emplace_back(item);
     }
     return fruits;
-}
-
-// A dashed arrow from above the fruit to the basket in that place.
-Object& addGuide(Object& lesson, std::string name, Vec2 basket) {
-    const Vec2 end = basket - Vec2(0, guideEndBelowRim);
-    const Vec2 way = end - guideFrom;
-    const float degrees = std::atan2(-way.x, way.y) * 180 / std::numbers::pi_v<float>;
-    auto& guide = lesson.child(std::move(name)).at(guideFrom).turned(degrees);
-    guide.scale = {1, glm::length(way) / guideLength};
-    guide.sprite("orchard/guide", guideOrder).tinted(Palette::white.withAlpha(0));
-    return guide.inactive();
 }
 
 Object& addMonkey(Object& scene, Handle<SfxManager> sounds) {
@@ -157,25 +140,14 @@ void buildSortingColorsScene(Object& scene) {
     auto& centre = scene.child("slotCenter").at(0, slotY);
     auto& right = scene.child("slotRight").at(slotX, slotY);
 
-    auto& lesson = scene.child("lesson");
-    auto& shade = lesson.child("shade")
-                      .sized(40, 20)
-                      .fill(Palette::ink.withAlpha(0.12f))
-                      .ordered(lessonShadeOrder);
-    auto& glow =
-        lesson.child("glow").at(itemSpot).scaled(0.95f).sprite("orchard/glow", lessonGlowOrder);
-    auto& ring =
-        lesson.child("ring").at(itemSpot).scaled(0.65f).sprite("orchard/glow", lessonGlowOrder);
-    std::vector<Handle<Object>> guides = {
-        addGuide(lesson, "guideLeft", Vec2(-slotX - spread, slotY)),
-        addGuide(lesson, "guideCenter", Vec2(0, slotY)),
-        addGuide(lesson, "guideRight", Vec2(slotX + spread, slotY))};
-    auto& hand = addHand(scene).at(handAt).faded(0);
-    hand.add<TutorialController>({.maskHand = ring,
-                                  .mask = glow,
-                                  .fade = shade,
-                                  .sfxManager = sounds,
-                                  .listOfDashedLines = std::move(guides)});
+    auto& hand = addSortingLesson(scene, sounds,
+                                  {.itemSpot = itemSpot,
+                                   .ends = {Vec2(-slotX - spread, guideEndY), Vec2(0, guideEndY),
+                                            Vec2(slotX + spread, guideEndY)},
+                                   .handAt = handAt,
+                                   .shadeOrder = lessonShadeOrder,
+                                   .glowOrder = lessonGlowOrder,
+                                   .arrowOrder = guideOrder});
 
     auto& monkey = addMonkey(scene, sounds);
     auto& trails = scene.child("trails");

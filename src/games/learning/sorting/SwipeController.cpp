@@ -94,22 +94,31 @@ void SwipeController::startSequence() {
         containerLeft->setPosition(containerLeft->position() - Vec2(sideContainerSpread, 0));
         containerRight->setPosition(containerRight->position() + Vec2(sideContainerSpread, 0));
     }
-    maxCorrectIndex = Random::range(lowestTarget, targetsAbove);
+    maxCorrectIndex = drawTarget();
     hub().showProgressBar(maxCorrectIndex, false, false);
-    const bool garbage = inScene(Scenes::SORTING_GAME_GARBAGE);
-    if ((garbage || inScene(Scenes::COLOR_MATCHING_BUTTERFLY)) && hub().progressBar) {
+    if ((inScene(Scenes::SORTING_GAME_GARBAGE) || inScene(Scenes::COLOR_MATCHING_BUTTERFLY)) &&
+        hub().progressBar) {
         hub().progressBar->setActive(false);
     }
-    if (const auto tracker = SortingGamesAnalyticsTracker::Instance()) {
-        tracker->totalItemsCount = maxCorrectIndex;
-        if (inScene(Scenes::SORTING_GAME_COLORS)) {
-            tracker->setGameType(ScreenNames::SortFruit);
-        } else if (inScene(Scenes::SORTING_GAME_EMOTIONS)) {
-            tracker->setGameType(ScreenNames::SortEmotion);
-        } else if (garbage) {
-            tracker->setGameType(ScreenNames::SortGarbage);
-        }
+    reportStart();
+    prepareTrailAndLesson();
+    startGame_();
+}
+
+void SwipeController::reportStart() {
+    const auto tracker = SortingGamesAnalyticsTracker::Instance();
+    if (!tracker) return;
+    tracker->totalItemsCount = maxCorrectIndex;
+    if (inScene(Scenes::SORTING_GAME_COLORS)) {
+        tracker->setGameType(ScreenNames::SortFruit);
+    } else if (inScene(Scenes::SORTING_GAME_EMOTIONS)) {
+        tracker->setGameType(ScreenNames::SortEmotion);
+    } else if (inScene(Scenes::SORTING_GAME_GARBAGE)) {
+        tracker->setGameType(ScreenNames::SortGarbage);
     }
+}
+
+void SwipeController::prepareTrailAndLesson() {
     if (setup_.starSwipeEffectPref && setup_.trailEffectContainer) {
         setup_.trailEffectContainer->instantiate("trail", setup_.starSwipeEffectPref);
     }
@@ -120,7 +129,10 @@ void SwipeController::startSequence() {
         setup_.sfxManager->onMusicChangeState();
     }
     isTutorial = true;
-    startGame_();
+}
+
+int SwipeController::drawTarget() {
+    return Random::range(lowestTarget, targetsAbove);
 }
 
 void SwipeController::startGame_() {
@@ -245,6 +257,9 @@ int SwipeController::tutorialNumber(const Object& shown) const {
 
 void SwipeController::setTutorialStep() {
     if (hub().getTutorialSeen()) {
+        if (destroysLessonWhenSeen_ && setup_.tutorialContainer) {
+            setup_.tutorialContainer->destroy();
+        }
         isTutorial = false;
         playNow();
         hub().setPaused(false);

@@ -77,6 +77,11 @@ protected:
     virtual void onLanded();
 
     void startGame_();
+    // From 12 to 19.
+    static int drawTarget();
+    // The target and the game's kind, for the session report; this starts its clock.
+    void reportStart();
+    void prepareTrailAndLesson();
     void showItem(Object& next, int frontOrder);
     void setTutorialStep();
     void playNow();
@@ -89,6 +94,7 @@ protected:
     Setup setup_;
     Throw throw_;
     int itemBackOrder_ = 2;
+    bool destroysLessonWhenSeen_ = false;
 
     Vec2 a_pos, b_pos;
     bool canThrow = false;
