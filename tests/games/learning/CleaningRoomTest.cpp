@@ -93,6 +93,26 @@ TEST(CleaningRoom, IsTidiedFromTheHandToTheEndAndAgainWithoutIt) {
     EXPECT_FALSE(visit.sees("hand", 1));
 }
 
+TEST(CleaningRoom, CountsTheRoomAgainWhenTheLastThingLandsLate) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::MATCHING_CLEANING_ROOM_GAME);
+    for (std::size_t index = 0; index + 2 < std::size(places); ++index) {
+        tidy(visit, places[index].first, places[index].second);
+    }
+    visit.wait(2.5f);
+    // This release has the room counted 2 s later. The last thing, let go high above the rack
+    // just before then, lands after that count.
+    visit.drag(thing(9), "shoe-rack");
+    const double counted = Time::now() + 2;
+    visit.wait(1.4f);
+    const Vec2 rack = visit["shoe-rack"].position();
+    visit.drag(thing(10), Spot::inWorld(rack + Vec2(0, 5.5f)), 0.2f);
+    EXPECT_LT(Time::now(), counted);
+    EXPECT_TRUE(visit.waitUntil([&] { return !findActive(thing(10)); }, 2));
+    EXPECT_GT(Time::now(), counted);
+    EXPECT_TRUE(visit.reachesEndScreen(8));
+}
+
 TEST(CleaningRoom, EveryThingIsInReachOnNarrowAndWideScreens) {
     for (const Vec2 size : {squareScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::boy});
