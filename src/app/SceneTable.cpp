@@ -19,6 +19,7 @@ SceneTable sceneTable() {
         {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
         {Scenes::SORTING_GAME_COLORS, buildSortingColorsScene},
         {Scenes::SORTING_GAME_EMOTIONS, buildSortingEmotionsScene},
+        {Scenes::COLOR_MATCHING_BUTTERFLY, buildColorMatchingButterFlyScene},
     };
 }
 

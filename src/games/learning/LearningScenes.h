@@ -10,5 +10,6 @@ void buildMatchingBeachScene(Object& scene);
 void buildCleaningRoomScene(Object& scene);
 void buildSortingColorsScene(Object& scene);
 void buildSortingEmotionsScene(Object& scene);
+void buildColorMatchingButterFlyScene(Object& scene);
 
 }  // namespace Nimbrook

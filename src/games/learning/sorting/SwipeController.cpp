@@ -276,7 +276,11 @@ void SwipeController::setTutorialStep() {
 
 void SwipeController::playNow() {
     gameStarted = true;
-    after(audioIconTime, "hideAudioIndecator", [] { hub().hideAudioIconIndecator(); });
+    after(audioIconTime, "hideAudioIndecator", [this] { onAudioIconHidden(); });
+}
+
+void SwipeController::onAudioIconHidden() {
+    hub().hideAudioIconIndecator();
 }
 
 void SwipeController::OnUpdate() {
@@ -328,7 +332,10 @@ void SwipeController::throwItem(SwipeDirection dir) {
         }
     }
     if (isTutorial && tutorialController) tutorialController->hideHand();
+    throwTo(*target);
+}
 
+void SwipeController::throwTo(Object& target) {
     const float spin = Random::range(-1, 1) == -1 ? -spinTurn : spinTurn;
     const float spinTime = Random::between(shortestSpin, longestSpin) * throw_.spinShare;
     auto& thrown = *item;
@@ -337,8 +344,9 @@ void SwipeController::throwItem(SwipeDirection dir) {
     after(backOrderDelay * throw_.seconds, [this, shown = item] {
         if (shown) shown->ordered(itemBackOrder_);
     });
-    thrown.jumpTo(target->position(), throw_.jumpHeight, 1, throw_.seconds)
-        .onComplete(this, [this] { onThrowComplete(); });
+    thrown.jumpTo(target.position(), throw_.jumpHeight, 1, throw_.seconds).onComplete(this, [this] {
+        onThrowComplete();
+    });
     thrown.scaleTo(itemThrowScale, throw_.seconds).ease(Ease::OutCubic);
     thrown.spinTo(spin, spinTime).ease(Ease::Linear).loops(2, Loop::incremental);
 }

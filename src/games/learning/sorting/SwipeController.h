@@ -75,6 +75,9 @@ protected:
     // What the lesson is told of the item's container.
     virtual int tutorialNumber(const Object& item) const;
     virtual void onLanded();
+    // After the checks that every throw makes: sends the item on its way to the target.
+    virtual void throwTo(Object& target);
+    virtual void onAudioIconHidden();
 
     void startGame_();
     // From 12 to 19.
@@ -87,6 +90,8 @@ protected:
     void playNow();
     void allowUserInteraction() { canThrow = true; }
     void renameContainers();
+    // Every third right answer.
+    void shuffleBaskets();
     void win();
     void trackRight();
     void trackWrong();
@@ -129,7 +134,6 @@ private:
     void setContainerSlots();
     void setItems(const std::vector<Handle<Object>>& listContainerItems);
     void popupContainers();
-    void shuffleBaskets();
     void showMonkey();
 };
 
