@@ -39,7 +39,7 @@ std::pair<std::string, int> nextPerson(Visit& visit, float seconds = 6) {
 
 void flickTo(Visit& visit, int lane) {
     const Vec2 target = visit[fmt::format("container{}", lane)].position();
-    visit.drag(Spot::inWorld(personSpot), Spot::inWorld(personSpot + (target - personSpot) * 0.5f),
+    visit.drag(Spot::inWorld(personSpot), Spot::inWorld(personSpot + (target - personSpot) * 0.7f),
                0.25f);
 }
 
@@ -104,7 +104,10 @@ TEST(SortingLanes, AFullFairIsWonAfterAMistake) {
             continue;
         }
         flickTo(visit, waiting->second);
-        visit.wait(0.3f);
+        const auto& person = visit[waiting->first];
+        ASSERT_TRUE(
+            visit.waitUntil([&] { return glm::distance(person.position(), personSpot) > 1; }, 0.5f))
+            << waiting->first << " stayed after " << hits;
         ++hits;
         if (hits == 7) visit.snap("mid-play");
         ASSERT_LE(hits, 12);
