@@ -148,11 +148,16 @@ TEST(SortingColors, IsPlayedFromTheLessonToTheEndAndAgainWithoutIt) {
         ++hits;
         if (hits % 3 == 0 && !visit.sees("btnReplay")) {
             visit.wait(0.5f);
+            // Each in a place of its own, and each grown back to full size.
+            std::set<float> taken;
             for (int each = 0; each < 4; ++each) {
                 const auto name = fmt::format("container{}", each);
                 if (!visit.sees(name)) continue;
                 EXPECT_THAT(places, ::testing::Contains(visit[name].position().x)) << hits;
+                EXPECT_EQ(visit[name].scale, Vec2(1)) << name << " after " << hits;
+                taken.insert(visit[name].position().x);
             }
+            EXPECT_EQ(taken.size(), 3u) << hits;
         }
         if (hits == 8) visit.snap("mid-play");
         ASSERT_LE(hits, 20);

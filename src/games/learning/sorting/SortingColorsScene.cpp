@@ -36,7 +36,7 @@ constexpr Vec2 itemSpot{0, -3};
 constexpr Vec2 stumpAt{0, -4};
 constexpr float benchY = -1;
 constexpr Vec2 basketFrontAt{0, 0};
-constexpr Vec2 handAt{0.35f, -3.35f};
+constexpr Vec2 handAt{0.6f, -3.75f};
 // The lesson's arrows end just under the baskets.
 constexpr float guideEndY = slotY - 2.35f;
 
