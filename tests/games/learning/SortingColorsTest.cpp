@@ -130,6 +130,7 @@ TEST(SortingColors, IsPlayedFromTheLessonToTheEndAndAgainWithoutIt) {
     visit.wait(0.9f);
     visit.snap("monkey");
     EXPECT_TRUE(visit.sees("splash", 1));
+    visit.wait(0.12f);
     visit.snap("splash");
     EXPECT_TRUE(visit.hears("fx/splat"));
     EXPECT_TRUE(visit.waitUntil([&] { return !visit.sees("monkey/figure"); }, 2));

@@ -37,8 +37,8 @@ constexpr Vec2 stumpAt{0, -4};
 constexpr float benchY = -1;
 constexpr Vec2 basketFrontAt{0, 0};
 constexpr Vec2 handAt{0.6f, -3.75f};
-// The lesson's arrows end just under the baskets.
-constexpr float guideEndY = slotY - 2.35f;
+// The lesson's arrows point into the baskets.
+constexpr float guideEndY = slotY - 0.6f;
 
 // The monkey stands in the basket; its fruit is held over its head.
 constexpr Vec2 monkeyFigureAt{0, -1.15f};
