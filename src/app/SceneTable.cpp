@@ -1,9 +1,11 @@
 #include "app/SceneTable.h"
 
 #include "app/InitScene.h"
+#include "avatar/AvatarScenes.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/learning/LearningScenes.h"
+#include "home/parents/ParentsScene.h"
 
 namespace Nimbrook {
 
@@ -11,8 +13,11 @@ SceneTable sceneTable() {
     return {
         {Scenes::INIT_SCREEN, buildInitScene},
         {Scenes::LOADING_SCREEN, buildLoadingScene},
+        {Scenes::AVATAR_SCREEN, buildAvatarScene},
+        {Scenes::GENDER_SELECTION_SCREEN, buildGenderSelectionScene},
 
         {Scenes::HOME_SCREEN, [](Object&) { hub().hideLoadingScreen(); }},
+        {Scenes::PARENTS_SCREEN, buildParentsScene},
 
         {Scenes::MATCHING_GAME_JOBS, buildMatchingJobsScene},
         {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},

@@ -1,7 +1,6 @@
 // A child's bedroom in a mess: books, toys, clothes and shoes lie on the floor, and each belongs
 // on the shelf, in the toy chest, in the laundry basket or on the shoe rack.
 #include "analytics/AnalyticsNames.h"
-#include "core/Look.h"
 #include "core/helpers/AspectRatioManager.h"
 #include "core/sound/SceneMusic.h"
 #include "core/tutorial/TutorialProps.h"
@@ -78,16 +77,16 @@ const std::vector<Furniture> furniture = {
     {"toy-chest",
      -1.7f,
      {2.36f, 1.5f},
-     {{teddy, "prop/teddy-bear", {-0.6f, 1.55f}, 0.95f, -10},
-      {robot, "prop/robot", {0.1f, 1.6f}, 0.9f},
-      {yoyo, "prop/yo-yo", {0.7f, 1.45f}, 0.7f, 15}},
+     {{teddy, "prop/teddy-bear", {-0.6f, 1.75f}, 1.05f, -10},
+      {robot, "prop/robot", {0.12f, 1.8f}, 1},
+      {yoyo, "prop/yo-yo", {0.72f, 1.6f}, 0.8f, 15}},
      "room/toy-chest-front"},
     {"basket",
      1.5f,
      {2.0f, 1.85f},
-     {{shirt, "prop/t-shirt", {-0.35f, 1.85f}, 0.95f, -14},
-      {socks, "prop/socks", {0.45f, 1.85f}, 0.75f, 12},
-      {jeans, "prop/jeans", {0.05f, 1.75f}, 0.9f, 4}},
+     {{shirt, "prop/t-shirt", {-0.4f, 2.1f}, 1.05f, -14},
+      {socks, "prop/socks", {0.5f, 2.05f}, 0.85f, 12},
+      {jeans, "prop/jeans", {0.05f, 2}, 1, 4}},
      "room/basket-front"},
     {"shoe-rack",
      4.7f,
