@@ -147,6 +147,13 @@ void SwipeController::startGame_() {
     item->killTweens();
     itemDefaultPosition = item->position();
     itemDefaultRotation = 1;
+    chooseThrowStyle();
+    if (!inScene(Scenes::SORTING_GAME_GARBAGE)) addNewItem();
+    isSwiping = false;
+    hub().showAudioIconIndecator();
+}
+
+void SwipeController::chooseThrowStyle() {
     if (inScene(Scenes::SORTING_GAME_COLORS)) {
         itemThrowScale = Vec2(0.3f);
         hasMonkey = true;
@@ -156,9 +163,6 @@ void SwipeController::startGame_() {
         hasMonkey = false;
     }
     itemBackOrder_ = hasMonkey ? itemBackOrderWithMonkey : 2;
-    if (!inScene(Scenes::SORTING_GAME_GARBAGE)) addNewItem();
-    isSwiping = false;
-    hub().showAudioIconIndecator();
 }
 
 void SwipeController::startGame() {
@@ -393,17 +397,21 @@ void SwipeController::win() {
     hub().ShowEndScreen("", 0, endScreenDelay);
 }
 
+void SwipeController::judgeRight(bool reshuffles) {
+    trackRight();
+    // The bar is full one right answer before the end.
+    if (correctIndex > maxCorrectIndex) {
+        win();
+        return;
+    }
+    setup_.sfxManager->playVoCorrect(praiseDelay);
+    if (reshuffles) shuffleBaskets();
+    after(nextItemDelay, "addNewItem", [this] { addNewItem(); });
+}
+
 void SwipeController::checkIfCorrect() {
     if (matches(*item, *activeContainer)) {
-        trackRight();
-        // The bar is full one right answer before the end.
-        if (correctIndex > maxCorrectIndex) {
-            win();
-            return;
-        }
-        setup_.sfxManager->playVoCorrect(praiseDelay);
-        shuffleBaskets();
-        after(nextItemDelay, "addNewItem", [this] { addNewItem(); });
+        judgeRight(true);
         return;
     }
     trackWrong();

@@ -93,6 +93,10 @@ protected:
     // Every third right answer.
     void shuffleBaskets();
     void win();
+    // A right answer: the bar, the praise, and the next item, or the win.
+    void judgeRight(bool reshuffles);
+    // The colours game's monkey, and how small a thrown item gets.
+    void chooseThrowStyle();
     void trackRight();
     void trackWrong();
 

@@ -27,7 +27,7 @@ constexpr float partDelay = 0.25f, secondPartDelay = 0.11f, partTime = 0.1f;
 constexpr float placeShare = 0.65f, placeShareStep = 0.05f;
 constexpr float walkTime = 0.25f, standBelowPlace = 0.02f;
 constexpr float fadeTime = 0.15f, vanishAfter = 2;
-constexpr float nextItemDelay = 0.2f, praiseDelay = 0.2f, wrongDelay = 0.2f;
+constexpr float nextItemDelay = 0.2f, wrongDelay = 0.2f;
 constexpr float loseDelay = 2.5f, loseEndScreenDelay = 1;
 
 bool inScene(const std::string& scene) {
@@ -114,14 +114,7 @@ void SwipeGameJapanController::startGameFromPlane() {
     item = listItems.front();
     item->killTweens();
     itemDefaultPosition = item->position();
-    if (inScene(Scenes::SORTING_GAME_COLORS)) {
-        itemThrowScale = Vec2(0.3f);
-        hasMonkey = true;
-        if (setup_.monkey) setup_.monkey->scale = {};
-    } else {
-        itemThrowScale = Vec2(0.2f);
-        hasMonkey = false;
-    }
+    chooseThrowStyle();
     if (!inScene(Scenes::SORTING_GAME_GARBAGE)) {
         if (inScene(Scenes::COLOR_MATCHING_BUTTERFLY)) {
             hub().showAudioIconIndecator();
@@ -257,14 +250,7 @@ void SwipeGameJapanController::checkIfCorrect() {
         return;
     }
     if (matches(*item, *activeContainer)) {
-        trackRight();
-        if (correctIndex > maxCorrectIndex) {
-            win();
-            return;
-        }
-        setup_.sfxManager->playVoCorrect(praiseDelay);
-        if (!japan_.isJapanGame) shuffleBaskets();
-        after(nextItemDelay, "addNewItem", [this] { addNewItem(); });
+        judgeRight(!japan_.isJapanGame);
         return;
     }
     trackWrong();
