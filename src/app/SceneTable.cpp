@@ -28,12 +28,15 @@ SceneTable sceneTable() {
         {Scenes::GAMES_NAVIGATOR_SCREEN, buildGamesScene},
         {Scenes::SONGS_SCREEN, buildSongsScene},
         {Scenes::VIDEOS_SCREEN, buildVideosScene},
+        {Scenes::PARENTS_SCREEN, buildParentsScene},
 
         {Scenes::MATCHING_GAME_JOBS, buildMatchingJobsScene},
         {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
         {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
         {Scenes::MEMORY_GAME_EMOTIONS, buildMemoryEmotionsScene},
-        {Scenes::PARENTS_SCREEN, buildParentsScene},
+        {Scenes::SORTING_GAME_COLORS, buildSortingColorsScene},
+        {Scenes::SORTING_GAME_EMOTIONS, buildSortingEmotionsScene},
+        {Scenes::COLOR_MATCHING_BUTTERFLY, buildColorMatchingButterFlyScene},
     };
 }
 

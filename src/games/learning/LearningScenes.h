@@ -9,5 +9,8 @@ void buildMatchingJobsScene(Object& scene);
 void buildMatchingBeachScene(Object& scene);
 void buildCleaningRoomScene(Object& scene);
 void buildMemoryEmotionsScene(Object& scene);
+void buildSortingColorsScene(Object& scene);
+void buildSortingEmotionsScene(Object& scene);
+void buildColorMatchingButterFlyScene(Object& scene);
 
 }  // namespace Nimbrook
