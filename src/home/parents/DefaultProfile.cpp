@@ -1,7 +1,7 @@
 #include "home/parents/DefaultProfile.h"
 
+#include "avatar/AvatarManager.h"
 #include "core/AppManager.h"
-#include "platform/device/Preferences.h"
 
 namespace Nimbrook {
 
@@ -12,10 +12,9 @@ constexpr int firstProfile = 1;
 void createDefaultProfile() {
     if (hub().getProfilesCount() != 0) return;
     hub().userGender = AppManager::Genders::male;
-    // The avatar's own keys, as its manager writes them for the profile that is current.
-    prefs().setString("gender_" + std::to_string(hub().getActiveProfile()), "boy");
+    avatars().setGender("boy");
     hub().setCurrentAvatarIndex(firstProfile);
-    prefs().setInt("playerIndex", firstProfile);
+    avatars().setPlayerIndex(firstProfile, true);
     hub().setProfilesCount(1);
 }
 
