@@ -26,9 +26,16 @@ void getPrevGame() {
         getListGamesInOrder()[std::max(gamePosition(SceneManager::activeScene()) - 1, 0)]);
 }
 
+const EpisodeGame* firstGameOfThisBuild(ButtonType sectionName) {
+    const auto& games = episode(sectionName).games;
+    const auto found = std::ranges::find_if(
+        games, [](const EpisodeGame& game) { return SceneManager::hasScene(game.scene); });
+    return found == games.end() ? nullptr : &*found;
+}
+
 void loadActiveSectionContent(ButtonType sectionName, ContentType contentType) {
-    if (contentType == ContentType::games)
-        hub().changeScene(episode(sectionName).games.front().scene);
+    if (contentType != ContentType::games) return;
+    if (const auto* game = firstGameOfThisBuild(sectionName)) hub().changeScene(game->scene);
 }
 
 }  // namespace Nimbrook::ParentsSectionData

@@ -69,7 +69,9 @@ int gamePosition(std::string_view scene);
 void getNextGame();
 // Loads the game one position down too, but stops at the first and stores nothing.
 void getPrevGame();
-// Loads the episode's first game. Videos and songs are not opened from here.
+// The first of the episode's games that this build holds, or none.
+const EpisodeGame* firstGameOfThisBuild(ButtonType sectionName);
+// Loads that game. Videos and songs are not opened from here.
 void loadActiveSectionContent(ButtonType sectionName, ContentType contentType);
 
 }  // namespace Nimbrook::ParentsSectionData

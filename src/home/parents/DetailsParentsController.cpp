@@ -61,6 +61,9 @@ void DetailsParentsController::setData(ButtonType section, const EpisodeCard& ca
     object().setActive(true);
     mediaName = std::move(name);
     activeSection = section;
+    // An episode none of whose games this build holds has nothing for the game button to open.
+    setup_.btnGame->object().setActive(ParentsSectionData::firstGameOfThisBuild(section) !=
+                                       nullptr);
     setup_.txtTitleImg->picture = card.picture;
     setup_.txtTitle->text = card.title;
     auto& tip = *setup_.txtDetails;

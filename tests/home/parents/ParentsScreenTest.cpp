@@ -229,5 +229,23 @@ TEST(ParentsScreen, TheGameButtonOpensTheEpisodesFirstGameForLaterEpisodesToo) {
     }
 }
 
+// Whatever games this build holds, the card's game button opens one of them or is not shown.
+TEST(ParentsScreen, TheGameButtonOpensAGameOfThisBuildOrIsNotThere) {
+    for (const char* button : {"btnTryNewThings", "btnEpisode7", "btnEpisode9"}) {
+        Visit visit({.child = Child::girl});
+        visit.open(Scenes::PARENTS_SCREEN);
+        visit.wait(2.2f);
+        visit.tap(button);
+        visit.wait(1.4f);
+        const auto section = visit["parentsDetails"].get<DetailsParentsController>()->activeSection;
+        const auto* game = ParentsSectionData::firstGameOfThisBuild(section);
+        ASSERT_EQ(visit.canTouch("btnGame"), game != nullptr) << button;
+        if (!game) continue;
+        visit.tap("btnGame");
+        EXPECT_TRUE(visit.arrivesAt(game->scene)) << button;
+        EXPECT_FALSE(visit.logged("there is no scene")) << button;
+    }
+}
+
 }  // namespace
 }  // namespace Nimbrook
