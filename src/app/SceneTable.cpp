@@ -16,6 +16,7 @@ SceneTable sceneTable() {
 
         {Scenes::MATCHING_GAME_JOBS, buildMatchingJobsScene},
         {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
+        {Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, buildFTOTravelingScene},
     };
 }
 

@@ -7,5 +7,6 @@ namespace Nimbrook {
 
 void buildMatchingJobsScene(Object& scene);
 void buildMatchingBeachScene(Object& scene);
+void buildFTOTravelingScene(Object& scene);
 
 }  // namespace Nimbrook

@@ -1,0 +1,195 @@
+// The rooms of hidden things, played by finger: the narrated first visit with its hand, a wrong
+// choice, the finds, the bag and the end screen, then a visit without the hand that hints.
+#include <algorithm>
+
+#include "app/SceneTable.h"
+#include "core/AppManager.h"
+#include "core/Scenes.h"
+#include "platform/render/Renderer.h"
+#include "support/Reported.h"
+#include "support/Visit.h"
+
+namespace Nimbrook {
+namespace {
+
+constexpr int requested = 6;
+
+const std::vector<std::string> bedroomThings = {
+    "camera", "alarm-clock", "headphone",    "compass",         "toothbrush", "teddy-bear",
+    "socks",  "world-map",   "running-shoe", "closed-umbrella", "billed-cap", "sunglasses"};
+
+// What the strip shows, by the names of the things.
+std::vector<std::string> wanted(const Visit& visit) {
+    std::vector<std::string> names;
+    for (int index = 0; index < requested; ++index) {
+        const auto& picture =
+            visit[fmt::format("frame{}/picture", index)].get<Image>()->picture.name();
+        names.push_back(picture.substr(picture.find('/') + 1));
+    }
+    return names;
+}
+
+// The thing under the spotlight, if it is on.
+std::string lit(const Visit& visit, const std::vector<std::string>& things) {
+    const Vec2 light = visit["spotlight"].position();
+    for (const auto& thing : things) {
+        if (glm::distance(visit[thing].position(), light) < 0.05f) return thing;
+    }
+    return "";
+}
+
+bool isWanted(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Whether the thing lies wholly on screen, clear of the header's buttons and of the strip.
+::testing::AssertionResult withinReach(const Visit& visit, const std::string& name, Vec2 size) {
+    const Rect rect = screenRect(visit[name]);
+    const Rect strip = screenRect(visit["strip/board"]);
+    const float unit = size.y / canvasHeight;
+    const float headerButtons = 170 * unit, buttonsReach = 330 * unit;
+    const bool onScreen =
+        rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= size.x && rect.max.y <= size.y;
+    const bool underButtons = rect.min.y < headerButtons &&
+                              (rect.min.x < buttonsReach || rect.max.x > size.x - buttonsReach);
+    const bool onStrip =
+        rect.max.y > strip.min.y && rect.max.x > strip.min.x && rect.min.x < strip.max.x;
+    const bool bigEnough = rect.size().x >= 120 * unit && rect.size().y >= 120 * unit;
+    if (onScreen && !underButtons && !onStrip && bigEnough) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " at " << rect.min.x << "," << rect.min.y
+                                         << " to " << rect.max.x << "," << rect.max.y;
+}
+
+void expectFound(Visit& visit, const std::string& thing) {
+    EXPECT_TRUE(visit.hears("fx/sparkle", 1)) << thing;
+    visit.wait(2.2f);
+    EXPECT_FALSE(visit[thing].get<Sprite>()->isEnabled()) << thing;
+}
+
+TEST(FindObjectRooms, TheBedroomIsPlayedFromTheHandToTheSuitcaseAndAgainWithAHint) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::FIND_THE_OBJECTS_GAME_TRAVELING);
+    ASSERT_TRUE(visit.hears("travel/intro-1-girl", 3));
+    const auto names = wanted(visit);
+    ASSERT_EQ(names.size(), 6u);
+    EXPECT_TRUE(visit.hears("travel/intro-2-girl", 8));
+    ASSERT_TRUE(visit.sees("hand", 8));
+    visit.wait(2);
+    const auto first = lit(visit, bedroomThings);
+    ASSERT_TRUE(isWanted(names, first)) << first;
+    visit.snap("start");
+
+    // Until the shown thing is chosen, nothing else answers.
+    const auto other =
+        *std::find_if(names.begin(), names.end(), [&](const auto& name) { return name != first; });
+    visit.forgetSounds();
+    visit.tap(other);
+    visit.wait(1.5f);
+    EXPECT_TRUE(visit[other].get<Sprite>()->isEnabled());
+    EXPECT_FALSE(visit.hears("fx/"));
+
+    visit.tap(first);
+    EXPECT_FALSE(visit.sees("hand"));
+    expectFound(visit, first);
+
+    // The hand moves on to another thing of the strip.
+    ASSERT_TRUE(visit.sees("hand", 4));
+    visit.wait(1.6f);
+    const auto second = lit(visit, bedroomThings);
+    ASSERT_TRUE(isWanted(names, second)) << second;
+    ASSERT_NE(second, first);
+
+    // A thing that is not asked for, and the cat, only say no.
+    const auto notWanted = *std::find_if(bedroomThings.begin(), bedroomThings.end(),
+                                         [&](const auto& name) { return !isWanted(names, name); });
+    visit.forgetSounds();
+    visit.tap(notWanted);
+    EXPECT_TRUE(visit.hears("fx/wrong", 1));
+    EXPECT_TRUE(visit.hears("rooms/not-this-girl", 1.5f));
+    visit.snap("wrong");
+    visit.wait(0.5f);
+    visit.forgetSounds();
+    visit.tap("cat");
+    EXPECT_TRUE(visit.hears("fx/wrong", 1));
+    EXPECT_FALSE(visit.hears("rooms/not-this", 1.5f));
+    EXPECT_TRUE(visit[notWanted].get<Sprite>()->isEnabled());
+
+    visit.tap(second);
+    expectFound(visit, second);
+    EXPECT_TRUE(visit.hears("travel/second-find-girl", 3));
+    visit.snap("mid-play");
+    for (const auto& name : names) {
+        if (name == first || name == second) continue;
+        ASSERT_TRUE(visit.canTouch(name, 3)) << name;
+        visit.tap(name);
+        visit.wait(0.3f);
+    }
+    EXPECT_TRUE(visit.hears("travel/ending-girl", 6));
+    ASSERT_TRUE(visit.waitUntil([&] { return visit["bag"].scale.x > 0.95f; }, 6));
+    EXPECT_TRUE(visit.hears("rooms/zip", 1));
+    visit.wait(1);
+    visit.snap("bag");
+    ASSERT_TRUE(visit.reachesEndScreen(10));
+    visit.snap("end");
+
+    visit.tap("btnReplay");
+    ASSERT_TRUE(visit.waitUntil([&] { return isChangingScene(); }, 3));
+    ASSERT_TRUE(visit.arrivesAt(Scenes::FIND_THE_OBJECTS_GAME_TRAVELING));
+    const auto events = sentEvents("FTO_Traveling_Game");
+    ASSERT_EQ(events.size(), 1u);
+    const auto& event = events[0];
+    EXPECT_EQ(event.keys(),
+              "category userId deviceId sessionLength timestamp gameName offlineSession "
+              "isCompleted isStarted isReplayed isNext gameExit isDemoCompleted homeButton "
+              "exitApplication avatarGender wrongAttempts totalItemsCount correctItemsFound");
+    EXPECT_EQ(event.text("category"), "Trying");
+    EXPECT_EQ(event.text("gameName"), "FTO_Traveling_Game");
+    EXPECT_EQ(event.text("avatarGender"), "female");
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"isCompleted", 1},      {"isStarted", 1},     {"isReplayed", 1},
+        {"isNext", 0},           {"gameExit", 0},      {"homeButton", 0},
+        {"isDemoCompleted", 1},  {"wrongAttempts", 2}, {"totalItemsCount", 6},
+        {"correctItemsFound", 6}};
+    for (const auto& [key, value] : counts) EXPECT_EQ(event.integer(key), value) << key;
+
+    // Seen once: no narration and no hand, any thing first, and a spotlight after a while.
+    const auto again = wanted(visit);
+    EXPECT_FALSE(visit.sees("hand", 3));
+    visit.tap(again[3]);
+    expectFound(visit, again[3]);
+    EXPECT_FALSE(visit.sees("spotlight", 10));
+    ASSERT_TRUE(visit.sees("spotlight", 10));
+    const auto hinted = lit(visit, bedroomThings);
+    EXPECT_TRUE(isWanted(again, hinted) && hinted != again[3]) << hinted;
+    visit.snap("hint");
+    visit.back();
+    visit.wait(1);
+    const auto left = sentEvents("FTO_Traveling_Game").at(1);
+    EXPECT_EQ(left.integer("gameExit"), 1);
+    EXPECT_EQ(left.integer("homeButton"), 1);
+    EXPECT_EQ(left.integer("isDemoCompleted"), 0);
+    EXPECT_EQ(left.integer("correctItemsFound"), 1);
+}
+
+TEST(FindObjectRooms, EveryThingIsInReachOnNarrowAndWideScreens) {
+    const struct {
+        std::string scene;
+        const std::vector<std::string>& things;
+    } rooms[] = {{Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, bedroomThings}};
+    for (const auto& room : rooms) {
+        for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+            Visit visit({.size = size, .child = Child::boy});
+            visit.open(room.scene);
+            ASSERT_TRUE(visit.hears(
+                room.scene == Scenes::FIND_THE_OBJECTS_GAME_TRAVELING ? "travel/intro-1-boy" : "",
+                3));
+            for (const auto& thing : room.things) {
+                EXPECT_TRUE(withinReach(visit, thing, size)) << size.x;
+            }
+            visit.snap(fmt::format("{}-{}x{}", room.scene, size.x, size.y));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Nimbrook
