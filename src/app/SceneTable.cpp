@@ -17,6 +17,7 @@ SceneTable sceneTable() {
         {Scenes::MATCHING_GAME_JOBS, buildMatchingJobsScene},
         {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
         {Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, buildFTOTravelingScene},
+        {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "games/engines/DragNDropEngine.h"
 
 #include "core/AppManager.h"
+#include "core/Look.h"
 #include "games/engines/MatchingAnalyticsTracker.h"
 #include "games/engines/SoundManager.h"
 #include "platform/Runtime.h"
@@ -28,6 +29,18 @@ constexpr float endDelay = 1;
 constexpr float narrationTail = 0.2f;
 constexpr float contentShrinkSeconds = 0.4f;
 
+Particles::Setup burstOf(Picture picture, std::vector<Color> colors) {
+    return {.pictures = {std::move(picture)},
+            .colors = std::move(colors),
+            .burst = 14,
+            .lifetime = {0.5f, 0.9f},
+            .speed = {170, 400},
+            .width = {26, 50},
+            .drag = 1.5f,
+            .endScale = 0.4f,
+            .destroyWhenDone = true};
+}
+
 template <class T>
 std::vector<Handle<T>> itemsOf(const Handle<Object>& set, Search search) {
     return set ? set->getAllInChildren<T>(search) : std::vector<Handle<T>>{};
@@ -36,7 +49,12 @@ std::vector<Handle<T>> itemsOf(const Handle<Object>& set, Search search) {
 }  // namespace
 
 DragNDropEngine::DragNDropEngine(Setup setup)
-    : draggableSfx(setup.draggableSfx), hand(setup.hand), setup_(std::move(setup)) {}
+    : feedbackParticles{burstOf("ui/bubble", {Palette::white}),
+                        burstOf("ui/sparkle", {Palette::yellow, Palette::white}),
+                        burstOf("ui/heart", {Palette::white})},
+      draggableSfx(setup.draggableSfx),
+      hand(setup.hand),
+      setup_(std::move(setup)) {}
 
 void DragNDropEngine::OnCreated() {
     voice_ = object().child("voice").add<AudioSource>();
@@ -176,9 +194,8 @@ Routine DragNDropEngine::judgeRightDrop(Handle<Draggable> item, Handle<Droppable
     } else if (auto picture = target->object().get<Renderer>()) {
         picture->setEnabled(false);
     }
-    if (!setup_.feedbackParticles.empty()) {
-        spawnParticles(item->object(), item->object().position(),
-                       Random::pick(setup_.feedbackParticles));
+    if (setup_.hasParticleFeedback && !feedbackParticles.empty()) {
+        spawnParticles(item->object(), item->object().position(), Random::pick(feedbackParticles));
     }
     if (setup_.animatesPlacedItems) {
         if (auto picture = target->object().get<Renderer>()) picture->setEnabled(false);

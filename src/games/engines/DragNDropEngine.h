@@ -37,8 +37,8 @@ public:
         Handle<Object> hand;
         // A right drop fades in the target's background, instead of hiding the target.
         bool showBackgroundOnCorrect = true;
-        // One of them, at random, bursts from each placed item.
-        std::vector<Particles::Setup> feedbackParticles;
+        // Bubbles, sparkles or hearts burst from each placed item.
+        bool hasParticleFeedback = false;
         // Play waits for `MatchingBeachStartGame`, which then shows the star bar.
         bool startsOnCall = false;
         Tutorial tutorial = Tutorial::secondItem;
@@ -49,6 +49,9 @@ public:
     };
 
     explicit DragNDropEngine(Setup setup);
+
+    // The effects of a right drop, of which one is drawn each time.
+    std::vector<Particles::Setup> feedbackParticles;
 
     std::vector<AudioClip> draggableSfx;
     Handle<Object> hand;

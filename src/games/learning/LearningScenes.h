@@ -8,5 +8,6 @@ namespace Nimbrook {
 void buildMatchingJobsScene(Object& scene);
 void buildMatchingBeachScene(Object& scene);
 void buildFTOTravelingScene(Object& scene);
+void buildCleaningRoomScene(Object& scene);
 
 }  // namespace Nimbrook

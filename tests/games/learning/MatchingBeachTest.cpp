@@ -2,7 +2,7 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
-#include "support/Reported.h"
+#include "games/learning/MatchingEvent.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -88,15 +88,7 @@ TEST(MatchingBeach, FliesThereThenIsPlayedFromTheHandToTheEnd) {
     const auto events = sentEvents("Matching_Beach_Game");
     ASSERT_EQ(events.size(), 1u);
     const auto& event = events[0];
-    EXPECT_EQ(event.keys(),
-              "category userId deviceId sessionLength timestamp gameName offlineSession "
-              "isCompleted isStarted isReplayed isNext gameExit isDemoCompleted homeButton "
-              "exitApplication avatarGender wrongAttempts correctAttempts totalItemsCount "
-              "levelReached");
-    const std::pair<const char*, std::int64_t> counts[] = {
-        {"isCompleted", 1},     {"isStarted", 1},       {"gameExit", 0},    {"wrongAttempts", 1},
-        {"correctAttempts", 9}, {"totalItemsCount", 9}, {"levelReached", 2}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(event.integer(key), value) << key;
+    expectFinishedWithOneMistake(event);
 
     // Seen once, the lesson is not given again.
     ASSERT_TRUE(visit.canTouch("boat", 8));

@@ -2,7 +2,7 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
-#include "support/Reported.h"
+#include "games/learning/MatchingEvent.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -104,19 +104,9 @@ TEST(MatchingJobs, IsPlayedFromTheHandToTheEndAndAgainWithoutIt) {
     const auto events = sentEvents("Matching_Jobs_Tools_Game");
     ASSERT_EQ(events.size(), 1u);
     const auto& event = events[0];
-    EXPECT_EQ(event.keys(),
-              "category userId deviceId sessionLength timestamp gameName offlineSession "
-              "isCompleted isStarted isReplayed isNext gameExit isDemoCompleted homeButton "
-              "exitApplication avatarGender wrongAttempts correctAttempts totalItemsCount "
-              "levelReached");
-    EXPECT_EQ(event.text("category"), "Feelings");
+    expectFinishedWithOneMistake(event);
     EXPECT_EQ(event.text("gameName"), "Matching_Jobs_Tools_Game");
     EXPECT_EQ(event.text("avatarGender"), "female");
-    const std::pair<const char*, std::int64_t> counts[] = {
-        {"isCompleted", 1},     {"isStarted", 1},   {"isReplayed", 1},    {"isNext", 0},
-        {"gameExit", 0},        {"homeButton", 0},  {"wrongAttempts", 1}, {"correctAttempts", 9},
-        {"totalItemsCount", 9}, {"levelReached", 2}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(event.integer(key), value) << key;
 
     // Seen once, the hand stays away and any tool can go first.
     ASSERT_TRUE(visit.canTouch("doctor-tool", 3));
@@ -146,6 +136,26 @@ TEST(MatchingJobs, EverySetIsInReachOnNarrowAndWideScreens) {
         }
         EXPECT_TRUE(visit.reachesEndScreen(10)) << size.x;
     }
+}
+
+TEST(MatchingJobs, QueuesItsSessionWhenTheAppQuitsMidGame) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::MATCHING_GAME_JOBS);
+    ASSERT_TRUE(visit.canTouch("chef-tool", 3));
+    visit.drag("chef-tool", "chef");
+    visit.wait(0.3f);
+    visit.quit();
+    const auto records = queuedRecords("Matching_Jobs_Tools_Game", visit.data().path());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].keys(),
+              "category timestamp sessionLength isCompleted isStarted offlineSession userId "
+              "deviceId gameName levelReached correctAttempts wrongAttempts totalItemsCount "
+              "isReplayed isNext homeButton gameExit demoCompleted exitApplication avatarGender");
+    EXPECT_EQ(records[0].integer("exitApplication"), 1);
+    EXPECT_EQ(records[0].integer("gameExit"), 1);
+    EXPECT_EQ(records[0].integer("correctAttempts"), 1);
+    EXPECT_TRUE(records[0].boolean("offlineSession"));
+    EXPECT_EQ(records[0].text("avatarGender"), "male");
 }
 
 }  // namespace

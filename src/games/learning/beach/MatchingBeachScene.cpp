@@ -133,18 +133,6 @@ std::optional<float> cameraSizeFor(int set) {
     return std::nullopt;
 }
 
-Particles::Setup burstOf(std::vector<Picture> pictures, std::vector<Color> colors) {
-    return {.pictures = std::move(pictures),
-            .colors = std::move(colors),
-            .burst = 14,
-            .lifetime = {0.5f, 0.9f},
-            .speed = {160, 380},
-            .width = {24, 48},
-            .drag = 1.5f,
-            .endScale = 0.4f,
-            .destroyWhenDone = true};
-}
-
 Template beachEngine(Handle<Object> hand) {
     return [hand](Object& engine) {
         auto& content = engine.child("content").inactive();
@@ -157,20 +145,18 @@ Template beachEngine(Handle<Object> hand) {
             }
             instances.emplace_back(set);
         }
-        engine.add<DragNDropEngine>(DragNDropEngine::Setup{
-            .positiveFeedback = {"beach/lovely", "beach/well-done"},
-            .intrNarration = "beach/intro",
-            .draggableSfx = {"fx/pick-up"},
-            .puzzleContent = content,
-            .instances = instances,
-            .hand = hand,
-            .feedbackParticles = {burstOf({"ui/bubble"}, {Palette::white}),
-                                  burstOf({"ui/sparkle"}, {Palette::yellow, Palette::white}),
-                                  burstOf({"ui/heart"}, {Palette::white})},
-            .startsOnCall = true,
-            .tutorial = DragNDropEngine::Tutorial::firstItemOnly,
-            .animatesPlacedItems = true,
-            .cameraSizeFor = cameraSizeFor});
+        engine.add<DragNDropEngine>(
+            DragNDropEngine::Setup{.positiveFeedback = {"beach/lovely", "beach/well-done"},
+                                   .intrNarration = "beach/intro",
+                                   .draggableSfx = {"fx/pick-up"},
+                                   .puzzleContent = content,
+                                   .instances = instances,
+                                   .hand = hand,
+                                   .hasParticleFeedback = true,
+                                   .startsOnCall = true,
+                                   .tutorial = DragNDropEngine::Tutorial::firstItemOnly,
+                                   .animatesPlacedItems = true,
+                                   .cameraSizeFor = cameraSizeFor});
     };
 }
 

@@ -1,7 +1,6 @@
 // A street of workshops. Each worker waits at the door of their workplace for the tool of their
 // trade, which lies on the pavement below; three sets of two, three and four workers.
 #include "analytics/AnalyticsNames.h"
-#include "core/Look.h"
 #include "core/helpers/AspectRatioManager.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/engines/DragNDropEngine.h"
@@ -130,18 +129,6 @@ std::optional<float> cameraSizeFor(int set) {
                : widerSize;
 }
 
-Particles::Setup burstOf(std::vector<Picture> pictures, std::vector<Color> colors) {
-    return {.pictures = std::move(pictures),
-            .colors = std::move(colors),
-            .burst = 14,
-            .lifetime = {0.5f, 0.9f},
-            .speed = {180, 420},
-            .width = {26, 52},
-            .drag = 1.5f,
-            .endScale = 0.4f,
-            .destroyWhenDone = true};
-}
-
 Template jobsEngine(Handle<Object> hand) {
     return [hand](Object& engine) {
         auto& content = engine.child("content").inactive();
@@ -157,17 +144,15 @@ Template jobsEngine(Handle<Object> hand) {
             }
             instances.emplace_back(set);
         }
-        engine.add<DragNDropEngine>(DragNDropEngine::Setup{
-            .positiveFeedback = {"jobs/thanks", "jobs/ready"},
-            .intrNarration = "jobs/intro",
-            .draggableSfx = {"fx/pick-up"},
-            .puzzleContent = content,
-            .instances = instances,
-            .hand = hand,
-            .feedbackParticles = {burstOf({"ui/bubble"}, {Palette::white}),
-                                  burstOf({"ui/sparkle"}, {Palette::yellow, Palette::blue}),
-                                  burstOf({"ui/heart"}, {Palette::white})},
-            .cameraSizeFor = cameraSizeFor});
+        engine.add<DragNDropEngine>(
+            DragNDropEngine::Setup{.positiveFeedback = {"jobs/thanks", "jobs/ready"},
+                                   .intrNarration = "jobs/intro",
+                                   .draggableSfx = {"fx/pick-up"},
+                                   .puzzleContent = content,
+                                   .instances = instances,
+                                   .hand = hand,
+                                   .hasParticleFeedback = true,
+                                   .cameraSizeFor = cameraSizeFor});
     };
 }
 
