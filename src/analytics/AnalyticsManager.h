@@ -60,6 +60,10 @@ public:
     void SetScreenId(std::string screenId, std::string className);
     void RegisterUser(std::string userId);
     void LogAppStartUpEvents();
+    // Tells the service of the opening again.
+    void RegisterDevice() { LogAppStartUpEvents(); }
+    // Looser than the offline queue's test: three characters already count.
+    static bool ContainData(const std::string& jsonString) { return jsonString.size() >= 3; }
 
     // Has the tracker captured whenever the hub fires `trackGroupEventPush`, and keeps it alive
     // past its scene until then.

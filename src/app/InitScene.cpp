@@ -1,6 +1,7 @@
 #include "app/InitScene.h"
 
 #include "analytics/AnalyticsObjects.h"
+#include "app/AvatarWiring.h"
 #include "app/Splash.h"
 #include "core/AppManager.h"
 #include "core/Look.h"
@@ -41,10 +42,7 @@ SfxAppManager::Setup appClips() {
 void addPersistentObjects(Object& scene) {
     auto& root = scene.child("AppManager");
     auto& app = root.add<AppManager>();
-    app.profileGender = [&app] {
-        const auto gender = prefs().getString(fmt::format("gender_{}", app.getActiveProfile()));
-        return gender == "girl" ? AppManager::Genders::female : AppManager::Genders::male;
-    };
+    addProfiles(root, app);
     root.add<SfxAppManager>(appClips());
     root.add<DeviceOrientationController>();
     root.add<BackButtonManager>();
@@ -52,6 +50,7 @@ void addPersistentObjects(Object& scene) {
     auto& header = addHeader(root);
     auto& settings = addSettingsPopup(root);
     auto& endScreen = addEndScreen(root);
+    showAvatarOnEndScreen(endScreen);
     settings.btnHome = header.getBackButton();
     header.stickersBook = addStickerAlbum(root);
     addNotifications(root);

@@ -1,9 +1,11 @@
 #include "app/SceneTable.h"
 
 #include "app/InitScene.h"
+#include "avatar/AvatarScenes.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/learning/LearningScenes.h"
+#include "home/parents/ParentsScene.h"
 
 namespace Nimbrook {
 
@@ -11,6 +13,8 @@ SceneTable sceneTable() {
     return {
         {Scenes::INIT_SCREEN, buildInitScene},
         {Scenes::LOADING_SCREEN, buildLoadingScene},
+        {Scenes::AVATAR_SCREEN, buildAvatarScene},
+        {Scenes::GENDER_SELECTION_SCREEN, buildGenderSelectionScene},
 
         {Scenes::HOME_SCREEN, [](Object&) { hub().hideLoadingScreen(); }},
 
@@ -18,6 +22,8 @@ SceneTable sceneTable() {
         {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
         {Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, buildFTOTravelingScene},
         {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
+        {Scenes::MEMORY_GAME_EMOTIONS, buildMemoryEmotionsScene},
+        {Scenes::PARENTS_SCREEN, buildParentsScene},
     };
 }
 

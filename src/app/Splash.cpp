@@ -19,7 +19,7 @@ void popIn(Object& object, float scale, float delay) {
 
 void addTitle(Object& picture) {
     auto& title = picture.child("title").at(0, 290).sprite("splash/sign");
-    title.child("name").at(0, 8).text("فيسكو و ميريل", 150, Palette::white);
+    title.child("name").at(0, 8).text("فِيسْكُو وَمِيرِيل", 150, Palette::white);
     auto& lettering = *title.find("name")->get<Text>();
     lettering.outline = 10;
     lettering.outlineColor = Color::rgb(0x542C8C);

@@ -15,14 +15,28 @@ namespace Nimbrook {
 
 class AvatarHeadController : public Component {
 public:
-    // The active profile's avatar, or a random one. In the running games it starts to run.
+    enum class Animations {
+        Idle,
+        Jumping_1,
+        Jumping_2,
+        No,
+        yes,
+        eating,
+        eating2,
+        eating3,
+        running
+    };
+
+    // The profile that the avatars point at, or a random child for opponents and customers; the
+    // whole figure or the head. In the running games the load starts the run.
     void loadAvatar(bool isFullCharacter, bool generateRandom, bool showCookingHat);
-    // Changes into any look, without disturbing a reaction.
-    void wear(const AvatarLook& look, bool isFullCharacter = true);
+    // Draws a look of the screen's own choosing, as a load would.
+    void wear(const AvatarLook& look, bool isFullCharacter, bool showCookingHat = false);
+    // What was drawn last.
     const AvatarLook& look() const { return look_; }
 
-    // Each does nothing while its animation is the current one. Without `backToIdle` the last pose
-    // and face stay.
+    // Each does nothing while its animation is the current one. Without `backToIdle` the last
+    // pose and face stay.
     void playIdleAnimation();
     void playYesAnimation(bool backToIdle);
     void playNoAnimation(bool backToIdle);
@@ -34,31 +48,41 @@ public:
 
     void hideYesNoMouths();
     void setCookingHat(bool visible);
-    // An entry of `charSkinColor`.
-    const std::string& getActiveSkinColor() const { return charSkinColor[look_.skin]; }
+    // The skin suffix of the figure drawn: "", "_D" or "_W".
+    const std::string& getActiveSkinColor() const { return charSkinColor.at(skinLastIndex_); }
     // Of the last random avatar, to choose its voice: "male" or "female".
-    std::string getGender() const { return randomIsBoy_ ? "male" : "female"; }
+    std::string getGender() const { return randomAvatarGender_ == "boy" ? "male" : "female"; }
 
-    void DisableComponentByTeethBrushing() { skeleton().paused = true; }
-    void EnableComponentByTeethBrushing() { skeleton().paused = false; }
+    void DisableComponentByTeethBrushing();
+    void EnableComponentByTeethBrushing();
 
     Skeleton& skeleton() const;
 
 private:
-    // False if it is playing already.
-    bool react(const std::string& animation, bool backToIdle);
-    void returnToIdle();
-    void showYesHand(bool shown);
+    // Null when it is already playing.
+    Skeleton::TrackEntry* react(const std::string& animation);
+    void backToIdle();
+    void showSlotIfThere(const std::string& slot, bool shown);
+    AvatarLook randomLook(bool isGirl, bool isFullCharacter) const;
+    static AvatarLook profileLook();
 
+    Handle<Skeleton> skeleton_;
     AvatarLook look_;
-    bool randomIsBoy_ = false;
+    int skinLastIndex_ = 0;
+    std::string gender_;
+    std::string randomAvatarGender_;
+    bool isRunningGame_ = false;
 };
 
-// A child that holds an idling avatar, in the world or on a canvas; it shows nothing until it is
-// loaded. Its feet are on the origin, and it is about 660 picture units tall and 400 wide, or 750
-// tall in the cooking hat. It casts no shadow.
+// Shows the look's options and hides the others of its gender, as a load does, after the skin
+// has been chosen and the slots reset. With `blink`, the eyes shut now and then.
+void dressAvatar(Skeleton& skeleton, const AvatarLook& look, bool isFullCharacter, bool blink);
+
+// A child that holds an avatar, in the world or on a canvas; it shows nothing until it is loaded.
+// Its feet are on the origin, and it is about 620 picture units tall and 420 wide, or 750 tall in
+// the cooking hat. It casts no shadow.
 AvatarHeadController& addAvatar(Object& parent, std::string name = "avatar");
-// The same with the middle of the face on the origin, for a head alone: about 400 units each way.
+// The same with the middle of the face on the origin, for a head alone: about 330 units each way.
 AvatarHeadController& addAvatarHead(Object& parent, std::string name = "avatar");
 
 }  // namespace Nimbrook

@@ -14,6 +14,7 @@
 #include "platform/Runtime.h"
 #include "platform/base/AssetFolder.h"
 #include "platform/device/Preferences.h"
+#include "platform/render/Camera.h"
 
 namespace Nimbrook {
 
@@ -241,6 +242,10 @@ void AppManager::setActiveSong(const std::string& episode) {
 
 std::string AppManager::getFullPath(const std::string& path) {
     return assetFolder().string() + "/" + path;
+}
+
+Vec3 AppManager::pointToWorld(Vec2 point) {
+    return {camera().screenToWorld(point), 0};
 }
 
 std::string AppManager::replaceString(const std::string& text, const std::string& pattern,

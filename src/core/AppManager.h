@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/Callback.h"
+#include "platform/base/Math.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Component.h"
 
@@ -178,6 +179,8 @@ public:
     }
     // Of a file among the app's assets.
     static std::string getFullPath(const std::string& path);
+    // Where a point of the screen, in the pointer's pixels, lies on the plane of the world.
+    static Vec3 pointToWorld(Vec2 point);
     static std::string replaceString(const std::string& text, const std::string& pattern,
                                      const std::string& replacement);
 

@@ -1,5 +1,5 @@
 // The one rig of every avatar: the skins "Boy" and "Girl", and a slot for each part of each option.
-// Everything is hidden in the setup pose.
+// Everything is hidden in the setup pose, so a figure shows only what its load shows.
 #pragma once
 
 #include <memory>
@@ -17,5 +17,7 @@ std::shared_ptr<const Rig> avatarRig();
 
 // It brings a body of its own in that skin tone, since runners are loaded as a head.
 std::string runningAnimation(int skin);
+// The slot of that body, seen only while its run plays.
+std::string runningBody(int skin);
 
 }  // namespace Nimbrook

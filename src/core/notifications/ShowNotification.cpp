@@ -18,6 +18,16 @@ float showingDelay() {
     return hub().paused ? 3.5f : 0.5f;
 }
 
+// A lone "and" belongs to the word after it, and should never end a line.
+std::string withConjunctionsHeld(std::string text) {
+    constexpr std::string_view lone = " و ";
+    constexpr std::string_view held = " و\u00A0";
+    for (auto at = text.find(lone); at != text.npos; at = text.find(lone, at + held.size())) {
+        text.replace(at, lone.size(), held);
+    }
+    return text;
+}
+
 std::string sectionLabel(Type type) {
     if (type == Type::game || type == Type::games) return "Games Section";
     return type == Type::song || type == Type::songs ? "Songs Section" : "Videos Section";
@@ -53,7 +63,7 @@ void ShowNotification::showNotificationAfterDelay() {
     }
     app.innerScreenPopup = object();
     object().get<PopUpController>()->popUpButtons();
-    setup_.txtMsg->text = msg_;
+    setup_.txtMsg->text = withConjunctionsHeld(msg_);
 }
 
 void ShowNotification::onCloseClicked() {

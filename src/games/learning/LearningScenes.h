@@ -9,5 +9,6 @@ void buildMatchingJobsScene(Object& scene);
 void buildMatchingBeachScene(Object& scene);
 void buildFTOTravelingScene(Object& scene);
 void buildCleaningRoomScene(Object& scene);
+void buildMemoryEmotionsScene(Object& scene);
 
 }  // namespace Nimbrook

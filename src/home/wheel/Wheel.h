@@ -2,7 +2,19 @@
 // visible. The wheel follows the finger, springs back from a short drag, turns one button on after
 // a swipe or an arrow, and opens the centred button on a tap in the middle of the screen.
 //
-// A screen derives from it and overrides at least `onBuilt` and `onCenterTapped`.
+// A screen derives from it and overrides at least `onBuilt` and `onCenterTapped`:
+//
+//     class KiteWheel : public Wheel {
+//     public:
+//         KiteWheel(WheelParts parts, std::vector<WheelButton> kites)
+//             : Wheel(parts, std::move(kites), {.places = 6}) {}
+//
+//     private:
+//         void onBuilt() override { centerOn(stored()); }
+//         void onCenterTapped() override { fly(centeredButton()); }
+//     };
+//
+// Without a hub (a scene of a test alone) it plays no sounds and is never paused.
 #pragma once
 
 #include <algorithm>
@@ -26,6 +38,7 @@ struct WheelButton {
 struct WheelParts {
     // Turns about the world's origin, and gets the buttons as its children.
     Handle<Object> wheel;
+    // The next arrow steps like a swipe to the right, the previous one like a swipe to the left.
     Handle<Object> btnNext{};
     Handle<Object> btnPrev{};
 };
@@ -38,6 +51,7 @@ struct WheelTuning {
     // The wait between building two buttons: 0 is a frame, and none builds them all at once.
     std::optional<float> buildInterval = 0.f;
     float turnSeconds = 0.4f;
+    // A step to the right always eases out cubically.
     Ease leftwardEase = Ease::OutQuad;
     float springBackSeconds = 0.2f;
     // How far into a turn the new button takes the place of the old.
@@ -47,11 +61,18 @@ struct WheelTuning {
 
 // For a wheel with a place for every button.
 inline float radiusToHold(int buttons) {
-    return 3.f * std::max(buttons, 10);
+    return 3.f * static_cast<float>(std::max(buttons, 10));
 }
 
 class Wheel : public Component {
 public:
+    // A release that moved less than this on the scale of `pointerX` (half a percent of the
+    // screen's width) is a tap.
+    static constexpr float tapTravel = 0.01f;
+    // A drag shorter than this share of the width springs back.
+    static constexpr float stepTravel = 0.15f;
+    static constexpr float sampleSeconds = 0.1f;
+
     Wheel(WheelParts parts, std::vector<WheelButton> buttons, WheelTuning tuning = {});
 
     // Input is ignored until the last button is there.
@@ -62,10 +83,14 @@ public:
     // The button of `buttonIndex`. For a moment after a step, the visible one is still the last.
     Object& centeredButton() const { return button(buttonIndex_); }
     Object& activeButton() const { return *activeButton_; }
+    // The angle at which the wheel comes to rest.
+    float restAngle() const { return defaultWheelRotation_; }
+    SwipeDirection swipeDirection() const { return swipeDir_; }
 
-    // At once. An index that names no button, as a stored one may, counts as 0.
+    // At once, and shown. An index that names no button, as a stored one may, counts as 0.
     void centerOn(int index);
 
+    // Call these first if you override them.
     void OnStarted() override;
     void OnUpdate() override;
 
@@ -75,52 +100,69 @@ protected:
     // Button 0 is centred and shown.
     virtual void onBuilt() = 0;
     // While this is false, as while the app is paused, a press under way is dropped.
-    virtual bool acceptsInput() const { return true; }
+    virtual bool acceptsInput() const;
+    // A press that is refused is not followed, and its release is not heard.
     virtual bool acceptsPress() const { return true; }
+    // An accepted press, after the turn under way has been stopped.
     virtual void onPress() {}
     virtual void onCenterTapped() = 0;
     // `buttonIndex` is already the new one, and `activeButton` still the old.
     virtual void onStep() {}
+    // `activeButton` is the new one.
     virtual void onButtonSwapped() {}
     // Neither comes if a press cuts the turn short.
     virtual void onTurnEnded() {}
     virtual void onSprungBack() {}
+    // Every `sampleSeconds` once built, for what follows the finger between frames.
+    virtual void onSample() {}
 
     // What a wheel with rules of its own may replace.
-    virtual float angleAtPress() const { return step() * buttonIndex_; }
+    // The angle from which a press counts its step.
+    virtual float angleAtPress() const { return step() * static_cast<float>(buttonIndex_); }
+    // A release that hardly moved: in the centre it opens the button, elsewhere it is a drag.
     virtual void onTap();
+    // Springs back from a short drag, and steps after a long one.
     virtual void checkRotation();
+    // An arrow was clicked.
     virtual void checkRotationByButton(SwipeDirection direction) { turnOneStep(direction); }
     virtual void springBack();
 
+    // One button on from the angle at the press.
     void turnOneStep(SwipeDirection direction);
+    // One button on from the centred one, as the tutorial does.
     void turnWithoutPress(SwipeDirection direction);
-    // Turns to any button the short way round.
-    void turnToButton(int index, float seconds);
+    // Turns to any button the short way round; a button of the same place is no turn at all.
+    // `onTurnEnded` follows, and the buttons swap after `swapDelay`.
+    void turnToButton(int index, float seconds, Ease ease = Ease::OutCubic);
     // The wheel stops following the present press, and takes no notice of its release.
     void dropPress() { userAction_ = false; }
+    // It follows the finger again, as if the press went on.
+    void resumePress() { userAction_ = true; }
     bool isFollowingPress() const { return userAction_; }
 
     Object& wheel() const { return *parts_.wheel; }
     // Degrees between two places.
     float step() const { return static_cast<float>(360 / tuning_.places); }
     int places() const { return tuning_.places; }
+    const WheelTuning& tuning() const { return tuning_; }
 
     // From -1 at the screen's left edge to 1 at its right: now, and at the press.
     static float pointerX();
     float pressX() const { return initPosX_; }
-    static bool isInMiddleBand();
-
-    SwipeDirection swipeDir = SwipeDirection::none;
+    // Within the middle half of the screen's width and of its height.
+    static bool isInCenter();
+    void setSwipeDirection(SwipeDirection direction) { swipeDir_ = direction; }
 
 private:
     Routine addButtons();
+    Routine sample();
     void setUpArrow(Handle<Object> arrow, SwipeDirection direction, Vec2 nudge);
+    void onArrowClicked(Object& arrow, SwipeDirection direction);
     void beginDrag();
+    void followPointer();
     void release();
     float pointerAngle() const;
-    Tween turnToRest(float seconds);
-    void turn(int index, float angle, float seconds, Ease ease);
+    void turn(float angle, float seconds, Ease ease);
     void showCenteredButton();
 
     WheelParts parts_;
@@ -132,10 +174,13 @@ private:
     bool built_ = false;
     bool userAction_ = false;
     float initPosX_ = 0;
-    // The wheel's angle at the press, from which a step is counted, and the pointer's lead on it.
+    // In viewport units, from 0 at the left edge to 1 at the right.
+    float pressViewportX_ = 0;
+    // The angle from which the press counts its step, and the pointer's lead on it.
     float transAngle_ = 0;
     float dragAngle_ = 0;
     float defaultWheelRotation_ = 0;
+    SwipeDirection swipeDir_ = SwipeDirection::none;
 };
 
 }  // namespace Nimbrook

@@ -9,11 +9,14 @@ namespace Nimbrook {
 
 enum class WheelSky { day, morning, sunset, night };
 
-// The globe's landmarks stand between the wheel's places.
-WheelParts buildWheelScenery(Object& scene, WheelSky sky, int places = WheelTuning().places);
-
 // The wheel's camera sees this many times as far as a game's.
 inline constexpr float wheelArtScale = 4;
+
+// The globe's landmarks stand between the wheel's places. The sky hangs on the camera, and the
+// arrows lie on a canvas "arrows": the next one at the left, for the app reads from the right.
+// A camera that sees in perspective must have its distance before this.
+WheelParts buildWheelScenery(Object& scene, WheelSky sky, int places = WheelTuning().places,
+                             float radius = WheelTuning().radius);
 
 // Within this child of a button the screen is ten units high again and pictures have their usual
 // size; the globe's top is at y = -1.5.

@@ -93,6 +93,10 @@ float Audio::masterVolume() {
     return services().masterVolume;
 }
 
+bool Audio::usesSoundCard() {
+    return mixer().usesSoundCard();
+}
+
 void Audio::setPaused(bool paused) {
     mixer().setAllPaused(paused);
 }

@@ -71,6 +71,8 @@ namespace Audio {
 void playOnce(const AudioClip& clip, float volume = 1);
 void setMasterVolume(float volume);
 float masterVolume();
+// Whether this run sends sound to the speakers at all; others, like a film's, should follow.
+bool usesSoundCard();
 // Holds every sound where it is.
 void setPaused(bool paused);
 

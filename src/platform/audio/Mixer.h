@@ -44,6 +44,8 @@ public:
     // Holds every voice, and every delay, apart from each voice's own pause.
     void setAllPaused(bool paused);
     void setMasterVolume(float volume);
+    // False in a run that makes no sound at all, as under drive and in tests.
+    bool usesSoundCard() const { return card_ != nullptr; }
 
     // Once a frame.
     void advance(float realSeconds);

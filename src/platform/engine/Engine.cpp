@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/base/Log.h"
 #include "platform/engine/Services.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/time/Time.h"
@@ -19,6 +20,7 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+    Log::info("Quitting");
     services_->graph.shutDown();
 }
 

@@ -58,6 +58,29 @@ TEST(Mixer, NothingWaitsForAMissingClip) {
     EXPECT_EQ(Mixer(false).play(clip, {.loop = true}), 0u);
 }
 
+TEST(Mixer, WithNoCardAClipKeepsItsTimeAndOneLineSaysSo) {
+    const LogLines log;
+    const TemporaryFolder folder;
+    setenv("ALSOFT_CONF", folder.write("al.conf", "drivers=nothing-here\n").c_str(), true);
+    const AudioClip clip = "fx/win";
+    Mixer heard(true), silent(false);
+    const auto loud = heard.play(clip, {.delay = 0.3f}), quiet = silent.play(clip, {.delay = 0.3f});
+    for (float played = 0; played < clip.length() + 0.5f; played += 0.25f) {
+        heard.advance(0.25f);
+        silent.advance(0.25f);
+        EXPECT_EQ(heard.isPlaying(loud), silent.isPlaying(quiet));
+        EXPECT_EQ(heard.position(loud), silent.position(quiet));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    unsetenv("ALSOFT_CONF");
+    EXPECT_FALSE(heard.isPlaying(loud));
+    EXPECT_THAT(log.all(), ElementsAre(HasSubstr("no sound card")));
+}
+
+TEST(Mixer, SaysWhetherItIsHeardSoThatFilmsCanFollow) {
+    EXPECT_FALSE(Mixer(false).usesSoundCard());
+}
+
 double energyOf(std::span<const short> samples) {
     double sum = 0;
     for (const double sample : samples) sum += sample * sample;

@@ -1,5 +1,8 @@
 #include "platform/device/Device.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <thread>
 
 #include "support/LogLines.h"
@@ -80,6 +83,45 @@ TEST_F(DeviceTest, PlaysOnWithAnUnwritableFolderAndSavesOnceItCan) {
     EXPECT_EQ(prefs().getInt("stars"), 5);
 }
 
+// A full disk, as the process sees it: no file may grow past a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &roomy_);
+        rlimit tiny = roomy_;
+        tiny.rlim_cur = 8;
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &roomy_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit roomy_{};
+    void (*signal_)(int);
+};
+
+TEST_F(DeviceTest, PlaysOnWithAFullDiskAndSavesOnceThereIsRoom) {
+    restart();
+    prefs().setString("stars", "five of them");
+    {
+        const FullDisk full;
+        for (int frame = 0; frame < 60; ++frame) device().poll(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        device().poll(0);
+    }
+    EXPECT_EQ(prefs().getString("stars"), "five of them");
+    EXPECT_THAT(log.all(), ElementsAre(HasSubstr("cannot write")));
+    EXPECT_EQ(folder.read("preferences.json"), "");
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_NE(file.path().extension(), ".tmp") << "a draft is left behind";
+    device().poll(30);
+    restart();
+    EXPECT_EQ(prefs().getString("stars"), "five of them");
+}
+
 TEST_F(DeviceTest, ReadsTheInstallationsSettings) {
     folder.write("installation.json", R"({"videoEndpoint": "http://127.0.0.1:9/api/",
         "videoToken": "t", "videoIds": [11, "12"], "songIds": []})");
@@ -118,6 +160,56 @@ TEST_F(DeviceTest, TheGalleryNumbersPicturesOfTheSameName) {
     }
     EXPECT_EQ(folder.read("Pictures/Album/p1.png") + folder.read("Pictures/Album/p2.png"), "ab");
     EXPECT_EQ(device().gallery().save({}, "Album/p1.png", "x.png"), Gallery::Permission::Denied);
+}
+
+TEST_F(DeviceTest, TheUsersFoldersFollowTheDesktopsConventions) {
+    const auto home = folder.path();
+    folder.write(".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    folder.write("elsewhere/user-dirs.dirs", "XDG_PICTURES_DIR=\"/srv/photos\"\n");
+    struct Case {
+        std::optional<std::string> dataHome, configHome;
+        std::filesystem::path data, settings, pictures;
+    };
+    const Case cases[] = {
+        {{},
+         {},
+         home / ".local/share/nimbrook",
+         home / ".config/nimbrook/installation.json",
+         home / "Bilder"},
+        {"/var/kid", "relative/is/unset", "/var/kid/nimbrook",
+         home / ".config/nimbrook/installation.json", home / "Bilder"},
+        {"", home / "elsewhere", home / ".local/share/nimbrook",
+         home / "elsewhere/nimbrook/installation.json", "/srv/photos"},
+        {{},
+         home / "nothing",
+         home / ".local/share/nimbrook",
+         home / "nothing/nimbrook/installation.json",
+         home / "Pictures"},
+    };
+    const auto set = [](const char* variable, const std::optional<std::string>& value) {
+        value ? setenv(variable, value->c_str(), true) : unsetenv(variable);
+    };
+    set("HOME", home);
+    for (const Case& each : cases) {
+        set("XDG_DATA_HOME", each.dataHome);
+        set("XDG_CONFIG_HOME", each.configHome);
+        const auto options = DeviceOptions::forThisUser();
+        EXPECT_EQ(options.dataFolder, each.data);
+        EXPECT_EQ(options.settingsFile, each.settings);
+        EXPECT_EQ(options.picturesFolder, each.pictures);
+    }
+}
+
+TEST_F(DeviceTest, KnowsWhatItIsAndWhatItRunsOn) {
+    restart();
+    const DeviceFacts& facts = device().facts();
+    EXPECT_EQ(facts.productName, "Nimbrook");
+    EXPECT_THAT(facts.appVersion, MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
+    EXPECT_THAT(facts.bundleId, EndsWith(".Nimbrook"));
+    EXPECT_THAT(facts.model, Not(IsEmpty()));
+    EXPECT_THAT(facts.operatingSystem, StartsWith(facts.operatingSystemFamily + " "));
+    EXPECT_GT(facts.systemMemoryMegabytes, 256);
+    EXPECT_GE(facts.graphicsMemoryMegabytes, 0);
 }
 
 TEST_F(DeviceTest, ASimulatedDeviceHasItsOwnDateAndOpensNothing) {

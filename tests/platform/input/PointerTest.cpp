@@ -39,6 +39,24 @@ TEST_F(Touching, TheReleaseReachesThePressedObjectWhereverAndHoweverItIs) {
     EXPECT_EQ(pointer().position, Vec2(5, 715));
 }
 
+class Hover : public Component {
+public:
+    std::string notes;
+
+    void OnPointerEntered() override { notes += "enter "; }
+    void OnPointerLeft() override { notes += "leave "; }
+};
+
+TEST_F(Touching, TheFingerEntersAndLeavesAndItsLiftIsALeaving) {
+    Hover& hover = visit["high"].add<Hover>();
+    visit.down(middle);
+    visit.move({5, 5});
+    visit.move(middle);
+    visit.up();
+    visit.wait(0.1f);
+    EXPECT_EQ(hover.notes, "enter leave enter leave ");
+}
+
 TEST(Pointer, APressAndItsReleaseNeverShareAFrame) {
     const TemporaryFolder data;
     Engine engine({.scenes = {{"Test", {}}}, .device = {.dataFolder = data.path()}});

@@ -45,6 +45,34 @@ TEST(Drawing, OrdersGroupsMasksAndOpacityDecideWhatIsSeen) {
     EXPECT_EQ(Bitmap::decode(screen.encodePng())->pixels, screen.pixels);
 }
 
+// Pixels along the middle row that are neither the background nor the picture's own colour.
+int blurredPixels(const Bitmap& screen, Color inside) {
+    const auto near = [](Color a, Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.1f;
+    };
+    int blurred = 0;
+    for (int x = 0; x < screen.width; ++x) {
+        const Color seen = screen.at(x, screen.height / 2);
+        blurred += !near(seen, blue) && !near(seen, inside);
+    }
+    return blurred;
+}
+
+TEST(Drawing, PicturesStaySharpAtAnySizeOfScreenOrObject) {
+    const Color disc = Color::rgb(0xF8312F);
+    for (const Vec2 screen : {wideScreen, Vec2(2560, 1440), Vec2(600, 1000)}) {
+        auto visit = bareVisit(
+            [](Object& scene) {
+                camera().background = blue;
+                scene.child("disc").sprite("prop/red-circle");
+            },
+            screen);
+        visit["disc"].scale = Vec2(6);
+        visit.wait(0.2f);
+        EXPECT_LE(blurredPixels(Screen::capture(), disc), 4) << screen.x << "x" << screen.y;
+    }
+}
+
 TEST(Drawing, ArabicIsJoinedWrappedAndReadFromTheRight) {
     auto visit = bareVisit([](Object& scene) {
         camera().background = blue;

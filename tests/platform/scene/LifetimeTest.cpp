@@ -1,4 +1,5 @@
 #include "platform/Witness.h"
+#include "platform/render/Bitmap.h"
 
 namespace Nimbrook {
 namespace {
@@ -47,6 +48,88 @@ TEST(Lifetime, DestructionWaitsForTheEndOfTheFrameAndTakesLaterWorkWithIt) {
     EXPECT_FALSE(instanceOf<Witness>());
 }
 
+TEST(Lifetime, ACopyWakesWithinTheCallAndStartsOnlyWhileActive) {
+    std::string notes;
+    auto visit = bareVisit([](Object& scene) { scene.child("shelf"); });
+    const Template jar = [&](Object& jar) { jar.child("lid").add<Witness>(notes); };
+
+    visit["shelf"].instantiate("jar", jar);
+    EXPECT_EQ(take(notes), "lid:created lid:enabled");
+    Object& shut = visit["shelf"].instantiate("shut", jar);
+    shut.setActive(false);
+    visit.frame();
+    EXPECT_EQ(take(notes), "lid:created lid:enabled lid:disabled lid:started");
+    visit.wait(1);
+    shut.setActive(true);
+    EXPECT_EQ(take(notes), "lid:enabled");
+    visit.frame();
+    EXPECT_EQ(take(notes), "lid:started");
+}
+
+TEST(Lifetime, SearchesGoDepthFirstAndSelfFirst) {
+    std::string notes;
+    auto visit = bareVisit([&](Object& scene) {
+        Object& a = scene.child("a");
+        a.add<Witness>(notes);
+        a.child("b").child("x").add<Witness>(notes);
+        a.child("x").add<Witness>(notes);
+    });
+    Object& a = visit["a"];
+    EXPECT_EQ(a.find("x")->path(), "a/b/x");
+    EXPECT_EQ(&a.getInChildren<Witness>()->object(), &a);
+    std::string order;
+    for (const auto& found : a.getAllInChildren<Witness>()) order += found->object().path() + " ";
+    EXPECT_EQ(order, "a a/b/x a/x ");
+}
+
+// Notes the steps of a frame in the order in which they come.
+class Steps : public Component {
+public:
+    std::string notes;
+    bool armed = false;
+
+    void OnFixedUpdate() override { note("fixed"); }
+    void OnUpdate() override {
+        note("update");
+        if (!std::exchange(armed, false)) return;
+        after(0, [this] { note("call"); });
+        startRoutine(waits());
+        object().moveTo({1, 0}, 0).onComplete(*this, [this] { note("tween"); });
+    }
+    void OnLateUpdate() override { note("late"); }
+
+private:
+    Routine waits() {
+        note("routine");
+        co_await nextFrame();
+        note("routine");
+        co_await endOfFrame();
+        note("end");
+    }
+    void note(const char* step) { notes += (notes.empty() ? "" : " ") + std::string(step); }
+};
+
+TEST(Lifetime, AFrameRunsItsStepsInOrder) {
+    auto visit = bareVisit([](Object& scene) { scene.child("steps").add<Steps>(); });
+    Steps& steps = *instanceOf<Steps>();
+    visit.wait(1);
+    steps.notes.clear();
+    const auto frame = [&] {
+        visit.frame();
+        auto notes = std::exchange(steps.notes, {});
+        return notes.starts_with("fixed ") ? notes.substr(6) : notes;
+    };
+    steps.armed = true;
+    EXPECT_EQ(frame(), "update routine call tween late");
+    EXPECT_EQ(frame(), "update routine late end");
+
+    visit.wait(1);
+    steps.notes.clear();
+    visit.wait(0.5f);
+    const auto fixedSteps = std::ranges::count(steps.notes, 'f');
+    EXPECT_NEAR(fixedSteps, 0.5f / Time::fixedStep, 1);
+}
+
 TEST(Lifetime, AMissingAssetOrAnEmptyHandleIsNamedAndTheAppPlaysOn) {
     auto visit = bareVisit([](Object& scene) {
         scene.child("a").sprite("nowhere/thing").add<AudioSource>().play("nowhere/tune");
@@ -89,6 +172,19 @@ TEST(Space, ACanvasFollowsTheScreenAndSharesTheWorldsPositions) {
                       glm::distance(screenRect(hand).max, before.max),
                   0.1f);
         EXPECT_TRUE(visit.canTouch("corner"));
+    }
+}
+
+TEST(Space, AWindowBeyondTheLandscapesGetsBarsAndTheCameraKeepsItsHeight) {
+    const std::pair<Vec2, Vec2> windowsAndScreens[] = {{wideScreen, wideScreen},
+                                                       {squareScreen, squareScreen},
+                                                       {{2560, 720}, {1584, 720}},
+                                                       {{1000, 1000}, {1000, 750}}};
+    for (const auto& [window, screen] : windowsAndScreens) {
+        auto visit = bareVisit([](Object&) {}, window);
+        EXPECT_EQ(Screen::size(), screen) << window.x << "x" << window.y;
+        EXPECT_NEAR(camera().visibleRect().size().y, 10, 1e-4f);
+        EXPECT_EQ(Screen::capture().width, screen.x);
     }
 }
 

@@ -107,6 +107,25 @@ TEST_F(Timing, TheLaterTweenTakesAPropertyOverAndBothComplete) {
     EXPECT_EQ(completed, 2);
 }
 
+TEST_F(Timing, CallbacksMayStartAndKillTweensAndTheEaseIsOutQuadUnlessSaid) {
+    thing.moveLocalTo({1, 0}, 1);
+    visit.wait(0.5f);
+    EXPECT_NEAR(thing.localPosition.x, 0.75f, 0.01f);
+    visit.wait(0.5f);
+
+    int completed = 0;
+    thing.scaleTo(2, 0.5f).onComplete(thing, [&] {
+        ++completed;
+        Tweens::kill("turn");
+        thing.moveLocalTo({5, 0}, 0.5f).onComplete(thing, [&] { ++completed; });
+    });
+    thing.turnTo(90, 1).id("turn").onComplete(thing, [&] { completed += 100; });
+    visit.wait(1.5f);
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(thing.localPosition.x, 5);
+    EXPECT_LT(thing.rotation, 90);
+}
+
 TEST_F(Timing, LoopsCountLegsAndTurnsComeInTwoKinds) {
     thing.turned(350).turnTo(10, 1).ease(Ease::Linear);
     visit.wait(0.5f);

@@ -1,0 +1,87 @@
+#include "home/wheel/Liveliness.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/base/Log.h"
+#include "platform/render/Renderer.h"
+
+namespace Nimbrook::Liveliness {
+namespace {
+
+constexpr float fullTurn = 2 * std::numbers::pi_v<float>;
+// How much a breath stretches a figure upwards.
+constexpr float breathDepth = 0.025f;
+
+// Calls `apply` with the part of the cycle gone by, from 0 to 1, for as long as the object lives.
+Object& cycle(Object& object, float seconds, std::function<void(float)> apply) {
+    Tweens::value(&object, 0, 1, seconds, std::move(apply))
+        .ease(Ease::Linear)
+        .loops(Tween::forever);
+    return object;
+}
+
+}  // namespace
+
+Object& bob(Object& object, float height, float seconds) {
+    const float rest = object.localPosition.y;
+    return cycle(object, seconds, [&object, rest, height](float t) {
+        object.localPosition.y = rest + height * std::sin(t * fullTurn);
+    });
+}
+
+Object& drift(Object& object, float width, float seconds) {
+    const float rest = object.localPosition.x;
+    return cycle(object, seconds, [&object, rest, width](float t) {
+        object.localPosition.x = rest + width * std::sin(t * fullTurn);
+    });
+}
+
+Object& sway(Object& object, float degrees, float seconds) {
+    const float rest = object.rotation;
+    return cycle(object, seconds, [&object, rest, degrees](float t) {
+        object.rotation = rest + degrees * std::sin(t * fullTurn);
+    });
+}
+
+Object& spin(Object& object, float seconds) {
+    const float rest = object.rotation;
+    return cycle(object, seconds, [&object, rest](float t) { object.rotation = rest - 360 * t; });
+}
+
+Object& breathe(Object& object, float seconds) {
+    const Vec2 rest = object.scale;
+    return cycle(object, seconds, [&object, rest](float t) {
+        const float swell = breathDepth * (0.5f - 0.5f * std::cos(t * fullTurn));
+        object.scale = {rest.x * (1 - swell / 2), rest.y * (1 + swell)};
+    });
+}
+
+Object& pulse(Object& object, float growth, float seconds) {
+    const Vec2 rest = object.scale;
+    return cycle(object, seconds, [&object, rest, growth](float t) {
+        object.scale = rest * (1 + growth * (0.5f - 0.5f * std::cos(t * fullTurn)));
+    });
+}
+
+Object& bounce(Object& object, float height, float seconds) {
+    const float rest = object.localPosition.y;
+    return cycle(object, seconds, [&object, rest, height](float t) {
+        object.localPosition.y = rest + height * std::abs(std::sin(t * std::numbers::pi_v<float>));
+    });
+}
+
+Object& glance(Object& object, Picture other, float moment, float seconds) {
+    const auto sprite = object.get<Sprite>();
+    if (!sprite) {
+        Log::defect("'{}' has no picture to glance away from", object.path());
+        return object;
+    }
+    const Picture usual = sprite->picture;
+    const float share = std::min(moment / seconds, 1.f);
+    return cycle(object, seconds, [sprite, usual, other, share](float t) {
+        if (sprite) sprite->picture = t > 1 - share ? other : usual;
+    });
+}
+
+}  // namespace Nimbrook::Liveliness

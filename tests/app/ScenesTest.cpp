@@ -1,0 +1,54 @@
+#include <cctype>
+
+#include "app/SceneTable.h"
+#include "core/Scenes.h"
+#include "support/Visit.h"
+
+namespace Nimbrook {
+namespace {
+
+// Nothing of one run is left for the next: statics, cached instances, the clock.
+TEST(App, StartsTheSameEachTimeInOneProcess) {
+    std::string first;
+    for (int run = 0; run < 3; ++run) {
+        Visit visit;
+        visit.wait(9);
+        visit.tap("btnSettings");
+        visit.wait(1);
+        std::string seen = visit.tree();
+        for (const auto& clip : visit.sounds()) seen += clip + "\n";
+        if (run == 0) first = seen;
+        EXPECT_EQ(seen, first) << "run " << run;
+    }
+    EXPECT_THAT(first, testing::HasSubstr("settingsScreen"));
+}
+
+// Each scene of the table opens through the overlay and finds every picture and clip it names:
+// a missing one is logged as a defect, which fails the visit with its name.
+class EveryScene : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryScene, OpensWithAllThatItNames) {
+    Visit visit({.child = Child::girl});
+    visit.open(GetParam());
+    visit.wait(2);
+    EXPECT_EQ(visit.scene(), GetParam());
+}
+
+std::vector<std::string> openedScenes() {
+    std::vector<std::string> names;
+    for (const SceneEntry& entry : sceneTable()) {
+        if (entry.name != Scenes::INIT_SCREEN && entry.name != Scenes::LOADING_SCREEN)
+            names.push_back(entry.name);
+    }
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(App, EveryScene, testing::ValuesIn(openedScenes()), [](const auto& info) {
+    std::string name = info.param;
+    std::ranges::replace_if(
+        name, [](char letter) { return !std::isalnum(letter); }, '_');
+    return name;
+});
+
+}  // namespace
+}  // namespace Nimbrook

@@ -1,0 +1,252 @@
+"""The released app as a user gets it: installed into a prefix and run in a real window under a
+virtual X server with a window manager. Clicks and keys come by the X server, as from a mouse.
+
+Builds the release preset first; NIMBROOK_SHOTS=DIR keeps the pictures taken."""
+
+import ctypes
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+RELEASE = ROOT / "build" / "release"
+WINDOW = (1280, 720)
+SCREEN = (1600, 1000)
+# Game seconds after which the first screen stands still but for its idle motion.
+SETTLED = 9
+
+
+def run(*command, **options):
+    return subprocess.run(command, check=True, capture_output=True, text=True, **options).stdout
+
+
+def difference(first, second):
+    """From 0 for the same picture to 1 for black against white."""
+    measured = subprocess.run(["compare", "-metric", "RMSE", first, second, "null:"],
+                              capture_output=True, text=True).stderr
+    return float(re.search(r"\(([0-9.e-]+)\)", measured).group(1))
+
+
+def close_window(display, window):
+    """Asks the window to close, as the window manager's close button does."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.c_void_p]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("message", ClientMessage), ("padding", ctypes.c_long * 24)]
+
+    connection = x11.XOpenDisplay(display.encode())
+    event = Event()
+    event.message.type = 33  # ClientMessage
+    event.message.window = window
+    event.message.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+    event.message.format = 32
+    event.message.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(connection)
+    x11.XCloseDisplay(connection)
+
+
+class Installed:
+    """The app installed into a fresh prefix, with a home of its own."""
+
+    def __init__(self, folder):
+        self.prefix = folder / "prefix"
+        self.home = folder / "home"
+        self.home.mkdir()
+        run("cmake", "--install", str(RELEASE), "--prefix", str(self.prefix))
+        self.environment = {
+            "PATH": os.environ["PATH"],
+            "HOME": str(self.home),
+            "XDG_DATA_HOME": str(self.home / "data"),
+            "XDG_CONFIG_HOME": str(self.home / "config"),
+            "XDG_RUNTIME_DIR": str(folder),
+        }
+
+    def start(self, **environment):
+        log = tempfile.TemporaryFile("w+")
+        app = subprocess.Popen([self.prefix / "bin" / "nimbrook"], stdin=subprocess.DEVNULL,
+                               stdout=log, stderr=subprocess.STDOUT, cwd=self.home,
+                               env=self.environment | environment)
+        app.log = log
+        return app
+
+    def ends(self, app, seconds=20):
+        """The exit status and the log."""
+        try:
+            status = app.wait(seconds)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            app.wait()
+            status = "still running"
+        with app.log:
+            app.log.seek(0)
+            return status, app.log.read()
+
+
+class WindowTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if not (RELEASE / "build.ninja").exists():
+            run("cmake", "--preset", "release", cwd=ROOT)
+        run("cmake", "--build", str(RELEASE))
+        cls.folder = Path(cls.enterClassContext(tempfile.TemporaryDirectory()))
+        cls.app = Installed(cls.folder)
+        cls.shots = Path(os.environ.get("NIMBROOK_SHOTS") or cls.folder)
+        cls.shots.mkdir(parents=True, exist_ok=True)
+
+        read, write = os.pipe()
+        cls.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0",
+             "{}x{}x24".format(*SCREEN)], pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as answer:
+            cls.display = ":" + answer.readline().strip()
+        cls.app.environment["DISPLAY"] = cls.display
+        manners = cls.folder / "manners.jwmrc"
+        manners.write_text("<JWM></JWM>\n")
+        cls.manager = subprocess.Popen(["jwm", "-f", manners], env=cls.app.environment,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    @classmethod
+    def tearDownClass(cls):
+        for process in (cls.manager, cls.server):
+            process.terminate()
+            process.wait()
+
+    def x(self, *command):
+        return run("xdotool", *command, env=self.app.environment).strip()
+
+    def window_of(self, app):
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline and app.poll() is None:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Nimbrook$"],
+                                   capture_output=True, text=True, env=self.app.environment)
+            if found.stdout.strip():
+                return found.stdout.split()[0]
+            time.sleep(0.1)
+        self.fail("no window: " + str(self.app.ends(app, 0)))
+
+    def size_of(self, window):
+        geometry = self.x("getwindowgeometry", "--shell", window)
+        values = dict(line.split("=") for line in geometry.splitlines())
+        return int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def shot(self, window, name):
+        file = self.shots / f"window-{name}.png"
+        run("import", "-window", window, str(file), env=self.app.environment)
+        return file
+
+    def drive(self, size, script):
+        """What the app shows in the same steps, headless."""
+        return run(str(RELEASE / "drive"), "--size", "{}x{}".format(*size), input=script)
+
+    def test_installs_with_its_entry_and_icon(self):
+        entry = (self.app.prefix / "share/applications/nimbrook.desktop").read_text()
+        for line in ("Name=Nimbrook", "Exec=nimbrook", "Icon=nimbrook", "Type=Application"):
+            self.assertIn(line + "\n", entry)
+        icon = self.app.prefix / "share/icons/hicolor/scalable/apps/nimbrook.svg"
+        self.assertIn("<svg", icon.read_text())
+        self.assertTrue((self.app.prefix / "share/nimbrook/fonts").is_dir())
+
+    def test_without_a_display_or_graphics_it_says_so_and_fails(self):
+        cases = {
+            "display": {"DISPLAY": ""},
+            "OpenGL ES": {"LIBGL_DRIVERS_PATH": "/nowhere", "EGL_DRIVERS_PATH": "/nowhere"},
+        }
+        for lacking, environment in cases.items():
+            with self.subTest(lacking):
+                status, log = self.app.ends(self.app.start(**environment))
+                self.assertNotIn(status, (0, "still running"), log)
+                self.assertRegex(log, f"Nimbrook cannot run: .*{lacking}")
+
+    def shows(self, window, name, like, nearer_than, seconds=40, failing=True):
+        """Whether the window's picture comes that near to `like`, as frames may come late."""
+        deadline = time.monotonic() + seconds
+        while (off := difference(self.shot(window, name), like)) >= nearer_than:
+            if time.monotonic() > deadline:
+                if failing:
+                    self.fail(f"{name} stays {off:.3f} away from what it shows headless")
+                return False
+            time.sleep(0.2)
+        return True
+
+    def test_draws_answers_a_click_and_follows_the_window(self):
+        home, settings = self.folder / "home.png", self.folder / "settings.png"
+        tree = self.drive(WINDOW, f"wait {SETTLED}\nshot {home}\ntree\ntap btnSettings\nwait 2\n"
+                                  f"shot {settings}\n")
+        button = re.search(r"/btnSettings (\d+) (\d+) (\d+) (\d+) touchable", tree)
+        self.assertTrue(button, tree)
+        x, y, width, height = map(int, button.groups())
+        apart = difference(home, settings)
+
+        app = self.app.start()
+        window = self.window_of(app)
+        self.assertEqual(self.size_of(window), WINDOW)
+        deadline = time.monotonic() + 20
+        while int(run("convert", str(self.shot(window, "splash")), "-format", "%k", "info:")) < 500:
+            self.assertLess(time.monotonic(), deadline, "the splash shows drawn art")
+            time.sleep(0.2)
+
+        self.shows(window, "home", home, apart / 4)
+        # Taps wait until the screen has come in, which looks the same from outside.
+        self.x("mousemove", "--window", window, str(x + width // 2), str(y + height // 2))
+        for _ in range(10):
+            self.x("click", "1")
+            if self.shows(window, "settings", settings, apart / 4, seconds=2, failing=False):
+                break
+        else:
+            self.fail("the click on the settings button did not open them")
+
+        self.x("windowfocus", "--sync", window)
+        self.x("key", "F11")
+        time.sleep(1)
+        self.assertEqual(self.size_of(window), SCREEN)
+        self.shot(window, "full-screen")
+        self.x("key", "F11")
+        time.sleep(1)
+        self.assertEqual(self.size_of(window), WINDOW)
+
+        narrow, narrowed = (1024, 768), self.folder / "narrow.png"
+        self.drive(narrow, f"wait {SETTLED}\ntap btnSettings\nwait 2\nshot {narrowed}\n")
+        self.x("windowsize", "--sync", window, *map(str, narrow))
+        self.shows(window, "narrow", narrowed, 0.05, seconds=10)
+
+        close_window(self.display, int(window))
+        status, log = self.app.ends(app)
+        self.assertEqual(status, 0, log)
+        self.assertIn("Quitting", log)
+        self.assertTrue((self.app.home / "data/nimbrook/preferences.json").exists())
+
+    def test_a_signal_quits_as_closing_does(self):
+        for ending in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(ending.name):
+                app = self.app.start()
+                self.window_of(app)
+                time.sleep(1)
+                app.send_signal(ending)
+                status, log = self.app.ends(app)
+                self.assertEqual(status, 0, log)
+                self.assertIn("Quitting", log)
+
+
+if __name__ == "__main__":
+    unittest.main()

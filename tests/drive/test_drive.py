@@ -1,0 +1,139 @@
+"""drive as outside scripts use it: its arguments, its commands, its answers and its exit status.
+
+NIMBROOK_DRIVE names the program."""
+
+import os
+import re
+import select
+import struct
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+DRIVE = os.environ.get("NIMBROOK_DRIVE", "build/checked/drive")
+# Long enough for the first screen to have come in and settled.
+SETTLED = "wait 9\n"
+
+
+def png_size(file):
+    header = Path(file).read_bytes()[:24]
+    assert header.startswith(b"\x89PNG"), file
+    return struct.unpack(">II", header[16:24])
+
+
+class DriveTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def drive(self, script, *arguments):
+        return subprocess.run([DRIVE, *arguments], input=script, capture_output=True, text=True,
+                              timeout=120)
+
+    def test_every_command_answers_and_the_data_folder_keeps_what_was_stored(self):
+        data, shot = self.folder / "data", self.folder / "settings.png"
+        script = (f"scene\n# a remark\n\n{SETTLED}scene\nopen HomeNavigator\nscene\n"
+                  "tap btnSettings\nwait 1\ntap soundComponent/btnOn\nwait 0.5\npref SfxStatus_1\n"
+                  "pref nothing\ntap 640 700\ndown 10 300\nmove 200 300\nup\n"
+                  "drag 10 300 300 300\ndrag 10 300 300 300 1.5\nback\n"
+                  f"tree\nshot {shot}\nquit\nnonsense after the end\n")
+        ran = self.drive(script, "--data", str(data), "--size", "1024x768", "--seed", "3")
+        self.assertEqual(ran.returncode, 0, ran.stderr)
+        answers = ran.stdout.splitlines()
+        self.assertEqual(answers[:5], ["InitScene", "HomeNavigator", "HomeNavigator", "0", "unset"])
+        tree = {}
+        for line in answers[5:]:
+            entry = re.fullmatch(r"(.+) (-?\d+) (-?\d+) (-?\d+) (-?\d+)( touchable)?", line)
+            self.assertTrue(entry, line)
+            tree[entry[1]] = entry.groups()[1:]
+        self.assertEqual(tree["AppManager/settingsScreen/shade"], ("0", "0", "1024", "768", " touchable"))
+        # The open settings cover the header's buttons.
+        self.assertIsNone(tree["AppManager/panelHeader/btnSettings"][-1])
+        self.assertEqual(png_size(shot), (1024, 768))
+        self.assertIn("Quitting", ran.stderr)
+
+        again = self.drive("pref SfxStatus_1\n", "--data", str(data))
+        self.assertEqual(again.stdout, "0\n")
+        self.assertEqual(self.drive("pref SfxStatus_1\n").stdout, "unset\n")
+
+    def test_sounds_lists_the_clips_started_since_the_last_asking(self):
+        ran = self.drive(f"{SETTLED}sounds\nscene\nsounds\nscene\ntap btnSettings\nsounds\n")
+        first, second, third = ran.stdout.split("HomeNavigator\n")
+        self.assertIn("fx/jingle\n", first)
+        self.assertEqual(second, "")
+        self.assertTrue(third.startswith("fx/click\n"), third)
+        self.assertNotIn("fx/jingle", third)
+
+    def test_a_fault_names_its_line_and_ends_with_status_1(self):
+        faults = {
+            "bad command": ("scene\nfly away\n", 2, "bad command 'fly away'"),
+            "bad number": ("wait soon\n", 1, "bad command"),
+            "too few numbers": ("scene\n\ndrag 1 2 3\n", 3, "bad command"),
+            "negative wait": ("wait -1\n", 1, "bad command"),
+            "unknown scene": ("scene\nopen Nowhere\n", 2, "no scene 'Nowhere'"),
+            "unknown object": (f"{SETTLED}tap noSuchButton\n", 2, "no active object 'noSuchButton'"),
+            "unwritable shot": (f"shot {self.folder}/none/a.png\n", 1, "cannot write"),
+        }
+        for name, (script, line, message) in faults.items():
+            with self.subTest(name):
+                ran = self.drive(script + "scene\n")
+                self.assertEqual(ran.returncode, 1)
+                self.assertIn(f"drive: line {line}: {message}", ran.stderr)
+                # What came before the fault was answered, and nothing after it was.
+                self.assertEqual(ran.stdout, "InitScene\n" * script.startswith("scene"))
+
+    def test_bad_arguments_give_the_usage_and_status_1(self):
+        for arguments in (["--size", "12"], ["--size", "800x600x2"], ["--seed", "-"], ["--data"],
+                          ["--loud"], ["one", "two"], [str(self.folder / "missing.txt")]):
+            with self.subTest(arguments):
+                ran = self.drive("", *arguments)
+                self.assertEqual(ran.returncode, 1)
+                self.assertRegex(ran.stderr, "usage: drive|cannot read")
+
+    def answer_while_running(self, app, command=None):
+        if command:
+            app.stdin.write(command + "\n")
+            app.stdin.flush()
+        ready, _, _ = select.select([app.stdout], [], [], 60)
+        self.assertTrue(ready, f"no answer to {command}")
+        self.assertIsNone(app.poll())
+        return app.stdout.readline().strip()
+
+    def test_each_answer_comes_at_once(self):
+        script = self.folder / "script.txt"
+        script.write_text("scene\nwait 100000\n")
+        for source in ("standard input", "a script"):
+            with self.subTest(source):
+                arguments = [script] if source == "a script" else []
+                app = subprocess.Popen([DRIVE, *arguments], stdin=subprocess.PIPE,
+                                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+                try:
+                    if arguments:
+                        self.assertEqual(self.answer_while_running(app), "InitScene")
+                    else:
+                        self.assertEqual(self.answer_while_running(app, "scene"), "InitScene")
+                        self.assertEqual(self.answer_while_running(app, "pref a"), "unset")
+                finally:
+                    app.kill()
+                    app.communicate()
+
+    def test_the_same_seed_and_script_give_the_same_output(self):
+        script = self.folder / "script.txt"
+        script.write_text(f"{SETTLED}tap btnSettings\nwait 1\ndrag 300 300 900 400\n"
+                          "tree\nsounds\nback\nwait 2\ntree\nsounds\n")
+        runs = [self.drive("", "--seed", "11", str(script)) for _ in range(2)]
+        self.assertEqual(runs[0].returncode, 0, runs[0].stderr)
+        self.assertEqual(runs[0].stdout, runs[1].stdout)
+        self.assertIn("btnSettings", runs[0].stdout)
+
+    def test_offline_and_settings_reach_the_app(self):
+        settings = self.folder / "installation.json"
+        settings.write_text('{"videoToken": ')
+        ran = self.drive("wait 2\n", "--offline", "--settings", str(settings))
+        self.assertEqual(ran.returncode, 0, ran.stderr)
+        self.assertIn("installation.json", ran.stderr)
+        self.assertIn("Internet reachable: false", ran.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
