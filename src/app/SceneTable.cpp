@@ -21,6 +21,7 @@ SceneTable sceneTable() {
         {Scenes::MATCHING_GAME_JOBS, buildMatchingJobsScene},
         {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
         {Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, buildFTOTravelingScene},
+        {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, buildFTOTrashScene},
         {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
         {Scenes::MEMORY_GAME_EMOTIONS, buildMemoryEmotionsScene},
         {Scenes::PARENTS_SCREEN, buildParentsScene},

@@ -8,6 +8,7 @@ namespace Nimbrook {
 void buildMatchingJobsScene(Object& scene);
 void buildMatchingBeachScene(Object& scene);
 void buildFTOTravelingScene(Object& scene);
+void buildFTOTrashScene(Object& scene);
 void buildCleaningRoomScene(Object& scene);
 void buildMemoryEmotionsScene(Object& scene);
 

@@ -18,6 +18,10 @@ const std::vector<std::string> bedroomThings = {
     "camera", "alarm-clock", "headphone",    "compass",         "toothbrush", "teddy-bear",
     "socks",  "world-map",   "running-shoe", "closed-umbrella", "billed-cap", "sunglasses"};
 
+const std::vector<std::string> kitchenThings = {
+    "newspaper", "canned-food",   "cup-with-straw", "egg",     "lotion-bottle", "roll-of-paper",
+    "package",   "shopping-bags", "banana",         "battery", "light-bulb",    "jar"};
+
 // What the strip shows, by the names of the things.
 std::vector<std::string> wanted(const Visit& visit) {
     std::vector<std::string> names;
@@ -30,10 +34,13 @@ std::vector<std::string> wanted(const Visit& visit) {
 }
 
 // The thing under the spotlight, if it is on.
-std::string lit(const Visit& visit, const std::vector<std::string>& things) {
+std::string lit(Visit& visit, const std::vector<std::string>& things) {
+    if (!visit.sees("spotlight")) return "";
     const Vec2 light = visit["spotlight"].position();
     for (const auto& thing : things) {
-        if (glm::distance(visit[thing].position(), light) < 0.05f) return thing;
+        if (visit.sees(thing) && glm::distance(visit[thing].position(), light) < 0.05f) {
+            return thing;
+        }
     }
     return "";
 }
@@ -171,20 +178,106 @@ TEST(FindObjectRooms, TheBedroomIsPlayedFromTheHandToTheSuitcaseAndAgainWithAHin
     EXPECT_EQ(left.integer("correctItemsFound"), 1);
 }
 
+TEST(FindObjectRooms, TheKitchenCupboardsOpenAndTheEmptyOneClosesAgain) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::FIND_THE_OBJECTS_GAME_GARBAGE);
+    ASSERT_TRUE(visit.hears("kitchen/intro-1-boy", 3));
+    const auto names = wanted(visit);
+    ASSERT_TRUE(visit.sees("hand", 10));
+    visit.wait(2);
+    // The hand shows a thing out in the open, never one shut in a cupboard.
+    const auto first = lit(visit, kitchenThings);
+    ASSERT_TRUE(isWanted(names, first)) << first;
+
+    // Before the first find, a cupboard stays shut.
+    visit.tap("corner-cupboard");
+    visit.wait(0.5f);
+    EXPECT_TRUE(visit.sees("corner-cupboard/closed"));
+    visit.tap(first);
+    expectFound(visit, first);
+
+    // The next is only lit, without the hand.
+    ASSERT_TRUE(visit.waitUntil([&] { return !lit(visit, kitchenThings).empty(); }, 5));
+    visit.wait(1.2f);
+    const auto second = lit(visit, kitchenThings);
+    ASSERT_TRUE(isWanted(names, second) && second != first) << second;
+    EXPECT_FALSE(visit.sees("hand"));
+    visit.tap(second);
+    expectFound(visit, second);
+
+    // Then the hand shows the cupboard that holds a thing of the strip.
+    ASSERT_TRUE(visit.sees("hand", 4));
+    visit.wait(1.6f);
+    EXPECT_LT(glm::distance(visit["spotlight"].position(), visit["low-cupboard"].position()),
+              0.05f);
+    visit.snap("cupboard-shown");
+
+    visit.forgetSounds();
+    visit.tap("corner-cupboard");
+    EXPECT_TRUE(visit.hears("fx/door", 0.5f));
+    EXPECT_TRUE(visit.sees("corner-cupboard/open"));
+    EXPECT_FALSE(visit.sees("corner-cupboard/closed"));
+    visit.wait(5.5f);
+    EXPECT_TRUE(visit.sees("corner-cupboard/open"));
+    EXPECT_TRUE(visit.sees("corner-cupboard/closed", 1));
+
+    EXPECT_FALSE(visit.sees("battery"));
+    visit.tap("low-cupboard");
+    visit.tap("wall-cupboard");
+    ASSERT_TRUE(visit.canTouch("battery", 1));
+    visit.wait(0.5f);
+    visit.snap("cupboards-open");
+    visit.wait(6);
+    EXPECT_TRUE(visit.sees("battery")) << "a cupboard with something inside stays open";
+
+    visit.forgetSounds();
+    visit.tap("broom");
+    EXPECT_TRUE(visit.hears("rooms/not-this-boy", 2));
+    for (const auto& name : names) {
+        if (name == first || name == second) continue;
+        ASSERT_TRUE(visit.canTouch(name, 3)) << name;
+        visit.tap(name);
+        visit.wait(0.3f);
+    }
+    EXPECT_TRUE(visit.hears("kitchen/ending-boy", 6));
+    ASSERT_TRUE(visit.waitUntil([&] { return visit["bag"].scale.x > 0.95f; }, 6));
+    visit.wait(1);
+    visit.snap("sack");
+    ASSERT_TRUE(visit.reachesEndScreen(10));
+    visit.tap("btnNextGame");
+    visit.wait(1);
+    const auto events = sentEvents("FTO_Garbage_Game");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].text("category"), "Trying");
+    EXPECT_EQ(events[0].text("avatarGender"), "male");
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"isCompleted", 1},     {"isNext", 1},        {"gameExit", 0},
+        {"isDemoCompleted", 1}, {"wrongAttempts", 1}, {"correctItemsFound", 6}};
+    for (const auto& [key, value] : counts) EXPECT_EQ(events[0].integer(key), value) << key;
+}
+
 TEST(FindObjectRooms, EveryThingIsInReachOnNarrowAndWideScreens) {
     const struct {
         std::string scene;
         const std::vector<std::string>& things;
-    } rooms[] = {{Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, bedroomThings}};
+        std::string intro;
+    } rooms[] = {{Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, bedroomThings, "travel/intro-1-boy"},
+                 {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, kitchenThings, "kitchen/intro-1-boy"}};
     for (const auto& room : rooms) {
         for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
             Visit visit({.size = size, .child = Child::boy});
             visit.open(room.scene);
-            ASSERT_TRUE(visit.hears(
-                room.scene == Scenes::FIND_THE_OBJECTS_GAME_TRAVELING ? "travel/intro-1-boy" : "",
-                3));
+            ASSERT_TRUE(visit.hears(room.intro, 3));
+            // Shut in a cupboard, a thing is out of reach until the cupboard opens.
+            if (room.scene == Scenes::FIND_THE_OBJECTS_GAME_GARBAGE) {
+                for (const auto* cupboard : {"low-cupboard", "wall-cupboard", "corner-cupboard"}) {
+                    EXPECT_TRUE(withinReach(visit, cupboard, size)) << size.x;
+                }
+            }
             for (const auto& thing : room.things) {
-                EXPECT_TRUE(withinReach(visit, thing, size)) << size.x;
+                if (visit.sees(thing)) {
+                    EXPECT_TRUE(withinReach(visit, thing, size)) << size.x;
+                }
             }
             visit.snap(fmt::format("{}-{}x{}", room.scene, size.x, size.y));
         }
