@@ -22,6 +22,7 @@ SceneTable sceneTable() {
         {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
         {Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, buildFTOTravelingScene},
         {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, buildFTOTrashScene},
+        {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, buildFTOAirportScene},
         {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
         {Scenes::MEMORY_GAME_EMOTIONS, buildMemoryEmotionsScene},
         {Scenes::PARENTS_SCREEN, buildParentsScene},

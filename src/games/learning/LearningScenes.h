@@ -9,6 +9,7 @@ void buildMatchingJobsScene(Object& scene);
 void buildMatchingBeachScene(Object& scene);
 void buildFTOTravelingScene(Object& scene);
 void buildFTOTrashScene(Object& scene);
+void buildFTOAirportScene(Object& scene);
 void buildCleaningRoomScene(Object& scene);
 void buildMemoryEmotionsScene(Object& scene);
 

@@ -22,6 +22,11 @@ const std::vector<std::string> kitchenThings = {
     "newspaper", "canned-food",   "cup-with-straw", "egg",     "lotion-bottle", "roll-of-paper",
     "package",   "shopping-bags", "banana",         "battery", "light-bulb",    "jar"};
 
+const std::vector<std::string> hallThings = {"luggage", "backpack",   "handbag",     "wrapped-gift",
+                                             "guitar",  "ticket",     "womans-hat",  "mobile-phone",
+                                             "kite",    "skateboard", "soccer-ball", "scarf"};
+const std::vector<std::string> belt = {"luggage", "backpack", "handbag", "wrapped-gift", "guitar"};
+
 // What the strip shows, by the names of the things.
 std::vector<std::string> wanted(const Visit& visit) {
     std::vector<std::string> names;
@@ -256,13 +261,72 @@ TEST(FindObjectRooms, TheKitchenCupboardsOpenAndTheEmptyOneClosesAgain) {
     for (const auto& [key, value] : counts) EXPECT_EQ(events[0].integer(key), value) << key;
 }
 
+TEST(FindObjectRooms, TheAirportBeltGoesRoundAndStopsWhileTheHandShowsAThing) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::FIND_THE_OBJECTS_GAME_AIRPORT);
+    ASSERT_TRUE(visit.hears("airport/intro-1-girl", 3));
+    const auto names = wanted(visit);
+
+    // The guitar goes into the right curtain, and comes back out of the left one.
+    ASSERT_TRUE(visit.waitUntil([&] { return !visit.canTouch("guitar"); }, 3));
+    EXPECT_FALSE(visit.sees("guitar/sparkles"));
+    ASSERT_TRUE(visit.canTouch("guitar", 14));
+    EXPECT_LT(visit["guitar"].position().x, -5);
+    visit.snap("belt");
+
+    ASSERT_TRUE(visit.sees("hand", 10));
+    visit.wait(2);
+    const auto first = lit(visit, hallThings);
+    ASSERT_TRUE(isWanted(names, first)) << first;
+    const Vec2 luggageStands = visit.sees("luggage") ? visit["luggage"].position() : Vec2{};
+    visit.wait(1);
+    if (visit.sees("luggage")) {
+        EXPECT_EQ(visit["luggage"].position(), luggageStands);
+    }
+    visit.tap(first);
+    expectFound(visit, first);
+
+    // Each thing of the strip can be reached in time, wherever the belt has taken it.
+    ASSERT_TRUE(visit.sees("hand", 6));
+    visit.wait(1.6f);
+    const auto second = lit(visit, hallThings);
+    ASSERT_TRUE(isWanted(names, second) && second != first) << second;
+    visit.tap(second);
+    expectFound(visit, second);
+    const auto notWanted = *std::find_if(belt.begin(), belt.end(),
+                                         [&](const auto& name) { return !isWanted(names, name); });
+    ASSERT_TRUE(visit.canTouch(notWanted, 14));
+    visit.forgetSounds();
+    visit.tap(notWanted);
+    EXPECT_TRUE(visit.hears("rooms/not-this-girl", 2));
+    for (const auto& name : names) {
+        if (name == first || name == second) continue;
+        ASSERT_TRUE(visit.canTouch(name, 14)) << name;
+        visit.tap(name);
+        visit.wait(0.3f);
+    }
+    EXPECT_TRUE(visit.hears("airport/ending-girl", 6));
+    ASSERT_TRUE(visit.waitUntil([&] { return visit["bag"].scale.x > 0.95f; }, 6));
+    visit.wait(2);
+    visit.snap("rucksack");
+    ASSERT_TRUE(visit.reachesEndScreen(10));
+    visit.back();
+    visit.wait(1);
+    const auto events = sentEvents("FTO_Airport_Game");
+    ASSERT_EQ(events.size(), 1u);
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"isCompleted", 1}, {"homeButton", 1}, {"wrongAttempts", 1}, {"correctItemsFound", 6}};
+    for (const auto& [key, value] : counts) EXPECT_EQ(events[0].integer(key), value) << key;
+}
+
 TEST(FindObjectRooms, EveryThingIsInReachOnNarrowAndWideScreens) {
     const struct {
         std::string scene;
         const std::vector<std::string>& things;
         std::string intro;
     } rooms[] = {{Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, bedroomThings, "travel/intro-1-boy"},
-                 {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, kitchenThings, "kitchen/intro-1-boy"}};
+                 {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, kitchenThings, "kitchen/intro-1-boy"},
+                 {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, hallThings, "airport/intro-1-boy"}};
     for (const auto& room : rooms) {
         for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
             Visit visit({.size = size, .child = Child::boy});

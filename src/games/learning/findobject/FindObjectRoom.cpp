@@ -110,6 +110,41 @@ FillBagWithItems& addBag(Object& canvas, const RoomDescription& room,
                                                              .audioClip = "rooms/zip"});
 }
 
+struct BeltRuns {
+    Handle<Object> seen;
+    Handle<Object> unseen;
+};
+
+// The two runs of the belt and its three gates. A thing turns behind a curtain; a wrongly chosen
+// one rides a while without its collider, so the gates at the ends are deep enough to still hold
+// it when the collider comes back.
+BeltRuns addBelt(Object& scene, const Belt& belt) {
+    constexpr float gateDepth = 5;
+    constexpr float gateHeight = 2;
+    // The thing's half width, past its gate: it turns where the curtain hides it.
+    constexpr float turnInside = reach * 1.3f / 2;  // a thing of the usual size
+    auto& runs = scene.child("belt");
+    auto& seen = runs.child("seen-run");
+    // Nothing on the unseen run shows or can be touched: its mask is off.
+    auto& nowhere = runs.child("nowhere").sized(1, 1);
+    auto& mask = nowhere.add<Mask>();
+    nowhere.setActive(false);
+    auto& unseen = runs.child("unseen-run").maskedBy(mask);
+    const float edge = belt.reach + turnInside;
+    const auto gate = [&](const std::string& name, float x, float width,
+                          MovingObjectTrigger::Setup setup) {
+        auto& trigger = runs.child(name).at(x, belt.y);
+        auto& area = trigger.add<Collider>(
+            Collider::Setup{.size = {width, gateHeight}, .isTrigger = true, .takesTouches = false});
+        area.takesTouches = false;
+        trigger.add<MovingObjectTrigger>(setup);
+    };
+    gate("right-edge", edge + gateDepth / 2, gateDepth, {.RightEdge = true});
+    gate("left-edge", -edge - gateDepth / 2, gateDepth, {});
+    gate("enabler", -belt.reach + turnInside, 0.2f, {.enabler = true});
+    return {seen, unseen};
+}
+
 }  // namespace
 
 LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
@@ -136,9 +171,22 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
         body.add<RoomAnimatedObject>(RoomAnimatedObject::Setup{
             .openState = open, .closeState = closed, .audioClip = "fx/door"});
     }
+    const auto belt = room.belt ? addBelt(scene, *room.belt) : BeltRuns{};
     for (std::size_t index = 0; index < room.things.size(); ++index) {
         const auto& thing = room.things[index];
-        auto& prop = addProp(things, thing.name, thing.size).at(thing.at);
+        auto& prop =
+            addProp(thing.onBelt ? *belt.seen : things, thing.name, thing.size).at(thing.at);
+        if (thing.onBelt) {
+            auto& sparkles = prop.child("sparkles");
+            sparkles.add<Particles>(Particles::Setup{.pictures = {"ui/sparkle"},
+                                                     .colors = {room.sparkle, Palette::white},
+                                                     .burst = 12,
+                                                     .speed = {100, 260},
+                                                     .width = {20, 40},
+                                                     .endScale = 0.3f});
+            prop.add<RoomMovingObject>(
+                RoomMovingObject::Setup{.speed = room.belt->speed, .particleSystem = sparkles});
+        }
         prop.add<RoomObject>(
             RoomObject::Setup{.objectCategory = thing.category,
                               .itemId = static_cast<int>(index),
@@ -174,6 +222,8 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
         .narration = narrator,
         .fader = light.dimmer,
         .spotLightMask = light.light,
+        .carouselHolder = belt.unseen,
+        .carouselItemHolder = belt.seen,
         .tableSlots = addSlots(slots, "table", room.tableSlots),
         .bedSlots = addSlots(slots, "bed", room.bedSlots),
         .groundSlots = addSlots(slots, "ground", room.groundSlots),

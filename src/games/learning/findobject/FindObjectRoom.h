@@ -23,6 +23,8 @@ struct Thing {
     float size = 1.3f;
     // Where an `inplace` thing stands.
     Vec2 at;
+    // It rides the luggage belt, from where it stands.
+    bool onBelt = false;
 };
 
 // A prop that looks findable but never is.
@@ -49,6 +51,15 @@ struct Closet {
     std::vector<Vec2> slots;
 };
 
+// A luggage belt that runs right between two curtains of rubber strips, and back unseen.
+struct Belt {
+    // Where the things ride it, and how far they come out of each curtain.
+    float y = 0;
+    float reach = 6.25f;
+    // Units a second.
+    float speed = 2;
+};
+
 struct RoomDescription {
     RoomKind kind = RoomKind::plain;
     ScreenNames screen = ScreenNames::FTOTraveling;
@@ -60,6 +71,7 @@ struct RoomDescription {
     std::vector<Decoy> decoys;
     std::vector<Closet> closets;
     std::vector<Vec2> tableSlots, bedSlots, groundSlots;
+    std::optional<Belt> belt;
     // The bag's picture and the tint of its sparkles.
     std::string bag = "bag";
     Color sparkle;
