@@ -17,6 +17,7 @@ SceneTable sceneTable() {
         {Scenes::GENDER_SELECTION_SCREEN, buildGenderSelectionScene},
 
         {Scenes::HOME_SCREEN, [](Object&) { hub().hideLoadingScreen(); }},
+        {Scenes::PARENTS_SCREEN, buildParentsScene},
 
         {Scenes::MATCHING_GAME_JOBS, buildMatchingJobsScene},
         {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
@@ -25,7 +26,6 @@ SceneTable sceneTable() {
         {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, buildFTOAirportScene},
         {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
         {Scenes::MEMORY_GAME_EMOTIONS, buildMemoryEmotionsScene},
-        {Scenes::PARENTS_SCREEN, buildParentsScene},
     };
 }
 
