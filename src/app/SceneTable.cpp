@@ -24,6 +24,7 @@ SceneTable sceneTable() {
         {Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, buildFTOTravelingScene},
         {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, buildFTOTrashScene},
         {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, buildFTOAirportScene},
+        {Scenes::FIND_THE_OBJECTS_GAME_FORREST, buildFTOForestScene},
         {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
         {Scenes::MEMORY_GAME_EMOTIONS, buildMemoryEmotionsScene},
     };

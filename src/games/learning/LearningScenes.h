@@ -10,6 +10,7 @@ void buildMatchingBeachScene(Object& scene);
 void buildFTOTravelingScene(Object& scene);
 void buildFTOTrashScene(Object& scene);
 void buildFTOAirportScene(Object& scene);
+void buildFTOForestScene(Object& scene);
 void buildCleaningRoomScene(Object& scene);
 void buildMemoryEmotionsScene(Object& scene);
 

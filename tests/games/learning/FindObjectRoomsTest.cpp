@@ -27,6 +27,12 @@ const std::vector<std::string> hallThings = {"luggage", "backpack",   "handbag",
                                              "kite",    "skateboard", "soccer-ball", "scarf"};
 const std::vector<std::string> belt = {"luggage", "backpack", "handbag", "wrapped-gift", "guitar"};
 
+const std::vector<std::string> gladeThings = {
+    "owl",         "bird",     "nest-with-eggs", "butterfly",   "snail", "chipmunk",
+    "lady-beetle", "hedgehog", "mushroom",       "fallen-leaf", "fox",   "rabbit"};
+// Where the finger holds the lens, from the middle of its glass.
+const Vec2 lensFromFinger{-1.1f, 1.3f};
+
 // What the strip shows, by the names of the things.
 std::vector<std::string> wanted(const Visit& visit) {
     std::vector<std::string> names;
@@ -319,6 +325,115 @@ TEST(FindObjectRooms, TheAirportBeltGoesRoundAndStopsWhileTheHandShowsAThing) {
     for (const auto& [key, value] : counts) EXPECT_EQ(events[0].integer(key), value) << key;
 }
 
+// Where the glade has nothing to find, clear of all the things.
+const Vec2 nothingThere{-4.5f, 2.4f};
+
+Spot fingerOver(Vec2 world) {
+    return Spot::inWorld(world - lensFromFinger);
+}
+
+// Takes up the lens, brings it over the thing and holds it there for that long.
+void holdLensOver(Visit& visit, const std::string& thing, float seconds) {
+    visit.down(fingerOver(nothingThere));
+    visit.wait(0.5f);
+    visit.slide(fingerOver(visit[thing].position()), 0.3f);
+    visit.wait(seconds);
+    visit.up();
+}
+
+TEST(FindObjectRooms, TheGladeIsSearchedWithTheLensHeldOverEachThing) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::FIND_THE_OBJECTS_GAME_FORREST);
+    ASSERT_TRUE(visit.sees("globe", 1));
+    EXPECT_FALSE(visit.sees("lens/content"));
+    ASSERT_TRUE(visit.hears("forest/intro-1-boy", 10));
+    EXPECT_FALSE(visit.sees("globe"));
+    ASSERT_TRUE(visit.sees("lens/content"));
+    EXPECT_FLOAT_EQ(camera().size, 6.9f);
+    const auto names = wanted(visit);
+    ASSERT_TRUE(visit.sees("hand", 10));
+    visit.wait(2);
+    const auto first = lit(visit, gladeThings);
+    ASSERT_TRUE(isWanted(names, first)) << first;
+    visit.snap("start");
+
+    // A tap finds nothing here.
+    visit.forgetSounds();
+    visit.tap(first);
+    visit.wait(2);
+    EXPECT_TRUE(visit[first].get<Sprite>()->isEnabled());
+    EXPECT_FALSE(visit.hears("fx/"));
+
+    // Held a second, taken away and brought back a second: still not long enough.
+    const Vec2 restsAt = visit["lens"].position();
+    visit.down(fingerOver(visit[first].position()));
+    visit.wait(1);
+    visit.slide(fingerOver(nothingThere), 0.3f);
+    visit.wait(0.5f);
+    visit.slide(fingerOver(visit[first].position()), 0.3f);
+    visit.wait(1);
+    EXPECT_FALSE(visit.hears("fx/sparkle"));
+    EXPECT_FLOAT_EQ(visit["lens"].scale.x, 1);
+    visit.up();
+    visit.wait(0.3f);
+    EXPECT_FLOAT_EQ(visit["lens"].scale.x, 0.5f);
+    EXPECT_NE(visit["lens"].position(), restsAt);
+    // Taken up again where it rests, over the thing, it has to come to it anew.
+    visit.down(fingerOver(visit[first].position()));
+    visit.wait(2);
+    visit.up();
+    EXPECT_FALSE(visit.hears("fx/sparkle"));
+    holdLensOver(visit, first, 2);
+    expectFound(visit, first);
+    visit.snap("found");
+
+    ASSERT_TRUE(visit.sees("hand", 6));
+    visit.wait(1.6f);
+    const auto second = lit(visit, gladeThings);
+    ASSERT_TRUE(isWanted(names, second) && second != first) << second;
+    const auto notWanted = *std::find_if(gladeThings.begin(), gladeThings.end(),
+                                         [&](const auto& name) { return !isWanted(names, name); });
+    visit.forgetSounds();
+    holdLensOver(visit, notWanted, 2);
+    EXPECT_TRUE(visit.hears("fx/wrong", 1));
+    EXPECT_TRUE(visit.hears("rooms/not-this-boy", 2));
+    holdLensOver(visit, second, 2);
+    expectFound(visit, second);
+    EXPECT_TRUE(visit.hears("forest/second-find-boy", 3));
+    for (const auto& name : names) {
+        if (name == first || name == second) continue;
+        holdLensOver(visit, name, 2);
+        visit.wait(0.2f);
+    }
+    EXPECT_TRUE(visit.hears("forest/ending-boy", 6));
+    // There is no bag in the forest, and the lens is put down.
+    EXPECT_FALSE(visit.sees("bag"));
+    ASSERT_TRUE(visit.reachesEndScreen(10));
+    visit.snap("end");
+    visit.back();
+    visit.wait(1);
+    const auto events = sentEvents("FTO_Forest_Game");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].text("category"), "Environment");
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"isCompleted", 1}, {"isStarted", 1}, {"wrongAttempts", 1}, {"correctItemsFound", 6}};
+    for (const auto& [key, value] : counts) EXPECT_EQ(events[0].integer(key), value) << key;
+}
+
+TEST(FindObjectRooms, AGladeLeftDuringTheFlightIsReportedUnstarted) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::FIND_THE_OBJECTS_GAME_FORREST);
+    ASSERT_TRUE(visit.sees("globe", 1));
+    visit.wait(1);
+    visit.back();
+    visit.wait(1);
+    const auto events = sentEvents("FTO_Forest_Game");
+    ASSERT_EQ(events.size(), 1u);
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"isStarted", 0}, {"gameExit", 1}, {"correctItemsFound", 0}, {"totalItemsCount", 6}};
+    for (const auto& [key, value] : counts) EXPECT_EQ(events[0].integer(key), value) << key;
+}
+
 TEST(FindObjectRooms, EveryThingIsInReachOnNarrowAndWideScreens) {
     const struct {
         std::string scene;
@@ -326,12 +441,17 @@ TEST(FindObjectRooms, EveryThingIsInReachOnNarrowAndWideScreens) {
         std::string intro;
     } rooms[] = {{Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, bedroomThings, "travel/intro-1-boy"},
                  {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, kitchenThings, "kitchen/intro-1-boy"},
-                 {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, hallThings, "airport/intro-1-boy"}};
+                 {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, hallThings, "airport/intro-1-boy"},
+                 {Scenes::FIND_THE_OBJECTS_GAME_FORREST, gladeThings, "forest/intro-1-boy"}};
     for (const auto& room : rooms) {
         for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
             Visit visit({.size = size, .child = Child::boy});
             visit.open(room.scene);
-            ASSERT_TRUE(visit.hears(room.intro, 3));
+            ASSERT_TRUE(visit.hears(room.intro, 10));
+            // The glade is as wide on every screen; 16:9 and the widest keep the scene's view.
+            if (room.scene == Scenes::FIND_THE_OBJECTS_GAME_FORREST) {
+                EXPECT_FLOAT_EQ(camera().size, size == squareScreen ? 9.32f : 6.9f);
+            }
             // Shut in a cupboard, a thing is out of reach until the cupboard opens.
             if (room.scene == Scenes::FIND_THE_OBJECTS_GAME_GARBAGE) {
                 for (const auto* cupboard : {"low-cupboard", "wall-cupboard", "corner-cupboard"}) {
@@ -343,6 +463,7 @@ TEST(FindObjectRooms, EveryThingIsInReachOnNarrowAndWideScreens) {
                     EXPECT_TRUE(withinReach(visit, thing, size)) << size.x;
                 }
             }
+            visit.wait(2);
             visit.snap(fmt::format("{}-{}x{}", room.scene, size.x, size.y));
         }
     }

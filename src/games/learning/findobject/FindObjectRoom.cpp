@@ -32,7 +32,9 @@ constexpr float pictureSize = 100;
 constexpr float stripY = 104;
 constexpr Color foundFrame = Color::rgb(0xB4EBA8);
 
+constexpr float defaultCameraSize = 5;
 constexpr Vec2 handWaits{9, -7};
+constexpr int lensOrder = 5;
 constexpr float handScale = 0.85f;
 constexpr float spotlightRadius = 1.25f;
 
@@ -145,6 +147,17 @@ BeltRuns addBelt(Object& scene, const Belt& belt) {
     return {seen, unseen};
 }
 
+void addLens(Object& scene, const Lens& lens, const std::string& sheet) {
+    auto& holder = scene.child("lens").at(lens.at).ordered(lensOrder);
+    auto& content = holder.child("content").inactive();
+    content.child("glass").sprite(sheet + "/lens");
+    auto& area = holder.add<Collider>(
+        Collider::Setup{.radius = lens.radius, .isTrigger = true, .takesTouches = false});
+    area.takesTouches = false;
+    holder.add<FTOMagnifier>(
+        FTOMagnifier::Setup{.contentHolder = content, .mouseOffset = lens.fromFinger});
+}
+
 }  // namespace
 
 LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
@@ -200,9 +213,11 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
             .add<MissLeadingRoomObject>(MissLeadingRoomObject::Setup{.tapMotion = decoy.motion});
     }
 
-    auto& hand = addHand(scene).at(handWaits).scaled(handScale).inactive();
+    // The hand and the light keep their size on screen in a wider view.
+    const float zoom = room.cameraSize / defaultCameraSize;
+    auto& hand = addHand(scene).at(handWaits * zoom).scaled(handScale * zoom).inactive();
     auto& handTut = hand.add<HandTutorial>();
-    const auto light = addSpotlight(scene, spotlightRadius);
+    const auto light = addSpotlight(scene, spotlightRadius * zoom);
     if (auto dimmer = light.dimmer->get<Renderer>()) dimmer->color.a = 0;
     light.light->setActive(false);
 
@@ -212,7 +227,9 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
                                            room.sheet + "/ending", room.sheet + "/second-find"}});
     auto& canvas = scene.canvas("interface");
     const auto strip = addStrip(canvas);
-    auto& bag = addBag(canvas, room, strip);
+    Handle<FillBagWithItems> bag;
+    if (!room.bagless) bag = addBag(canvas, room, strip);
+    if (room.lens) addLens(scene, *room.lens, room.sheet);
 
     auto& level = scene.child("level").add<LevelManager>(LevelManager::Setup{
         .kind = room.kind,
@@ -235,7 +252,7 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
         .negativeFeedback = "rooms/not-this",
         .positiveFeedback = {"praise/1", "praise/2", "praise/3", "praise/5", "praise/6"},
         .flyingOrder = flyingOrder});
-    if (room.extras) room.extras(scene, things);
+    if (room.extras) room.extras(scene, level);
     return level;
 }
 

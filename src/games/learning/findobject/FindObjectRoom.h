@@ -60,6 +60,16 @@ struct Belt {
     float speed = 2;
 };
 
+// The magnifier that the child holds over a thing instead of tapping it.
+struct Lens {
+    // Where it rests before the first touch.
+    Vec2 at;
+    // From the finger to the lens, so that the finger does not hide it.
+    Vec2 fromFinger;
+    // Of the middle of the glass, at full size: what lies under it is looked at.
+    float radius = 0.8f;
+};
+
 struct RoomDescription {
     RoomKind kind = RoomKind::plain;
     ScreenNames screen = ScreenNames::FTOTraveling;
@@ -72,11 +82,14 @@ struct RoomDescription {
     std::vector<Closet> closets;
     std::vector<Vec2> tableSlots, bedSlots, groundSlots;
     std::optional<Belt> belt;
+    std::optional<Lens> lens;
+    // Takes the place of the bag: the pictures stay in the strip.
+    bool bagless = false;
     // The bag's picture and the tint of its sparkles.
     std::string bag = "bag";
     Color sparkle;
     // Adds what only this room has, with its controller at hand.
-    std::function<void(Object& scene, Object& room)> extras;
+    std::function<void(Object& scene, LevelManager& level)> extras;
 };
 
 // The controller of the room that was built, for extras that need it later.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/AppManager.h"
+#include "core/helpers/AspectRatioManager.h"
 #include "core/sound/MuteController.h"
 #include "games/learning/findobject/FTOAnalyticsTracker.h"
 #include "platform/Runtime.h"
@@ -45,7 +46,9 @@ constexpr float bagEmptySeconds = 1;
 constexpr float bagLeaveSeconds = 0.5f;
 constexpr float endScreenDelay = 1;
 
-constexpr int closeEnough = 2;
+constexpr float forestAt4by3 = 9.32f;
+constexpr float forestAt16by10 = 7.3f;
+constexpr float forestAtWidest = 5.8f;
 
 void moveHandTo(Object& hand, Vec2 at) {
     hand.killTweens();
@@ -102,6 +105,7 @@ void LevelManager::OnStarted() {
     }
     placeObjects();
     foundCounter_ = fmt::format("{}/{}", counter, roomObjects.size());
+    if (kind() == RoomKind::forest) fitForest();
     fTOMagnifier_ = SceneManager::root().getInChildren<FTOMagnifier>(Search::includeInactive);
 
     // Every object leaves its place, so the first one asked for differs from the first listed.
@@ -126,6 +130,14 @@ void LevelManager::OnStarted() {
     } else {
         startRoutine(PlayIntroNarration());
     }
+}
+
+void LevelManager::fitForest() {
+    // The forest is as wide on every screen; other shapes keep the scene's size.
+    const float aspect = AspectRatioManager::GetCameraAspect();
+    if (aspect == AspectRatioManager::NarrowWidthResolution) camera().size = forestAt4by3;
+    if (aspect == AspectRatioManager::OddWidthResolution) camera().size = forestAt16by10;
+    if (aspect == AspectRatioManager::WideWidthResolution) camera().size = forestAtWidest;
 }
 
 void LevelManager::placeObjects() {

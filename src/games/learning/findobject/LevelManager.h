@@ -94,6 +94,7 @@ public:
     void OnUpdate() override;
 
 private:
+    void fitForest();
     void placeObjects();
     void placeCategory(CustomTypes::ObjectCategory category,
                        const std::vector<Handle<Object>>& slots);
