@@ -179,6 +179,7 @@ TEST(FindObjectRooms, TheBedroomIsPlayedFromTheHandToTheSuitcaseAndAgainWithAHin
     ASSERT_TRUE(visit.sees("spotlight", 10));
     const auto hinted = lit(visit, bedroomThings);
     EXPECT_TRUE(isWanted(again, hinted) && hinted != again[3]) << hinted;
+    visit.wait(0.6f);
     visit.snap("hint");
     visit.back();
     visit.wait(1);

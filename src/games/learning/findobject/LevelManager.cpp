@@ -20,10 +20,6 @@ constexpr int secondFindLine = 3;
 constexpr float dimmerAlpha = 0.6f;
 constexpr float dimmerFadeSeconds = 0.5f;
 constexpr float spotlightMoveSeconds = 1;
-constexpr float handMoveSeconds = 1;
-constexpr float handMoveDelay = 0.5f;
-// The hand points from just below what it shows.
-constexpr float handBelow = 1;
 constexpr float firstHandDelay = 0.1f;
 
 constexpr float shrinkDelay = 0.4f;
@@ -49,12 +45,6 @@ constexpr float endScreenDelay = 1;
 constexpr float forestAt4by3 = 9.32f;
 constexpr float forestAt16by10 = 7.3f;
 constexpr float forestAtWidest = 5.8f;
-
-void moveHandTo(Object& hand, Vec2 at) {
-    hand.killTweens();
-    hand.setActive(true);
-    hand.moveTo({at.x, at.y - handBelow}, handMoveSeconds).delay(handMoveDelay);
-}
 
 }  // namespace
 
@@ -359,7 +349,7 @@ Routine LevelManager::pointAtNextObject() {
         showSpotlight(target->object().position(), spotlightMoveSeconds);
         if (kind() != RoomKind::closets && setup_.handTut) {
             if (kind() == RoomKind::belt) canCarouselMove = false;
-            moveHandTo(setup_.handTut->object(), target->object().position());
+            setup_.handTut->pointAt(target->object().position());
         }
     }
     timeLeftToHint = hintSeconds;
@@ -373,7 +363,7 @@ bool LevelManager::pointAtClosetInside() {
         const auto picture = closet->closeState();
         const Vec2 at = picture ? picture->position() : closet->object().position();
         showSpotlight(at, spotlightMoveSeconds);
-        if (setup_.handTut) moveHandTo(setup_.handTut->object(), at);
+        if (setup_.handTut) setup_.handTut->pointAt(at);
         return true;
     }
     return false;

@@ -65,10 +65,21 @@ Routine HandTutorial::PlayTutorial(float delay) {
     co_await seconds(beforeHandMoves);
 
     auto& hand = object();
-    const Vec2 rest = hand.scale;
+    if (!restScale_) restScale_ = hand.scale;
+    const Vec2 rest = *restScale_;
     hand.setActive(true);
     co_await hand.moveTo({at.x, at.y - handBelow}, handMoveSeconds).ease(Ease::Linear);
     hand.scaleTo(rest * pulse, pulseSeconds).loops(Tween::forever);
+}
+
+void HandTutorial::pointAt(Vec2 at) {
+    constexpr float below = 1;
+    constexpr float waits = 0.5f;
+    auto& hand = object();
+    hand.killTweens();
+    if (restScale_) hand.scale = *restScale_;
+    hand.setActive(true);
+    hand.moveTo({at.x, at.y - below}, handMoveSeconds).delay(waits);
 }
 
 void FTONarrationController::OnCreated() {

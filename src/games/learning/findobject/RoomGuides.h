@@ -3,6 +3,7 @@
 // an object instead of tapping it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/sound/GenderedClip.h"
@@ -21,11 +22,14 @@ public:
     // Flies the hand from where it waits to a requested object, and marks that object as the one
     // the child may choose first. With none to point at, play simply opens.
     Routine PlayTutorial(float delay);
+    // Shows the way to the next thing later in the tutorial: a slower flight, without beckoning.
+    void pointAt(Vec2 at);
 
     void OnCreated() override;
 
 private:
     Handle<LevelManager> levelManager_;
+    std::optional<Vec2> restScale_;
 };
 
 class FTONarrationController : public Component {
