@@ -5,6 +5,10 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/learning/LearningScenes.h"
+#include "home/carousel/HomeScene.h"
+#include "home/games/GamesScene.h"
+#include "home/media/MediaScenes.h"
+#include "home/parents/ParentsGate.h"
 #include "home/parents/ParentsScene.h"
 
 namespace Nimbrook {
@@ -16,7 +20,14 @@ SceneTable sceneTable() {
         {Scenes::AVATAR_SCREEN, buildAvatarScene},
         {Scenes::GENDER_SELECTION_SCREEN, buildGenderSelectionScene},
 
-        {Scenes::HOME_SCREEN, [](Object&) { hub().hideLoadingScreen(); }},
+        {Scenes::HOME_SCREEN,
+         [](Object& scene) {
+             buildHomeScene(scene, {.add = [](Object& home) { addParentsGate(home); },
+                                    .open = openParentsGate});
+         }},
+        {Scenes::GAMES_NAVIGATOR_SCREEN, buildGamesScene},
+        {Scenes::SONGS_SCREEN, buildSongsScene},
+        {Scenes::VIDEOS_SCREEN, buildVideosScene},
         {Scenes::PARENTS_SCREEN, buildParentsScene},
 
         {Scenes::MATCHING_GAME_JOBS, buildMatchingJobsScene},
@@ -26,7 +37,13 @@ SceneTable sceneTable() {
         {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, buildFTOAirportScene},
         {Scenes::FIND_THE_OBJECTS_GAME_FORREST, buildFTOForestScene},
         {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
+        {Scenes::COLOR_MATCHING, buildColorMatchingScene},
+        {Scenes::STD_ICE_CREAM_GAME, buildIceCreamDifferenceScene},
+        {Scenes::STD_FAMILY_ALBUM_GAME, buildFamilyAlbumDifferenceScene},
         {Scenes::MEMORY_GAME_EMOTIONS, buildMemoryEmotionsScene},
+        {Scenes::SORTING_GAME_COLORS, buildSortingColorsScene},
+        {Scenes::SORTING_GAME_EMOTIONS, buildSortingEmotionsScene},
+        {Scenes::COLOR_MATCHING_BUTTERFLY, buildColorMatchingButterFlyScene},
     };
 }
 

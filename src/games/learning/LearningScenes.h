@@ -12,6 +12,12 @@ void buildFTOTrashScene(Object& scene);
 void buildFTOAirportScene(Object& scene);
 void buildFTOForestScene(Object& scene);
 void buildCleaningRoomScene(Object& scene);
+void buildColorMatchingScene(Object& scene);
+void buildIceCreamDifferenceScene(Object& scene);
+void buildFamilyAlbumDifferenceScene(Object& scene);
 void buildMemoryEmotionsScene(Object& scene);
+void buildSortingColorsScene(Object& scene);
+void buildSortingEmotionsScene(Object& scene);
+void buildColorMatchingButterFlyScene(Object& scene);
 
 }  // namespace Nimbrook
