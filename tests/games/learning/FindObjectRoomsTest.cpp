@@ -217,12 +217,17 @@ TEST(FindObjectRooms, TheKitchenCupboardsOpenAndTheEmptyOneClosesAgain) {
     visit.tap(second);
     expectFound(visit, second);
 
-    // Then the hand shows the cupboard that holds a thing of the strip.
-    ASSERT_TRUE(visit.sees("hand", 4));
-    visit.wait(1.6f);
-    EXPECT_LT(glm::distance(visit["spotlight"].position(), visit["low-cupboard"].position()),
-              0.05f);
-    visit.snap("cupboard-shown");
+    // Then the hand shows the cupboard whose first thing is one of the strip's: the battery
+    // comes first in the low one, the jar is alone in the one on the wall.
+    const std::string shown = isWanted(names, "battery") ? "low-cupboard"
+                              : isWanted(names, "jar")   ? "wall-cupboard"
+                                                         : "";
+    EXPECT_EQ(visit.sees("hand", 4), !shown.empty());
+    if (!shown.empty()) {
+        visit.wait(1.6f);
+        EXPECT_LT(glm::distance(visit["spotlight"].position(), visit[shown].position()), 0.05f);
+        visit.snap("cupboard-shown");
+    }
 
     visit.forgetSounds();
     visit.tap("corner-cupboard");

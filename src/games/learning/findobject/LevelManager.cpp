@@ -358,7 +358,7 @@ Routine LevelManager::pointAtNextObject() {
 
 bool LevelManager::pointAtClosetInside() {
     for (const auto& closet : SceneManager::root().getAllInChildren<RoomAnimatedObject>()) {
-        if (!closet->holdsRequestedObject() || closet->opened) continue;
+        if (!closet->holdsRequestedObject()) continue;
         markTutorialSeen();
         const auto picture = closet->closeState();
         const Vec2 at = picture ? picture->position() : closet->object().position();
