@@ -16,8 +16,8 @@ constexpr int wallOrder = -10;
 // The glade is wide: a little over twelve units either side on every screen.
 constexpr float cameraSize = 6.9f;
 constexpr float findSize = 2.1f;
-// Where on the map the plane lands: green hills far from the sea.
-constexpr Vec2 forestOnTheMap{-150, -80};
+// Where on the map the plane lands: among the pine woods of the north.
+constexpr Vec2 forestOnTheMap{138, -158};
 
 Thing find(std::string name, Category category, TapMotion motion) {
     return {.name = std::move(name), .category = category, .motion = motion, .size = findSize};
