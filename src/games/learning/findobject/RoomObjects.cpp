@@ -15,6 +15,7 @@ constexpr float spinSeconds = 0.5f;
 constexpr Shake wobble{.seconds = 0.5f, .strength = 14, .vibrato = 12, .randomness = 25};
 constexpr float swellSeconds = 0.45f;
 constexpr float emptyClosetSeconds = 6;
+constexpr auto tapSound = "fx/pop";
 
 // Whether the room takes a choice of an object now.
 bool mayChoose(const Handle<LevelManager>& room, bool tutorialItem) {
@@ -28,6 +29,7 @@ void markStarted() {
 }  // namespace
 
 Tween playTapMotion(Object& object, TapMotion motion) {
+    playEffect(tapSound);
     switch (motion) {
         case TapMotion::hop:
             return object.jumpTo(object.position(), hopHeight, 1, hopSeconds);

@@ -19,7 +19,7 @@ struct CustomTypes {
 // How a room object answers a tap before it is judged.
 enum class TapMotion { hop, spin, wobble, swell };
 
-// Plays the motion on the object; it ends where it began.
+// Plays the motion on the object, with a pop; it ends where it began.
 Tween playTapMotion(Object& object, TapMotion motion);
 
 class RoomObject : public Component {
