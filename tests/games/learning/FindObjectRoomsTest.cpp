@@ -290,6 +290,7 @@ TEST(FindObjectRooms, TheAirportBeltGoesRoundAndStopsWhileTheHandShowsAThing) {
     visit.wait(2);
     const auto first = lit(visit, hallThings);
     ASSERT_TRUE(isWanted(names, first)) << first;
+    visit.snap("start");
     const Vec2 luggageStands = visit.sees("luggage") ? visit["luggage"].position() : Vec2{};
     visit.wait(1);
     if (visit.sees("luggage")) {

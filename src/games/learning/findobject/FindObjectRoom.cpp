@@ -19,6 +19,8 @@ constexpr int closetOrder = 1;
 // Above the strip, for the objects that fly into it.
 constexpr int flyingOrder = sceneCanvasOrder + 10;
 constexpr int bagOrder = sceneCanvasOrder + 20;
+// The hand may point at a thing just above the strip, and lies over it.
+constexpr int roomHandOrder = sceneCanvasOrder + 30;
 
 // Wider than the picture, so that a small prop is still a finger's target.
 constexpr float reach = 1.3f;
@@ -215,7 +217,11 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
 
     // The hand and the light keep their size on screen in a wider view.
     const float zoom = room.cameraSize / defaultCameraSize;
-    auto& hand = addHand(scene).at(handWaits * zoom).scaled(handScale * zoom).inactive();
+    auto& hand = addHand(scene)
+                     .at(handWaits * zoom)
+                     .scaled(handScale * zoom)
+                     .ordered(roomHandOrder)
+                     .inactive();
     auto& handTut = hand.add<HandTutorial>();
     const auto light = addSpotlight(scene, spotlightRadius * zoom);
     if (auto dimmer = light.dimmer->get<Renderer>()) dimmer->color.a = 0;
