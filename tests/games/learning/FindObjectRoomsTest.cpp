@@ -441,6 +441,27 @@ TEST(FindObjectRooms, AGladeLeftDuringTheFlightIsReportedUnstarted) {
     for (const auto& [key, value] : counts) EXPECT_EQ(events[0].integer(key), value) << key;
 }
 
+TEST(FindObjectRooms, TheBedroomIsPlayedToTheEndOnNarrowAndWidestScreens) {
+    for (const Vec2 size : {squareScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::boy});
+        visit.open(Scenes::FIND_THE_OBJECTS_GAME_TRAVELING);
+        ASSERT_TRUE(visit.sees("hand", 12));
+        visit.wait(2);
+        const auto names = wanted(visit);
+        const auto first = lit(visit, bedroomThings);
+        ASSERT_TRUE(isWanted(names, first)) << first;
+        visit.tap(first);
+        expectFound(visit, first);
+        for (const auto& name : names) {
+            if (name == first) continue;
+            ASSERT_TRUE(visit.canTouch(name, 3)) << name;
+            visit.tap(name);
+            visit.wait(0.3f);
+        }
+        EXPECT_TRUE(visit.reachesEndScreen(20)) << size.x;
+    }
+}
+
 TEST(FindObjectRooms, EveryThingIsInReachOnNarrowAndWideScreens) {
     const struct {
         std::string scene;
