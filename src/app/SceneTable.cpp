@@ -32,6 +32,10 @@ SceneTable sceneTable() {
 
         {Scenes::MATCHING_GAME_JOBS, buildMatchingJobsScene},
         {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
+        {Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, buildFTOTravelingScene},
+        {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, buildFTOTrashScene},
+        {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, buildFTOAirportScene},
+        {Scenes::FIND_THE_OBJECTS_GAME_FORREST, buildFTOForestScene},
         {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
         {Scenes::COLOR_MATCHING, buildColorMatchingScene},
         {Scenes::STD_ICE_CREAM_GAME, buildIceCreamDifferenceScene},

@@ -7,6 +7,10 @@ namespace Nimbrook {
 
 void buildMatchingJobsScene(Object& scene);
 void buildMatchingBeachScene(Object& scene);
+void buildFTOTravelingScene(Object& scene);
+void buildFTOTrashScene(Object& scene);
+void buildFTOAirportScene(Object& scene);
+void buildFTOForestScene(Object& scene);
 void buildCleaningRoomScene(Object& scene);
 void buildColorMatchingScene(Object& scene);
 void buildIceCreamDifferenceScene(Object& scene);

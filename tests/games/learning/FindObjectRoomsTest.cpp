@@ -1,0 +1,501 @@
+// The rooms of hidden things, played by finger: the narrated first visit with its hand, a wrong
+// choice, the finds, the bag and the end screen, then a visit without the hand that hints.
+#include <algorithm>
+
+#include "app/SceneTable.h"
+#include "core/AppManager.h"
+#include "core/Scenes.h"
+#include "platform/render/Renderer.h"
+#include "support/Reported.h"
+#include "support/Visit.h"
+
+namespace Nimbrook {
+namespace {
+
+constexpr int requested = 6;
+
+const std::vector<std::string> bedroomThings = {
+    "camera", "alarm-clock", "headphone",    "compass",         "toothbrush", "teddy-bear",
+    "socks",  "world-map",   "running-shoe", "closed-umbrella", "billed-cap", "sunglasses"};
+
+const std::vector<std::string> kitchenThings = {
+    "newspaper", "canned-food",   "cup-with-straw", "egg",     "lotion-bottle", "roll-of-paper",
+    "package",   "shopping-bags", "banana",         "battery", "light-bulb",    "jar"};
+
+const std::vector<std::string> hallThings = {"luggage", "backpack",   "handbag",     "wrapped-gift",
+                                             "guitar",  "ticket",     "womans-hat",  "mobile-phone",
+                                             "kite",    "skateboard", "soccer-ball", "scarf"};
+const std::vector<std::string> belt = {"luggage", "backpack", "handbag", "wrapped-gift", "guitar"};
+
+const std::vector<std::string> gladeThings = {
+    "owl",         "bird",     "nest-with-eggs", "butterfly",   "snail", "chipmunk",
+    "lady-beetle", "hedgehog", "mushroom",       "fallen-leaf", "fox",   "rabbit"};
+// Where the finger holds the lens, from the middle of its glass.
+const Vec2 lensFromFinger{-1.1f, 1.3f};
+
+// What the strip shows, by the names of the things.
+std::vector<std::string> wanted(const Visit& visit) {
+    std::vector<std::string> names;
+    for (int index = 0; index < requested; ++index) {
+        const auto& picture =
+            visit[fmt::format("frame{}/picture", index)].get<Image>()->picture.name();
+        names.push_back(picture.substr(picture.find('/') + 1));
+    }
+    return names;
+}
+
+// The thing under the spotlight, if it is on.
+std::string lit(Visit& visit, const std::vector<std::string>& things) {
+    if (!visit.sees("spotlight")) return "";
+    const Vec2 light = visit["spotlight"].position();
+    for (const auto& thing : things) {
+        if (visit.sees(thing) && glm::distance(visit[thing].position(), light) < 0.05f) {
+            return thing;
+        }
+    }
+    return "";
+}
+
+bool isWanted(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Whether the thing lies wholly on screen, clear of the header's buttons and of the strip.
+::testing::AssertionResult withinReach(const Visit& visit, const std::string& name, Vec2 size) {
+    const Rect rect = screenRect(visit[name]);
+    const Rect strip = screenRect(visit["strip/board"]);
+    const float unit = size.y / canvasHeight;
+    const float headerButtons = 170 * unit, buttonsReach = 330 * unit;
+    const bool onScreen =
+        rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= size.x && rect.max.y <= size.y;
+    const bool underButtons = rect.min.y < headerButtons &&
+                              (rect.min.x < buttonsReach || rect.max.x > size.x - buttonsReach);
+    const bool onStrip =
+        rect.max.y > strip.min.y && rect.max.x > strip.min.x && rect.min.x < strip.max.x;
+    const bool bigEnough = rect.size().x >= 120 * unit && rect.size().y >= 120 * unit;
+    if (onScreen && !underButtons && !onStrip && bigEnough) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " at " << rect.min.x << "," << rect.min.y
+                                         << " to " << rect.max.x << "," << rect.max.y;
+}
+
+void expectFound(Visit& visit, const std::string& thing) {
+    EXPECT_TRUE(visit.hears("fx/sparkle", 1)) << thing;
+    visit.wait(2.2f);
+    EXPECT_FALSE(visit[thing].get<Sprite>()->isEnabled()) << thing;
+}
+
+TEST(FindObjectRooms, TheBedroomIsPlayedFromTheHandToTheSuitcaseAndAgainWithAHint) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::FIND_THE_OBJECTS_GAME_TRAVELING);
+    ASSERT_TRUE(visit.hears("travel/intro-1-girl", 3));
+    const auto names = wanted(visit);
+    ASSERT_EQ(names.size(), 6u);
+    EXPECT_TRUE(visit.hears("travel/intro-2-girl", 8));
+    ASSERT_TRUE(visit.sees("hand", 8));
+    visit.wait(2);
+    const auto first = lit(visit, bedroomThings);
+    ASSERT_TRUE(isWanted(names, first)) << first;
+    visit.snap("start");
+
+    // Until the shown thing is chosen, nothing else answers.
+    const auto other =
+        *std::find_if(names.begin(), names.end(), [&](const auto& name) { return name != first; });
+    visit.forgetSounds();
+    visit.tap(other);
+    visit.wait(1.5f);
+    EXPECT_TRUE(visit[other].get<Sprite>()->isEnabled());
+    EXPECT_FALSE(visit.hears("fx/"));
+
+    visit.tap(first);
+    EXPECT_FALSE(visit.sees("hand"));
+    expectFound(visit, first);
+
+    // The hand moves on to another thing of the strip.
+    ASSERT_TRUE(visit.sees("hand", 4));
+    visit.wait(1.6f);
+    const auto second = lit(visit, bedroomThings);
+    ASSERT_TRUE(isWanted(names, second)) << second;
+    ASSERT_NE(second, first);
+
+    // A thing that is not asked for, and the cat, only say no.
+    const auto notWanted = *std::find_if(bedroomThings.begin(), bedroomThings.end(),
+                                         [&](const auto& name) { return !isWanted(names, name); });
+    visit.forgetSounds();
+    visit.tap(notWanted);
+    EXPECT_TRUE(visit.hears("fx/wrong", 1));
+    EXPECT_TRUE(visit.hears("rooms/not-this-girl", 1.5f));
+    visit.snap("wrong");
+    visit.wait(0.5f);
+    visit.forgetSounds();
+    visit.tap("cat");
+    EXPECT_TRUE(visit.hears("fx/wrong", 1));
+    EXPECT_FALSE(visit.hears("rooms/not-this", 1.5f));
+    EXPECT_TRUE(visit[notWanted].get<Sprite>()->isEnabled());
+
+    visit.tap(second);
+    expectFound(visit, second);
+    EXPECT_TRUE(visit.hears("travel/second-find-girl", 3));
+    visit.snap("mid-play");
+    for (const auto& name : names) {
+        if (name == first || name == second) continue;
+        ASSERT_TRUE(visit.canTouch(name, 3)) << name;
+        visit.tap(name);
+        visit.wait(0.3f);
+    }
+    EXPECT_TRUE(visit.hears("travel/ending-girl", 6));
+    ASSERT_TRUE(visit.waitUntil([&] { return visit["bag"].scale.x > 0.95f; }, 6));
+    EXPECT_TRUE(visit.hears("rooms/zip", 1));
+    visit.wait(1);
+    visit.snap("bag");
+    ASSERT_TRUE(visit.reachesEndScreen(10));
+    visit.snap("end");
+
+    visit.tap("btnReplay");
+    ASSERT_TRUE(visit.waitUntil([&] { return isChangingScene(); }, 3));
+    ASSERT_TRUE(visit.arrivesAt(Scenes::FIND_THE_OBJECTS_GAME_TRAVELING));
+    const auto events = sentEvents("FTO_Traveling_Game");
+    ASSERT_EQ(events.size(), 1u);
+    const auto& event = events[0];
+    EXPECT_EQ(event.keys(),
+              "category userId deviceId sessionLength timestamp gameName offlineSession "
+              "isCompleted isStarted isReplayed isNext gameExit isDemoCompleted homeButton "
+              "exitApplication avatarGender wrongAttempts totalItemsCount correctItemsFound");
+    EXPECT_EQ(event.text("category"), "Trying");
+    EXPECT_EQ(event.text("gameName"), "FTO_Traveling_Game");
+    EXPECT_EQ(event.text("avatarGender"), "female");
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"isCompleted", 1},      {"isStarted", 1},     {"isReplayed", 1},
+        {"isNext", 0},           {"gameExit", 0},      {"homeButton", 0},
+        {"isDemoCompleted", 1},  {"wrongAttempts", 2}, {"totalItemsCount", 6},
+        {"correctItemsFound", 6}};
+    for (const auto& [key, value] : counts) EXPECT_EQ(event.integer(key), value) << key;
+
+    // Seen once: no narration and no hand, any thing first, and a spotlight after a while.
+    const auto again = wanted(visit);
+    EXPECT_FALSE(visit.sees("hand", 3));
+    visit.tap(again[3]);
+    expectFound(visit, again[3]);
+    EXPECT_FALSE(visit.sees("spotlight", 10));
+    ASSERT_TRUE(visit.sees("spotlight", 10));
+    const auto hinted = lit(visit, bedroomThings);
+    EXPECT_TRUE(isWanted(again, hinted) && hinted != again[3]) << hinted;
+    visit.wait(0.6f);
+    visit.snap("hint");
+    visit.back();
+    visit.wait(1);
+    const auto left = sentEvents("FTO_Traveling_Game").at(1);
+    EXPECT_EQ(left.integer("gameExit"), 1);
+    EXPECT_EQ(left.integer("homeButton"), 1);
+    EXPECT_EQ(left.integer("isDemoCompleted"), 0);
+    EXPECT_EQ(left.integer("correctItemsFound"), 1);
+}
+
+TEST(FindObjectRooms, TheKitchenCupboardsOpenAndTheEmptyOneClosesAgain) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::FIND_THE_OBJECTS_GAME_GARBAGE);
+    ASSERT_TRUE(visit.hears("kitchen/intro-1-boy", 3));
+    const auto names = wanted(visit);
+    ASSERT_TRUE(visit.sees("hand", 10));
+    visit.wait(2);
+    // The hand shows a thing out in the open, never one shut in a cupboard.
+    const auto first = lit(visit, kitchenThings);
+    ASSERT_TRUE(isWanted(names, first)) << first;
+
+    // Before the first find, a cupboard stays shut.
+    visit.tap("corner-cupboard");
+    visit.wait(0.5f);
+    EXPECT_TRUE(visit.sees("corner-cupboard/closed"));
+    visit.tap(first);
+    expectFound(visit, first);
+
+    // The next is only lit, without the hand.
+    ASSERT_TRUE(visit.waitUntil([&] { return !lit(visit, kitchenThings).empty(); }, 5));
+    visit.wait(1.2f);
+    const auto second = lit(visit, kitchenThings);
+    ASSERT_TRUE(isWanted(names, second) && second != first) << second;
+    EXPECT_FALSE(visit.sees("hand"));
+    visit.tap(second);
+    expectFound(visit, second);
+
+    // Then the hand shows the cupboard whose first thing is one of the strip's: the battery
+    // comes first in the low one, the jar is alone in the one on the wall.
+    const std::string shown = isWanted(names, "battery") ? "low-cupboard"
+                              : isWanted(names, "jar")   ? "wall-cupboard"
+                                                         : "";
+    EXPECT_EQ(visit.sees("hand", 4), !shown.empty());
+    if (!shown.empty()) {
+        visit.wait(1.6f);
+        EXPECT_LT(glm::distance(visit["spotlight"].position(), visit[shown].position()), 0.05f);
+        visit.snap("cupboard-shown");
+    }
+
+    visit.forgetSounds();
+    visit.tap("corner-cupboard");
+    EXPECT_TRUE(visit.hears("fx/door", 0.5f));
+    EXPECT_TRUE(visit.sees("corner-cupboard/open"));
+    EXPECT_FALSE(visit.sees("corner-cupboard/closed"));
+    visit.wait(5.5f);
+    EXPECT_TRUE(visit.sees("corner-cupboard/open"));
+    EXPECT_TRUE(visit.sees("corner-cupboard/closed", 1));
+
+    EXPECT_FALSE(visit.sees("battery"));
+    visit.tap("low-cupboard");
+    visit.tap("wall-cupboard");
+    ASSERT_TRUE(visit.canTouch("battery", 1));
+    visit.wait(0.5f);
+    visit.snap("cupboards-open");
+    visit.wait(6);
+    EXPECT_TRUE(visit.sees("battery")) << "a cupboard with something inside stays open";
+
+    visit.forgetSounds();
+    visit.tap("broom");
+    EXPECT_TRUE(visit.hears("rooms/not-this-boy", 2));
+    for (const auto& name : names) {
+        if (name == first || name == second) continue;
+        ASSERT_TRUE(visit.canTouch(name, 3)) << name;
+        visit.tap(name);
+        visit.wait(0.3f);
+    }
+    EXPECT_TRUE(visit.hears("kitchen/ending-boy", 6));
+    ASSERT_TRUE(visit.waitUntil([&] { return visit["bag"].scale.x > 0.95f; }, 6));
+    visit.wait(1);
+    visit.snap("sack");
+    ASSERT_TRUE(visit.reachesEndScreen(10));
+    visit.tap("btnNextGame");
+    visit.wait(1);
+    const auto events = sentEvents("FTO_Garbage_Game");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].text("category"), "Trying");
+    EXPECT_EQ(events[0].text("avatarGender"), "male");
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"isCompleted", 1},     {"isNext", 1},        {"gameExit", 0},
+        {"isDemoCompleted", 1}, {"wrongAttempts", 1}, {"correctItemsFound", 6}};
+    for (const auto& [key, value] : counts) EXPECT_EQ(events[0].integer(key), value) << key;
+}
+
+TEST(FindObjectRooms, TheAirportBeltGoesRoundAndStopsWhileTheHandShowsAThing) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::FIND_THE_OBJECTS_GAME_AIRPORT);
+    ASSERT_TRUE(visit.hears("airport/intro-1-girl", 3));
+    const auto names = wanted(visit);
+
+    // The guitar goes into the right curtain, and comes back out of the left one.
+    ASSERT_TRUE(visit.waitUntil([&] { return !visit.canTouch("guitar"); }, 3));
+    EXPECT_FALSE(visit.sees("guitar/sparkles"));
+    ASSERT_TRUE(visit.canTouch("guitar", 14));
+    EXPECT_LT(visit["guitar"].position().x, -5);
+    visit.snap("belt");
+
+    ASSERT_TRUE(visit.sees("hand", 10));
+    visit.wait(2);
+    const auto first = lit(visit, hallThings);
+    ASSERT_TRUE(isWanted(names, first)) << first;
+    visit.snap("start");
+    const Vec2 luggageStands = visit.sees("luggage") ? visit["luggage"].position() : Vec2{};
+    visit.wait(1);
+    if (visit.sees("luggage")) {
+        EXPECT_EQ(visit["luggage"].position(), luggageStands);
+    }
+    visit.tap(first);
+    expectFound(visit, first);
+
+    // Each thing of the strip can be reached in time, wherever the belt has taken it.
+    ASSERT_TRUE(visit.sees("hand", 6));
+    visit.wait(1.6f);
+    const auto second = lit(visit, hallThings);
+    ASSERT_TRUE(isWanted(names, second) && second != first) << second;
+    visit.tap(second);
+    expectFound(visit, second);
+    const auto notWanted = *std::find_if(belt.begin(), belt.end(),
+                                         [&](const auto& name) { return !isWanted(names, name); });
+    ASSERT_TRUE(visit.canTouch(notWanted, 14));
+    visit.forgetSounds();
+    visit.tap(notWanted);
+    EXPECT_TRUE(visit.hears("rooms/not-this-girl", 2));
+    for (const auto& name : names) {
+        if (name == first || name == second) continue;
+        ASSERT_TRUE(visit.canTouch(name, 14)) << name;
+        visit.tap(name);
+        visit.wait(0.3f);
+    }
+    EXPECT_TRUE(visit.hears("airport/ending-girl", 6));
+    ASSERT_TRUE(visit.waitUntil([&] { return visit["bag"].scale.x > 0.95f; }, 6));
+    visit.wait(2);
+    visit.snap("rucksack");
+    ASSERT_TRUE(visit.reachesEndScreen(10));
+    visit.back();
+    visit.wait(1);
+    const auto events = sentEvents("FTO_Airport_Game");
+    ASSERT_EQ(events.size(), 1u);
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"isCompleted", 1}, {"homeButton", 1}, {"wrongAttempts", 1}, {"correctItemsFound", 6}};
+    for (const auto& [key, value] : counts) EXPECT_EQ(events[0].integer(key), value) << key;
+}
+
+// Where the glade has nothing to find, clear of all the things.
+const Vec2 nothingThere{-4.5f, 2.4f};
+
+Spot fingerOver(Vec2 world) {
+    return Spot::inWorld(world - lensFromFinger);
+}
+
+// Takes up the lens, brings it over the thing and holds it there for that long.
+void holdLensOver(Visit& visit, const std::string& thing, float seconds) {
+    visit.down(fingerOver(nothingThere));
+    visit.wait(0.5f);
+    visit.slide(fingerOver(visit[thing].position()), 0.3f);
+    visit.wait(seconds);
+    visit.up();
+}
+
+TEST(FindObjectRooms, TheGladeIsSearchedWithTheLensHeldOverEachThing) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::FIND_THE_OBJECTS_GAME_FORREST);
+    ASSERT_TRUE(visit.sees("globe", 1));
+    EXPECT_FALSE(visit.sees("lens/content"));
+    ASSERT_TRUE(visit.hears("forest/intro-1-boy", 10));
+    EXPECT_FALSE(visit.sees("globe"));
+    ASSERT_TRUE(visit.sees("lens/content"));
+    EXPECT_FLOAT_EQ(camera().size, 6.9f);
+    const auto names = wanted(visit);
+    ASSERT_TRUE(visit.sees("hand", 10));
+    visit.wait(2);
+    const auto first = lit(visit, gladeThings);
+    ASSERT_TRUE(isWanted(names, first)) << first;
+    visit.snap("start");
+
+    // A tap finds nothing here.
+    visit.forgetSounds();
+    visit.tap(first);
+    visit.wait(2);
+    EXPECT_TRUE(visit[first].get<Sprite>()->isEnabled());
+    EXPECT_FALSE(visit.hears("fx/"));
+
+    // Held a second, taken away and brought back a second: still not long enough.
+    const Vec2 restsAt = visit["lens"].position();
+    visit.down(fingerOver(visit[first].position()));
+    visit.wait(1);
+    visit.slide(fingerOver(nothingThere), 0.3f);
+    visit.wait(0.5f);
+    visit.slide(fingerOver(visit[first].position()), 0.3f);
+    visit.wait(1);
+    EXPECT_FALSE(visit.hears("fx/sparkle"));
+    EXPECT_FLOAT_EQ(visit["lens"].scale.x, 1);
+    visit.up();
+    visit.wait(0.3f);
+    EXPECT_FLOAT_EQ(visit["lens"].scale.x, 0.5f);
+    EXPECT_NE(visit["lens"].position(), restsAt);
+    // Taken up again where it rests, over the thing, it has to come to it anew.
+    visit.down(fingerOver(visit[first].position()));
+    visit.wait(2);
+    visit.up();
+    EXPECT_FALSE(visit.hears("fx/sparkle"));
+    holdLensOver(visit, first, 2);
+    expectFound(visit, first);
+    visit.snap("found");
+
+    ASSERT_TRUE(visit.sees("hand", 6));
+    visit.wait(1.6f);
+    const auto second = lit(visit, gladeThings);
+    ASSERT_TRUE(isWanted(names, second) && second != first) << second;
+    const auto notWanted = *std::find_if(gladeThings.begin(), gladeThings.end(),
+                                         [&](const auto& name) { return !isWanted(names, name); });
+    visit.forgetSounds();
+    holdLensOver(visit, notWanted, 2);
+    EXPECT_TRUE(visit.hears("fx/wrong", 1));
+    EXPECT_TRUE(visit.hears("rooms/not-this-boy", 2));
+    holdLensOver(visit, second, 2);
+    expectFound(visit, second);
+    EXPECT_TRUE(visit.hears("forest/second-find-boy", 3));
+    for (const auto& name : names) {
+        if (name == first || name == second) continue;
+        holdLensOver(visit, name, 2);
+        visit.wait(0.2f);
+    }
+    EXPECT_TRUE(visit.hears("forest/ending-boy", 6));
+    // There is no bag in the forest, and the lens is put down.
+    EXPECT_FALSE(visit.sees("bag"));
+    ASSERT_TRUE(visit.reachesEndScreen(10));
+    visit.snap("end");
+    visit.back();
+    visit.wait(1);
+    const auto events = sentEvents("FTO_Forest_Game");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].text("category"), "Environment");
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"isCompleted", 1}, {"isStarted", 1}, {"wrongAttempts", 1}, {"correctItemsFound", 6}};
+    for (const auto& [key, value] : counts) EXPECT_EQ(events[0].integer(key), value) << key;
+}
+
+TEST(FindObjectRooms, AGladeLeftDuringTheFlightIsReportedUnstarted) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::FIND_THE_OBJECTS_GAME_FORREST);
+    ASSERT_TRUE(visit.sees("globe", 1));
+    visit.wait(1);
+    visit.back();
+    visit.wait(1);
+    const auto events = sentEvents("FTO_Forest_Game");
+    ASSERT_EQ(events.size(), 1u);
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"isStarted", 0}, {"gameExit", 1}, {"correctItemsFound", 0}, {"totalItemsCount", 6}};
+    for (const auto& [key, value] : counts) EXPECT_EQ(events[0].integer(key), value) << key;
+}
+
+TEST(FindObjectRooms, TheBedroomIsPlayedToTheEndOnNarrowAndWidestScreens) {
+    for (const Vec2 size : {squareScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::boy});
+        visit.open(Scenes::FIND_THE_OBJECTS_GAME_TRAVELING);
+        ASSERT_TRUE(visit.sees("hand", 12));
+        visit.wait(2);
+        const auto names = wanted(visit);
+        const auto first = lit(visit, bedroomThings);
+        ASSERT_TRUE(isWanted(names, first)) << first;
+        visit.tap(first);
+        expectFound(visit, first);
+        for (const auto& name : names) {
+            if (name == first) continue;
+            ASSERT_TRUE(visit.canTouch(name, 3)) << name;
+            visit.tap(name);
+            visit.wait(0.3f);
+        }
+        EXPECT_TRUE(visit.reachesEndScreen(20)) << size.x;
+    }
+}
+
+TEST(FindObjectRooms, EveryThingIsInReachOnNarrowAndWideScreens) {
+    const struct {
+        std::string scene;
+        const std::vector<std::string>& things;
+        std::string intro;
+    } rooms[] = {{Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, bedroomThings, "travel/intro-1-boy"},
+                 {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, kitchenThings, "kitchen/intro-1-boy"},
+                 {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, hallThings, "airport/intro-1-boy"},
+                 {Scenes::FIND_THE_OBJECTS_GAME_FORREST, gladeThings, "forest/intro-1-boy"}};
+    for (const auto& room : rooms) {
+        for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+            Visit visit({.size = size, .child = Child::boy});
+            visit.open(room.scene);
+            ASSERT_TRUE(visit.hears(room.intro, 10));
+            // The glade is as wide on every screen; 16:9 and the widest keep the scene's view.
+            if (room.scene == Scenes::FIND_THE_OBJECTS_GAME_FORREST) {
+                EXPECT_FLOAT_EQ(camera().size, size == squareScreen ? 9.32f : 6.9f);
+            }
+            // Shut in a cupboard, a thing is out of reach until the cupboard opens.
+            if (room.scene == Scenes::FIND_THE_OBJECTS_GAME_GARBAGE) {
+                for (const auto* cupboard : {"low-cupboard", "wall-cupboard", "corner-cupboard"}) {
+                    EXPECT_TRUE(withinReach(visit, cupboard, size)) << size.x;
+                }
+            }
+            for (const auto& thing : room.things) {
+                if (visit.sees(thing)) {
+                    EXPECT_TRUE(withinReach(visit, thing, size)) << size.x;
+                }
+            }
+            visit.wait(2);
+            visit.snap(fmt::format("{}-{}x{}", room.scene, size.x, size.y));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Nimbrook
