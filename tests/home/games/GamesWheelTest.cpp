@@ -100,9 +100,14 @@ TEST(GamesWheel, HidesItsStripTogglesItJumpsByPictureAndOpensAndRemembersTheGame
 
 TEST(GamesWheel, AGameThatIsNotBuiltYetIsLoggedAndTheCardComesBack) {
     GamesVisit visit;
+    const auto& games = ParentsSectionData::getListGamesInOrder();
+    const auto missing = std::ranges::find_if(
+        games, [](const std::string& game) { return !SceneManager::hasScene(game); });
+    if (missing == games.end()) GTEST_SKIP() << "every game is built";
+    const int index = static_cast<int>(missing - games.begin());
+    prefs().setString("game_1", std::to_string(index));
     visit.open(GAMES_NAVIGATOR_SCREEN);
-    const auto scene = sceneOfButton(visit.centred());
-    if (SceneManager::hasScene(std::string(scene))) GTEST_SKIP() << "every game is built";
+    ASSERT_EQ(sceneOfButton(visit.centred()), *missing);
     visit.tap(visit.centred());
     visit.wait(1);
     EXPECT_TRUE(visit.logged("is not in this build yet"));
@@ -110,7 +115,8 @@ TEST(GamesWheel, AGameThatIsNotBuiltYetIsLoggedAndTheCardComesBack) {
     EXPECT_NEAR(visit[visit.centred()].scale.y, 1, 0.01f);
     visit.tap("btnNext");
     visit.wait(0.6f);
-    EXPECT_EQ(visit.wheel().buttonIndex(), tagine);
+    const int count = static_cast<int>(games.size());
+    EXPECT_EQ(visit.wheel().buttonIndex(), (index + count - 1) % count);
 }
 
 TEST(GamesWheel, AJumpWithinOnePlaceFlashesTheGamesPassedAndOneBeyondTurns) {
