@@ -4,6 +4,11 @@
 #include "avatar/AvatarScenes.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "games/learning/LearningScenes.h"
+#include "home/carousel/HomeScene.h"
+#include "home/games/GamesScene.h"
+#include "home/media/MediaScenes.h"
+#include "home/parents/ParentsGate.h"
 #include "home/parents/ParentsScene.h"
 
 namespace Nimbrook {
@@ -15,7 +20,19 @@ SceneTable sceneTable() {
         {Scenes::AVATAR_SCREEN, buildAvatarScene},
         {Scenes::GENDER_SELECTION_SCREEN, buildGenderSelectionScene},
 
-        {Scenes::HOME_SCREEN, [](Object&) { hub().hideLoadingScreen(); }},
+        {Scenes::HOME_SCREEN,
+         [](Object& scene) {
+             buildHomeScene(scene, {.add = [](Object& home) { addParentsGate(home); },
+                                    .open = openParentsGate});
+         }},
+        {Scenes::GAMES_NAVIGATOR_SCREEN, buildGamesScene},
+        {Scenes::SONGS_SCREEN, buildSongsScene},
+        {Scenes::VIDEOS_SCREEN, buildVideosScene},
+
+        {Scenes::MATCHING_GAME_JOBS, buildMatchingJobsScene},
+        {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
+        {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
+        {Scenes::MEMORY_GAME_EMOTIONS, buildMemoryEmotionsScene},
         {Scenes::PARENTS_SCREEN, buildParentsScene},
     };
 }

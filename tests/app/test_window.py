@@ -18,8 +18,9 @@ ROOT = Path(__file__).resolve().parents[2]
 RELEASE = ROOT / "build" / "release"
 WINDOW = (1280, 720)
 SCREEN = (1600, 1000)
-# Game seconds after which the first screen stands still but for its idle motion.
-SETTLED = 9
+# Game seconds after which the first screen stands still but for its idle motion: the home
+# screen's globe has come in, and the child has not yet been idle for long.
+SETTLED = 13
 
 
 def run(*command, **options):

@@ -43,19 +43,18 @@ void Wheel::setUpArrow(Handle<Object> arrow, SwipeDirection direction, Vec2 nudg
     arrow->scale = {0, 0};
     arrow->scaleTo(1, arrowPopSeconds).ease(Ease::OutBack);
     const Vec2 home = arrow->localPosition;
-    auto& object = *arrow;
-    object.get<Button>()->onClick.add(this, [this, arrow, direction, home, nudge] {
+    arrow->get<Button>()->onClick.add(this, [this, arrow, direction, home, nudge] {
         if (!arrow) return;
         Tweens::kill(arrowTweenId(direction));
         arrow->localPosition = home;
         arrow->moveLocalTo(home + nudge, arrowNudgeSeconds)
             .loops(2, Loop::yoyo)
             .id(arrowTweenId(direction));
-        onArrowClicked(*arrow, direction);
+        onArrowClicked(direction);
     });
 }
 
-void Wheel::onArrowClicked(Object&, SwipeDirection direction) {
+void Wheel::onArrowClicked(SwipeDirection direction) {
     // The click comes before the wheel hears the release of the same press, and takes it over.
     if (!userAction_) return;
     userAction_ = false;

@@ -90,7 +90,7 @@ public:
     // At once, and shown. An index that names no button, as a stored one may, counts as 0.
     void centerOn(int index);
 
-    // Call these first if you override them.
+    // An override must call these.
     void OnStarted() override;
     void OnUpdate() override;
 
@@ -157,7 +157,7 @@ private:
     Routine addButtons();
     Routine sample();
     void setUpArrow(Handle<Object> arrow, SwipeDirection direction, Vec2 nudge);
-    void onArrowClicked(Object& arrow, SwipeDirection direction);
+    void onArrowClicked(SwipeDirection direction);
     void beginDrag();
     void followPointer();
     void release();

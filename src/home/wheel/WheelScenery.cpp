@@ -14,8 +14,10 @@ namespace {
 constexpr float gameCameraSize = 5;
 // From the wheel's circle down to the globe's grass, in world units.
 constexpr float globeSink = 1.5f * wheelArtScale;
-// The globe's picture, from its middle to the tips of its grass.
-constexpr float globePictureRadius = 7.f;
+// The globe's picture, from its middle to its grass.
+constexpr float globePictureRadius = 6.f;
+// Within the ribbon's ends.
+const Vec2 plateTextSpace{6, 1};
 constexpr float arrowSize = 170;
 constexpr float arrowInset = 150;
 constexpr float arrowDrop = -40;
@@ -114,7 +116,12 @@ Object& addWheelArt(Object& button) {
 
 Object& addTitlePlate(Object& parent, const std::string& title) {
     auto& plate = parent.child("plate").sprite("wheel/plate", 20);
-    plate.child("title").at(0, 0.06f).text(title, 52, Palette::ink).ordered(21);
+    auto& words = plate.child("title")
+                      .at(0, 0.06f)
+                      .sized(plateTextSpace.x, plateTextSpace.y)
+                      .text(title, 52, Palette::ink)
+                      .ordered(21);
+    words.get<Text>()->shrinkToFit = true;
     return plate;
 }
 

@@ -13,9 +13,9 @@ constexpr float afterFilm = 1.3f;
 
 // Above the overlay that covers the screen while the film is looked up.
 constexpr int filmOrder = CanvasOrder::overlay + 50;
-constexpr Vec2 buttonSize{180, 190};
-constexpr float trayHeight = 200;
-constexpr float trayMargin = 60;
+constexpr Vec2 buttonSize{170, 179};
+constexpr float trayHeight = 170;
+constexpr float trayMargin = 40;
 constexpr float barHeight = 36;
 constexpr float knobSize = 84;
 
@@ -61,7 +61,10 @@ Routine FilmPlayer::play(std::string url) {
 }
 
 void FilmPlayer::OnDisabled() {
-    if (std::exchange(playing_, false)) Screen::setKeepAwake(keptAwake_);
+    // The screen is left while a film plays: back must not think it still does.
+    if (!std::exchange(playing_, false)) return;
+    Screen::setKeepAwake(keptAwake_);
+    hub().showVideoEndScreen = false;
 }
 
 FilmPlayer& addFilmPlayer(Object& scene) {

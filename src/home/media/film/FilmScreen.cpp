@@ -9,8 +9,8 @@ namespace {
 
 constexpr float controlsStayFor = 3;
 constexpr float controlsFadeSeconds = 0.3f;
-const Picture pausePicture = "media/pause";
-const Picture playPicture = "ui/play";
+constexpr const char* pausePicture = "media/pause";
+constexpr const char* playPicture = "ui/play";
 
 // Reports where along it a press or a drag is, from 0 at its right end to 1 at its left.
 class SeekBar : public Component {
@@ -42,6 +42,7 @@ FilmScreen::FilmScreen(Setup setup) : setup_(std::move(setup)) {}
 FilmScreen::~FilmScreen() = default;
 
 void FilmScreen::OnCreated() {
+    setup_.picture->image(frames_.picture()).get<Image>()->keepAspect = true;
     setup_.btnPause->get<Button>()->onClick.add(*this, [this] { togglePause(); });
     setup_.btnClose->get<Button>()->onClick.add(*this, [this] { close(); });
     setup_.bar->add<SeekBar>([this](float fraction) { seekTo(fraction); });
@@ -52,7 +53,6 @@ void FilmScreen::show(const std::string& link) {
     object().setActive(true);
     Time::setHeld(true);
     Audio::setPaused(true);
-    setup_.picture->image(frames_.picture()).get<Image>()->keepAspect = true;
     setup_.picture->setActive(false);
     setup_.btnPause->get<Image>()->picture = pausePicture;
     wakeControls();

@@ -1,0 +1,60 @@
+#include "home/carousel/VoSfxHomeManager.h"
+
+#include "core/AppManager.h"
+#include "platform/scene/Object.h"
+
+namespace Nimbrook {
+namespace {
+
+constexpr float musicVolume = 0.35f;
+constexpr auto callbackCall = "applyCallback";
+
+}  // namespace
+
+void VoSfxHomeManager::OnCreated() {
+    audioSourceMusic = object().child("music").add<AudioSource>(
+        AudioSource::Setup{.clip = clips_.music, .loop = true, .volume = musicVolume});
+    audioSourceVO = object().child("voice").add<AudioSource>();
+}
+
+void VoSfxHomeManager::OnStarted() {
+    oldName.clear();
+    onMusicChangeState();
+}
+
+void VoSfxHomeManager::onMusicChangeState() {
+    if (AppManager::instance && hub().musicMute) {
+        audioSourceMusic->stop();
+    } else {
+        audioSourceMusic->loop = true;
+        audioSourceMusic->play();
+    }
+}
+
+void VoSfxHomeManager::playWelcomeVO() {
+    audioSourceVO->play(clips_.welcome);
+}
+
+const AudioClip* VoSfxHomeManager::clipOf(const std::string& buttonName) const {
+    if (buttonName == "categoryAvatarsButton") return &clips_.avatar;
+    if (buttonName == "categoryParentsButton") return &clips_.parents;
+    if (buttonName == "categoryGamesButton") return &clips_.games;
+    if (buttonName == "categorySongsButton") return &clips_.songs;
+    if (buttonName == "categoryVideosButton") return &clips_.videos;
+    return nullptr;
+}
+
+bool VoSfxHomeManager::playVO(const std::string& buttonName, OnAudioCompleted completed) {
+    if (buttonName == oldName) return false;
+    oldName = buttonName;
+    onAudioCompleted = std::move(completed);
+    audioSourceVO->stop();
+    const auto* clip = clipOf(buttonName);
+    if (!clip) return false;
+    cancelCalls(callbackCall);
+    audioSourceVO->play(*clip);
+    if (onAudioCompleted) after(clip->length(), callbackCall, [this] { onAudioCompleted(); });
+    return true;
+}
+
+}  // namespace Nimbrook

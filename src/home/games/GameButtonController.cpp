@@ -1,0 +1,34 @@
+#include "home/games/GameButtonController.h"
+
+#include "core/AppManager.h"
+#include "home/games/GameButtonTable.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Nimbrook {
+namespace {
+constexpr float usualDelay = 0.2f;
+}  // namespace
+
+void GameButtonController::onClick(float delay) {
+    if (!hub().isFromPushNotification && !isClicked) return;
+    hub().isFromPushNotification = false;
+    after(delay > 0 ? delay : usualDelay, "applyClick", [this] { applyClick(); });
+    isClicked = true;
+}
+
+void GameButtonController::applyClick() {
+    Log::info("applyClick!");
+    Log::info("gameObject.name = {}", object().name);
+    sceneName = sceneOfButton(object().name);
+    if (sceneName.empty()) return;
+    if (!SceneManager::hasScene(sceneName)) {
+        Log::info("The game '{}' of '{}' is not in this build yet", sceneName, object().name);
+        onGameMissing();
+        return;
+    }
+    hub().changeScene(sceneName);
+}
+
+}  // namespace Nimbrook

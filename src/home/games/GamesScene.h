@@ -1,0 +1,15 @@
+// The games wheel's screen: a card for every game, and the strip of their pictures below.
+#pragma once
+
+#include "platform/scene/Object.h"
+
+namespace Nimbrook {
+
+struct GameButton;
+
+void buildGamesScene(Object& scene);
+
+// A game's card on a wheel, which a tap anywhere in the middle of the screen presses.
+void describeGameButton(Object& button, const GameButton& game);
+
+}  // namespace Nimbrook

@@ -1,0 +1,219 @@
+#include "core/AppManager.h"
+#include "core/Scenes.h"
+#include "core/catalogue/ParentsSectionData.h"
+#include "home/games/GameButtonTable.h"
+#include "home/games/GameSectionRotator.h"
+#include "home/games/QuickNavigationController.h"
+#include "home/games/SfxGamesSceneManager.h"
+#include "platform/device/Preferences.h"
+#include "support/Reported.h"
+#include "support/Visit.h"
+
+#include <set>
+
+namespace Nimbrook {
+namespace {
+
+using namespace Scenes;
+
+// The tagine is the second game built, and stands at the wheel's last place.
+constexpr int tagine = 35;
+
+class GamesVisit : public Visit {
+public:
+    explicit GamesVisit(SceneTable games = {}, Vec2 size = wideScreen)
+        : Visit({.size = size, .child = Child::girl, .scenes = std::move(games)}) {}
+
+    static SceneTable standIn(const std::string& game) {
+        return {{game, [](Object& scene) { scene.child("standIn"); }}};
+    }
+
+    GameSectionRotator& wheel() { return *(*this)["gamesWheel"].get<GameSectionRotator>(); }
+    QuickNavigationController& strip() {
+        return *(*this)["quickNavigation"].get<QuickNavigationController>();
+    }
+    std::string centred() { return wheel().isBuilt() ? wheel().activeButton().name : ""; }
+
+    // Slides the strip along until the picture of that wheel index can be touched.
+    void tapPicture(int index) {
+        Handle<Object> picture;
+        for (const auto& button : strip().listButtons) {
+            if (button->get<QuickNavigationLoadImageController>()->getButtonIndex() == index)
+                picture = button;
+        }
+        ASSERT_TRUE(picture);
+        const Vec2 along = Vec2(Screen::size().x / 2, Screen::size().y - 60);
+        for (int tries = 0; tries < 12 && !touchPoint(*picture); ++tries) {
+            const bool onTheLeft = screenRect(*picture).centre().x < along.x;
+            drag(along, along + Vec2(onTheLeft ? 500 : -500, 0), 0.3f);
+            wait(0.5f);
+        }
+        tap(picture);
+    }
+};
+
+TEST(GamesWheel, HidesItsStripTogglesItJumpsByPictureAndOpensAndRemembersTheGame) {
+    GamesVisit visit(GamesVisit::standIn(COOKING_GAME_TAJEEN));
+    prefs().setString("game_1", "99");
+    visit.open(GAMES_NAVIGATOR_SCREEN);
+    EXPECT_EQ(visit.centred(), "btnGameFindObjectsTravil");
+    visit.snap("arrived");
+    visit.wait(3.2f);
+    auto& strip = visit.strip();
+    EXPECT_FALSE(strip.isShowing);
+    EXPECT_EQ(visit["quickNavigation"].localPosition.y, strip.hidePosY);
+
+    // A press on the toggle, though it ends in the middle, opens nothing.
+    visit.tap("btnShowHide");
+    visit.wait(0.6f);
+    EXPECT_TRUE(strip.isShowing);
+    EXPECT_EQ(visit["quickNavigation"].localPosition.y, strip.showPosY);
+    visit.snap("strip");
+    visit.tapPicture(tagine);
+    visit.wait(1);
+    EXPECT_EQ(visit.centred(), "btnGameCookingTajeen");
+    EXPECT_EQ(visit.wheel().buttonIndex(), tagine);
+    visit.snap("jumped");
+
+    // The wheel still takes the finger to be on the strip, where it was last seen.
+    visit.tap(visit.centred());
+    visit.wait(0.5f);
+    EXPECT_EQ(visit[visit.centred()].scale.y, 1);
+    visit.tap(visit.centred());
+    visit.wait(0.27f);
+    EXPECT_LT(visit[visit.centred()].scale.y, 0.6f);
+    ASSERT_TRUE(visit.arrivesAt(COOKING_GAME_TAJEEN, 5));
+    EXPECT_EQ(prefs().getString("game_1"), "35");
+    EXPECT_EQ(hub().activeSectionLevel1, "btnGameCookingTajeen");
+    const auto events = sentEvents("Games_Screen");
+    const auto choice = std::ranges::find_if(events, [](const Reported& event) {
+        return event.keys().find("selectionGame") != std::string::npos;
+    });
+    ASSERT_NE(choice, events.end());
+    EXPECT_EQ(choice->text("selectionGame"), "Tajine_Game");
+
+    visit.back();
+    ASSERT_TRUE(visit.arrivesAt(GAMES_NAVIGATOR_SCREEN));
+    EXPECT_EQ(visit.centred(), "btnGameCookingTajeen");
+    EXPECT_NEAR(visit["wheel"].rotation, tagine * 60, 0.01f);
+}
+
+TEST(GamesWheel, AGameThatIsNotBuiltYetIsLoggedAndTheCardComesBack) {
+    GamesVisit visit;
+    visit.open(GAMES_NAVIGATOR_SCREEN);
+    const auto scene = sceneOfButton(visit.centred());
+    if (SceneManager::hasScene(std::string(scene))) GTEST_SKIP() << "every game is built";
+    visit.tap(visit.centred());
+    visit.wait(1);
+    EXPECT_TRUE(visit.logged("is not in this build yet"));
+    EXPECT_EQ(visit.scene(), GAMES_NAVIGATOR_SCREEN);
+    EXPECT_NEAR(visit[visit.centred()].scale.y, 1, 0.01f);
+    visit.tap("btnNext");
+    visit.wait(0.6f);
+    EXPECT_EQ(visit.wheel().buttonIndex(), tagine);
+}
+
+TEST(GamesWheel, AJumpWithinOnePlaceFlashesTheGamesPassedAndOneBeyondTurns) {
+    GamesVisit visit;
+    prefs().setString("game_1", "2");
+    visit.open(GAMES_NAVIGATOR_SCREEN);
+    auto& wheel = visit.wheel();
+    visit.wait(3.5f);
+    visit.tap("btnShowHide");
+    visit.wait(0.6f);
+    visit.tapPicture(14);
+    visit.wait(0.5f);
+    // Games 3 to 6 stand on other places than 2 and 14, which share one.
+    for (const int passed : {3, 4, 5, 6}) EXPECT_TRUE(wheel.button(passed).isActive()) << passed;
+    EXPECT_NEAR(std::fmod(visit["wheel"].rotation, 360.f), 120, 0.5f);
+    visit.snap("flashing");
+    visit.wait(1.5f);
+    for (const int passed : {3, 4, 5, 6}) EXPECT_FALSE(wheel.button(passed).isActive()) << passed;
+    EXPECT_NEAR(visit["wheel"].rotation, 14 * 60, 0.01f);
+    EXPECT_EQ(visit.centred(), wheel.button(14).name);
+
+    visit.tapPicture(15);
+    visit.wait(0.2f);
+    EXPECT_GT(std::abs(visit["wheel"].rotation - 15 * 60), 5);
+    visit.wait(0.6f);
+    EXPECT_NEAR(visit["wheel"].rotation, 15 * 60, 0.01f);
+    visit.tapPicture(15);
+    EXPECT_FALSE(visit["wheel"].isTweening());
+}
+
+TEST(GamesWheel, EveryBuiltGameOpensFromItsCard) {
+    GamesVisit visit;
+    int opened = 0;
+    const auto games = gameButtons();
+    for (int k = 0; k < static_cast<int>(games.size()); ++k) {
+        const std::string scene(games[k].scene);
+        if (!SceneManager::hasScene(scene)) continue;
+        visit.open(GAMES_NAVIGATOR_SCREEN);
+        visit.wait(3.5f);
+        visit.tap("btnShowHide");
+        visit.wait(0.6f);
+        visit.tapPicture((36 - k) % 36);
+        visit.wait(1);
+        // The first press after the strip only tells the wheel that the finger has left it.
+        visit.tap(visit.centred());
+        visit.wait(0.3f);
+        visit.tap(visit.centred());
+        EXPECT_TRUE(visit.arrivesAt(scene, 8)) << scene;
+        ++opened;
+    }
+    if (opened == 0) GTEST_SKIP() << "no game is built yet";
+}
+
+TEST(GamesWheel, InTheFirstPhaseHoldsEighteenGames) {
+    GamesVisit visit;
+    hub().isPhase1 = true;
+    prefs().setString("game_1", "20");
+    visit.open(GAMES_NAVIGATOR_SCREEN);
+    EXPECT_EQ(visit.wheel().buttonCount(), 18);
+    EXPECT_EQ(visit.wheel().buttonIndex(), 0);
+    visit.tap("btnNext");
+    visit.wait(0.6f);
+    EXPECT_EQ(visit.wheel().buttonIndex(), 17);
+}
+
+TEST(GameTitles, AreSpokenOnceAndANameWithoutOneRepeatsTheLast) {
+    auto visit =
+        bareVisit([](Object& scene) { scene.child("titles").add<SfxGamesSceneManager>(); });
+    auto& titles = *visit["titles"].get<SfxGamesSceneManager>();
+    visit.sounds();
+    titles.playVO("btnGameRunning");
+    titles.playVO("btnGameRunning");
+    visit.wait(3);
+    titles.playVO("btnGameBlocks");
+    visit.wait(3);
+    EXPECT_THAT(visit.sounds(), testing::ElementsAre("game-titles/running", "game-titles/running"));
+}
+
+TEST(GameButtons, NameEveryGameOnceWithItsSceneCardAndTitle) {
+    std::set<std::string_view> names, scenes, cards;
+    for (const auto& game : gameButtons()) {
+        names.insert(game.name);
+        scenes.insert(game.scene);
+        cards.insert(game.card);
+        EXPECT_TRUE(Scenes::isGame(std::string(game.scene))) << game.name;
+        EXPECT_FALSE(game.title.empty()) << game.name;
+    }
+    EXPECT_EQ(names.size(), 36u);
+    EXPECT_EQ(scenes.size(), 36u);
+    EXPECT_EQ(cards.size(), 36u);
+    EXPECT_EQ(sceneOfButton("btnGameThankYouCard"), THANKYOU_CARD_GAME);
+    EXPECT_EQ(sceneOfButton("btnGameMasonJar"), "LiquidMoving");
+    EXPECT_EQ(sceneOfButton("btnGameBlocks"), "PhysicsShapes");
+    EXPECT_EQ(sceneOfButton("btnGameSomethingElse"), "");
+    EXPECT_EQ(gameCard(MEMORY_GAME_EMOTIONS).name(), "game-cards/memory-feelings");
+    EXPECT_EQ(gameCard("btnGameCookingTajeen"), gameCard(COOKING_GAME_TAJEEN));
+    EXPECT_FALSE(gameCard("Nowhere"));
+    // The wheel's order is the catalogue's.
+    const auto order = wheelOrder(36);
+    for (int i = 0; i < 36; ++i) {
+        EXPECT_EQ(gameButtons()[order[i]].scene, ParentsSectionData::getListGamesInOrder()[i]);
+    }
+}
+
+}  // namespace
+}  // namespace Nimbrook
