@@ -53,12 +53,15 @@ private:
     std::optional<Vec2> touchable(const std::function<bool(const std::string&)>& wanted);
     void act();
     void note(std::string input);
-    // The reset of the settings ends the app, and a child would start it again.
+    // The reset of the settings ends the app, and a child would start it again and make a new
+    // profile, if only to go on playing.
     void startAgainIfQuit();
 
     Remote& app_;
     std::mt19937 random_;
     std::deque<std::string> last_;
+    // The number of the input under way, or what else is being done.
+    std::string stage_;
 };
 
 std::optional<Vec2> Child::touchable(const std::function<bool(const std::string&)>& wanted) {
@@ -76,6 +79,8 @@ Vec2 Child::somewhere() {
 }
 
 void Child::note(std::string input) {
+    // In the log too, so that a defect there shows what led to it.
+    Log::info("monkey {}: {}", stage_, input);
     last_.push_back(fmt::format("{}: {}", app_.scene(), input));
     if (last_.size() > remembered) last_.pop_front();
 }
@@ -143,12 +148,18 @@ void Child::startAgainIfQuit() {
     note("the app ended, started again");
     app_.restart();
     app_.settle();
+    if (hasProfile()) return;
+    app_.open(Scenes::GENDER_SELECTION_SCREEN);
+    app_.tap(chance(0.5f) ? "btnFemale" : "btnMale");
+    app_.wait(1);
+    app_.settle();
 }
 
 void Child::play(int inputs) {
     app_.settle();
     const std::string scene = app_.scene();
     for (int input = 0; input < inputs; ++input) {
+        stage_ = std::to_string(input + 1);
         // A scene that a child could not reach without a profile is not opened for one.
         if (app_.scene() != scene && !isChangingScene() && hasProfile()) {
             note("open " + scene);
@@ -160,6 +171,7 @@ void Child::play(int inputs) {
 }
 
 void Child::goHome() {
+    stage_ = "going home";
     app_.up();
     for (int step = 0; step < adultSteps; ++step) {
         startAgainIfQuit();
