@@ -9,6 +9,7 @@ import os
 import random
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -51,8 +52,12 @@ class Folder:
 
     def __init__(self, path):
         self.path = path
+        self.contents = {}
 
     def faults(self):
+        """Also notes what each file holds, in `contents`."""
+        self.contents = {file.name: file.read_bytes() for file in self.path.rglob("*")
+                         if file.is_file() and not file.name.endswith(".tmp")}
         found = []
         for file in sorted(self.path.rglob("*")):
             if not file.is_file():
@@ -128,13 +133,19 @@ class PowerCutTest(unittest.TestCase):
 
             profiles, sessions = stored.profiles(), sum(stored.sessions())
             self.assertTrue(profiles)
+            # How many cuts fell in the middle of a write, and how many after something was stored.
+            mid_write = changed = 0
             for cut in range(CUTS):
                 offline = rng.random() < 0.6
                 script = dressing_script(rng) if offline else REPLAYING
                 seconds = rng.uniform(0, dressing if offline else replaying)
                 self.cut(script, data, seconds, *(["--offline"] if offline else []))
                 # The drafts of the write that was cut are the next start's to remove.
-                faults = [fault for fault in stored.faults() if not fault.endswith("left behind")]
+                before = stored.contents
+                all_faults = stored.faults()
+                faults = [fault for fault in all_faults if not fault.endswith("left behind")]
+                mid_write += len(faults) < len(all_faults)
+                changed += stored.contents != before
                 now = stored.profiles(), sum(stored.sessions())
                 with self.subTest(cut=cut, offline=offline, seconds=round(seconds, 3)):
                     self.assertEqual(faults, [])
@@ -150,6 +161,8 @@ class PowerCutTest(unittest.TestCase):
             queued, sent = stored.sessions()
             self.assertEqual(queued, 0)
             self.assertGreaterEqual(sent, sessions)
+            print(f"{CUTS} cuts: {mid_write} in the middle of a write, {changed} after a change "
+                  f"was stored; {len(profiles)} profiles, {sessions} sessions", file=sys.stderr)
 
 
 if __name__ == "__main__":
