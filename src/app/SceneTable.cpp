@@ -28,12 +28,18 @@ SceneTable sceneTable() {
         {Scenes::GAMES_NAVIGATOR_SCREEN, buildGamesScene},
         {Scenes::SONGS_SCREEN, buildSongsScene},
         {Scenes::VIDEOS_SCREEN, buildVideosScene},
+        {Scenes::PARENTS_SCREEN, buildParentsScene},
 
         {Scenes::MATCHING_GAME_JOBS, buildMatchingJobsScene},
         {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
         {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
+        {Scenes::COLOR_MATCHING, buildColorMatchingScene},
+        {Scenes::STD_ICE_CREAM_GAME, buildIceCreamDifferenceScene},
+        {Scenes::STD_FAMILY_ALBUM_GAME, buildFamilyAlbumDifferenceScene},
         {Scenes::MEMORY_GAME_EMOTIONS, buildMemoryEmotionsScene},
-        {Scenes::PARENTS_SCREEN, buildParentsScene},
+        {Scenes::SORTING_GAME_COLORS, buildSortingColorsScene},
+        {Scenes::SORTING_GAME_EMOTIONS, buildSortingEmotionsScene},
+        {Scenes::COLOR_MATCHING_BUTTERFLY, buildColorMatchingButterFlyScene},
     };
 }
 

@@ -31,11 +31,7 @@ void Draggable::OnCreated() {
 
 void Draggable::OnPressed() {
     if (AppManager::instance && hub().paused) return;
-    if (canDrag) {
-        followMouse = true;
-        // Picked up again, it is no longer on any target.
-        checkedItem = false;
-    }
+    if (canDrag) followMouse = true;
     if (auto tracker = trackerOf<MatchingAnalyticsTracker>()) tracker->isStarted = 1;
     if (!canDrag) return;
     if (dragNDropInstance) {

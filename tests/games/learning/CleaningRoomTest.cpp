@@ -68,6 +68,8 @@ TEST(CleaningRoom, IsTidiedFromTheHandToTheEndAndAgainWithoutIt) {
         tidy(visit, id, place);
         if (id == 5) visit.snap("mid-play");
     }
+    visit.wait(0.4f);
+    visit.snap("tidy");
     EXPECT_TRUE(visit.hears("room/tidy-room-girl", 3));
     ASSERT_TRUE(visit.reachesEndScreen(8));
     visit.snap("end");

@@ -1,0 +1,286 @@
+// The two spot-the-difference places: the frozen yogurt shop, whose counter hangs on its wall in
+// two copies, and the family album, open on the table at one page in two copies. One set of rules;
+// each place says where its spots lie, what they show and what decorates each of its pictures.
+#include <array>
+
+#include "analytics/AnalyticsNames.h"
+#include "core/Look.h"
+#include "games/learning/LearningScenes.h"
+#include "games/learning/difference/GameProgressController.h"
+#include "games/learning/difference/StdGameController.h"
+#include "games/learning/difference/StdIceCreamAnalyticsTracker.h"
+#include "games/learning/difference/StdSfxManager.h"
+#include "games/learning/difference/StdSpots.h"
+#include "platform/Runtime.h"
+
+namespace Nimbrook {
+
+namespace {
+
+using Type = FtdItemController::Type;
+
+constexpr int backdropOrder = -10;
+constexpr int pictureOrder = 0;
+constexpr int decorationOrder = 1;
+constexpr int spotOrder = 2;
+constexpr int circleOrder = 3;
+
+// The two copies, side by side, and the lanterns below them.
+constexpr float copyX = 362;
+constexpr float copyScale = 0.95f;
+constexpr Vec2 lampRowSize{760, 170};
+constexpr Vec2 lampCell{110, 170};
+constexpr float lampSpacing = 30;
+constexpr Vec2 cordAt{0, 62};
+// A spot is at least this large to the finger, whatever its picture.
+constexpr float touchSize = 124;
+
+struct Spot {
+    Vec2 at;
+    Picture left;
+    // For a `show` pair, the other copy's picture.
+    Picture right;
+    float size = 110;
+};
+
+Spot hidden(Vec2 at, Picture picture, float size) {
+    return {at, picture, {}, size};
+}
+
+Spot swapped(Vec2 at, Picture left, Picture right, float size) {
+    return {at, left, right, size};
+}
+
+struct Decoration {
+    Picture picture;
+    Vec2 at;
+    float width = 100;
+    float turn = 0;
+};
+
+struct Place {
+    Picture room;
+    Picture copy;
+    std::array<std::vector<Spot>, StdGameController::gameLevelMax> spots;
+    std::array<std::vector<Decoration>, StdGameController::gameLevelMax> decorations;
+    Decoration asset1;
+    // Album spots are placed by their corner, and their circle goes to their middle.
+    bool cornered = false;
+    AudioClip intro;
+    AudioClip music;
+};
+
+// The shop: four places on the shelf, three on the counter, two on its front.
+constexpr Vec2 shelf1{-240, 150}, shelf2{-80, 150}, shelf3{80, 150}, shelf4{240, 150};
+constexpr Vec2 counter1{-220, 0}, counter2{0, 0}, counter3{220, 0};
+constexpr Vec2 front1{-190, -180}, front2{190, -180};
+constexpr float onShelf = 112, onCounter = 120, onFront = 104;
+
+Place shop() {
+    return {
+        .room = "yogurt-shop/room",
+        .copy = "yogurt-shop/picture",
+        .spots = {{{hidden(shelf1, "prop/ice-cream", onShelf),
+                    swapped(shelf3, "prop/cupcake", "prop/shortcake", onShelf),
+                    hidden(counter1, "prop/soft-ice-cream", onCounter),
+                    swapped(counter3, "prop/strawberry", "prop/cherries", onCounter),
+                    swapped(front1, "prop/red-heart", "prop/yellow-heart", onFront),
+                    hidden(shelf4, "prop/lollipop", onShelf)},
+                   {hidden(shelf2, "prop/doughnut", onShelf),
+                    swapped(shelf4, "prop/honey-pot", "prop/teapot", onShelf),
+                    hidden(counter2, "prop/shaved-ice", onCounter),
+                    swapped(counter1, "prop/banana", "prop/grapes", onCounter),
+                    hidden(front2, "prop/star", onFront), hidden(shelf1, "prop/cookie", onShelf)},
+                   {hidden(shelf3, "prop/cup-with-straw", onShelf),
+                    swapped(shelf2, "prop/red-apple", "prop/green-apple", onShelf),
+                    hidden(counter3, "prop/bubble-tea", onCounter),
+                    swapped(counter2, "prop/birthday-cake", "prop/cupcake", onCounter),
+                    swapped(front1, "prop/purple-heart", "prop/blue-heart", onFront),
+                    hidden(shelf4, "prop/lemon", onShelf)}}},
+        .decorations = {{{{"prop/balloon", {-300, 40}, 70, -8}, {"prop/balloon", {300, 40}, 70, 8}},
+                         {{"prop/potted-plant", {-300, 40}, 80},
+                          {"prop/potted-plant", {300, 40}, 80}},
+                         {{"prop/ribbon", {-300, 40}, 70}, {"prop/ribbon", {300, 40}, 70}}}},
+        .asset1 = {"yogurt-shop/sign", {0, 205}, 120},
+        .intro = "differences/intro-shop",
+        .music = "differences/shop-music"};
+}
+
+// The album: sky, sand and grass of the photos, the birthday, and stickers on the page.
+constexpr Vec2 seaSky{-255, 215}, seaSkyRight{-60, 222}, sand{-290, 80};
+constexpr Vec2 gardenSky{270, 215}, grass{60, 75};
+constexpr Vec2 partyLeft{-230, -110}, partyRight{230, -110};
+constexpr Vec2 stickerLeft{-190, -272}, stickerRight{190, -272};
+constexpr float inPhoto = 88, onPage = 84;
+
+Place album() {
+    return {.room = "family-album/room",
+            .copy = "family-album/page",
+            .spots = {{{swapped(seaSky, "prop/sun", "prop/sun-behind-cloud", inPhoto),
+                        hidden(gardenSky, "prop/butterfly", inPhoto),
+                        hidden(partyLeft, "prop/balloon", inPhoto),
+                        swapped(stickerLeft, "prop/red-heart", "prop/blue-heart", onPage),
+                        hidden(stickerRight, "prop/star", onPage),
+                        hidden(sand, "prop/tropical-fish", inPhoto)},
+                       {swapped(sand, "prop/tropical-fish", "prop/fish", inPhoto),
+                        hidden(grass, "prop/tulip", inPhoto),
+                        hidden(partyRight, "prop/wrapped-gift", inPhoto),
+                        hidden(stickerRight, "prop/glowing-star", onPage),
+                        swapped(gardenSky, "prop/bird", "prop/butterfly", inPhoto),
+                        hidden(seaSkyRight, "prop/cloud", inPhoto)},
+                       {swapped(grass, "prop/rose", "prop/sunflower", inPhoto),
+                        hidden(partyLeft, "prop/party-popper", inPhoto),
+                        swapped(partyRight, "prop/birthday-cake", "prop/shortcake", inPhoto),
+                        hidden(stickerLeft, "prop/rainbow", onPage),
+                        swapped(stickerRight, "prop/yellow-heart", "prop/green-heart", onPage),
+                        hidden(seaSkyRight, "prop/kite", inPhoto)}}},
+            .decorations =
+                {{{{"family-album/tape", {-170, 268}, 110, -6},
+                   {"family-album/tape", {170, 268}, 110, 5}},
+                  {{"family-album/clip", {-60, 262}, 36}, {"family-album/clip", {280, 262}, 36}},
+                  {{"family-album/leaf", {0, 0}, 70, 20}, {"family-album/leaf", {290, -285}, 60}}}},
+            .asset1 = {"family-album/doodle", {0, -278}, 130},
+            .cornered = true,
+            .intro = "differences/intro-album",
+            .music = "differences/album-music"};
+}
+
+// A copy of the picture, its decorations and its candidate spots.
+struct Copy {
+    Handle<Object> container;
+    Handle<Object> asset1;
+    std::array<StdGameController::Spots, StdGameController::gameLevelMax> spots;
+    std::array<std::vector<Handle<Object>>, StdGameController::gameLevelMax> decorations;
+};
+
+Object& decorate(Object& parent, const std::string& name, const Decoration& decoration) {
+    auto& object = parent.child(name)
+                       .at(decoration.at)
+                       .turned(decoration.turn)
+                       .ordered(decorationOrder)
+                       .sized(decoration.width, decoration.width);
+    object.image(decoration.picture).get<Image>()->keepAspect = true;
+    return object;
+}
+
+Object& addSpot(Object& copy, const std::string& name, const Spot& spot, Picture picture, Type type,
+                bool cornered) {
+    auto& object = copy.child(name).ordered(spotOrder).sized(spot.size, spot.size);
+    object.image(std::move(picture)).get<Image>()->keepAspect = true;
+    if (cornered) {
+        object.pivoted(Anchor::topLeft).at(spot.at + Vec2(-spot.size, spot.size) * 0.5f);
+        object.child("middle").at(Vec2(spot.size, -spot.size) * 0.5f);
+    } else {
+        object.at(spot.at);
+    }
+    object.touchable().get<Touchable>()->margin = std::max(0.f, (touchSize - spot.size) / 2);
+    object.button();
+    object.add<FtdItemController>({.type = type});
+    return object;
+}
+
+Copy addCopy(Object& canvas, const std::string& name, float x, const Place& place, bool isLeft,
+             Handle<StdSfxManager> sounds) {
+    Copy copy;
+    auto& container = canvas.child(name).at(x, 0).scaled(copyScale);
+    container.child("picture").ordered(pictureOrder).sprite(place.copy);
+    // Presses that miss every spot land here.
+    auto& ground = container.child("ground").sized(680, 620).ordered(pictureOrder).touchable();
+    ground.button().get<Button>()->givesWay = false;
+    ground.add<ButtonWrongController>({.stdSfxManager = sounds});
+    copy.container = container;
+    copy.asset1 = decorate(container, "asset1", place.asset1);
+    for (int level = 0; level < StdGameController::gameLevelMax; ++level) {
+        for (std::size_t index = 0; index < place.decorations[level].size(); ++index) {
+            copy.decorations[level].emplace_back(
+                decorate(container, fmt::format("decoration{}-{}", level + 1, index),
+                         place.decorations[level][index]));
+        }
+        for (std::size_t index = 0; index < place.spots[level].size(); ++index) {
+            const auto& spot = place.spots[level][index];
+            const Type type = spot.right ? Type::show : Type::hide;
+            const Picture picture = isLeft || !spot.right ? spot.left : spot.right;
+            copy.spots[level].emplace_back(addSpot(container,
+                                                   fmt::format("spot{}-{}", level + 1, index), spot,
+                                                   picture, type, place.cornered));
+        }
+    }
+    return copy;
+}
+
+Template lantern() {
+    return [](Object& lamp) {
+        lamp.sized(lampCell.x, lampCell.y);
+        lamp.child("unlit").sprite("differences/lantern");
+        auto& lit = lamp.child("lit").sprite("differences/lantern-lit");
+        lamp.add<LampController>({.imageSolve = lit});
+    };
+}
+
+Template circle() {
+    return [](Object& circle) {
+        circle.ordered(circleOrder).sprite("differences/circle");
+        circle.add<SelectionCircleController>();
+    };
+}
+
+void buildDifferenceScene(Object& scene, const Place& place) {
+    auto& canvas = scene.canvas("differences");
+    canvas.child("room").ordered(backdropOrder).sprite(place.room);
+    addTracker<StdIceCreamAnalyticsTracker>(scene.child("analytics"));
+    auto& sounds = scene.child("sounds").add<StdSfxManager>(
+        {.bgMusic = place.music,
+         .intro = place.intro,
+         .listHintVoMale = {"differences/hint-boy"},
+         .listHintVoFemale = {"differences/hint-girl"},
+         .listExcellentMale = {"differences/praise1-boy", "differences/praise2-boy"},
+         .listExcellentFemale = {"differences/praise1-girl", "differences/praise2-girl"},
+         .listWrongAttemptsFemale = {"differences/wrong-girl"},
+         .listWorngAttemptsMale = {"differences/wrong-boy"},
+         .listKeepFetchingMale = {"differences/keep-looking-boy"},
+         .listKeepFetchingFemale = {"differences/keep-looking-girl"},
+         .congratsImageFinishedMale = "differences/picture-done-boy",
+         .congratsImageFinishedFemale = "differences/picture-done-girl"});
+
+    const Copy left = addCopy(canvas, "containerLeft", -copyX, place, true, sounds);
+    const Copy right = addCopy(canvas, "containerRight", copyX, place, false, sounds);
+
+    auto& lamps = canvas.child("lampContainer")
+                      .anchored(Anchor::bottom)
+                      .pivoted(Anchor::bottom)
+                      .sized(lampRowSize.x, lampRowSize.y);
+    lamps.child("cord").at(cordAt).sprite("differences/cord");
+    auto& row = lamps.child("lamps").stretched();
+    row.add<Layout>(Layout::Setup{.cell = lampCell, .spacing = {lampSpacing, 0}});
+    lamps.add<GameProgressController>(
+        {.lampContainer = row, .lampPref = lantern(), .correctSfx = "fx/sparkle"});
+
+    StdGameController::Setup game{.containerLeft = left.container,
+                                  .containerRight = right.container,
+                                  .asset1L = left.asset1,
+                                  .asset1R = right.asset1,
+                                  .selectionCirclePref = circle(),
+                                  .lampContainer = lamps,
+                                  .stdSfxManager = sounds};
+    for (int level = 0; level < StdGameController::gameLevelMax; ++level) {
+        game.listItemsImageLeft[level] = left.spots[level];
+        game.listItemsImageRight[level] = right.spots[level];
+        game.listAssetsLevel[level] = left.decorations[level];
+        for (const auto& decoration : right.decorations[level]) {
+            game.listAssetsLevel[level].push_back(decoration);
+        }
+    }
+    scene.child("game").add<StdGameController>(std::move(game));
+}
+
+}  // namespace
+
+void buildIceCreamDifferenceScene(Object& scene) {
+    buildDifferenceScene(scene, shop());
+}
+
+void buildFamilyAlbumDifferenceScene(Object& scene) {
+    buildDifferenceScene(scene, album());
+}
+
+}  // namespace Nimbrook

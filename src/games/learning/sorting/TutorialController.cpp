@@ -1,0 +1,157 @@
+#include "games/learning/sorting/TutorialController.h"
+
+#include "core/AppManager.h"
+#include "core/Scenes.h"
+#include "core/sound/SfxAppManager.h"
+#include "games/learning/sorting/SfxManager.h"
+#include "games/learning/sorting/SortingGamesAnalyticsTracker.h"
+#include "platform/base/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Nimbrook {
+
+namespace {
+
+constexpr int maxTutorialsShowed = 3;
+constexpr float lineFadeTime = 0.7f;
+// The hand flicks this share of the way toward the container.
+constexpr float swipeShare = 0.3f;
+constexpr float swipeTime = 0.65f, swipeDelay = 0.3f;
+constexpr float handFadeTime = 0.2f;
+constexpr auto handSwipeId = "handSwipe";
+constexpr auto handFadeId = "handTut";
+constexpr float yourTurnDelay = 0.7f;
+// In the lane game the centre lane is told by a band, since the lanes need not stand at 0.
+constexpr float centreLaneBand = 1;
+
+bool inScene(const std::string& scene) {
+    return SceneManager::activeScene() == scene;
+}
+
+Handle<Renderer> rendererOf(const Object& object) {
+    return object.getInChildren<Renderer>(Search::includeInactive);
+}
+
+}  // namespace
+
+void TutorialController::OnStarted() {
+    hub().setPaused(true);
+    handDefPos_ = object().position();
+    hideDashedlines();
+}
+
+void TutorialController::OnDestroyed() {
+    for (const auto& line : setup_.listOfDashedLines) {
+        if (line) line->destroy();
+    }
+    for (const auto& overlay : {setup_.mask, setup_.maskHand, setup_.fade}) {
+        if (overlay) overlay->destroy();
+    }
+    Tweens::kill(handSwipeId);
+    Tweens::kill(handFadeId);
+}
+
+void TutorialController::hideDashedlines() {
+    Log::info("hideDashedlines!!!");
+    if (setup_.maskHand) setup_.maskHand->setActive(false);
+    for (const auto& line : setup_.listOfDashedLines) {
+        if (!line) continue;
+        const auto renderer = rendererOf(*line);
+        if (renderer) {
+            renderer->killTweens();
+            renderer->color = renderer->color.withAlpha(0);
+        }
+        line->setActive(false);
+    }
+}
+
+void TutorialController::initTutorial(std::vector<Handle<Object>> listContainers, int itemNumber) {
+    Log::info("initTutorial!!!");
+    listContainers_ = std::move(listContainers);
+    itemNumber_ = itemNumber;
+    const bool emotions = inScene(Scenes::SORTING_GAME_EMOTIONS);
+    if (emotions) ++itemNumber_;
+    Log::info("itemNumber - = {}", itemNumber_);
+
+    ++tutorialsShowed_;
+    if (tutorialsShowed_ == 1) {
+        Log::info("playTutorialVo!!");
+        setup_.sfxManager->playTutorialVo({this, [this] { startTutorial(); }});
+    } else if (tutorialsShowed_ <= maxTutorialsShowed) {
+        startTutorial();
+    } else {
+        if (!hub().getTutorialSeen()) {
+            if (const auto tracker = SortingGamesAnalyticsTracker::Instance()) {
+                tracker->isDemoCompleted = 1;
+            }
+        }
+        hub().setTutorialSeen(true);
+        appSounds().playYourTurnVo(emotions ? 0 : yourTurnDelay);
+        object().destroy();
+    }
+}
+
+void TutorialController::startTutorial() {
+    if (!std::exchange(isMusicStarted_, true)) setup_.sfxManager->onMusicChangeState();
+    showDashedLine();
+    hub().setPaused(false);
+}
+
+void TutorialController::showDashedLine() {
+    hideDashedlines();
+    const auto wanted = fmt::format("container{}", itemNumber_);
+    for (const auto& container : listContainers_) {
+        if (container && container->name == wanted) activeContainer_ = container;
+    }
+    if (!activeContainer_) return;
+
+    const float x = activeContainer_->position().x;
+    const auto& lines = setup_.listOfDashedLines;
+    std::optional<std::size_t> line;
+    if (inScene(Scenes::COLOR_MATCHING_BUTTERFLY)) {
+        line = std::abs(x) < centreLaneBand ? 1 : x < 0 ? 0 : 2;
+    } else {
+        line = x < 0 ? 0 : x > 0 ? 2 : 1;
+    }
+    if (line && *line < lines.size() && lines[*line]) activeDashedLine_ = lines[*line];
+    if (activeDashedLine_) {
+        activeDashedLine_->setActive(true);
+        if (const auto renderer = rendererOf(*activeDashedLine_)) {
+            renderer->fadeTo(1, lineFadeTime).loops(Tween::forever, Loop::yoyo);
+        }
+    }
+    if (setup_.maskHand) setup_.maskHand->setActive(true);
+    startSwipe();
+}
+
+void TutorialController::startSwipe() {
+    Tweens::kill(handSwipeId);
+    auto& hand = object();
+    hand.setPosition(handDefPos_);
+    const Vec2 target = handDefPos_ + (activeContainer_->position() - handDefPos_) * swipeShare;
+    hand.moveTo(target, swipeTime)
+        .delay(swipeDelay)
+        .loops(Tween::forever)
+        .ease(Ease::InOutCubic)
+        .id(handSwipeId);
+}
+
+void TutorialController::showHand() {
+    object().fadeTo(1, handFadeTime).id(handFadeId);
+}
+
+void TutorialController::hideHand() {
+    object().fadeTo(0, handFadeTime).id(handFadeId);
+}
+
+void TutorialController::startGame_() {
+    for (const auto& container : listContainers_) {
+        if (container) container->setActive(false);
+    }
+    hub().setPaused(false);
+    hub().setTutorialSeen(true);
+    object().destroy();
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,246 @@
+// The colouring studio, played by finger: the journey, the picker, the first visit's lesson, a
+// wrong paint, the whole picture, the report; then a second visit that skips the intro.
+#include "app/SceneTable.h"
+#include "core/AppManager.h"
+#include "core/Scenes.h"
+#include "games/learning/colours/ColorMatchingScene.h"
+#include "platform/device/Preferences.h"
+#include "platform/render/Renderer.h"
+#include "support/Reported.h"
+#include "support/Visit.h"
+
+namespace Nimbrook {
+namespace {
+
+// The house: each region and the jar of its colour.
+const std::vector<std::pair<std::string, std::string>> house = {
+    {"sun", "jar1"}, {"grass", "jar3"}, {"wall", "jar1"}, {"windows", "jar2"}, {"door", "jar4"}};
+// The hull first, since it is the lesson's region.
+const std::vector<std::pair<std::string, std::string>> boat = {{"hull", "jar0"}, {"sea", "jar3"},
+                                                               {"sail", "jar1"}, {"jib", "jar2"},
+                                                               {"flag", "jar2"}, {"fish", "jar0"}};
+
+std::string region(const std::string& name) {
+    return "painting/drawing/" + name;
+}
+
+Color paintOf(const Visit& visit, const std::string& name) {
+    return visit[region(name)].get<Image>()->color;
+}
+
+Color modelOf(const Visit& visit, const std::string& name) {
+    return visit["model/drawing/" + name].get<Image>()->color;
+}
+
+void paint(Visit& visit, const std::string& name, const std::string& jar) {
+    visit.tap(jar);
+    visit.wait(0.2f);
+    visit.tap(region(name));
+    visit.wait(0.45f);
+    EXPECT_EQ(paintOf(visit, name), modelOf(visit, name)) << name;
+}
+
+// Waits for the picker's sheets to settle, then picks one.
+void pick(Visit& visit, const std::string& sheet) {
+    ASSERT_TRUE(visit.canTouch("sheet3", 12));
+    visit.wait(1.2f);
+    visit.tap(sheet);
+}
+
+TEST(ColorMatching, IsColouredFromTheJourneyAndTheLessonToTheEndAndAgain) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::COLOR_MATCHING);
+    EXPECT_TRUE(visit.hears("colours/journey-girl", 2));
+    visit.wait(1.5f);
+    visit.snap("journey");
+    EXPECT_FALSE(visit.canTouch("sheet0"));
+
+    ASSERT_TRUE(visit.canTouch("sheet3", 12));
+    EXPECT_TRUE(visit.hears("colours/choose-girl", 1));
+    // Too soon: the sheets are still coming.
+    visit.tap("sheet1");
+    visit.wait(0.5f);
+    EXPECT_TRUE(visit.sees("bgChoseImage"));
+    visit.snap("picker");
+    pick(visit, "sheet0");
+    EXPECT_TRUE(visit.hears("colours/intro1-girl", 5));
+    ASSERT_TRUE(visit.canTouch(region("roof"), 3));
+
+    // Only the first jar, then only its region, until the lesson's stroke is made.
+    ASSERT_TRUE(visit.sees("hand", 10));
+    EXPECT_TRUE(visit.hears("colours/tutorial1-girl", 1));
+    EXPECT_EQ(visit["hand"].parent()->name, "jars");
+    visit.snap("lesson-jar");
+    const float restingY = visit["jar2"].localPosition.y;
+    visit.tap("jar2");
+    visit.wait(0.4f);
+    EXPECT_EQ(visit["jar2"].localPosition.y, restingY);
+    visit.tap("jar0");
+    visit.wait(0.6f);
+    EXPECT_EQ(visit["hand"].parent()->name, "drawing");
+    EXPECT_GT(visit["jar0"].localPosition.y, restingY);
+    visit.snap("lesson-roof");
+    const Color unpainted = paintOf(visit, "wall");
+    visit.tap(region("wall"));
+    visit.wait(0.5f);
+    EXPECT_EQ(paintOf(visit, "wall"), unpainted);
+    EXPECT_TRUE(visit.sees("hand"));
+    visit.forgetSounds();
+    paint(visit, "roof", "jar0");
+    EXPECT_TRUE(visit.hears("fx/right", 0.1f));
+    EXPECT_FALSE(visit.sees("hand", 0.5f));
+    EXPECT_TRUE(visit.hears("colours/tutorial2-girl", 2));
+
+    // A wrong paint stays, and the picture shakes.
+    visit.tap("jar2");
+    visit.wait(0.2f);
+    visit.forgetSounds();
+    visit.tap(region("wall"));
+    EXPECT_TRUE(visit.hears("fx/brush", 0.1f));
+    EXPECT_TRUE(visit.hears("fx/wrong", 0.5f));
+    visit.wait(0.2f);
+    EXPECT_TRUE(visit["imageContainer"].isTweening());
+    visit.snap("wrong");
+    visit.wait(1);
+    EXPECT_EQ(paintOf(visit, "wall"), modelOf(visit, "windows"));
+
+    for (std::size_t index = 0; index < house.size(); ++index) {
+        const auto& [name, jar] = house[index];
+        if (index + 1 < house.size()) {
+            paint(visit, name, jar);
+            if (index == 2) visit.snap("mid-play");
+            continue;
+        }
+        // A quick second tap on the last region finishes the picture only once.
+        visit.tap(jar);
+        visit.wait(0.2f);
+        visit.tap(region(name));
+        visit.wait(0.1f);
+        visit.tap(region(name));
+    }
+    ASSERT_TRUE(visit.reachesEndScreen(5));
+    visit.snap("end");
+    // The next picture is stored once.
+    EXPECT_EQ(
+        prefs().getInt(fmt::format("colorMatchingactiveImage_player_{}", hub().getActiveProfile())),
+        1);
+
+    visit.tap("btnReplay");
+    ASSERT_TRUE(visit.waitUntil([&] { return isChangingScene(); }, 3));
+    ASSERT_TRUE(visit.arrivesAt(Scenes::COLOR_MATCHING));
+    const auto events = sentEvents("Matching_Drawing");
+    ASSERT_EQ(events.size(), 1u);
+    const auto& event = events[0];
+    EXPECT_EQ(event.keys(),
+              "category userId deviceId sessionLength timestamp offlineSession isCompleted "
+              "isStarted isReplayed gametype isDemoCompleted avatarGender correctAttempsCount "
+              "wrongAttempts totalItemsCount homeButton exitApplication");
+    EXPECT_EQ(event.text("category"), "Environment");
+    EXPECT_EQ(event.text("gametype"), "MatchingDrawing");
+    EXPECT_EQ(event.text("avatarGender"), "female");
+    EXPECT_EQ(event.text("offlineSession"), "false");
+    // The double tap on the last region was judged once.
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"isCompleted", 1},     {"isStarted", 1},     {"isReplayed", 1},
+        {"isDemoCompleted", 0}, {"wrongAttempts", 1}, {"correctAttempsCount", 6},
+        {"totalItemsCount", 6}, {"homeButton", 0},    {"exitApplication", 0}};
+    for (const auto& [key, value] : counts) EXPECT_EQ(event.integer(key), value) << key;
+
+    // Seen once: no lesson, and a tap in the first intro line cuts the intro short.
+    pick(visit, "sheet1");
+    ASSERT_TRUE(visit.hears("colours/intro1-girl", 5));
+    ASSERT_TRUE(visit.canTouch(region("sea"), 2));
+    const Color sea = paintOf(visit, "sea");
+    visit.forgetSounds();
+    visit.tap(region("sea"));
+    visit.wait(0.8f);
+    EXPECT_FALSE(hub().paused);
+    EXPECT_EQ(paintOf(visit, "sea"), sea);
+    EXPECT_FALSE(visit.hears("colours/intro2-girl", 1));
+    EXPECT_FALSE(visit.sees("hand"));
+    paint(visit, "hull", "jar0");
+    // The voice answers every fourth wrong stroke, the plain sound the others.
+    visit.tap("jar1");
+    for (int stroke = 1; stroke <= 4; ++stroke) {
+        visit.forgetSounds();
+        visit.tap(region("sea"));
+        EXPECT_EQ(visit.hears("colours/wrong-girl", 0.5f), stroke == 4) << stroke;
+        EXPECT_EQ(visit.hears("fx/wrong"), stroke != 4) << stroke;
+        visit.wait(2.5f);
+    }
+    visit.back();
+    visit.wait(1);
+    const auto left = sentEvents("Matching_Drawing").at(1);
+    EXPECT_EQ(left.integer("isCompleted"), 0);
+    EXPECT_EQ(left.integer("homeButton"), 1);
+    EXPECT_EQ(left.integer("correctAttempsCount"), 1);
+    EXPECT_EQ(left.integer("wrongAttempts"), 4);
+    EXPECT_EQ(left.integer("totalItemsCount"), 6);
+}
+
+TEST(ColorMatching, EveryPictureFitsNarrowAndWideScreens) {
+    for (const Vec2 size : {squareScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::boy});
+        visit.open(Scenes::COLOR_MATCHING);
+        pick(visit, "sheet1");
+        ASSERT_TRUE(visit.hears("colours/intro1-boy", 5));
+        ASSERT_TRUE(visit.sees("hand", 10));
+        visit.wait(1);
+        visit.snap(fmt::format("{}x{}", size.x, size.y));
+        for (const auto& [name, jar] : boat) {
+            ASSERT_TRUE(visit.canTouch(jar)) << jar;
+            const Rect rect = screenRect(visit[jar]);
+            EXPECT_LE(rect.max.y, size.y) << jar;
+            if (name != "flag") {
+                paint(visit, name, jar);
+                continue;
+            }
+            // The small flag takes a tap that lands just above it.
+            visit.tap(jar);
+            visit.wait(0.2f);
+            visit.tap(Spot::inWorld(visit[region(name)].toWorld({0, 50})));
+            visit.wait(0.45f);
+            EXPECT_EQ(paintOf(visit, name), modelOf(visit, name));
+        }
+        EXPECT_TRUE(visit.reachesEndScreen(5)) << size.x;
+    }
+}
+
+TEST(ColorMatching, QueuesItsSessionWhenTheAppQuitsMidPicture) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::COLOR_MATCHING);
+    pick(visit, "sheet0");
+    ASSERT_TRUE(visit.hears("colours/intro1-boy", 5));
+    visit.wait(1);
+    visit.quit();
+    const auto records = queuedRecords("Matching_Drawing", visit.data().path());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].keys(),
+              "category timestamp sessionLength offlineSession userId deviceId homeButton "
+              "exitApplication isReplayed isDemoCompleted gametype isCompleted "
+              "correctAttempsCount wrongAttempts totalItemsCount avatarGender IsStarted");
+    EXPECT_TRUE(records[0].boolean("offlineSession"));
+    EXPECT_EQ(records[0].integer("exitApplication"), 1);
+    EXPECT_EQ(records[0].integer("isCompleted"), 0);
+    EXPECT_EQ(records[0].integer("totalItemsCount"), 6);
+    EXPECT_EQ(records[0].integer("IsStarted"), 1);
+    EXPECT_EQ(records[0].text("gametype"), "MatchingDrawing");
+}
+
+TEST(ColorMatching, TheButterflyGardenOpensItsPickerAndNamesThePicture) {
+    Visit visit({.child = Child::boy,
+                 .scenes = {{Scenes::COLOR_MATCHING_BUTTERFLY, buildColouringStudio}}});
+    visit.open(Scenes::COLOR_MATCHING_BUTTERFLY);
+    pick(visit, "sheet2");
+    EXPECT_TRUE(visit.hears("colours/about-balloon", 5));
+    EXPECT_TRUE(visit.hears("colours/intro2-boy", 6));
+    visit.wait(1);
+    EXPECT_EQ(visit["painting"].scale, Vec2(1.4f));
+    EXPECT_EQ(visit["model"].scale, Vec2(0.5f));
+    EXPECT_EQ(visit["painting"].localPosition, Vec2(1170, -523));
+    EXPECT_EQ(visit["jar0"].size, Vec2(167, 350));
+    EXPECT_EQ(visit["jar0"].localPosition.y, -75);
+}
+
+}  // namespace
+}  // namespace Nimbrook

@@ -1,0 +1,196 @@
+// The spot-the-difference games, played by finger: three pictures of three, four and five
+// differences in the shop, with misses and a hint; and the album, whose finds are marked on both
+// pages, on narrow and wide screens.
+#include "app/SceneTable.h"
+#include "core/AppManager.h"
+#include "core/Scenes.h"
+#include "support/Reported.h"
+#include "support/Visit.h"
+
+namespace Nimbrook {
+namespace {
+
+constexpr int candidates = 6;
+
+// The pairs of this picture that are differences: those whose spots are there.
+std::vector<int> differences(Visit& visit, int level) {
+    std::vector<int> pairs;
+    for (int index = 0; index < candidates; ++index) {
+        if (visit.sees(fmt::format("containerLeft/spot{}-{}", level, index)))
+            pairs.push_back(index);
+    }
+    return pairs;
+}
+
+std::string spot(const char* copy, int level, int index) {
+    return fmt::format("{}/spot{}-{}", copy, level, index);
+}
+
+int circlesIn(const Visit& visit, const char* copy) {
+    int count = 0;
+    for (const auto& child : visit[copy].children()) count += child->name == "circle";
+    return count;
+}
+
+// Waits until the picture has slid in and its spots take taps.
+void awaitPicture(Visit& visit, int level) {
+    ASSERT_TRUE(visit.waitUntil(
+        [&] {
+            const auto pairs = differences(visit, level);
+            return !pairs.empty() && visit.canTouch(spot("containerLeft", level, pairs[0])) &&
+                   !visit["containerLeft"].isTweening();
+        },
+        12))
+        << level;
+}
+
+TEST(Differences, TheShopIsPlayedThroughThreePicturesWithAMissAndAHint) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::STD_ICE_CREAM_GAME);
+    EXPECT_TRUE(visit.hears("differences/intro-shop", 2));
+
+    const int sizes[] = {3, 4, 5};
+    for (int level = 1; level <= 3; ++level) {
+        awaitPicture(visit, level);
+        auto pairs = differences(visit, level);
+        ASSERT_EQ(static_cast<int>(pairs.size()), sizes[level - 1]) << level;
+        // The spots that are not differences are gone from both copies.
+        for (int index = 0; index < candidates; ++index) {
+            EXPECT_EQ(visit.sees(spot("containerRight", level, index)),
+                      std::ranges::count(pairs, index) == 1)
+                << level << index;
+        }
+        if (level == 1) {
+            visit.snap("start");
+            // Past the intro, so that the voices that follow are heard.
+            visit.wait(3);
+        }
+        for (std::size_t found = 0; found < pairs.size(); ++found) {
+            const bool onTheLeft = found % 2 == 0;
+            visit.forgetSounds();
+            visit.tap(spot(onTheLeft ? "containerLeft" : "containerRight", level, pairs[found]));
+            visit.wait(0.4f);
+            EXPECT_EQ(circlesIn(visit, "containerLeft"), static_cast<int>(found) + 1);
+            EXPECT_EQ(circlesIn(visit, "containerRight"), static_cast<int>(found) + 1);
+            EXPECT_TRUE(visit.sees(fmt::format("lamp{}/lit", found)));
+            EXPECT_TRUE(visit.hears("fx/sparkle"));
+            if (level != 1 || found != 0) continue;
+
+            EXPECT_TRUE(visit.hears("differences/praise", 1));
+            visit.snap("first-find");
+            // Found once, it is found: a second tap on its twin is a miss, as is a tap beside
+            // every spot.
+            visit.wait(2);
+            visit.forgetSounds();
+            visit.tap(spot("containerRight", level, pairs[0]));
+            EXPECT_TRUE(visit.hears("differences/wrong-girl", 0.2f));
+            visit.wait(0.4f);
+            EXPECT_EQ(circlesIn(visit, "containerRight"), 1);
+            visit.tap(Spot::inWorld(visit["containerLeft/picture"].toWorld({0, -280})));
+            // Left alone for seven to ten seconds since the find, the game points at one still to
+            // find, or says to keep looking.
+            visit.forgetSounds();
+            const auto hinted = [&] {
+                return visit.hears("differences/hint") || visit.hears("differences/keep-looking");
+            };
+            EXPECT_FALSE(visit.waitUntil(hinted, 3));
+            EXPECT_TRUE(visit.waitUntil(hinted, 3.5f));
+        }
+        EXPECT_TRUE(visit.hears("differences/picture-done-girl", 1)) << level;
+        if (level == 2) visit.snap("mid-play");
+    }
+    ASSERT_TRUE(visit.reachesEndScreen(12));
+    EXPECT_NEAR(-visit["rail/star"].localPosition.x / visit["window"].size.x, 1, 1e-3);
+    visit.snap("end");
+
+    visit.tap("btnReplay");
+    ASSERT_TRUE(visit.waitUntil([&] { return isChangingScene(); }, 3));
+    ASSERT_TRUE(visit.arrivesAt(Scenes::STD_ICE_CREAM_GAME));
+    const auto events = sentEvents("STD_Frozen_Yogurt_Shop");
+    ASSERT_EQ(events.size(), 1u);
+    const auto& event = events[0];
+    EXPECT_EQ(event.keys(),
+              "category userId deviceId sessionLength timestamp offlineSession homeButton "
+              "exitApplication isDemoCompleted isCompleted isReplayed gametype "
+              "collectedItemsCount userScore wrongAttempts totalItemsCount avatarGender "
+              "totalLevels levelReached isStarted");
+    EXPECT_EQ(event.text("category"), "Cooking");
+    EXPECT_EQ(event.text("gametype"), "StdFrozenYogurt");
+    EXPECT_EQ(event.text("avatarGender"), "female");
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"collectedItemsCount", 12}, {"userScore", 3},   {"levelReached", 3},
+        {"totalLevels", 3},          {"isCompleted", 1}, {"totalItemsCount", 12},
+        {"wrongAttempts", 2},        {"isStarted", 1},   {"isReplayed", 1},
+        {"isDemoCompleted", 0},      {"homeButton", 0},  {"exitApplication", 0}};
+    for (const auto& [key, value] : counts) EXPECT_EQ(event.integer(key), value) << key;
+
+    // Every visit starts with the first picture.
+    awaitPicture(visit, 1);
+    EXPECT_EQ(differences(visit, 1).size(), 3u);
+}
+
+TEST(Differences, QueuesTheSecondPictureWhenTheAppQuitsDuringIt) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::STD_FAMILY_ALBUM_GAME);
+    awaitPicture(visit, 1);
+    for (const int pair : differences(visit, 1)) visit.tap(spot("containerRight", 1, pair));
+    awaitPicture(visit, 2);
+    visit.quit();
+    const auto records = queuedRecords("STD_Frozen_Yogurt_Shop", visit.data().path());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].keys(),
+              "category timestamp sessionLength offlineSession userId deviceId homeButton "
+              "exitApplication isReplayed isDemoCompleted gametype isCompleted "
+              "collectedItemsCount userScore wrongAttempts totalItemsCount avatarGender "
+              "isStarted totalLevels levelReached");
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"exitApplication", 1}, {"isCompleted", 0},  {"collectedItemsCount", 3},
+        {"userScore", 1},       {"levelReached", 1}, {"totalItemsCount", 14}};
+    for (const auto& [key, value] : counts) EXPECT_EQ(records[0].integer(key), value) << key;
+}
+
+TEST(Differences, TheAlbumMarksBothPagesAndReportsAsTheShop) {
+    for (const Vec2 size : {squareScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::boy});
+        visit.open(Scenes::STD_FAMILY_ALBUM_GAME);
+        EXPECT_TRUE(visit.hears("differences/intro-album", 2));
+        awaitPicture(visit, 1);
+        visit.snap(fmt::format("{}x{}", size.x, size.y));
+        const auto pairs = differences(visit, 1);
+        for (const int pair : pairs) {
+            for (const char* copy : {"containerLeft", "containerRight"}) {
+                const Rect rect = screenRect(visit[spot(copy, 1, pair)]);
+                EXPECT_GE(rect.min.x, 0) << copy << pair;
+                EXPECT_LE(rect.max.x, size.x) << copy << pair;
+            }
+        }
+        // A spot that cannot be seen on its page is found all the same, and the circle goes to
+        // the middle of what was found, on both pages.
+        const auto hidden = std::ranges::find_if(pairs, [&](int pair) {
+            return visit[spot("containerLeft", 1, pair)].get<Image>()->color.a == 0 ||
+                   visit[spot("containerRight", 1, pair)].get<Image>()->color.a == 0;
+        });
+        ASSERT_NE(hidden, pairs.end());
+        const auto& left = visit[spot("containerLeft", 1, *hidden)];
+        const char* unseen = left.get<Image>()->color.a == 0 ? "containerLeft" : "containerRight";
+        const Vec2 middle = left.localPosition + visit[left.path() + "/middle"].localPosition;
+        visit.tap(spot(unseen, 1, *hidden));
+        visit.wait(0.5f);
+        ASSERT_EQ(circlesIn(visit, "containerLeft"), 1);
+        ASSERT_EQ(circlesIn(visit, "containerRight"), 1);
+        EXPECT_EQ(visit["containerLeft/circle"].localPosition, middle);
+        EXPECT_EQ(visit["containerRight/circle"].localPosition, middle);
+        visit.back();
+        visit.wait(1);
+        const auto report = sentEvents("STD_Frozen_Yogurt_Shop");
+        ASSERT_EQ(report.size(), 1u);
+        EXPECT_EQ(report[0].text("category"), "Cooking");
+        EXPECT_EQ(report[0].integer("collectedItemsCount"), 1);
+        EXPECT_EQ(report[0].integer("totalItemsCount"), 12);
+        EXPECT_EQ(report[0].integer("isCompleted"), 0);
+        EXPECT_EQ(report[0].integer("homeButton"), 1);
+    }
+}
+
+}  // namespace
+}  // namespace Nimbrook
