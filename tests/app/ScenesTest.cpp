@@ -4,6 +4,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "core/catalogue/ParentsSectionData.h"
+#include "drive/Monkey.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -29,11 +30,23 @@ TEST(App, StartsTheSameEachTimeInOneProcess) {
 // a missing one is logged as a defect, which fails the visit with its name.
 class EveryScene : public testing::TestWithParam<std::string> {};
 
+// Enough for presses on the overlay, the header and the settings in every scene, and quick under
+// the sanitizers.
+constexpr int smallFingersInputs = 150;
+
 TEST_P(EveryScene, OpensWithAllThatItNames) {
     Visit visit({.child = Child::girl});
     visit.open(GetParam());
     visit.wait(2);
     EXPECT_EQ(visit.scene(), GetParam());
+}
+
+// A short run of random presses: no crash, no defect, and an adult can still get home.
+TEST_P(EveryScene, SurvivesSmallFingers) {
+    Visit visit({.child = Child::girl});
+    visit.open(GetParam());
+    EXPECT_NO_THROW(monkey(visit, smallFingersInputs, 1));
+    EXPECT_EQ(visit.scene(), Scenes::HOME_SCREEN);
 }
 
 std::vector<std::string> openedScenes() {

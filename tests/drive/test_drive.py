@@ -14,6 +14,8 @@ from pathlib import Path
 DRIVE = os.environ.get("NIMBROOK_DRIVE", "build/checked/drive")
 # Long enough for the first screen to have come in and settled.
 SETTLED = "wait 9\n"
+# Without a profile back does nothing.
+PROFILE = "open GenderSelection\ntap btnFemale\nwait 3\n"
 
 
 def png_size(file):
@@ -72,6 +74,7 @@ class DriveTest(unittest.TestCase):
             "negative wait": ("wait -1\n", 1, "bad command"),
             "unknown scene": ("scene\nopen Nowhere\n", 2, "no scene 'Nowhere'"),
             "unknown object": (f"{SETTLED}tap noSuchButton\n", 2, "no active object 'noSuchButton'"),
+            "monkey without a count": ("monkey\n", 1, "bad command"),
             "unwritable shot": (f"shot {self.folder}/none/a.png\n", 1, "cannot write"),
         }
         for name, (script, line, message) in faults.items():
@@ -125,6 +128,11 @@ class DriveTest(unittest.TestCase):
         self.assertEqual(runs[0].returncode, 0, runs[0].stderr)
         self.assertEqual(runs[0].stdout, runs[1].stdout)
         self.assertIn("btnSettings", runs[0].stdout)
+
+    def test_the_monkey_ends_at_home(self):
+        ran = self.drive(f"{SETTLED}{PROFILE}open Parents\nmonkey 40 3\nscene\n")
+        self.assertEqual(ran.returncode, 0, ran.stderr)
+        self.assertEqual(ran.stdout, "HomeNavigator\n")
 
     def test_offline_and_settings_reach_the_app(self):
         settings = self.folder / "installation.json"

@@ -48,18 +48,60 @@ Rect screenRect(const Object& object) {
     return {glm::min(min, max), glm::max(min, max)};
 }
 
-std::optional<Vec2> touchPoint(const Object& object) {
+namespace {
+
+// Where on an object to try a press, the middle first.
+std::vector<Vec2> pressesToTry(const Object& object) {
     const auto area = object.get<TouchArea>();
-    if (!area || !area->isRunning() || !area->takesTouches) return std::nullopt;
+    if (!area || !area->isRunning() || !area->takesTouches) return {};
     const Rect rect = screenRect(object).intersected({{}, Screen::size()});
-    if (rect.empty()) return std::nullopt;
+    if (rect.empty()) return {};
+    std::vector<Vec2> points;
     for (const float y : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
-        for (const float x : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
-            const auto hit = touchAreaAt(flipped(rect.at({x, y})));
-            if (hit && &hit->object() == &object) return rect.at({x, y});
+        for (const float x : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) points.push_back(rect.at({x, y}));
+    }
+    return points;
+}
+
+// For each object, the first of its points that reaches it.
+std::vector<std::optional<Vec2>> touchPoints(std::span<const Object* const> objects) {
+    std::vector<Vec2> tried, fromBelow;
+    std::vector<std::size_t> firsts;
+    for (const Object* object : objects) {
+        firsts.push_back(tried.size());
+        std::ranges::copy(pressesToTry(*object), std::back_inserter(tried));
+    }
+    firsts.push_back(tried.size());
+    std::ranges::transform(tried, std::back_inserter(fromBelow), &flipped);
+    const auto hits = touchAreasAt(fromBelow);
+    std::vector<std::optional<Vec2>> points(objects.size());
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        for (auto point = firsts[index]; point < firsts[index + 1] && !points[index]; ++point) {
+            if (hits[point] && &hits[point]->object() == objects[index])
+                points[index] = tried[point];
         }
     }
-    return std::nullopt;
+    return points;
+}
+
+}  // namespace
+
+std::optional<Vec2> touchPoint(const Object& object) {
+    const Object* const one = &object;
+    return touchPoints({&one, 1}).front();
+}
+
+std::vector<std::pair<Handle<Object>, Vec2>> touchables() {
+    std::vector<Object*> withAreas;
+    forEachActive([&](Object& object) {
+        if (object.get<TouchArea>()) withAreas.push_back(&object);
+    });
+    const auto points = touchPoints(withAreas);
+    std::vector<std::pair<Handle<Object>, Vec2>> found;
+    for (std::size_t index = 0; index < withAreas.size(); ++index) {
+        if (points[index]) found.emplace_back(withAreas[index], *points[index]);
+    }
+    return found;
 }
 
 Handle<Object> findActive(std::string_view name) {
@@ -108,7 +150,6 @@ Engine& Remote::engine() {
 }
 
 void Remote::frame() {
-    if (engine().wantsToQuit()) return;
     engine().update(frameSeconds);
     engine().draw();
     // Replies take no simulated time, so that a run does not depend on the machine's speed.

@@ -35,6 +35,8 @@ Handle<Object> findActive(std::string_view name);
 Rect screenRect(const Object& object);
 // Where a press would reach it now, if anywhere.
 std::optional<Vec2> touchPoint(const Object& object);
+// Every active object that a press would reach now, with the point where it would.
+std::vector<std::pair<Handle<Object>, Vec2>> touchables();
 
 class Remote {
 public:

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "drive/Monkey.h"
 #include "drive/Remote.h"
 
 namespace Nimbrook {
@@ -79,6 +80,10 @@ bool obey(Remote& app, const Command& command, std::ostream& answers) {
         for (const auto& clip : app.sounds()) answers << clip << '\n';
     else if (command.isWithName("shot"))
         app.shot(command.name());
+    else if (command.is("monkey", 1) && command.number(0) >= 0)
+        monkey(app, static_cast<int>(command.number(0)), 1);
+    else if (command.is("monkey", 2) && command.number(0) >= 0 && command.number(1) >= 0)
+        monkey(app, static_cast<int>(command.number(0)), static_cast<unsigned>(command.number(1)));
     else if (command.is("quit"))
         app.quit();
     else

@@ -74,6 +74,7 @@ Device::Device(DeviceOptions options)
       simulated_(options.simulated) {
     if (current) throw std::logic_error("a Device already exists: end the first app before this");
     current = this;
+    files_.removeAbandonedDrafts();
 }
 
 Device::~Device() {

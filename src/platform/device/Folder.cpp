@@ -1,10 +1,12 @@
 #include "platform/device/Folder.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 
 #include "platform/base/Log.h"
 
@@ -14,6 +16,26 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t largestFile = 16 << 20;
+constexpr std::string_view draftEnding = ".tmp";
+
+// "<name>.<process id>.tmp"
+std::string draftOf(const fs::path& file) {
+    return fmt::format("{}.{}{}", file.string(), ::getpid(), draftEnding);
+}
+
+// The process that wrote a draft, if the name is one.
+std::optional<pid_t> writerOf(std::string_view name) {
+    if (!name.ends_with(draftEnding)) return std::nullopt;
+    name.remove_suffix(draftEnding.size());
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    pid_t writer = 0;
+    const auto digits = name.substr(dot + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+    if (error != std::errc() || end != digits.data() + digits.size() || writer <= 0)
+        return std::nullopt;
+    return writer;
+}
 
 // When opening fails, so does every later call, and errno keeps the first reason.
 class OpenFile {
@@ -94,7 +116,7 @@ std::optional<std::string> Folder::read(std::string_view name) const {
 bool Folder::write(std::string_view name, std::string_view content) const {
     const auto file = path_ / name;
     // The process id keeps two copies of the app from writing into each other's draft.
-    const auto draft = fmt::format("{}.{}.tmp", file.string(), ::getpid());
+    const auto draft = draftOf(file);
     makeFolderOf(file);
     const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
     if (!out.write(content) || !out.sync() || ::rename(draft.c_str(), file.c_str()) != 0) {
@@ -124,6 +146,19 @@ bool Folder::rename(std::string_view name, std::string_view newName) const {
 
 bool Folder::remove(std::string_view name) const {
     return ::unlink((path_ / name).c_str()) == 0 || errno == ENOENT || fail("remove", path_ / name);
+}
+
+void Folder::removeAbandonedDrafts() const {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(path_, error), end; entry != end;
+         entry.increment(error)) {
+        const auto writer = writerOf(entry->path().filename().native());
+        if (!writer || !entry->is_regular_file(error)) continue;
+        if (*writer != ::getpid() && ::kill(*writer, 0) != 0 && errno == ESRCH) {
+            Log::info("removing {}, a write that never ended", entry->path().string());
+            if (::unlink(entry->path().c_str()) != 0) fail("remove", entry->path());
+        }
+    }
 }
 
 bool Folder::setAside(std::string_view name, std::string_view reason) const {

@@ -30,6 +30,9 @@ public:
 
     bool rename(std::string_view name, std::string_view newName) const;
     bool remove(std::string_view name) const;
+    // Removes, in it and below, the drafts of writes that never ended because the copy of the app
+    // that made them was killed or lost its power. Those of a copy that still runs stay.
+    void removeAbandonedDrafts() const;
     // Moves an unreadable file to `<name>.unreadable-<n>`, and logs that with the reason.
     bool setAside(std::string_view name, std::string_view reason) const;
 

@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <malloc.h>
+
 #include "platform/base/Log.h"
 #include "platform/engine/Services.h"
 #include "platform/render/FrameRenderer.h"
@@ -9,8 +11,23 @@ namespace Nimbrook {
 
 using Output = EngineOptions::Output;
 
+namespace {
+
+// The pictures are drawn into large bitmaps on worker threads. By default the C library raises its
+// threshold for mapping a block on its own each time such a block is freed, so that later bitmaps
+// land in the threads' heaps, whose freed middles are never given back: the resident memory then
+// climbs by a hundred MiB over a few scenes. A fixed threshold gives every bitmap back when freed.
+constexpr int mapsAtLeast = 128 << 10;
+
+void giveLargeBlocksBack() {
+    static const bool once = mallopt(M_MMAP_THRESHOLD, mapsAtLeast) != 0;
+    (void)once;
+}
+
+}  // namespace
+
 Engine::Engine(EngineOptions options)
-    : output_(options.output),
+    : output_((giveLargeBlocksBack(), options.output)),
       device_(std::make_unique<Device>(std::move(options.device))),
       services_(std::make_unique<Services>(std::move(options.scenes), options.seed,
                                            output_ == Output::window)) {

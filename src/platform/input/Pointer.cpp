@@ -41,18 +41,28 @@ bool backKeyReleased() {
 }
 
 Handle<TouchArea> touchAreaAt(Vec2 pixels) {
-    // A press on the bars around the picture counts as one on its edge.
-    const Vec2 screen = glm::clamp(pixels / Screen::size() * 2.f - 1.f, -0.9999f, 0.9999f);
+    return touchAreasAt({&pixels, 1}).front();
+}
+
+std::vector<Handle<TouchArea>> touchAreasAt(std::span<const Vec2> pixels) {
     const auto all = DrawOrder::of(DrawOrder::Purpose::touching);
-    for (auto placed = all.rbegin(); placed != all.rend(); ++placed) {
-        for (const auto& component : placed->components) {
-            auto* area = dynamic_cast<TouchArea*>(component.get());
-            if (!area || !area->isRunning() || !area->takesTouches) continue;
-            const auto local = Projection(placed->toClip).toLocal(screen);
-            if (local && area->contains(*local) && placed->showsAt(screen)) return area;
+    const auto at = [&](Vec2 point) -> Handle<TouchArea> {
+        // A press on the bars around the picture counts as one on its edge.
+        const Vec2 screen = glm::clamp(point / Screen::size() * 2.f - 1.f, -0.9999f, 0.9999f);
+        for (auto placed = all.rbegin(); placed != all.rend(); ++placed) {
+            for (const auto& component : placed->components) {
+                auto* area = dynamic_cast<TouchArea*>(component.get());
+                if (!area || !area->isRunning() || !area->takesTouches) continue;
+                const auto local = Projection(placed->toClip).toLocal(screen);
+                if (local && area->contains(*local) && placed->showsAt(screen)) return area;
+            }
         }
-    }
-    return nullptr;
+        return nullptr;
+    };
+    std::vector<Handle<TouchArea>> found;
+    found.reserve(pixels.size());
+    for (const Vec2 point : pixels) found.push_back(at(point));
+    return found;
 }
 
 }  // namespace Nimbrook

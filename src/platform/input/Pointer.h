@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
@@ -55,6 +57,8 @@ const Pointer& pointer();
 void cancelTap();
 // The topmost touch area at a point of the screen.
 Handle<TouchArea> touchAreaAt(Vec2 pixels);
+// The same for many points, from one look at the scene.
+std::vector<Handle<TouchArea>> touchAreasAt(std::span<const Vec2> pixels);
 // True in the frame in which Escape or the device's back key is let go.
 bool backKeyReleased();
 

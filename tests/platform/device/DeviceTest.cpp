@@ -1,6 +1,8 @@
 #include "platform/device/Device.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <thread>
@@ -69,6 +71,25 @@ TEST_F(DeviceTest, SetsEachCorruptPreferenceFileAside) {
         EXPECT_EQ(folder.read(aside), text);
         EXPECT_THAT(log.all(), Contains(HasSubstr(aside)));
     }
+}
+
+// A copy of the app that was killed mid-write leaves its draft; the next start removes it, but not
+// the draft of a copy that still runs, nor a file that only looks like one.
+TEST_F(DeviceTest, RemovesTheDraftsOfWritesThatNeverEnded) {
+    pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string running = std::to_string(getppid()), own = std::to_string(getpid());
+    const std::vector<std::string> drafts{"preferences.json." + std::to_string(ended) + ".tmp",
+                                          "outbox/batch-3.json." + std::to_string(ended) + ".tmp"};
+    const std::vector<std::string> kept{"preferences.json." + running + ".tmp",
+                                        "Avatar.json." + own + ".tmp", "notes.tmp", "a.b.tmp",
+                                        "preferences.json"};
+    for (const auto& name : drafts) folder.write(name, "{\"cut");
+    for (const auto& name : kept) folder.write(name, "{}");
+    restart();
+    for (const auto& name : drafts) EXPECT_FALSE(std::filesystem::exists(folder.path() / name));
+    for (const auto& name : kept) EXPECT_EQ(folder.read(name), "{}") << name;
 }
 
 TEST_F(DeviceTest, PlaysOnWithAnUnwritableFolderAndSavesOnceItCan) {

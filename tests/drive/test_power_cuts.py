@@ -1,0 +1,169 @@
+"""The power goes at any moment: drive is killed with SIGKILL while it makes and dresses profiles,
+queues sessions offline and replays them online. Each time, the data folder must hold only whole
+files, every profile made so far, and every session queued so far, still queued or sent.
+
+NIMBROOK_DRIVE names the program; NIMBROOK_POWER_CUTS the number of cuts (a short run by default)."""
+
+import json
+import os
+import random
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+DRIVE = os.environ.get("NIMBROOK_DRIVE", "build/checked/drive")
+CUTS = int(os.environ.get("NIMBROOK_POWER_CUTS", "12"))
+SEED = int(os.environ.get("NIMBROOK_POWER_SEED", "1"))
+
+# A new profile, dressed, and sessions of the dressing room and the parents' screen.
+DRESSING = """wait 9
+open GenderSelection
+tap {gender}
+wait 4
+{taps}
+back
+wait 3
+open Parents
+wait 2
+back
+wait 3
+open Avatar
+wait 2
+{taps}
+wait 1
+"""
+# Long enough for the replay to walk every queue.
+REPLAYING = "wait 40\n"
+
+
+def dressing_script(rng):
+    # On the closet, whoever is dressed.
+    taps = "\n".join(f"tap {rng.randint(750, 1000)} {rng.randint(190, 560)}"
+                     f"\nwait {rng.choice([0.1, 0.5, 1])}" for _ in range(6))
+    return DRESSING.format(gender=rng.choice(["btnMale", "btnFemale"]), taps=taps)
+
+
+class Folder:
+    """What the next start would find."""
+
+    def __init__(self, path):
+        self.path = path
+        self.contents = {}
+
+    def faults(self):
+        """Also notes what each file holds, in `contents`."""
+        self.contents = {file.name: file.read_bytes() for file in self.path.rglob("*")
+                         if file.is_file() and not file.name.endswith(".tmp")}
+        found = []
+        for file in sorted(self.path.rglob("*")):
+            if not file.is_file():
+                continue
+            name = file.name
+            if ".unreadable-" in name:
+                found.append(f"{name} was set aside")
+            elif name.endswith(".json"):
+                try:
+                    json.loads(file.read_text())
+                except ValueError as fault:
+                    found.append(f"{name} is cut: {fault}")
+            elif name.endswith(".jsonl"):
+                for number, line in enumerate(file.read_text().splitlines(), 1):
+                    try:
+                        json.loads(line)
+                    except ValueError:
+                        found.append(f"{name} line {number} is cut")
+            elif name.endswith(".tmp"):
+                found.append(f"{name} is a draft left behind")
+        return found
+
+    def preferences(self):
+        file = self.path / "preferences.json"
+        return json.loads(file.read_text()) if file.exists() else {}
+
+    def profiles(self):
+        prefs = self.preferences()
+        return [prefs.get(f"gender_{n}") for n in range(1, prefs.get("profilesCount", 0) + 1)]
+
+    def sessions(self):
+        """Those still queued, and those sent from a queue."""
+        queued = 0
+        for file in self.path.glob("*.json"):
+            if file.name != "preferences.json":
+                document = json.loads(file.read_text())
+                queued += len(document.get("Sessions", [])) if isinstance(document, dict) else 0
+        sent = 0
+        for file in self.path.glob("events*.jsonl"):
+            sent += sum('["offlineSession","true"]' in line for line in file.read_text().splitlines())
+        return queued, sent
+
+
+class PowerCutTest(unittest.TestCase):
+    def run_to_the_end(self, script, data, *arguments):
+        ran = subprocess.run([DRIVE, "--data", str(data), *arguments], input=script, text=True,
+                             capture_output=True, timeout=300)
+        self.assertEqual(ran.returncode, 0, ran.stderr[-3000:])
+        return ran
+
+    def cut(self, script, data, seconds, *arguments):
+        app = subprocess.Popen([DRIVE, "--data", str(data), *arguments], stdin=subprocess.PIPE,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True)
+        app.stdin.write(script)
+        app.stdin.flush()
+        time.sleep(seconds)
+        app.send_signal(signal.SIGKILL)
+        app.wait()
+        app.stdin.close()
+
+    def test_a_cut_at_any_moment_loses_nothing_that_was_stored(self):
+        rng = random.Random(SEED)
+        with tempfile.TemporaryDirectory() as folder:
+            data = Path(folder) / "data"
+            stored = Folder(data)
+            # How long each kind of run takes here, so that the cuts fall anywhere within one.
+            started = time.monotonic()
+            self.run_to_the_end(dressing_script(rng), data, "--offline")
+            dressing = time.monotonic() - started
+            started = time.monotonic()
+            self.run_to_the_end(REPLAYING, data)
+            replaying = time.monotonic() - started
+
+            profiles, sessions = stored.profiles(), sum(stored.sessions())
+            self.assertTrue(profiles)
+            # How many cuts fell in the middle of a write, and how many after something was stored.
+            mid_write = changed = 0
+            for cut in range(CUTS):
+                offline = rng.random() < 0.6
+                script = dressing_script(rng) if offline else REPLAYING
+                seconds = rng.uniform(0, dressing if offline else replaying)
+                self.cut(script, data, seconds, *(["--offline"] if offline else []))
+                # The drafts of the write that was cut are the next start's to remove.
+                before = stored.contents
+                all_faults = stored.faults()
+                faults = [fault for fault in all_faults if not fault.endswith("left behind")]
+                mid_write += len(faults) < len(all_faults)
+                changed += stored.contents != before
+                now = stored.profiles(), sum(stored.sessions())
+                with self.subTest(cut=cut, offline=offline, seconds=round(seconds, 3)):
+                    self.assertEqual(faults, [])
+                    self.assertEqual(now[0][:len(profiles)], profiles)
+                    self.assertGreaterEqual(now[1], sessions)
+                profiles, sessions = now
+
+            # And the app still starts on what is there, and sends what is queued.
+            ran = self.run_to_the_end(REPLAYING + "pref profilesCount\n", data)
+            self.assertEqual(ran.stdout, f"{len(profiles)}\n")
+            self.assertNotIn("set aside", ran.stderr)
+            self.assertEqual(stored.faults(), [])
+            queued, sent = stored.sessions()
+            self.assertEqual(queued, 0)
+            self.assertGreaterEqual(sent, sessions)
+            print(f"{CUTS} cuts: {mid_write} in the middle of a write, {changed} after a change "
+                  f"was stored; {len(profiles)} profiles, {sessions} sessions", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

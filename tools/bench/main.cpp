@@ -1,0 +1,230 @@
+// bench: how fast each scene of the table loads and draws, and how much memory the app holds.
+// A measurement for developers, not a test: it prints a row for each scene and says nothing of
+// what would pass. See docs/drive.md.
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "app/SceneTable.h"
+#include "core/AppManager.h"
+#include "core/Scenes.h"
+#include "drive/Remote.h"
+#include "drive/ScratchFolder.h"
+#include "platform/Runtime.h"
+#include "platform/device/Device.h"
+
+namespace Nimbrook {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr auto usage = "usage: bench [--seconds S] [--changes N] [SCENE...]";
+// Of play in each scene, with a press every so often.
+constexpr float defaultSeconds = 10;
+constexpr int defaultChanges = 200;
+constexpr float pressEvery = 0.4f;
+
+double millisecondsSince(WallClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+}
+
+// From /proc/self/status, in MiB: "VmRSS" now, or "VmHWM" at the most so far.
+double memory(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
+}
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(share * (values.size() - 1));
+    std::ranges::nth_element(values, at);
+    return *at;
+}
+
+// The app as drive runs it, but drawing each frame into memory, with the time of each part.
+class TimedApp : public Remote {
+public:
+    explicit TimedApp(EngineOptions options) : Remote(std::move(options)) {}
+
+    void frame() override {
+        if (engine().wantsToQuit()) return;
+        const auto start = WallClock::now();
+        engine().update(frameSeconds);
+        logic = millisecondsSince(start);
+        engine().draw();
+        whole = millisecondsSince(start);
+        if (measuring && !isChangingScene()) {
+            logics.push_back(logic);
+            wholes.push_back(whole);
+        }
+        longest = std::max(longest, whole);
+        // As drive does, so that replies and films take no simulated time.
+        for (; device().http().busy(); device().http().poll()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (engine().waitsForTheWorld())
+            std::this_thread::sleep_for(std::chrono::duration<float>(frameSeconds));
+    }
+
+    double logic = 0, whole = 0, longest = 0;
+    bool measuring = false;
+    std::vector<double> logics, wholes;
+};
+
+struct Row {
+    std::string scene;
+    double loadSeconds, stallMs, medianMs, worstMs, logicMedianMs, logicWorstMs, residentMiB;
+};
+
+void printHeading() {
+    fmt::print("{:<27} {:>7} {:>8} {:>9} {:>9} {:>9} {:>9} {:>9}\n", "scene", "load s", "stall ms",
+               "frame p50", "frame p99", "logic p50", "logic p99", "RSS MiB");
+}
+
+void print(const Row& row) {
+    fmt::print("{:<27} {:>7.3f} {:>8.1f} {:>9.2f} {:>9.2f} {:>9.3f} {:>9.3f} {:>9.0f}\n", row.scene,
+               row.loadSeconds, row.stallMs, row.medianMs, row.worstMs, row.logicMedianMs,
+               row.logicWorstMs, row.residentMiB);
+    std::cout.flush();
+}
+
+class Bench {
+public:
+    Bench(TimedApp& app, unsigned seed) : app_(app), random_(seed) {}
+
+    // Changes to the scene through the overlay, timing the load and the longest frame meanwhile.
+    std::pair<double, double> change(const std::string& scene) {
+        app_.settle();
+        app_.longest = 0;
+        openScene(scene);
+        std::optional<WallClock::time_point> loadStart;
+        double loadMs = 0;
+        for (int frames = 0; isChangingScene() || frames == 0; ++frames) {
+            if (frames > 60 * 60) throw std::runtime_error(scene + " never opened");
+            const bool loading = SceneManager::isLoading() || SceneManager::activeScene() != scene;
+            if (loading && SceneManager::activeScene() == Scenes::LOADING_SCREEN && !loadStart)
+                loadStart = WallClock::now();
+            app_.frame();
+            if (loadStart && !SceneManager::isLoading() && loadMs == 0 &&
+                SceneManager::activeScene() == scene)
+                loadMs = millisecondsSince(*loadStart);
+        }
+        return {loadMs / 1000, app_.longest};
+    }
+
+    // Presses anywhere on what can be touched, but for the header, and some drags.
+    void play(const std::string& scene, float seconds) {
+        app_.logics.clear();
+        app_.wholes.clear();
+        app_.measuring = true;
+        for (float played = 0; played < seconds; played += pressEvery) {
+            if (SceneManager::activeScene() != scene && !isChangingScene()) openScene(scene);
+            std::vector<Vec2> points;
+            for (const auto& [object, point] : touchables()) {
+                if (!object->path().starts_with("AppManager/")) points.push_back(point);
+            }
+            const Vec2 size = Screen::size();
+            const Vec2 anywhere{std::uniform_real_distribution(0.f, size.x)(random_),
+                                std::uniform_real_distribution(0.f, size.y)(random_)};
+            const Vec2 point = points.empty() ? anywhere
+                                              : points[std::uniform_int_distribution<std::size_t>(
+                                                    0, points.size() - 1)(random_)];
+            if (random_() % 3 == 0) {
+                app_.drag(point, anywhere, pressEvery / 2);
+                app_.wait(pressEvery / 2 - 2 * Remote::frameSeconds);
+            } else {
+                app_.tap(point);
+                app_.wait(pressEvery - 3 * Remote::frameSeconds);
+            }
+        }
+        app_.measuring = false;
+    }
+
+private:
+    TimedApp& app_;
+    std::mt19937 random_;
+};
+
+int bench(std::span<char*> arguments) {
+    const auto started = WallClock::now();
+    float seconds = defaultSeconds;
+    int changes = defaultChanges;
+    std::vector<std::string> scenes;
+    for (auto next = arguments.begin(); next != arguments.end(); ++next) {
+        const std::string word = *next;
+        const auto value = [&] {
+            if (++next == arguments.end()) throw std::runtime_error(usage);
+            return std::stod(*next);
+        };
+        if (word == "--seconds")
+            seconds = static_cast<float>(value());
+        else if (word == "--changes")
+            changes = static_cast<int>(value());
+        else if (word.starts_with("-"))
+            throw std::runtime_error(usage);
+        else
+            scenes.push_back(word);
+    }
+    if (scenes.empty()) {
+        for (const SceneEntry& entry : sceneTable()) {
+            if (entry.name != Scenes::INIT_SCREEN && entry.name != Scenes::LOADING_SCREEN)
+                scenes.push_back(entry.name);
+        }
+    }
+
+    ScratchFolder data;
+    TimedApp app({.device = {.dataFolder = data.path()},
+                  .size = {1280, 720},
+                  .output = EngineOptions::Output::offscreen});
+    app.frame();
+    fmt::print("start to the first drawn frame: {:.3f} s\n", millisecondsSince(started) / 1000);
+    // A girl's profile, as a child would have made on the first day.
+    for (const char* key : {"profilesCount", "playerIndex", "activePlayerIndex"})
+        prefs().setInt(key, 1);
+    prefs().setString("gender_1", "girl");
+    app.settle();
+
+    Bench bench(app, 1);
+    printHeading();
+    double worstStall = 0;
+    for (const auto& scene : scenes) {
+        const auto [load, stall] = bench.change(scene);
+        bench.play(scene, seconds);
+        worstStall = std::max(worstStall, stall);
+        print({scene, load, stall, percentile(app.wholes, 0.5), percentile(app.wholes, 0.99),
+               percentile(app.logics, 0.5), percentile(app.logics, 0.99), memory("VmRSS")});
+    }
+    fmt::print("peak resident memory: {:.0f} MiB\n", memory("VmHWM"));
+
+    if (changes > 0) {
+        const double before = memory("VmRSS");
+        for (int change = 1; change <= changes; ++change) {
+            const auto [load, stall] = bench.change(scenes[change % scenes.size()]);
+            worstStall = std::max(worstStall, stall);
+            if (change % 50 == 0 || change == changes)
+                fmt::print("after {} changes: {:.0f} MiB resident\n", change, memory("VmRSS"));
+        }
+        fmt::print("growth over {} changes: {:+.0f} MiB\n", changes, memory("VmRSS") - before);
+    }
+    fmt::print("longest frame while a scene changed: {:.1f} ms\n", worstStall);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace Nimbrook
+
+int main(int count, char** arguments) {
+    try {
+        return Nimbrook::bench(std::span(arguments, count).subspan(1));
+    } catch (const std::exception& failure) {
+        std::cerr << "bench: " << failure.what() << std::endl;
+        return EXIT_FAILURE;
+    }
+}
