@@ -3,16 +3,17 @@
 #include <GLES2/gl2.h>
 
 #include "platform/render/Camera.h"
-#include "platform/render/QuadPainter.h"
 
 namespace Nimbrook {
 
 FrameRenderer::FrameRenderer() {
     glGenFramebuffers(1, &framebuffer_);
+    glGenFramebuffers(1, &viewFramebuffer_);
 }
 
 FrameRenderer::~FrameRenderer() {
     glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteFramebuffers(1, &viewFramebuffer_);
 }
 
 void FrameRenderer::prepareScene() {
@@ -27,21 +28,51 @@ void FrameRenderer::prepareScene() {
     textures_.endScene();
 }
 
-void FrameRenderer::draw(const Rect& viewport, TextureCache::Patience patience) {
+QuadPainter::Supply FrameRenderer::supply(TextureCache::Patience patience) {
+    return [this, patience](const auto& drawing, float scale) {
+        return textures_.get(drawing, scale, patience);
+    };
+}
+
+void FrameRenderer::draw(unsigned framebuffer, const Rect& viewport,
+                         TextureCache::Patience patience) {
     textures_.beginFrame(viewport.size().y);
-    const auto quads = QuadPainter::paint(
-        DrawOrder::Purpose::drawing,
-        [&](const auto& drawing, float scale) { return textures_.get(drawing, scale, patience); });
+    ++frame_;
+    const auto quads = QuadPainter::paint(DrawOrder::Purpose::drawing, supply(patience),
+                                          [&](const CameraView& view, glm::ivec2 pixels) {
+                                              return drawView(view, pixels, patience);
+                                          });
+    std::erase_if(views_, [this](const auto& entry) { return entry.second.frame != frame_; });
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (quads.empty() || !QuadPainter::coversScreen(quads.front()))
         drawer_.clear(viewport, camera().background);
     drawer_.draw(quads, viewport);
+}
+
+const Texture* FrameRenderer::drawView(const CameraView& view, glm::ivec2 pixels,
+                                       TextureCache::Patience patience) {
+    ViewPicture& picture = views_[&view];
+    if (picture.frame == frame_) return &*picture.texture;
+    const Rect covers{{}, Vec2(pixels)};
+    glBindFramebuffer(GL_FRAMEBUFFER, viewFramebuffer_);
+    if (!picture.texture || picture.texture->covers != covers)
+        picture.texture.emplace(Raster{Bitmap(pixels.x, pixels.y), covers, true});
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture->id,
+                           0);
+    const auto quads = QuadPainter::paint(view, pixels, supply(patience));
+    if (quads.empty() || !QuadPainter::coversScreen(quads.front()))
+        drawer_.clear(covers, camera().background);
+    drawer_.draw(quads, covers);
+    picture.frame = frame_;
+    return &*picture.texture;
 }
 
 void FrameRenderer::drawWindow(Vec2 windowSize, TextureCache::Patience patience) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (windowSize != Screen::size()) drawer_.clear({{}, windowSize}, Color::rgb(0));
     const Vec2 corner = glm::floor((windowSize - Screen::size()) / 2.f);
-    draw({corner, corner + Screen::size()}, patience);
+    draw(0, {corner, corner + Screen::size()}, patience);
 }
 
 void FrameRenderer::drawOffscreen(TextureCache::Patience patience) {
@@ -51,7 +82,7 @@ void FrameRenderer::drawOffscreen(TextureCache::Patience patience) {
         target_.emplace(Raster{Bitmap(screen.max.x, screen.max.y), screen});
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_->id, 0);
     }
-    draw(screen, patience);
+    draw(framebuffer_, screen, patience);
     glFinish();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/render/QuadDrawer.h"
+#include "platform/render/QuadPainter.h"
 #include "platform/render/TextureCache.h"
 
 namespace Nimbrook {
@@ -23,12 +24,25 @@ public:
     Bitmap capture(const Rect& pixels);
 
 private:
-    void draw(const Rect& viewport, TextureCache::Patience patience);
+    struct ViewPicture {
+        std::optional<Texture> texture;
+        std::uint64_t frame = 0;
+    };
+
+    // Draws into the framebuffer, into that rectangle of its pixels.
+    void draw(unsigned framebuffer, const Rect& viewport, TextureCache::Patience patience);
+    // Draws each view once a frame, before the screen that shows it.
+    const Texture* drawView(const CameraView& view, glm::ivec2 pixels,
+                            TextureCache::Patience patience);
+    QuadPainter::Supply supply(TextureCache::Patience patience);
 
     TextureCache textures_;
     QuadDrawer drawer_;
     unsigned framebuffer_ = 0;
     std::optional<Texture> target_;
+    unsigned viewFramebuffer_ = 0;
+    std::unordered_map<const CameraView*, ViewPicture> views_;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace Nimbrook

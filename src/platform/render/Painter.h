@@ -6,6 +6,8 @@
 
 namespace Nimbrook {
 
+class CameraView;
+
 class Painter {
 public:
     // `placement` takes picture units to the object's, so it includes `Object::pictureUnit`.
@@ -16,6 +18,8 @@ public:
     virtual void fill(const Rect& rect, Color color) = 0;
     // For the rest of this renderer's turn, places are in the world.
     virtual void useWorldSpace() = 0;
+    // What the view sees this frame, stretched over a rectangle.
+    virtual void drawView(const CameraView& /*view*/, const Rect& /*over*/, Color /*tint*/) {}
 
 protected:
     ~Painter() = default;

@@ -1,6 +1,7 @@
 #include "platform/render/QuadPainter.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/base/Guarded.h"
 #include "platform/render/Camera.h"
@@ -22,15 +23,8 @@ Vec2 pointIn(const Rect& covered, Vec2 point) {
     return {fraction.x, 1 - fraction.y};
 }
 
-// How many pixels one unit becomes, along whichever axis is stretched more.
-float pixelsPerUnit(const Projection& projection, const Affine& placement) {
-    const auto pixels = [&](Vec2 axis) {
-        const Vec3 origin = projection.homogeneous(placement.origin);
-        const Vec3 step = projection.homogeneous(axis) - projection.homogeneous({});
-        return glm::length(Vec2(step) * Screen::size()) / 2 / std::max(origin.z, 1e-6f);
-    };
-    return std::max(pixels(placement.xAxis), pixels(placement.yAxis));
-}
+// Views are drawn no larger than this, however large they are shown.
+constexpr int largestView = 2048;
 
 Affine stretching(const Rect& from, const Rect& to) {
     const Vec2 scale = to.size() / from.size();
@@ -39,18 +33,44 @@ Affine stretching(const Rect& from, const Rect& to) {
 
 }  // namespace
 
-std::vector<Quad> QuadPainter::paint(DrawOrder::Purpose purpose, Supply supply) {
-    QuadPainter painter(purpose == DrawOrder::Purpose::preparing, std::move(supply));
-    for (const Placed& placed : DrawOrder::of(purpose)) {
-        painter.placed_ = &placed;
+std::vector<Quad> QuadPainter::paint(DrawOrder::Purpose purpose, Supply supply, ViewSupply views) {
+    return QuadPainter(purpose == DrawOrder::Purpose::preparing, std::move(supply),
+                       std::move(views), camera().viewProjection(), Screen::size())
+        .paint(DrawOrder::of(purpose));
+}
+
+std::vector<Quad> QuadPainter::paint(const CameraView& view, glm::ivec2 pixels, Supply supply) {
+    // Pictures keep their rows from the top down, as the textures of drawings do.
+    const glm::mat4 worldToClip = glm::scale(glm::mat4(1), {1, -1, 1}) *
+                                  view.viewProjection(float(pixels.x) / float(pixels.y));
+    std::vector<const Object*> leftOut;
+    for (const auto& object : view.leftOut) {
+        if (object) leftOut.push_back(object.get());
+    }
+    return QuadPainter(false, std::move(supply), nullptr, worldToClip, pixels)
+        .paint(DrawOrder::seenBy(worldToClip, leftOut));
+}
+
+std::vector<Quad> QuadPainter::paint(const std::vector<Placed>& order) && {
+    for (const Placed& placed : order) {
+        placed_ = &placed;
         for (const auto& component : placed.components) {
             const auto* renderer = dynamic_cast<const Renderer*>(component.get());
-            if (!renderer || !(renderer->isRunning() || painter.everything_)) continue;
-            painter.projection_ = Projection(placed.toClip);
-            guarded([&] { renderer->draw(painter); });
+            if (!renderer || !(renderer->isRunning() || everything_)) continue;
+            projection_ = Projection(placed.toClip);
+            guarded([&] { renderer->draw(*this); });
         }
     }
-    return std::move(painter.quads_);
+    return std::move(quads_);
+}
+
+float QuadPainter::pixelsPerUnit(const Projection& projection, const Affine& placement) const {
+    const auto pixels = [&](Vec2 axis) {
+        const Vec3 origin = projection.homogeneous(placement.origin);
+        const Vec3 step = projection.homogeneous(axis) - projection.homogeneous({});
+        return glm::length(Vec2(step) * pixels_) / 2 / std::max(origin.z, 1e-6f);
+    };
+    return std::max(pixels(placement.xAxis), pixels(placement.yAxis));
 }
 
 bool QuadPainter::coversScreen(const Quad& quad) {
@@ -64,7 +84,16 @@ bool QuadPainter::coversScreen(const Quad& quad) {
 }
 
 void QuadPainter::useWorldSpace() {
-    projection_ = Projection(camera().viewProjection());
+    projection_ = Projection(worldToClip_);
+}
+
+void QuadPainter::drawView(const CameraView& view, const Rect& over, Color tint) {
+    if (!views_ || !isSeen(over, tint)) return;
+    const Vec2 shown = projection_.toScreen(over).size() / 2.f * pixels_;
+    const glm::ivec2 pixels = glm::clamp(glm::ivec2(glm::ceil(shown)), 1, largestView);
+    if (const Texture* texture = views_(view, pixels)) {
+        add(texture, texture->covers, stretching(texture->covers, over), tint);
+    }
 }
 
 bool QuadPainter::isSeen(const Rect& local, Color tint) const {

@@ -1,6 +1,7 @@
 // The Painter that renderers get: it turns their strokes into quads. Internal to the runtime.
 #pragma once
 
+#include "platform/render/CameraView.h"
 #include "platform/render/Painter.h"
 #include "platform/render/QuadDrawer.h"
 #include "platform/render/TextureCache.h"
@@ -12,20 +13,35 @@ class QuadPainter final : public Painter {
 public:
     // Gives the texture to show for a drawing at that many pixels to a picture unit, or none.
     using Supply = std::function<const Texture*(const TextureCache::DrawingRef&, float scale)>;
+    // Gives what a view sees, drawn at that many pixels, or none.
+    using ViewSupply = std::function<const Texture*(const CameraView&, glm::ivec2 pixels)>;
 
     // The quads of every renderer, from the bottom up. What lies off the screen or under an opaque
     // cover is left out, unless the purpose is to prepare.
-    static std::vector<Quad> paint(DrawOrder::Purpose purpose, Supply supply);
+    static std::vector<Quad> paint(DrawOrder::Purpose purpose, Supply supply,
+                                   ViewSupply views = nullptr);
+    // The quads of what a view sees, for a picture of that many pixels. Views show no views.
+    static std::vector<Quad> paint(const CameraView& view, glm::ivec2 pixels, Supply supply);
     static bool coversScreen(const Quad& quad);
 
     void draw(const Picture& picture, const Affine& placement, Color tint) override;
     void drawPart(const Picture& picture, const Rect& part, const Rect& over, Color tint) override;
     void fill(const Rect& rect, Color color) override;
     void useWorldSpace() override;
+    void drawView(const CameraView& view, const Rect& over, Color tint) override;
 
 private:
-    QuadPainter(bool everything, Supply supply)
-        : everything_(everything), supply_(std::move(supply)) {}
+    QuadPainter(bool everything, Supply supply, ViewSupply views, const glm::mat4& worldToClip,
+                Vec2 pixels)
+        : everything_(everything),
+          supply_(std::move(supply)),
+          views_(std::move(views)),
+          worldToClip_(worldToClip),
+          pixels_(pixels) {}
+
+    std::vector<Quad> paint(const std::vector<Placed>& order) &&;
+    // How many pixels one unit becomes, along whichever axis is stretched more.
+    float pixelsPerUnit(const Projection& projection, const Affine& placement) const;
 
     bool isSeen(const Rect& local, Color tint) const;
     // `area` is in the texture's picture units, which `placement` takes to the object's.
@@ -35,6 +51,10 @@ private:
 
     bool everything_;
     Supply supply_;
+    ViewSupply views_;
+    glm::mat4 worldToClip_;
+    // Of the picture being painted.
+    Vec2 pixels_;
     const Placed* placed_ = nullptr;
     Projection projection_;
     std::vector<Quad> quads_;

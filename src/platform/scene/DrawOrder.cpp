@@ -39,10 +39,22 @@ DrawOrder::DrawOrder(Purpose purpose)
 }
 
 std::vector<Placed> DrawOrder::of(Purpose purpose) {
-    const DrawOrder walk(purpose);
+    return walk(DrawOrder(purpose));
+}
+
+std::vector<Placed> DrawOrder::seenBy(const glm::mat4& worldToClip,
+                                      std::span<const Object* const> leftOut) {
+    DrawOrder order(Purpose::drawing);
+    order.worldToClip_ = worldToClip;
+    order.worldOnly_ = true;
+    order.leftOut_ = leftOut;
+    return walk(order);
+}
+
+std::vector<Placed> DrawOrder::walk(const DrawOrder& order) {
     std::vector<Entry> entries;
     for (const Object* root : {&SceneManager::root(), &SceneManager::persistentRoot()}) {
-        walk.gather(*root, {.toClip = walk.worldToClip_}, 0, 0, entries);
+        order.gather(*root, {.toClip = order.worldToClip_}, 0, 0, entries);
     }
     std::vector<Placed> sorted;
     flatten(entries, sorted);
@@ -77,6 +89,8 @@ void DrawOrder::applyMask(Placed& placed, const Mask& mask, const glm::mat4& mas
 void DrawOrder::gather(const Object& object, Placed placed, int order, float depth,
                        std::vector<Entry>& entries) const {
     if (!object.active_ && purpose_ != Purpose::preparing) return;
+    if (worldOnly_ && (object.isCanvas_ || std::ranges::find(leftOut_, &object) != leftOut_.end()))
+        return;
     order = object.order_.value_or(order);
     depth += object.z;
     placed.object = &object;

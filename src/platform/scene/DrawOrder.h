@@ -43,11 +43,16 @@ public:
     };
 
     static std::vector<Placed> of(Purpose purpose);
+    // The world alone, as a CameraView sees it through `worldToClip`, without the objects left out
+    // and all below them.
+    static std::vector<Placed> seenBy(const glm::mat4& worldToClip,
+                                      std::span<const Object* const> leftOut);
 
 private:
     struct Entry;
 
     explicit DrawOrder(Purpose purpose);
+    static std::vector<Placed> walk(const DrawOrder& order);
     void gather(const Object& object, Placed placed, int order, float depth,
                 std::vector<Entry>& entries) const;
     glm::mat4 localMatrix(const Object& object) const;
@@ -57,6 +62,8 @@ private:
     Purpose purpose_;
     glm::mat4 worldToClip_;
     glm::mat4 canvasToClip_;
+    bool worldOnly_ = false;
+    std::span<const Object* const> leftOut_;
 };
 
 }  // namespace Nimbrook

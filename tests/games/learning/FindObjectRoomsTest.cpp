@@ -379,6 +379,7 @@ TEST(FindObjectRooms, TheGladeIsSearchedWithTheLensHeldOverEachThing) {
     visit.wait(0.5f);
     visit.slide(fingerOver(visit[first].position()), 0.3f);
     visit.wait(1);
+    visit.snap("lens-held");
     EXPECT_FALSE(visit.hears("fx/sparkle"));
     EXPECT_FLOAT_EQ(visit["lens"].scale.x, 1);
     visit.up();

@@ -1,4 +1,5 @@
 #include "platform/render/Bitmap.h"
+#include "platform/render/CameraView.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -43,6 +44,41 @@ TEST(Drawing, OrdersGroupsMasksAndOpacityDecideWhatIsSeen) {
     }
     EXPECT_NEAR(seenAt(screen, {0, 4}).r, 0.5f, 0.01f);
     EXPECT_EQ(Bitmap::decode(screen.encodePng())->pixels, screen.pixels);
+}
+
+TEST(Drawing, AViewShowsTheWorldAtItsOwnPlaceAndSize) {
+    auto visit = bareVisit([](Object& scene) {
+        camera().background = blue;
+        scene.child("low-left").at(-0.5f, -0.5f).sized(1, 1).fill(red);
+        scene.child("right").at(0.5f, 0).sized(1, 2).fill(green);
+        // Seen by the camera but not by the view, which looks through it.
+        auto& lid = scene.child("lid").at(0.5f, 0.5f).sized(0.5f, 0.5f).fill(Color::rgb(0xFFFFFF));
+        scene.canvas("interface")
+            .child("badge")
+            .at(Vec2(-0.25f) * canvasHeight / 10.f)
+            .sized(20, 20)
+            .fill(Color::rgb(0xFFFFFF));
+
+        auto& view = scene.child("view").add<CameraView>();
+        view.leftOut = {lid};
+        // Twice as large as what it shows, and over it.
+        scene.child("lens").sized(4, 4).ordered(1).add<ViewImage>(view);
+    });
+    // Each point of the lens shows the world half as far from the view's middle.
+    const std::pair<Vec2, Color> expected[] = {{{-1, -1}, red},       {{-1, 1}, blue},
+                                               {{1, 0}, green},       {{1, 1}, green},
+                                               {{-0.5f, -0.5f}, red}, {{1.5f, 0}, green}};
+    const Bitmap screen = Screen::capture();
+    for (const auto& [place, color] : expected) {
+        EXPECT_EQ(seenAt(screen, place), color) << place.x << ", " << place.y;
+    }
+    EXPECT_EQ(seenAt(screen, {2.5f, 0}), blue);
+
+    // Moved, it looks elsewhere from the next frame on.
+    visit["view"].setPosition({1, 0});
+    visit.wait(0.05f);
+    EXPECT_EQ(seenAt(Screen::capture(), {-1, 0}), green);
+    EXPECT_EQ(seenAt(Screen::capture(), {1, 0}), blue);
 }
 
 // Pixels along the middle row that are neither the background nor the picture's own colour.

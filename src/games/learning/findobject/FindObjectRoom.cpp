@@ -6,6 +6,7 @@
 #include "games/learning/findobject/FTOAnalyticsTracker.h"
 #include "platform/Runtime.h"
 #include "platform/particles/Particles.h"
+#include "platform/render/CameraView.h"
 
 namespace Nimbrook::FindObject {
 
@@ -37,6 +38,9 @@ constexpr Color foundFrame = Color::rgb(0xB4EBA8);
 constexpr float defaultCameraSize = 5;
 constexpr Vec2 handWaits{9, -7};
 constexpr int lensOrder = 5;
+// Of the glass inside the lens's rim, in its picture.
+constexpr float lensGlassRadius = 1.24f;
+constexpr float lensZoom = 1.6f;
 constexpr float handScale = 0.85f;
 constexpr float spotlightRadius = 1.25f;
 
@@ -149,9 +153,21 @@ BeltRuns addBelt(Object& scene, const Belt& belt) {
     return {seen, unseen};
 }
 
-void addLens(Object& scene, const Lens& lens, const std::string& sheet) {
+// The hand and the dimmer lie over the lens already: seen through it too, they would show twice.
+void addLens(Object& scene, const Lens& lens, const std::string& sheet,
+             std::vector<Handle<Object>> overLens) {
     auto& holder = scene.child("lens").at(lens.at).ordered(lensOrder);
     auto& content = holder.child("content").inactive();
+    // What lies under the glass, enlarged, behind the glass's sheen and rim.
+    auto& follower = scene.child("lens-view");
+    follower.add<FTOCameraFollow>(FTOCameraFollow::Setup{});
+    auto& view = follower.add<CameraView>();
+    view.size = lensGlassRadius / lensZoom;
+    view.leftOut = std::move(overLens);
+    view.leftOut.emplace_back(holder);
+    auto& window = content.child("window").sized(2 * lensGlassRadius, 2 * lensGlassRadius);
+    window.add<Mask>(Mask::Shape::circle);
+    window.child("enlarged").stretched().add<ViewImage>(view);
     content.child("glass").sprite(sheet + "/lens");
     auto& area = holder.add<Collider>(
         Collider::Setup{.radius = lens.radius, .isTrigger = true, .takesTouches = false});
@@ -235,7 +251,7 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
     const auto strip = addStrip(canvas);
     Handle<FillBagWithItems> bag;
     if (!room.bagless) bag = addBag(canvas, room, strip);
-    if (room.lens) addLens(scene, *room.lens, room.sheet);
+    if (room.lens) addLens(scene, *room.lens, room.sheet, {hand, light.dimmer});
 
     auto& level = scene.child("level").add<LevelManager>(LevelManager::Setup{
         .kind = room.kind,

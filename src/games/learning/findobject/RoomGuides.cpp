@@ -184,4 +184,15 @@ void FTOMagnifier::OnUpdate() {
     }
 }
 
+void FTOCameraFollow::OnStarted() {
+    fTOMagnifier_ = SceneManager::root().getInChildren<FTOMagnifier>(Search::includeInactive);
+}
+
+void FTOCameraFollow::OnLateUpdate() {
+    if (!fTOMagnifier_) return;
+    const auto& lens = fTOMagnifier_->object();
+    object().setPosition(lens.position() + setup_.offset);
+    object().scale = lens.worldScale();
+}
+
 }  // namespace Nimbrook::FindObject

@@ -116,4 +116,23 @@ private:
     Handle<LevelManager> levelManager_;
 };
 
+// Keeps its object, which carries the lens's view, at the magnifier plus an offset, and at the
+// magnifier's scale, so that the lens enlarges alike whether it is held or rests.
+class FTOCameraFollow : public Component {
+public:
+    struct Setup {
+        Vec2 offset;
+    };
+
+    explicit FTOCameraFollow(Setup setup) : setup_(setup) {}
+
+    void OnStarted() override;
+    // After the magnifier has moved in this frame.
+    void OnLateUpdate() override;
+
+private:
+    Setup setup_;
+    Handle<FTOMagnifier> fTOMagnifier_;
+};
+
 }  // namespace Nimbrook::FindObject
