@@ -123,6 +123,9 @@ Object& addActionButton(const Popup& popup, std::string name, Picture picture, f
 Object& buildVideoEndScreen(Object& scene, PopUpController& connectionError) {
     const Popup popup = addPopup(scene, "videoEndScreen");
     auto& content = popup.content;
+    // The wheel's own title would read through a shade as a second one: cover it, as the games'
+    // end screen does.
+    content.child("backdrop").sprite("end/backdrop");
 
     auto& banner = content.child("banner").at(0, bannerY);
     banner.child("board").sized(bannerSize.x, bannerSize.y).image("ui/banner");
