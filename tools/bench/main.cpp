@@ -194,10 +194,14 @@ int bench(std::span<char*> arguments) {
     Bench bench(app, 1);
     printHeading();
     double worstStall = 0;
+    std::string worstStallScene;
+    const auto noteStall = [&](const std::string& scene, double stall) {
+        if (stall > worstStall) std::tie(worstStall, worstStallScene) = std::tie(stall, scene);
+    };
     for (const auto& scene : scenes) {
         const auto [load, stall] = bench.change(scene);
         bench.play(scene, seconds);
-        worstStall = std::max(worstStall, stall);
+        noteStall(scene, stall);
         print({scene, load, stall, percentile(app.wholes, 0.5), percentile(app.wholes, 0.99),
                percentile(app.logics, 0.5), percentile(app.logics, 0.99), memory("VmRSS")});
     }
@@ -206,14 +210,15 @@ int bench(std::span<char*> arguments) {
     if (changes > 0) {
         const double before = memory("VmRSS");
         for (int change = 1; change <= changes; ++change) {
-            const auto [load, stall] = bench.change(scenes[change % scenes.size()]);
-            worstStall = std::max(worstStall, stall);
+            const auto& scene = scenes[change % scenes.size()];
+            noteStall(scene, bench.change(scene).second);
             if (change % 50 == 0 || change == changes)
                 fmt::print("after {} changes: {:.0f} MiB resident\n", change, memory("VmRSS"));
         }
         fmt::print("growth over {} changes: {:+.0f} MiB\n", changes, memory("VmRSS") - before);
     }
-    fmt::print("longest frame while a scene changed: {:.1f} ms\n", worstStall);
+    fmt::print("longest frame while a scene changed: {:.1f} ms, on the way to {}\n", worstStall,
+               worstStallScene);
     return EXIT_SUCCESS;
 }
 
