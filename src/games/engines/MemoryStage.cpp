@@ -36,16 +36,17 @@ void MemoryNarrationController::OnCreated() {
 void MemoryNarrationController::OnStarted() {
     if (!AppManager::instance || hub().getUserGender() == AppManager::Genders::female) {
         maleNarration.clear();
+        keptFemale_ = true;
     } else {
         femaleNarration.clear();
+        keptFemale_ = false;
     }
 }
 
 void MemoryNarrationController::PlayAudio(int id) {
     if (!audioSource) return;
     if (AppManager::instance) {
-        const auto& clips =
-            hub().getUserGender() == AppManager::Genders::female ? femaleNarration : maleNarration;
+        const auto& clips = keptFemale_ ? femaleNarration : maleNarration;
         audioSource->clip = clips.at(static_cast<std::size_t>(id));
     }
     if (audioSource->clip) audioSource->play();

@@ -53,6 +53,11 @@ public:
     // Whatever the effects switch says. Without a hub, whatever clip the source has.
     void PlayAudio(int id);
     void StopAudio();
+
+private:
+    // The list kept at start. The gender is not read again: a reset in the settings can change
+    // it in mid-game, and the other list is gone by then.
+    bool keptFemale_ = true;
 };
 
 // The sky behind the board. It fades to a season's picture and lets that season's weather fall.

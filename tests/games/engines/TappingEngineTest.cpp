@@ -1,7 +1,9 @@
 // The tapping engines on the bare runtime: a plain engine with one tile, and a small memory board
 // of two sets without the app around it, so that no spotlight leads the way.
+#include "core/AppManager.h"
 #include "games/engines/MemoryAnalyticsTracker.h"
 #include "games/engines/MemoryCards.h"
+#include "games/engines/MemoryStage.h"
 #include "games/engines/PuzzleManager.h"
 #include "support/Visit.h"
 
@@ -187,6 +189,29 @@ TEST(MemoryAnalyticsTracker, TakesItsNameFromItsScreen) {
     for (const auto& [screen, name] : names) {
         EXPECT_EQ(MemoryAnalyticsTracker(screen).gameName, name);
     }
+}
+
+}  // namespace
+}  // namespace Nimbrook
+
+namespace Nimbrook {
+namespace {
+
+// The reset in the settings wipes the profile in mid-game; the narration keeps the voice it chose.
+TEST(MemoryNarration, KeepsTheVoiceItChoseWhenTheProfileGoesInMidGame) {
+    Visit visit({.child = Child::girl, .scenes = {{"Test", [](Object& scene) {
+                                                       scene.child("narrator")
+                                                           .add<MemoryNarrationController>(
+                                                               {.maleNarration = {"praise/1"},
+                                                                .femaleNarration = {"praise/2"}});
+                                                   }}}});
+    visit.open("Test");
+    auto& narrator = *visit["narrator"].get<MemoryNarrationController>();
+    prefs().deleteAll();
+    ASSERT_EQ(hub().getUserGender(), AppManager::Genders::male);
+    visit.forgetSounds();
+    narrator.PlayAudio(0);
+    EXPECT_TRUE(visit.hears("praise/2", 0.5f));
 }
 
 }  // namespace
