@@ -53,10 +53,27 @@ constexpr int fingerDirections = 8;
 // Unpainted paper.
 constexpr Color unpainted = Palette::white;
 
-// The picker's sheets, two by two, clear of the header.
-constexpr Vec2 sheetSize{450, 350};
-const std::vector<Vec2> sheetPlaces = {{-250, 175}, {250, 175}, {-250, -215}, {250, -215}};
-constexpr float sheetDrawingScale = 0.45f;
+// The picker shows the studio: two drawings pegged to a line across its wall, clear of the header,
+// and two on small easels standing on the floor below them.
+struct Sheet {
+    Picture look;
+    Vec2 at;
+    Vec2 size;
+    // Where the paper's middle is, from the sheet's.
+    Vec2 paper;
+    // How far it sways either way, in degrees.
+    float sway;
+};
+const std::vector<Sheet> sheets = {
+    {"colours/sheet", {-300, 185}, {480, 380}, {0, -5}, 1.6f},
+    {"colours/sheet", {300, 185}, {480, 380}, {0, -5}, 1.6f},
+    {"colours/sheet-easel", {-300, -275}, {500, 520}, {0, 65}, 0.8f},
+    {"colours/sheet-easel", {300, -275}, {500, 520}, {0, 65}, 0.8f},
+};
+constexpr float sheetDrawingScale = 0.5f;
+// A slow sway, each sheet a little out of step with the one before.
+constexpr float swaySeconds = 2.6f;
+constexpr float swayStagger = 0.35f;
 
 // Where on the globe's map the studio is, and what its marker shows.
 constexpr Vec2 studioOnTheMap{75, -95};
@@ -209,19 +226,26 @@ void addPicker(Object& scene) {
                       .sized(2400, 1080)
                       .image("colours/picker-board")
                       .maskedBy(circle);
-    std::vector<Handle<Object>> sheets;
+    std::vector<Handle<Object>> buttons;
     for (std::size_t index = 0; index < drawings.size(); ++index) {
+        const Sheet& place = sheets.at(index);
         auto& sheet = board.child(fmt::format("sheet{}", index))
-                          .at(sheetPlaces.at(index))
-                          .sized(sheetSize.x, sheetSize.y);
-        sheet.image("colours/sheet").button();
-        auto& drawing = sheet.child("drawing").scaled(sheetDrawingScale).grouped();
+                          .at(place.at)
+                          .sized(place.size.x, place.size.y);
+        sheet.image(place.look).button();
+        auto& drawing = sheet.child("drawing").at(place.paper).scaled(sheetDrawingScale).grouped();
         drawRegions(drawing, drawings[index], true);
-        sheets.emplace_back(sheet);
+        sheet.rotation = -place.sway;
+        Tweens::value(&sheet, -place.sway, place.sway, swaySeconds,
+                      [&sheet](float degrees) { sheet.rotation = degrees; })
+            .delay(swayStagger * static_cast<float>(index))
+            .ease(Ease::InOutSine)
+            .loops(Tween::forever, Loop::yoyo);
+        buttons.emplace_back(sheet);
     }
-    picker.add<PopUpController>({.listButtons = sheets, .mask = mask, .shield = shield});
+    picker.add<PopUpController>({.listButtons = buttons, .mask = mask, .shield = shield});
     picker.add<ColorMatchingImagePickController>(
-        {.listButtons = sheets, .bgChoseImage = board, .shield = shield});
+        {.listButtons = buttons, .bgChoseImage = board, .shield = shield});
 }
 
 std::vector<AudioClip> lines(const std::string& name, int count, const char* form) {
