@@ -25,9 +25,9 @@ constexpr int decorationOrder = 1;
 constexpr int spotOrder = 2;
 constexpr int circleOrder = 3;
 
-// The two copies, side by side, and the lanterns below them.
-constexpr float copyX = 362;
-constexpr float copyScale = 0.95f;
+// The two copies, side by side, fill the play area between the header and the lanterns below.
+constexpr float copyX = 330;
+constexpr Vec2 copySize{640, 740};
 constexpr Vec2 lampRowSize{760, 170};
 constexpr Vec2 lampCell{110, 170};
 constexpr float lampSpacing = 30;
@@ -71,9 +71,9 @@ struct Place {
 };
 
 // The shop: four places on the shelf, three on the counter, two on its front.
-constexpr Vec2 shelf1{-240, 150}, shelf2{-80, 150}, shelf3{80, 150}, shelf4{240, 150};
-constexpr Vec2 counter1{-220, 0}, counter2{0, 0}, counter3{220, 0};
-constexpr Vec2 front1{-190, -180}, front2{190, -180};
+constexpr Vec2 shelf1{-225, 150}, shelf2{-75, 150}, shelf3{75, 150}, shelf4{225, 150};
+constexpr Vec2 counter1{-210, 10}, counter2{0, 10}, counter3{210, 10};
+constexpr Vec2 front1{-190, -190}, front2{190, -190};
 constexpr float onShelf = 112, onCounter = 120, onFront = 104;
 
 Place shop() {
@@ -97,20 +97,20 @@ Place shop() {
                     swapped(counter2, "prop/birthday-cake", "prop/cupcake", onCounter),
                     swapped(front1, "prop/purple-heart", "prop/blue-heart", onFront),
                     hidden(shelf4, "prop/lemon", onShelf)}}},
-        .decorations = {{{{"prop/balloon", {-300, 40}, 70, -8}, {"prop/balloon", {300, 40}, 70, 8}},
-                         {{"prop/potted-plant", {-300, 40}, 80},
-                          {"prop/potted-plant", {300, 40}, 80}},
-                         {{"prop/ribbon", {-300, 40}, 70}, {"prop/ribbon", {300, 40}, 70}}}},
-        .asset1 = {"yogurt-shop/sign", {0, 205}, 120},
+        .decorations =
+            {{{{"prop/balloon", {-262, 232}, 60, -8}, {"prop/balloon", {262, 232}, 60, 8}},
+              {{"prop/potted-plant", {-262, 232}, 62}, {"prop/potted-plant", {262, 232}, 62}},
+              {{"prop/ribbon", {-262, 232}, 58}, {"prop/ribbon", {262, 232}, 58}}}},
+        .asset1 = {"yogurt-shop/sign", {0, 255}, 96},
         .intro = "differences/intro-shop",
         .music = "differences/shop-music"};
 }
 
 // The album: sky, sand and grass of the photos, the birthday, and stickers on the page.
-constexpr Vec2 seaSky{-255, 215}, seaSkyRight{-60, 222}, sand{-290, 80};
-constexpr Vec2 gardenSky{270, 215}, grass{60, 75};
-constexpr Vec2 partyLeft{-230, -110}, partyRight{230, -110};
-constexpr Vec2 stickerLeft{-190, -272}, stickerRight{190, -272};
+constexpr Vec2 seaSky{-225, 260}, seaSkyRight{-70, 260}, sand{-235, 135};
+constexpr Vec2 gardenSky{235, 258}, grass{110, 125};
+constexpr Vec2 partyLeft{-225, -110}, partyRight{225, -110};
+constexpr Vec2 stickerLeft{-190, -300}, stickerRight{190, -300};
 constexpr float inPhoto = 88, onPage = 84;
 
 Place album() {
@@ -134,12 +134,13 @@ Place album() {
                         hidden(stickerLeft, "prop/rainbow", onPage),
                         swapped(stickerRight, "prop/yellow-heart", "prop/green-heart", onPage),
                         hidden(seaSkyRight, "prop/kite", inPhoto)}}},
-            .decorations =
-                {{{{"family-album/tape", {-170, 268}, 110, -6},
-                   {"family-album/tape", {170, 268}, 110, 5}},
-                  {{"family-album/clip", {-60, 262}, 36}, {"family-album/clip", {280, 262}, 36}},
-                  {{"family-album/leaf", {0, 0}, 70, 20}, {"family-album/leaf", {290, -285}, 60}}}},
-            .asset1 = {"family-album/doodle", {0, -278}, 130},
+            .decorations = {{{{"family-album/tape", {-150, 318}, 100, -6},
+                              {"family-album/tape", {150, 320}, 100, 5}},
+                             {{"family-album/clip", {-40, 316}, 34},
+                              {"family-album/clip", {270, 312}, 34}},
+                             {{"family-album/leaf", {0, 48}, 56, 20},
+                              {"family-album/leaf", {270, -320}, 52}}}},
+            .asset1 = {"family-album/doodle", {0, -305}, 120},
             .cornered = true,
             .intro = "differences/intro-album",
             .music = "differences/album-music"};
@@ -182,10 +183,11 @@ Object& addSpot(Object& copy, const std::string& name, const Spot& spot, Picture
 Copy addCopy(Object& canvas, const std::string& name, float x, const Place& place, bool isLeft,
              Handle<StdSfxManager> sounds) {
     Copy copy;
-    auto& container = canvas.child(name).at(x, 0).scaled(copyScale);
+    auto& container = canvas.child(name).at(x, 0);
     container.child("picture").ordered(pictureOrder).sprite(place.copy);
     // Presses that miss every spot land here.
-    auto& ground = container.child("ground").sized(680, 620).ordered(pictureOrder).touchable();
+    auto& ground =
+        container.child("ground").sized(copySize.x, copySize.y).ordered(pictureOrder).touchable();
     ground.button().get<Button>()->givesWay = false;
     ground.add<ButtonWrongController>({.stdSfxManager = sounds});
     copy.container = container;
