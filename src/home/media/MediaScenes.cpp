@@ -4,6 +4,7 @@
 
 #include "core/Look.h"
 #include "core/motion/CastMember.h"
+#include "core/motion/Liveliness.h"
 #include "core/popups/Popups.h"
 #include "core/sound/SceneMusic.h"
 #include "home/games/GameButtonTable.h"
@@ -11,7 +12,6 @@
 #include "home/media/MediaSectionRotator.h"
 #include "home/media/SongAnalyticsTracker.h"
 #include "home/media/VideoEndScreenController.h"
-#include "home/wheel/Liveliness.h"
 #include "home/wheel/WheelScenery.h"
 
 namespace Nimbrook {

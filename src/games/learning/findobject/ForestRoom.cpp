@@ -15,12 +15,27 @@ using Category = CustomTypes::ObjectCategory;
 constexpr int wallOrder = -10;
 // The glade is wide: a little over twelve units either side on every screen.
 constexpr float cameraSize = 6.9f;
-constexpr float findSize = 2.1f;
+// From a thing's middle down to where it stands, for each unit of its size.
+constexpr float footing = 0.42f;
 // Where on the map the plane lands: among the pine woods of the north.
 constexpr Vec2 forestOnTheMap{138, -158};
 
-Thing find(std::string name, Category category, TapMotion motion) {
-    return {.name = std::move(name), .category = category, .motion = motion, .size = findSize};
+// Animals breathe as they wait; the nest, the mushroom and the leaf sway.
+Thing animal(std::string name, Category category, TapMotion motion, float size) {
+    return {.name = std::move(name),
+            .category = category,
+            .motion = motion,
+            .size = size,
+            .breathes = true};
+}
+
+Thing find(std::string name, Category category, TapMotion motion, float size) {
+    return {.name = std::move(name), .category = category, .motion = motion, .size = size};
+}
+
+// A thing of that size standing on a branch, the stump, the log, the rock or the grass.
+Vec2 on(float x, float ground, float size) {
+    return {x, ground + footing * size};
 }
 
 RoomDescription glade() {
@@ -30,21 +45,35 @@ RoomDescription glade() {
         .sheet = "forest",
         .cameraSize = cameraSize,
         .pieces = {{"glade", {0, 0}, wallOrder}},
-        .things = {find("owl", Category::table, TapMotion::wobble),
-                   find("bird", Category::table, TapMotion::hop),
-                   find("nest-with-eggs", Category::table, TapMotion::wobble),
-                   find("butterfly", Category::table, TapMotion::swell),
-                   find("snail", Category::Bed, TapMotion::wobble),
-                   find("chipmunk", Category::Bed, TapMotion::hop),
-                   find("lady-beetle", Category::Bed, TapMotion::spin),
-                   find("hedgehog", Category::ground, TapMotion::hop),
-                   find("mushroom", Category::ground, TapMotion::swell),
-                   find("fallen-leaf", Category::ground, TapMotion::spin),
-                   find("fox", Category::ground, TapMotion::hop),
-                   find("rabbit", Category::ground, TapMotion::hop)},
-        .tableSlots = {{-8.6f, 2.6f}, {-1.1f, 2.65f}, {5.6f, 2.6f}, {10.6f, 2.2f}},
-        .bedSlots = {{-5.6f, -0.45f}, {3.3f, -0.2f}, {9.3f, -0.95f}},
-        .groundSlots = {{-10.4f, -2.4f}, {-7, -2.5f}, {-3.2f, -2.3f}, {0.9f, -2.5f}, {6.3f, -2.4f}},
+        .things = {animal("owl", Category::table, TapMotion::wobble, 2.1f),
+                   animal("bird", Category::table, TapMotion::hop, 1.65f),
+                   find("nest-with-eggs", Category::table, TapMotion::wobble, 1.9f),
+                   animal("butterfly", Category::table, TapMotion::swell, 1.65f),
+                   animal("snail", Category::Bed, TapMotion::wobble, 1.7f),
+                   animal("chipmunk", Category::Bed, TapMotion::hop, 1.9f),
+                   animal("lady-beetle", Category::Bed, TapMotion::spin, 1.6f),
+                   animal("hedgehog", Category::ground, TapMotion::hop, 2),
+                   find("mushroom", Category::ground, TapMotion::swell, 1.75f),
+                   find("fallen-leaf", Category::ground, TapMotion::spin, 1.6f),
+                   {.name = "fox",
+                    .category = Category::ground,
+                    .motion = TapMotion::hop,
+                    .size = 2.5f,
+                    .picture = "fox",
+                    .breathes = true},
+                   animal("rabbit", Category::ground, TapMotion::hop, 2.1f)},
+        // The turtle lives in the stream: it looks about, and cheers each find.
+        .dwellers = {{.picture = "cast/tarlo",
+                      .at = {8.4f, -4.5f},
+                      .size = 0.52f,
+                      .order = 1,
+                      .happy = "cheer",
+                      .idle = "wave"}},
+        .tableSlots = {on(-8.6f, 1.72f, 2.1f), on(-1.1f, 1.77f, 1.65f), on(5.6f, 1.72f, 1.9f),
+                       on(10.6f, 1.32f, 1.65f)},
+        .bedSlots = {on(-5.6f, -1.33f, 1.7f), on(3.3f, -1.08f, 1.9f), on(9.3f, -1.83f, 1.6f)},
+        .groundSlots = {on(-10.4f, -3.28f, 2), on(-7, -3.38f, 1.75f), on(-3.2f, -3.18f, 1.6f),
+                        on(0.9f, -3.38f, 2.5f), on(6.3f, -3.28f, 2.1f)},
         .lens = Lens{.at = {-1.5f, 0.6f}, .fromFinger = {-1.1f, 1.3f}},
         .bagless = true,
         .sparkle = Color::rgb(0x59C260),
