@@ -1,6 +1,7 @@
 #include "core/motion/Resident.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "platform/Runtime.h"
@@ -23,6 +24,10 @@ constexpr Shake headShake{.seconds = 0.5f, .strength = 7, .vibrato = 8, .randomn
 
 }  // namespace
 
+float Resident::between(float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(dice_);
+}
+
 Picture Resident::variant(const std::string& suffix) const {
     const std::string name = setup_.picture + "-" + suffix;
     return !suffix.empty() && Picture::exists(name) ? Picture(name) : Picture{};
@@ -34,7 +39,8 @@ void Resident::OnCreated() {
     happy_ = variant(setup_.happy);
     idle_ = variant(setup_.idle);
     restScale_ = object().scale;
-    breath_ = Random::between(0, fullTurn);
+    dice_.seed(static_cast<unsigned>(std::hash<std::string>{}(setup_.picture)));
+    breath_ = between(0, fullTurn);
 }
 
 void Resident::OnEnabled() {
@@ -73,7 +79,7 @@ void Resident::console() {
 Routine Resident::liveOn() {
     int pause = 0;
     while (true) {
-        co_await seconds(Random::between(shortestStare, longestStare));
+        co_await seconds(between(shortestStare, longestStare));
         if (isCheering()) continue;
         const bool looks = idle_ && ++pause % looksEvery == 0;
         const Picture& other = looks ? idle_ : blink_;

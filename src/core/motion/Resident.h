@@ -10,6 +10,7 @@
 // "<picture>-<happy>" and "<picture>-<idle>".
 #pragma once
 
+#include <random>
 #include <string>
 
 #include "platform/scene/Object.h"
@@ -42,6 +43,8 @@ public:
     void OnUpdate() override;
 
 private:
+    // Its own dice, so that its idling leaves the game's random draws as they were.
+    float between(float low, float high);
     Picture variant(const std::string& suffix) const;
     void show(const Picture& picture);
     Routine liveOn();
@@ -50,6 +53,7 @@ private:
     Picture blink_, happy_, happyBlink_, idle_;
     Vec2 restScale_{1};
     float restY_ = 0;
+    std::minstd_rand dice_;
     float breath_ = 0;
     float cheering_ = 0;
     bool hopping_ = false;

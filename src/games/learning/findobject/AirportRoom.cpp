@@ -16,7 +16,7 @@ constexpr int wallOrder = -10;
 constexpr int curtainOrder = 3;
 // The top of the belt, where the luggage stands, and the floor in front of it.
 constexpr float beltTop = -0.12f;
-constexpr float floorLine = -2.7f;
+constexpr float floorLine = -2.5f;
 // From a thing's middle down to where it stands, for each unit of its size.
 constexpr float footing = 0.42f;
 constexpr float curtainX = 6.2f;

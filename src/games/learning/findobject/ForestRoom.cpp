@@ -39,53 +39,52 @@ Vec2 on(float x, float ground, float size) {
 }
 
 RoomDescription glade() {
-    return {
-        .kind = RoomKind::forest,
-        .screen = ScreenNames::FTOForest,
-        .sheet = "forest",
-        .cameraSize = cameraSize,
-        .pieces = {{"glade", {0, 0}, wallOrder}},
-        .things = {animal("owl", Category::table, TapMotion::wobble, 2.1f),
-                   animal("bird", Category::table, TapMotion::hop, 1.65f),
-                   find("nest-with-eggs", Category::table, TapMotion::wobble, 1.9f),
-                   animal("butterfly", Category::table, TapMotion::swell, 1.65f),
-                   animal("snail", Category::Bed, TapMotion::wobble, 1.7f),
-                   animal("chipmunk", Category::Bed, TapMotion::hop, 1.9f),
-                   animal("lady-beetle", Category::Bed, TapMotion::spin, 1.6f),
-                   animal("hedgehog", Category::ground, TapMotion::hop, 2),
-                   find("mushroom", Category::ground, TapMotion::swell, 1.75f),
-                   find("fallen-leaf", Category::ground, TapMotion::spin, 1.6f),
-                   {.name = "fox",
-                    .category = Category::ground,
-                    .motion = TapMotion::hop,
-                    .size = 2.5f,
-                    .picture = "fox",
-                    .breathes = true},
-                   animal("rabbit", Category::ground, TapMotion::hop, 2.1f)},
-        // The turtle lives in the stream: it looks about, and cheers each find.
-        .dwellers = {{.picture = "cast/tarlo",
-                      .at = {8.4f, -4.5f},
-                      .size = 0.52f,
-                      .order = 1,
-                      .happy = "cheer",
-                      .idle = "wave"}},
-        .tableSlots = {on(-8.6f, 1.72f, 2.1f), on(-1.1f, 1.77f, 1.65f), on(5.6f, 1.72f, 1.9f),
-                       on(10.6f, 1.32f, 1.65f)},
-        .bedSlots = {on(-5.6f, -1.33f, 1.7f), on(3.3f, -1.08f, 1.9f), on(9.3f, -1.83f, 1.6f)},
-        .groundSlots = {on(-10.4f, -3.28f, 2), on(-7, -3.38f, 1.75f), on(-3.2f, -3.18f, 1.6f),
-                        on(0.9f, -3.38f, 2.5f), on(6.3f, -3.28f, 2.1f)},
-        .lens = Lens{.at = {-1.5f, 0.6f}, .fromFinger = {-1.1f, 1.3f}},
-        .bagless = true,
-        .sparkle = Color::rgb(0x59C260),
-        .extras = [](Object& scene, LevelManager& level) {
-            const Handle<LevelManager> room(&level);
-            addTravelGlobe(scene, {.destination = forestOnTheMap,
-                                   .landmark = "prop/deciduous-tree",
-                                   .narration = "forest/journey",
-                                   .onArrived = [room] {
-                                       if (room) room->StartGame();
-                                   }});
-        }};
+    return {.kind = RoomKind::forest,
+            .screen = ScreenNames::FTOForest,
+            .sheet = "forest",
+            .cameraSize = cameraSize,
+            .pieces = {{"glade", {0, 0}, wallOrder}},
+            .things = {animal("owl", Category::table, TapMotion::wobble, 2.3f),
+                       animal("bird", Category::table, TapMotion::hop, 1.95f),
+                       find("nest-with-eggs", Category::table, TapMotion::wobble, 2.1f),
+                       animal("butterfly", Category::table, TapMotion::swell, 1.95f),
+                       animal("snail", Category::Bed, TapMotion::wobble, 2),
+                       animal("chipmunk", Category::Bed, TapMotion::hop, 2.1f),
+                       animal("lady-beetle", Category::Bed, TapMotion::spin, 1.95f),
+                       animal("hedgehog", Category::ground, TapMotion::hop, 2.2f),
+                       find("mushroom", Category::ground, TapMotion::swell, 2),
+                       find("fallen-leaf", Category::ground, TapMotion::spin, 1.95f),
+                       {.name = "fox",
+                        .category = Category::ground,
+                        .motion = TapMotion::hop,
+                        .size = 2.6f,
+                        .picture = "fox",
+                        .breathes = true},
+                       animal("rabbit", Category::ground, TapMotion::hop, 2.3f)},
+            // The turtle lives in the stream: it looks about, and cheers each find.
+            .dwellers = {{.picture = "cast/tarlo",
+                          .at = {8.4f, -4.5f},
+                          .size = 0.52f,
+                          .order = 1,
+                          .happy = "cheer",
+                          .idle = "wave"}},
+            .tableSlots = {on(-8.6f, 1.72f, 2.3f), on(-1.1f, 1.77f, 1.95f), on(5.6f, 1.72f, 2.1f),
+                           on(10.6f, 1.32f, 1.95f)},
+            .bedSlots = {on(-5.6f, -1.33f, 2), on(3.3f, -1.08f, 2.1f), on(9.3f, -1.83f, 1.95f)},
+            .groundSlots = {on(-10.4f, -3.28f, 2.2f), on(-7, -3.38f, 2), on(-3.2f, -3.18f, 1.95f),
+                            on(0.9f, -3.38f, 2.6f), on(6.3f, -3.28f, 2.3f)},
+            .lens = Lens{.at = {-1.5f, 0.6f}, .fromFinger = {-1.1f, 1.3f}},
+            .bagless = true,
+            .sparkle = Color::rgb(0x59C260),
+            .extras = [](Object& scene, LevelManager& level) {
+                const Handle<LevelManager> room(&level);
+                addTravelGlobe(scene, {.destination = forestOnTheMap,
+                                       .landmark = "prop/deciduous-tree",
+                                       .narration = "forest/journey",
+                                       .onArrived = [room] {
+                                           if (room) room->StartGame();
+                                       }});
+            }};
 }
 
 }  // namespace
