@@ -41,6 +41,8 @@ constexpr int shadowOrder = 4;
 constexpr Vec2 shadowAt{0, -0.42f};
 constexpr float shadowScale = 0.55f;
 constexpr float ledgeMargin = 0.3f;
+// Rough enough that a thing lying turned does not creep along it.
+constexpr float ledgeFriction = 1;
 constexpr float wallThickness = 0.4f;
 constexpr float handScale = 0.9f;
 // The cat watches from the windowsill, between the chest and the basket.
@@ -165,9 +167,11 @@ float turnedHeight(float size, float degrees) {
 Object& addThing(Object& room, const Thing& thing) {
     const float line = (thing.far ? farLine : nearLine) + thing.lift;
     const float height = turnedHeight(thing.size, thing.turn);
-    auto& ledge = room.child(fmt::format("ledge{}", static_cast<int>(thing.id)))
-                      .at(thing.x, line)
-                      .collider({height + ledgeMargin, 0.1f}, {0, -0.05f});
+    auto& ledge = room.child(fmt::format("ledge{}", static_cast<int>(thing.id))).at(thing.x, line);
+    ledge.add<Collider>(Collider::Setup{.size = {height + ledgeMargin, 0.1f},
+                                        .offset = {0, -0.05f},
+                                        .takesTouches = false,
+                                        .friction = ledgeFriction});
     ledge.add<CleaningDroppable>({.boundariesCollider = true});
     auto& item = room.child(fmt::format("thing{}", static_cast<int>(thing.id)))
                      .at(thing.x, line + height / 2)
