@@ -31,7 +31,7 @@ constexpr int thingOrder = 6;
 constexpr float furnitureBase = -2.05f;
 constexpr float floorTop = -4.95f;
 // A drop area begins a little above the floor, so that a thing that lies in front of it on the
-// floor does not touch it.
+// floor does not touch it, and reaches as far above the furniture.
 constexpr float areaLift = 0.55f;
 // The mess lies in two bands of the floor, the near one in front of the far one.
 constexpr float nearLine = -4.9f, farLine = -3.06f;
@@ -127,11 +127,10 @@ const std::vector<Furniture> furniture = {
 };
 
 Object& addFurniture(Object& room, const Furniture& piece) {
-    const Vec2 reach{piece.area.x, piece.area.y - areaLift};
     auto& area = room.child(piece.name)
                      .at(piece.x, furnitureBase)
                      .sprite("room/" + piece.name, furnitureOrder)
-                     .collider(reach, {0, areaLift + reach.y / 2});
+                     .collider(piece.area, {0, areaLift + piece.area.y / 2});
     std::vector<Handle<Object>> pictures;
     std::vector<int> correct;
     for (const auto& tidy : piece.tidy) {
