@@ -19,6 +19,7 @@ constexpr float shortestStare = 1.6f, longestStare = 4.2f;
 constexpr int looksEvery = 3;
 constexpr float cheerSeconds = 1.6f;
 constexpr float hopSeconds = 0.5f;
+constexpr float greetSeconds = 1;
 constexpr float joy = 0.12f;
 constexpr Shake headShake{.seconds = 0.5f, .strength = 7, .vibrato = 8, .randomness = 10};
 
@@ -70,6 +71,26 @@ void Resident::cheer() {
     object().jumpTo(object().position(), setup_.hopHeight, 1, hopSeconds).onComplete(this, [this] {
         hopping_ = false;
     });
+}
+
+void Resident::greet() {
+    if (isCheering()) return;
+    cheering_ = greetSeconds;
+    show(idle_ ? idle_ : happy_ ? happy_ : Picture(setup_.picture));
+    object().punch(joy, hopSeconds);
+}
+
+void Resident::OnTapped() {
+    greet();
+}
+
+void touchedOnItsInk(Object& resident) {
+    auto& area = resident.add<Touchable>();
+    const Handle<Object> self(&resident);
+    area.filter = [self](Vec2 local) {
+        const auto sprite = self ? self->get<Sprite>() : nullptr;
+        return sprite && sprite->picture.isSolidAt(local / self->pictureUnit());
+    };
 }
 
 void Resident::console() {

@@ -6,6 +6,8 @@
 //     cat.add<Resident>(Resident::Setup{.picture = "travel/cat"});
 //     level.found.add(&cat, [&cat] { cat.get<Resident>()->cheer(); });
 //
+// With a touch area of its own, it greets the finger that touches it; `touchedOnItsInk` makes
+// one that only the picture's ink answers to.
 // The pictures are the sheet's "<picture>", and if the sheet has them "<picture>-blink",
 // "<picture>-<happy>" and "<picture>-<idle>".
 #pragma once
@@ -36,11 +38,14 @@ public:
     void cheer();
     // A wrong move: a small shake of the head, nothing that frightens.
     void console();
+    // Touched itself: it looks up, or waves, with a little bounce.
+    void greet();
     bool isCheering() const { return cheering_ > 0; }
 
     void OnCreated() override;
     void OnEnabled() override;
     void OnUpdate() override;
+    void OnTapped() override;
 
 private:
     // Its own dice, so that its idling leaves the game's random draws as they were.
@@ -58,5 +63,8 @@ private:
     float cheering_ = 0;
     bool hopping_ = false;
 };
+
+// Lets presses reach the resident on its picture's ink only, not on the clear round it.
+void touchedOnItsInk(Object& resident);
 
 }  // namespace Nimbrook

@@ -211,6 +211,7 @@ void buildCleaningRoomScene(Object& scene) {
         if (thing.id == greenBook) firstBook = item;
     }
     auto& cat = room.child("cat").at(catAt).scaled(catSize).sprite("travel/cat", catOrder);
+    touchedOnItsInk(cat);
     const Handle<Resident> resident(&cat.add<Resident>(Resident::Setup{.picture = "travel/cat"}));
     auto& hand = addHand(scene).scaled(handScale).inactive();
     auto& controller = room.add<CleaningRoomController>(

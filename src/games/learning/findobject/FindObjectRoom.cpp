@@ -264,6 +264,7 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
                 .at(dweller.at)
                 .scaled(dweller.mirrored ? -dweller.size : dweller.size, dweller.size)
                 .sprite(dweller.picture, dweller.order);
+        touchedOnItsInk(figure);
         residents.emplace_back(figure.add<Resident>(Resident::Setup{
             .picture = dweller.picture, .happy = dweller.happy, .idle = dweller.idle}));
     }

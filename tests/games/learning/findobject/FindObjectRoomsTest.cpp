@@ -194,6 +194,9 @@ TEST(FindObjectRooms, TheKitchenCupboardsOpenAndTheEmptyOneClosesAgain) {
     visit.wait(0.5f);
     EXPECT_TRUE(visit.sees("corner-cupboard/closed"));
     EXPECT_TRUE(breathes(visit, "dweller-vesko"));
+    // Touched, Vesko waves back.
+    visit.tap("dweller-vesko");
+    EXPECT_TRUE(answersWith(visit, "dweller-vesko", "cast/vesko-wave"));
     visit.tap(first);
     ASSERT_TRUE(visit.hears("fx/sparkle", 1));
     EXPECT_TRUE(answersWith(visit, "dweller-vesko", "cast/vesko-cheer"));
