@@ -52,7 +52,9 @@ void garbageYard(Object& scene) {
                                                            .containerRight = slots[2],
                                                            .listContainers = containers,
                                                            .sfxManager = sounds,
-                                                           .tutorialContainer = hand});
+                                                           .tutorialContainer = hand,
+                                                           .startsWhenLanded = true,
+                                                           .gameType = ScreenNames::SortGarbage});
     addTravelGlobe(scene, {.destination = {40, -105},
                            .landmark = "prop/wastebasket",
                            .onArrived = [handle = Handle<SwipeController>(game)] {
@@ -102,6 +104,7 @@ TEST(SortingGarbage, WaitsForTheGlobeAndSaysSoAtAWrongBin) {
             [&] { return visit.hears("orchard/knock-1") || visit.hears("orchard/knock-2"); },
             1.5f));
         EXPECT_FALSE(visit[fmt::format("container{}", item->second)].isTweening());
+
     }
     std::optional<std::pair<std::string, int>> item;
     ASSERT_TRUE(visit.waitUntil([&] { return (item = waitingItem(visit)).has_value(); }, 6));

@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "core/AppManager.h"
-#include "core/Scenes.h"
 #include "games/learning/sorting/MonkeyController.h"
 #include "games/learning/sorting/SfxManager.h"
 #include "games/learning/sorting/SortingGameContainerController.h"
@@ -40,10 +39,6 @@ constexpr Shake landingShake{.seconds = 0.4f, .strength = 0.1f, .vibrato = 11, .
 constexpr float nextItemDelay = 0.2f, praiseDelay = 0.2f, wrongDelay = 0.2f;
 constexpr float doneVoiceDelay = 1.2f, endScreenDelay = 3, endScreenDelayUnjudged = 1;
 constexpr float shortestRepop = 0.05f, longestRepop = 0.2f, repopDelay = 0.05f;
-
-bool inScene(const std::string& scene) {
-    return SceneManager::activeScene() == scene;
-}
 
 Handle<Sprite> spriteOf(const Object& object) {
     return object.get<Sprite>();
@@ -96,10 +91,7 @@ void SwipeController::startSequence() {
     }
     maxCorrectIndex = drawTarget();
     hub().showProgressBar(maxCorrectIndex, false, false);
-    if ((inScene(Scenes::SORTING_GAME_GARBAGE) || inScene(Scenes::COLOR_MATCHING_BUTTERFLY)) &&
-        hub().progressBar) {
-        hub().progressBar->setActive(false);
-    }
+    if (setup_.startsWhenLanded && hub().progressBar) hub().progressBar->setActive(false);
     reportStart();
     prepareTrailAndLesson();
     startGame_();
@@ -109,13 +101,7 @@ void SwipeController::reportStart() {
     const auto tracker = SortingGamesAnalyticsTracker::Instance();
     if (!tracker) return;
     tracker->totalItemsCount = maxCorrectIndex;
-    if (inScene(Scenes::SORTING_GAME_COLORS)) {
-        tracker->setGameType(ScreenNames::SortFruit);
-    } else if (inScene(Scenes::SORTING_GAME_EMOTIONS)) {
-        tracker->setGameType(ScreenNames::SortEmotion);
-    } else if (inScene(Scenes::SORTING_GAME_GARBAGE)) {
-        tracker->setGameType(ScreenNames::SortGarbage);
-    }
+    if (setup_.gameType) tracker->setGameType(*setup_.gameType);
 }
 
 void SwipeController::prepareTrailAndLesson() {
@@ -148,16 +134,16 @@ void SwipeController::startGame_() {
     itemDefaultPosition = item->position();
     itemDefaultRotation = 1;
     chooseThrowStyle();
-    if (!inScene(Scenes::SORTING_GAME_GARBAGE)) addNewItem();
+    if (!setup_.startsWhenLanded) addNewItem();
     isSwiping = false;
     hub().showAudioIconIndecator();
 }
 
 void SwipeController::chooseThrowStyle() {
-    if (inScene(Scenes::SORTING_GAME_COLORS)) {
+    if (setup_.monkey) {
         itemThrowScale = Vec2(0.3f);
         hasMonkey = true;
-        if (setup_.monkey) setup_.monkey->scale = {};
+        setup_.monkey->scale = {};
     } else {
         itemThrowScale = Vec2(0.2f);
         hasMonkey = false;
