@@ -40,6 +40,14 @@ constexpr float nextItemDelay = 0.2f, praiseDelay = 0.2f, wrongDelay = 0.2f;
 constexpr float doneVoiceDelay = 1.2f, endScreenDelay = 3, endScreenDelayUnjudged = 1;
 constexpr float shortestRepop = 0.05f, longestRepop = 0.2f, repopDelay = 0.05f;
 
+// Whatever it holds, drawn or not: the parts' own children shake with them as well.
+void shakeEverythingBelow(const Object& container) {
+    for (const auto& part : container.children()) {
+        part->shakeScale(landingShake);
+        shakeEverythingBelow(*part);
+    }
+}
+
 Handle<Sprite> spriteOf(const Object& object) {
     return object.get<Sprite>();
 }
@@ -347,9 +355,7 @@ void SwipeController::shakeContainer() {
         setup_.sfxManager->playHitBasket();
         return;
     }
-    for (const auto& part : activeContainer->getAllInChildren<Renderer>()) {
-        if (&part->object() != &*activeContainer) part->object().shakeScale(landingShake);
-    }
+    shakeEverythingBelow(*activeContainer);
     setup_.sfxManager->playHit();
 }
 
