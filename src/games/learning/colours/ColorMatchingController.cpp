@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/AppManager.h"
-#include "core/Scenes.h"
 #include "core/sound/MuteController.h"
 #include "core/sound/SfxAppManager.h"
 #include "core/tutorial/HandTutorialController.h"
@@ -62,10 +61,6 @@ bool sameColour(Color a, Color b, float tolerance) {
 }
 
 }  // namespace ColorMatching
-
-bool ColorMatchingController::isButterflyGame() const {
-    return SceneManager::activeScene() == Scenes::COLOR_MATCHING_BUTTERFLY;
-}
 
 void ColorMatchingController::OnCreated() {
     audioSource_ = object().add<AudioSource>();

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/AppManager.h"
-#include "core/Scenes.h"
 #include "core/sound/SfxAppManager.h"
 #include "games/learning/difference/GameProgressController.h"
 #include "games/learning/difference/StdIceCreamAnalyticsTracker.h"
@@ -88,7 +87,6 @@ void StdGameController::OnStarted() {
         tracker->setGameType(ScreenNames::StdFrozenYogurt);
         tracker->setTotalLevels(gameLevelMax);
     }
-    isIceCreamGame_ = SceneManager::activeScene() == Scenes::STD_ICE_CREAM_GAME;
     lamps_ = setup_.lampContainer->get<GameProgressController>();
     animateUI(true, false);
     startRoutine(prepareLevel(0));
@@ -213,7 +211,7 @@ void StdGameController::onClick(Handle<Object> item, int index) {
     listSolved_[index] = 1;
 
     Vec2 position = item->localPosition;
-    if (!isIceCreamGame_) {
+    if (setup_.circleOnSpotChild) {
         const auto children = item->children();
         if (!children.empty()) position += children.front()->localPosition;
     }
