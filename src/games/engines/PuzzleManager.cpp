@@ -10,7 +10,6 @@ namespace {
 
 constexpr float firstEnableDelay = 1;
 constexpr float endScreenDelay = 0.5f;
-constexpr int endScore = 10;
 // The sequencer's own zoom, for a third engine.
 constexpr int zoomedEngineIndex = 2;
 constexpr float zoomedSize = 4.5f;
@@ -79,8 +78,7 @@ void PuzzleManager::OnPuzzleCompleted(int points, int numberOfQuestions) {
     totalNumberOfQuestions_ += numberOfQuestions;
     if (!AppManager::instance) return;
     if (auto tracker = trackerOf<CaptureOnceTracker>()) tracker->isCompleted = 1;
-    hub().isWon = true;
-    hub().ShowEndScreen(SceneManager::activeScene(), endScore, endScreenDelay);
+    hub().endGame(true, endScreenDelay);
 }
 
 void PuzzleManager::OnPuzzleSkipped(int points, int numberOfQuestions) {

@@ -266,8 +266,7 @@ void ColorMatchingController::onSuccess() {
     ColorMatching::storeImageIndex(activeImageIndex_ + 1);
     hub().setPaused(true);
     if (const auto tracker = MatchingColorAnalyticsTracker::Instance()) tracker->setIsCompleted(1);
-    hub().isWon = true;
-    hub().ShowEndScreen("", 0, endScreenDelay);
+    hub().endGame(true, endScreenDelay);
 }
 
 }  // namespace Nimbrook

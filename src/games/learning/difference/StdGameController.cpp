@@ -194,7 +194,11 @@ void StdGameController::addButton(Object& item, int index) {
     if (!item.get<Button>()) item.button();
     auto& button = *item.get<Button>();
     if (const auto spot = item.get<FtdItemController>()) spot->isCorrect_ = true;
-    if (const auto area = item.get<TouchArea>()) area->takesTouches = true;
+    // A spot takes no tap while the app is paused; the page around it still counts a miss.
+    if (const auto area = item.get<TouchArea>()) {
+        area->takesTouches = true;
+        area->partOfPlay = true;
+    }
     button.setInteractable(true);
     button.givesWay = false;
     button.onClick.clear();
@@ -202,7 +206,7 @@ void StdGameController::addButton(Object& item, int index) {
 }
 
 void StdGameController::onClick(Handle<Object> item, int index) {
-    if (hub().paused || !item) return;
+    if (!item) return;
     const auto spot = item->get<FtdItemController>();
     if (!spot || !spot->isCorrect_ || listSolved_.at(index) != 0) return;
     if (const auto tracker = StdIceCreamAnalyticsTracker::Instance()) {
@@ -284,8 +288,7 @@ void StdGameController::loadNext() {
     }
     if (const auto tracker = StdIceCreamAnalyticsTracker::Instance()) tracker->setIsCompleted(1);
     hub().addStepProgressbar(true);
-    hub().isWon = true;
-    hub().ShowEndScreen("", 0, endScreenDelay);
+    hub().endGame(true, endScreenDelay);
 }
 
 void StdGameController::animateUI(bool outScreen, bool animate) {

@@ -308,8 +308,7 @@ Routine LevelManager::EndAnimation() {
     }
     if (!AppManager::instance) co_return;
     if (auto tracker = FTOAnalyticsTracker::Instance()) tracker->isCompleted = 1;
-    hub().isWon = true;
-    hub().ShowEndScreen("FTO Travel", 10, endScreenDelay);
+    hub().endGame(true, endScreenDelay);
 }
 
 }  // namespace Nimbrook::FindObject

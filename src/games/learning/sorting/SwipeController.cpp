@@ -282,19 +282,21 @@ void SwipeController::onAudioIconHidden() {
 }
 
 void SwipeController::OnUpdate() {
-    if (gameStarted && !hub().paused) onPC();
+    if (gameStarted) onPC();
 }
 
 void SwipeController::onPC() {
-    const auto& finger = pointer();
+    // Neither the header's presses nor those of a pause are the game's.
+    const auto& finger = worldPointer();
     if (finger.pressed) {
-        // The header's buttons are not the game's.
-        if (finger.isOnInterface()) return;
         isSwiping = true;
         a_pos = finger.world();
     } else if (finger.released) {
         isSwiping = false;
         b_pos = finger.world();
+    } else if (!finger.held) {
+        // A pause drops the swipe under way.
+        isSwiping = false;
     }
     if (isSwiping) b_pos = finger.world();
     Calculate();
@@ -385,8 +387,7 @@ void SwipeController::win() {
     setup_.sfxManager->playVoDone(doneVoiceDelay);
     if (const auto tracker = SortingGamesAnalyticsTracker::Instance()) tracker->isCompleted = 1;
     gameStarted = false;
-    hub().isWon = true;
-    hub().ShowEndScreen("", 0, endScreenDelay);
+    hub().endGame(true, endScreenDelay);
 }
 
 void SwipeController::judgeRight(bool reshuffles) {

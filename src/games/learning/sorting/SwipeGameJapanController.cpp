@@ -261,9 +261,7 @@ void SwipeGameJapanController::checkIfCorrect() {
 
 void SwipeGameJapanController::showEndScreenOnLoseWithDelay() {
     if (const auto tracker = SortingGamesAnalyticsTracker::Instance()) tracker->isCompleted = 1;
-    hub().isWon = false;
-    hub().setPaused(true);
-    hub().ShowEndScreen("", 0, loseEndScreenDelay);
+    hub().endGame(false, loseEndScreenDelay);
 }
 
 }  // namespace Nimbrook
