@@ -35,8 +35,7 @@ Vec2 onFloor(float x, float size) {
 }
 
 RoomDescription hall() {
-    return {.kind = RoomKind::belt,
-            .screen = ScreenNames::FTOAirport,
+    return {.screen = ScreenNames::FTOAirport,
             .sheet = "airport",
             .pieces = {{"hall", {0, 0}, wallOrder},
                        {"curtain-left", {-curtainX, 0}, curtainOrder},

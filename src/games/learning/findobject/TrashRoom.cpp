@@ -23,7 +23,6 @@ Vec2 on(float x, float top, float size) {
 
 RoomDescription kitchen() {
     return {
-        .kind = RoomKind::closets,
         .screen = ScreenNames::FTOGarbage,
         .sheet = "kitchen",
         .pieces = {{"kitchen", {0, 0}, wallOrder}},

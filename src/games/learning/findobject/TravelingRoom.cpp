@@ -14,7 +14,6 @@ constexpr int wallOrder = -10;
 
 RoomDescription bedroom() {
     return {
-        .kind = RoomKind::plain,
         .screen = ScreenNames::FTOTraveling,
         .sheet = "travel",
         .pieces = {{"bedroom", {0, 0}, wallOrder}},
