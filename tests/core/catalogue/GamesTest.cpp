@@ -7,6 +7,8 @@
 #include "core/Scenes.h"
 #include "core/catalogue/ContentTitles.h"
 #include "core/catalogue/ParentsSectionData.h"
+#include "support/Reported.h"
+#include "support/Visit.h"
 
 namespace Nimbrook {
 namespace {
@@ -204,6 +206,24 @@ TEST(Games, AreFoundBySceneOrButtonAndTheWheelKnowsOnlyItsOwn) {
     EXPECT_FALSE(gameCard(X_O_GAME));
     EXPECT_EQ(gameTitle("btnGameMatchingJobs"), gameTitle(MATCHING_GAME_JOBS));
     EXPECT_EQ(gameTitle("Nowhere"), "");
+}
+
+// What a built game's list entry says of its session is what its tracker reports when the child
+// leaves it.
+TEST(Games, ThatAreBuiltReportUnderTheirEntrysSessionAndCategory) {
+    Visit visit({.child = Child::girl});
+    for (const Game& game : games()) {
+        if (!game.build) continue;
+        visit.open(std::string(game.scene));
+        visit.wait(2);
+        visit.back();
+        ASSERT_TRUE(visit.arrivesAt(GAMES_NAVIGATOR_SCREEN)) << game.scene;
+        const auto events = sentEvents(std::string(game.session));
+        ASSERT_FALSE(events.empty()) << game.scene << " sent no " << game.session;
+        if (events.back().keys().starts_with("category")) {
+            EXPECT_EQ(events.back().text("category"), game.category) << game.scene;
+        }
+    }
 }
 
 }  // namespace
