@@ -83,9 +83,18 @@ public:
     // Saves <test>-<label>.png in the folder that NIMBROOK_SHOTS names, if it is set.
     void snap(const std::string& label);
 
+    // Each frame in which two spoken lines were heard at once, as "a + b in Scene"; the first
+    // hundred since the visit began.
+    const std::vector<std::string>& linesHeardTogether() const { return together_; }
+    void frame() override;
+
 private:
     std::vector<std::string> heard_;
+    std::vector<std::string> together_;
 };
+
+// Whether the clip is a spoken line of assets/voice, and not a tune or an effect.
+bool isSpokenLine(const std::string& clip);
 
 // A visit to one scene of the test's own, on the bare runtime.
 inline Visit bareVisit(Template scene, Vec2 size = wideScreen) {
