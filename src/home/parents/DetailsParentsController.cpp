@@ -3,7 +3,6 @@
 #include "analytics/Tracker.h"
 #include "core/AppManager.h"
 #include "core/popups/PopUpController.h"
-#include "core/sound/MuteController.h"
 #include "core/sound/SfxAppManager.h"
 #include "home/media/Films.h"
 #include "home/parents/ParentsTrackers.h"
@@ -124,7 +123,7 @@ void DetailsParentsController::playAudioVO() {
 }
 
 void DetailsParentsController::onListen() {
-    if (!hub().sfxMute) hub().sfxAppManager->playButtonCategorySfx();
+    hub().sfxAppManager->playButtonCategorySfx();
     auto& mute = setup_.btnMute->object();
     auto& listen = setup_.btnListen->object();
     mute.setActive(!mute.isActiveSelf());
