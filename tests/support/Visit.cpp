@@ -79,6 +79,13 @@ Visit::Visit(const VisitOptions& options) : Remote(engineOptions(options)) {
     prefs().setString("gender_1", options.child == Child::girl ? "girl" : "boy");
 }
 
+Visit::~Visit() {
+    if (!together_.empty()) {
+        ADD_FAILURE() << "two lines heard at once " << together_.size()
+                      << " times, first: " << together_.front();
+    }
+}
+
 void Visit::frame() {
     Remote::frame();
     constexpr std::size_t kept = 100;
