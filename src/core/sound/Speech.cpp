@@ -51,6 +51,8 @@ bool Speech::canSpeak(const Line& line) {
 void Speech::begin(Line line) {
     current_ = std::move(line);
     OnCreated();
+    voice_->killTweens();
+    voice_->volume = 1;
     voice_->play(current_.clip);
 }
 
@@ -67,6 +69,13 @@ void Speech::hush(const Object& speaker) {
         if (voice_) voice_->stop();
     }
     advance();
+}
+
+void Speech::fadeOut(const Object& speaker, float seconds) {
+    if (isSounding() && current_.speaker.get() == &speaker) {
+        voice_->killTweens();
+        voice_->fadeTo(0, seconds);
+    }
 }
 
 // Ends a line that has been said or whose speaker has gone, and starts the next one that can be.

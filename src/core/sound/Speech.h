@@ -47,6 +47,9 @@ public:
     void hush();
     // The same, for the lines of one speaker only.
     void hush(const Object& speaker);
+    // Lowers the speaker's line to silence over that time, if it is the one being said; the next
+    // line is heard in full.
+    void fadeOut(const Object& speaker, float seconds);
 
     // A line is being said, or waits.
     bool isSpeaking() const;

@@ -83,6 +83,26 @@ TEST(Speech, FeedbackFollowsTheEffectsSwitchAndOtherLinesDoNot) {
     EXPECT_FALSE(speech().say(GenderedClip{}, Turn::queue, someone));
 }
 
+TEST(Speech, AFadeLowersOnlyItsSpeakersLine) {
+    ShellVisit visit;
+    visit.startIn(MATCHING_GAME_JOBS);
+    auto& titles = speaker(visit, "titles");
+    const auto heard = [&](const AudioClip& line) {
+        return std::ranges::count(visit.soundingNow(), line.name()) == 1;
+    };
+    speech().say(first, Turn::interrupt, titles);
+    speech().fadeOut(speaker(visit, "other"), 0.25f);
+    visit.wait(0.3f);
+    EXPECT_TRUE(heard(first));
+    speech().fadeOut(titles, 0.25f);
+    visit.wait(0.3f);
+    EXPECT_FALSE(heard(first));
+    EXPECT_EQ(speech().saying(), first);
+    speech().say(second, Turn::interrupt, titles);
+    visit.wait(0.1f);
+    EXPECT_TRUE(heard(second));
+}
+
 // Waits for a queued line, then says what comes after it.
 class Reply : public Component {
 public:
