@@ -47,6 +47,7 @@ public:
     void playBirdBgMusic();
     void stopBirdBgMusic();
 
+    // The effects; the lines go to `speech()`.
     Handle<AudioSource> audioSource;
     Handle<AudioSource> audioSourceBirdBgMusic;
 
