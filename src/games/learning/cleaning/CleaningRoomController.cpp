@@ -145,6 +145,7 @@ void CleaningRoomController::CheckGameCompleted() {
 }
 
 void CleaningRoomController::onTidied() {
+    tidied();
     if (holdingItem || gameCompleted) return;
     check_.stop();
     inProgress = false;
@@ -166,8 +167,7 @@ Routine CleaningRoomController::checkRoom() {
         speech().say(ending, Turn::interrupt, object());
         co_await seconds(ending.length());
         if (AppManager::instance) {
-            hub().isWon = true;
-            hub().ShowEndScreen("Cleaning Room", 0, endScreenDelay);
+            hub().endGame(true, endScreenDelay);
         }
     }
     inProgress = false;
