@@ -173,6 +173,13 @@ TEST_F(DeviceTest, NamesTheFaultOfMalformedSettingsButNeverTheToken) {
     }
 }
 
+TEST_F(DeviceTest, AnUnknownSettingIsNamedOnOneLineWhateverItHolds) {
+    folder.write("installation.json", R"({"a\u0000b": 1, "x\nerror: a forged line\"": 2})");
+    restart();
+    EXPECT_THAT(log.all(), ElementsAre(HasSubstr(R"(setting "a\x00b" is ignored)"),
+                                       HasSubstr(R"(setting "x\nerror: a forged line\"" is)")));
+}
+
 TEST_F(DeviceTest, TheGalleryNumbersPicturesOfTheSameName) {
     restart();
     for (const std::uint8_t byte : {'a', 'b'}) {
