@@ -35,8 +35,8 @@ bool Preferences::load(std::string& fault) {
     for (const auto& [key, value] : document.items()) {
         if (value.is_string()) {
             values_[key] = value.get<std::string>();
-        } else if (value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>())) {
-            values_[key] = value.get<int>();
+        } else if (const auto number = integerOf(value); number && std::in_range<int>(*number)) {
+            values_[key] = static_cast<int>(*number);
         } else {
             return false;
         }

@@ -63,7 +63,8 @@ TEST_F(DeviceTest, SetsEachCorruptPreferenceFileAside) {
     int number = 0;
     for (const std::string& text :
          {std::string(R"({"a":1,"b)"), std::string(R"({"a":1,"b":[]})"), std::string(),
-          std::string(R"({"a":1e999})"), std::string(100'000, '[')}) {
+          std::string(R"({"a":1e999})"), std::string(100'000, '['),
+          std::string(R"({"a":18446744073709551615})"), std::string(R"({"a":2147483648})")}) {
         folder.write("preferences.json", text);
         restart();
         EXPECT_FALSE(prefs().has("a"));
