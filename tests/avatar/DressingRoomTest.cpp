@@ -108,6 +108,30 @@ TEST(GenderScreen, WithEveryProfileTakenChangesNothingAndOpensTheDressingRoom) {
     EXPECT_FALSE(visit.sees("btnAddAvatar")) << "four is the most";
 }
 
+// Whatever a damaged file says, there are at most four profiles, and the first is made afresh.
+TEST(GenderScreen, StoredProfileNumbersBeyondFourReadAsNoProfileYet) {
+    const std::string files[] = {
+        R"({"profilesCount":5,"activePlayerIndex":5,"playerIndex":5})",
+        R"({"profilesCount":-2147483648,"activePlayerIndex":0,"playerIndex":-2147483648})",
+        R"({"profilesCount":18446744073709551615,"playerIndex":18446744073709551614})",
+    };
+    for (const auto& file : files) {
+        Visit visit({.prepare = [&](const TemporaryFolder& data) {
+            data.write("preferences.json", file);
+        }});
+        EXPECT_EQ(hub().getProfilesCount(), 0) << file;
+        visit.open(GENDER_SELECTION_SCREEN);
+        visit.wait(1.5f);
+        visit.tap("btnFemale");
+        ASSERT_TRUE(visit.arrivesAt(AVATAR_SCREEN)) << file;
+        EXPECT_TRUE(visit.sees("head1")) << file;
+        EXPECT_FALSE(visit.sees("head2")) << file;
+        EXPECT_EQ(prefs().getString("gender_1"), "girl") << file;
+        EXPECT_EQ(hub().getProfilesCount(), 1) << file;
+        EXPECT_EQ(avatars().getPlayerIndex(), 1) << file;
+    }
+}
+
 TEST(DressingRoom, TheHandAndTheVoiceTeachEachPartInTurn) {
     Visit visit({.child = Child::boy});
     visit.open(AVATAR_SCREEN);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/base/Log.h"
 #include "platform/device/Json.h"
 
 namespace Nimbrook {
@@ -53,6 +54,17 @@ const T* Preferences::find(std::string_view key) const {
 int Preferences::getInt(std::string_view key, int fallback) const {
     const auto* value = find<int>(key);
     return value ? *value : fallback;
+}
+
+int Preferences::getInt(std::string_view key, int fallback, int lowest, int highest) const {
+    const auto* value = find<int>(key);
+    if (!value) return fallback;
+    if (*value >= lowest && *value <= highest) return *value;
+    if (reported_.emplace(key).second) {
+        Log::error("the preference {:?} holds {}, not one of {} to {}: {} is used", key, *value,
+                   lowest, highest, fallback);
+    }
+    return fallback;
 }
 
 std::string Preferences::getString(std::string_view key, std::string_view fallback) const {

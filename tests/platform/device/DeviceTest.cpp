@@ -74,6 +74,21 @@ TEST_F(DeviceTest, SetsEachCorruptPreferenceFileAside) {
     }
 }
 
+TEST_F(DeviceTest, ACountOrIndexOutsideItsRangeIsAsCorruptAsOneOfTheWrongKind) {
+    folder.write("preferences.json",
+                 R"({"count":2147483647,"index":-2147483648,"profiles":4,"name":"x"})");
+    restart();
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(prefs().getInt("count", 0, 0, 4), 0);
+        EXPECT_EQ(prefs().getInt("index", 1, 1, 4), 1);
+        EXPECT_EQ(prefs().getInt("profiles", 0, 0, 4), 4);
+        EXPECT_EQ(prefs().getInt("name", 1, 1, 4), 1);
+        EXPECT_EQ(prefs().getInt("unset", 1, 1, 4), 1);
+    }
+    EXPECT_THAT(log.all(), ElementsAre(HasSubstr(R"("count" holds 2147483647)"),
+                                       HasSubstr(R"("index" holds -2147483648)")));
+}
+
 // A copy of the app that was killed mid-write leaves its draft; the next start removes it, but not
 // the draft of a copy that still runs, nor a file that only looks like one.
 TEST_F(DeviceTest, RemovesTheDraftsOfWritesThatNeverEnded) {
