@@ -5,6 +5,7 @@
 #include "analytics/AppMetricDataAnalyticsTracker.h"
 #include "analytics/offline/LocalDataManager.h"
 #include "analytics/offline/ReplayTable.h"
+#include "support/FullDisk.h"
 #include "support/TestServer.h"
 
 namespace Nimbrook {
@@ -59,6 +60,26 @@ TEST(QueueReplay, RemovesExactlyWhatItSentEvenWhenCutShort) {
     visit.waitTill(3);
     EXPECT_EQ(usersOf(sentEvents("FTO_Traveling_Game")), "abclate");
     EXPECT_EQ(usersOf(sentEvents("FTO_Fruits_Game")), "abc");
+}
+
+TEST(QueueReplay, AFullDiskNeverMakesTheNextStartSendAgain) {
+    AnalyticsVisit visit;
+    // Records too large to be written again while the disk is full, though their events are small.
+    const std::string padding(100'000, '.');
+    visit.data().write("FTO_Traveling_Game.json",
+                       fmt::format(R"({{"Sessions":[{{"userId":"a","x":"{0}"}},)"
+                                   R"({{"userId":"b","x":"{0}"}},{{"userId":"c","x":"{0}"}}]}})",
+                                   padding));
+    visit.waitTill(0.9);
+    {
+        // Room for about one more event as the replay begins.
+        const FullDisk full(visit.data().read("events.jsonl").size() + 600);
+        visit.waitTill(2);
+    }
+    visit.restart();
+    visit.waitTill(3);
+    EXPECT_EQ(usersOf(sentEvents("FTO_Traveling_Game")), "abc");
+    EXPECT_EQ(visit.data().read("FTO_Traveling_Game.json"), "[]");
 }
 
 TEST(QueueReplay, DoesNothingAfterAnOfflineStart) {
