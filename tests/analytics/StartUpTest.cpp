@@ -22,6 +22,10 @@ std::string usersOf(const std::vector<Reported>& reports) {
 }
 
 TEST(QueueReplay, WalksEveryQueueOnTimeAndPastUnreadableOnes) {
+    std::map<Log::Level, int> sentLines;
+    const Log::Redirect heard([&](Log::Level level, std::string_view line) {
+        if (line == "Event Sent") ++sentLines[level];
+    });
     AnalyticsVisit visit;
     for (const auto& file : replayTable()) {
         visit.data().write(file.name + ".json", R"({"Sessions":[{}]})");
@@ -40,6 +44,8 @@ TEST(QueueReplay, WalksEveryQueueOnTimeAndPastUnreadableOnes) {
     EXPECT_EQ(std::ranges::count_if(replayTable(), emptied), 52);
     EXPECT_EQ(visit.data().read("FTO_Traveling_Game.json").size(), 100'000u);
     EXPECT_EQ(visit.data().read("Snake_Ladder.json"), threeRecords);
+    // The find-the-object games send theirs silently, and the decoration games loudly.
+    EXPECT_THAT(sentLines, ElementsAre(Pair(Log::Level::info, 45), Pair(Log::Level::error, 2)));
 }
 
 TEST(QueueReplay, RemovesExactlyWhatItSentEvenWhenCutShort) {

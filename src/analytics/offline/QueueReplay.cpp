@@ -70,7 +70,7 @@ Routine QueueReplay::FetchLocalData(const ReplayedFile* file) {
             return analytics_->TrackGroupEvent(file->name, file->parametersOf(record));
         };
         if (!LocalDataManager::sendOldest(record, file->name, send)) break;
-        Log::info("Event Sent");
+        if (file->sentLine) Log::write(*file->sentLine, "Event Sent");
         co_await timetable.wait(delayBetweenRecords);
     }
     co_await timetable.wait(delayBeforeEmptying);
