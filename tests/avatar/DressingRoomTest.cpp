@@ -132,6 +132,25 @@ TEST(GenderScreen, StoredProfileNumbersBeyondFourReadAsNoProfileYet) {
     }
 }
 
+TEST(DressingRoom, ThumbnailsComeFromTheFolderOfTheirKindUnderAvatarAssets) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"AvatarAssets/boy/clothes/shirts/B_Up_1", "avatar-closet/B_Up_1"},
+        {"AvatarAssets/girl/clothes/full/G_Full_5", "avatar-closet/G_Full_5"},
+        {"AvatarAssets/girl/clothes/pants/G_Down_6", "avatar-closet/G_Down_6"},
+        {"AvatarAssets/boy/shoes/B_Shoe_L_6", "avatar-closet/B_Shoe_L_6"},
+        {"AvatarAssets/girl/accessories/gAccessory_2", "avatar-closet/gAccessory_2"},
+        {"AvatarAssets/girl/clothes/full/G_Full_6", ""},
+        {"AvatarAssets/boy/shoes/B_Up_1", ""},
+        {"AvatarAssets/boy/clothes/full/B_Full_1", ""},
+        {"AvatarAssets/B_Up_1", ""},
+        {"avatar-closet/B_Up_1", ""},
+    };
+    for (const auto& [path, picture] : cases) {
+        const auto sprite = AvatarController::loadSprite(path);
+        EXPECT_EQ(sprite ? sprite->name() : "", picture) << path;
+    }
+}
+
 TEST(DressingRoom, TheHandAndTheVoiceTeachEachPartInTurn) {
     Visit visit({.child = Child::boy});
     visit.open(AVATAR_SCREEN);
