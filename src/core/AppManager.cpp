@@ -67,6 +67,7 @@ void AppManager::OnDestroyed() {
 
 void AppManager::setPaused(bool isPaused) {
     paused = isPaused;
+    holdPlay(isPaused);
     onPauseChanged_(isPaused);
 }
 
@@ -135,6 +136,11 @@ void AppManager::addStepProgressbar(bool playSfx) {
 
 void AppManager::removeStepProgressbar(bool playSfx, bool addParticleEffect) {
     progressOf(progressBar).addStep(playSfx, addParticleEffect);
+}
+
+void AppManager::endGame(bool won, float delay) {
+    isWon = won;
+    ShowEndScreen(delay);
 }
 
 void AppManager::ShowEndScreen(float delay) {
