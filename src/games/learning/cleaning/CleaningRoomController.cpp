@@ -147,6 +147,7 @@ void CleaningRoomController::CheckGameCompleted() {
 }
 
 void CleaningRoomController::onTidied() {
+    tidied();
     if (holdingItem || gameCompleted) return;
     check_.stop();
     inProgress = false;

@@ -171,6 +171,7 @@ Routine LevelManager::OnItemTapped(Handle<RoomObject> roomObject) {
 
     if (tracker) ++tracker->correctItemsFound;
     roomObject->solved = true;
+    found();
     roomObject->PlaySfx();
     if (auto mover = roomObject->object().get<RoomMovingObject>(); mover && mover->particleSystem) {
         mover->particleSystem->setActive(true);
@@ -247,6 +248,7 @@ void LevelManager::flyIntoPicture(Handle<RoomObject> roomObject, int matchIndex)
 }
 
 Routine LevelManager::OnWrongItemSelected(Handle<RoomObject> roomObject) {
+    missed();
     playEffect(setup_.wrongSfx);
     co_await seconds(wrongVoiceAfter);
     if (!playedNegativeFirstTime_) {
