@@ -1,7 +1,7 @@
 #include "games/shop/common/ShopList.h"
 
 #include "core/AppManager.h"
-#include "core/sound/MuteController.h"
+#include "core/sound/Effects.h"
 #include "platform/Runtime.h"
 
 namespace Nimbrook::Shop {
@@ -20,10 +20,6 @@ constexpr float washHold = 0.27f;
 constexpr float slideSeconds = 0.55f;
 constexpr float basketSeconds = 0.3f;
 constexpr float basketDelay = 0.45f;
-
-bool tutorialSeen() {
-    return AppManager::instance && hub().getTutorialSeen();
-}
 
 // "library/animalBook3" is "animalBook3".
 std::string ownName(const Picture& picture) {

@@ -1,5 +1,6 @@
 #include "games/shop/common/ShopParts.h"
 
+#include "core/AppManager.h"
 #include "platform/Runtime.h"
 
 namespace Nimbrook::Shop {
@@ -13,6 +14,15 @@ constexpr float washSeconds = 0.1f;
 constexpr float afterLine = 1;
 
 }  // namespace
+
+bool tutorialSeen() {
+    return AppManager::instance && hub().getTutorialSeen();
+}
+
+bool isFourByThree() {
+    const Vec2 size = Screen::size();
+    return size.x > 0 && size.y / size.x == 0.75f;
+}
 
 Vec2 BasketController::getPositions() {
     if (setup_.listPositions.empty()) return object().position();
@@ -69,26 +79,26 @@ void SectionMainController::onApplyBlurred(bool animate, bool add) {
     }
 }
 
-void ShopVoManager::OnCreated() {
-    voAudioSource_ = object().add<AudioSource>();
+void ShopVoManager::playVo(int type, std::function<void()> onVoCompleted) {
+    if (type >= 0 && type < static_cast<int>(setup_.lines.size()) && setup_.lines[type]) {
+        clip_ = setup_.lines[type];
+    }
+    stopRoutines();
+    if (!clip_) return;
+    const bool feedback = std::ranges::find(setup_.feedback, type) != setup_.feedback.end();
+    const auto line = speech().say(clip_, Turn::interrupt, object(), {.isFeedback = feedback});
+    startRoutine(followUp(line, std::move(onVoCompleted)));
 }
 
-void ShopVoManager::playVo(int type, std::function<void()> onVoCompleted) {
-    onVoCompletedCallback_ = std::move(onVoCompleted);
-    if (type >= 0 && type < static_cast<int>(setup_.lines.size()) && setup_.lines[type]) {
-        clip_ = setup_.lines[type].clip();
-    }
-    stopVo();
-    if (!clip_) return;
-    voAudioSource_->play(clip_);
-    after(clip_.length() + afterLine, "onVoCompleted", [this] {
-        if (onVoCompletedCallback_) onVoCompletedCallback_();
-    });
+Routine ShopVoManager::followUp(Speech::Ticket line, std::function<void()> onVoCompleted) {
+    co_await speech().end(line);
+    co_await seconds(afterLine);
+    if (onVoCompleted) onVoCompleted();
 }
 
 void ShopVoManager::stopVo() {
-    cancelCalls("onVoCompleted");
-    if (voAudioSource_) voAudioSource_->stop();
+    stopRoutines();
+    speech().hush(object());
 }
 
 }  // namespace Nimbrook::Shop

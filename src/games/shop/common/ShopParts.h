@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sound/GenderedClip.h"
-#include "platform/audio/AudioSource.h"
+#include "core/sound/Speech.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneManager.h"
 
@@ -78,27 +77,33 @@ private:
     Setup setup_;
 };
 
-// One line at a time: a new one cuts the last short and drops its follow-up, which otherwise comes
-// a second after the line ends.
+// The shop's narrator, through the app's one voice: a new line cuts the last short and drops its
+// follow-up, which otherwise comes a second after the line ends.
 class ShopVoManager : public Component {
 public:
     struct Setup {
         // By the game's own kinds of line. One left empty says again the line chosen last.
         std::vector<GenderedClip> lines;
+        // Praise and refusal, which the effects switch silences.
+        std::vector<int> feedback;
     };
 
     explicit ShopVoManager(Setup setup) : setup_(std::move(setup)) {}
 
-    void OnCreated() override;
     void playVo(int type, std::function<void()> onVoCompleted = {});
     void stopVo();
 
 private:
+    Routine followUp(Speech::Ticket line, std::function<void()> onVoCompleted);
+
     Setup setup_;
-    Handle<AudioSource> voAudioSource_;
-    AudioClip clip_;
-    std::function<void()> onVoCompletedCallback_;
+    GenderedClip clip_;
 };
+
+// Whether the child who plays has had this scene's lesson.
+bool tutorialSeen();
+// A screen exactly 4:3, where the shops set some things smaller or elsewhere.
+bool isFourByThree();
 
 // The first component of that kind in the scene, or none.
 template <class T>

@@ -2,7 +2,7 @@
 
 #include "core/AppManager.h"
 #include "core/helpers/AspectRatioManager.h"
-#include "core/sound/MuteController.h"
+#include "core/sound/Effects.h"
 #include "platform/Runtime.h"
 
 namespace Nimbrook {
@@ -30,15 +30,6 @@ constexpr float returnDelay = 0.13f;
 constexpr float returnSeconds = 0.17f;
 constexpr float bookBackDelay = 0.28f;
 
-bool tutorialSeen() {
-    return AppManager::instance && hub().getTutorialSeen();
-}
-
-bool isFourByThree() {
-    const Vec2 size = Screen::size();
-    return size.x > 0 && size.y / size.x == 0.75f;
-}
-
 }  // namespace
 
 std::string libraryBookName(LibraryGameScenesNames::Value room, int book) {
@@ -58,7 +49,7 @@ void LibraryBooksRoom::OnCreated() {
         if (!shelved || book >= setup_.listBooksSpr.size()) continue;
         if (const auto sprite = shelved->get<Sprite>()) sprite->picture = setup_.listBooksSpr[book];
     }
-    if (isFourByThree() && setup_.stand) setup_.stand->scale = Vec2(standScaleAt4by3);
+    if (Shop::isFourByThree() && setup_.stand) setup_.stand->scale = Vec2(standScaleAt4by3);
     canAddItem_ = true;
     if (setup_.handTutorial) setup_.handTutorial->setActive(false);
 }
@@ -173,7 +164,7 @@ void LibraryBooksRoom::showTick() {
 }
 
 void LibraryBooksRoom::showTutrial() {
-    if (tutorialSeen() || completed_) return;
+    if (Shop::tutorialSeen() || completed_) return;
     const auto hand = setup_.handTutorial;
     if (!hand || setup_.listBooksDefPositions.empty() || !setup_.listBooksDefPositions.front()) {
         return;
@@ -198,7 +189,7 @@ void LibraryBooksRoom::showTutrial() {
 }
 
 void LibraryBooksRoom::stopHandTutorial() {
-    if (tutorialSeen()) return;
+    if (Shop::tutorialSeen()) return;
     const auto hand = setup_.handTutorial;
     if (!hand) return;
     Tweens::kill(setup_.kind.handId);

@@ -1,7 +1,7 @@
 #include "games/shop/library/LibraryDesk.h"
 
 #include "core/AppManager.h"
-#include "core/sound/MuteController.h"
+#include "core/sound/Effects.h"
 #include "games/shop/library/LibraryBooks.h"
 #include "platform/Runtime.h"
 #include "platform/device/Device.h"
@@ -34,10 +34,6 @@ constexpr float handGrowDelay = 0.35f;
 constexpr float handGrowSeconds = 0.37f;
 constexpr float handPulseSeconds = 0.75f;
 constexpr const char* handId = "handTutorialAnimation5";
-
-bool tutorialSeen() {
-    return AppManager::instance && hub().getTutorialSeen();
-}
 
 }  // namespace
 
@@ -105,10 +101,7 @@ Routine LibraryStampToolController::praise() {
 void LibraryStampingController::OnEnabled() {
     auto& book = object();
     if (bookDefScale_ == Vec2(0)) bookDefScale_ = book.scale;
-    const Vec2 size = Screen::size();
-    const float aspect = size.x > 0 ? size.y / size.x : 0;
-    Log::info("desk seen at {}", aspect);
-    if (aspect == 0.75f) {
+    if (Shop::isFourByThree()) {
         bookDefScale_ = Vec2(setup_.scaleAt4by3);
         book.setPosition({setup_.xAt4by3, book.position().y});
     }
@@ -286,7 +279,7 @@ void LibraryCashSceneController::onStampingBookCompleted() {
 
 void LibraryCashSceneController::onStartScene() {
     const auto hand = setup_.handTutorial;
-    if (tutorialSeen() || !hand) return;
+    if (Shop::tutorialSeen() || !hand) return;
     Tweens::kill(handId);
     hand->setActive(true);
     hand->scale = Vec2(0);
@@ -305,7 +298,7 @@ void LibraryCashSceneController::onStartScene() {
 
 void LibraryCashSceneController::stopHandTutorial() {
     const auto hand = setup_.handTutorial;
-    if (tutorialSeen() || !hand) return;
+    if (Shop::tutorialSeen() || !hand) return;
     Tweens::kill(handId);
     hand->scaleTo(0, handGrowSeconds).ease(Ease::InBack).id(handId).onComplete(*this, [hand] {
         if (hand) hand->setActive(false);

@@ -1,7 +1,7 @@
 #include "games/shop/library/LibraryGameController.h"
 
 #include "core/AppManager.h"
-#include "core/sound/MuteController.h"
+#include "core/sound/Effects.h"
 #include "games/shop/library/LibraryAnalyticsTracker.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Controls.h"

@@ -182,7 +182,10 @@ void buildLibraryScene(Object& scene) {
     lines[LibraryVoType::correct] = "library/praise";
     lines[LibraryVoType::wrong] = "library/wrong";
     const Handle<Shop::ShopVoManager> voice(
-        &scene.child("narrator").add<Shop::ShopVoManager>({.lines = std::move(lines)}));
+        &scene.child("narrator")
+             .add<Shop::ShopVoManager>(
+                 {.lines = std::move(lines),
+                  .feedback = {LibraryVoType::correct, LibraryVoType::wrong}}));
 
     // Filled once the controller is made: the rooms and the zoom ask it.
     auto game = std::make_shared<Handle<LibraryGameController>>();
