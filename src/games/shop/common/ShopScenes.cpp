@@ -18,7 +18,6 @@ constexpr Vec2 besideCharacter{2.6f, 0.88f};
 constexpr Vec2 zoomedPosition{4, 3.5f};
 constexpr float zoomedScale = 2.3f;
 constexpr float outroSeconds = 6;
-constexpr float fullBasketScale = 0.33f;
 constexpr float endScreenDelay = 1;
 
 }  // namespace
@@ -75,7 +74,7 @@ void IntroOutroSceneController::OnCreated() {
 void IntroOutroSceneController::showOutroScene(const std::vector<Handle<Object>>& listItems) {
     if (const auto full = setup_.basketFull; full && setup_.avatar) {
         full->setParent(*setup_.avatar);
-        full->scale = Vec2(fullBasketScale);
+        full->scale = Vec2(setup_.fullBasketScale);
         if (setup_.basketEmpty) full->setPosition(setup_.basketEmpty->position());
     }
     if (setup_.marksTutorialSeen && AppManager::instance) hub().setTutorialSeen(true);

@@ -51,6 +51,8 @@ public:
         // What the variants differ in: the library shows the full basket and counts its lesson
         // as seen here.
         bool showsFullBasket = false;
+        // The full basket's size in the child's hand, by the size of its picture.
+        float fullBasketScale = 0.33f;
         bool marksTutorialSeen = false;
         std::function<void()> speak;
     };

@@ -50,7 +50,7 @@ constexpr float chartRise = 2.5f;
 constexpr Vec2 deskSpots[] = {{-2.6f, -1.15f}, {0, -1.15f}, {2.6f, -1.15f}};
 constexpr Vec2 deskBasketAt{5.2f, -2.2f};
 // At their spines: the covers lie to the right of them, and open to the left.
-constexpr float topBooksX[] = {-5.6f, -1.17f, 3.26f};
+constexpr float topBooksX[] = {-6.1f, -1.17f, 3.76f};
 constexpr float topBooksXAt4by3[] = {-5.1f, -1, 3.1f};
 constexpr float topBookScale = 1.3f;
 constexpr float topBookScaleAt4by3 = 1.05f;
@@ -295,6 +295,7 @@ void buildLibraryScene(Object& scene) {
                                                 .basketEmpty = basketEmpty,
                                                 .basketFull = basketFull,
                                                 .showsFullBasket = true,
+                                                .fullBasketScale = 0.62f,
                                                 .marksTutorialSeen = true,
                                                 .speak = [voice] {
                                                     if (voice)
@@ -303,7 +304,7 @@ void buildLibraryScene(Object& scene) {
 
     // The child walks into the animals' room while the view widens.
     auto& walker = addAvatar(*roomObjects[Room::Animals], "walker");
-    walker.object().at(-3.6f, -3.6f).ordered(clerkOrder);
+    walker.object().at(2.6f, -3.6f).ordered(clerkOrder);
     walker.loadAvatar(true, false, false);
     auto& zoomFader = addFader(scene, "zoomFader");
     const Handle<LibraryBooksRoom> animals = rooms[Room::Animals];

@@ -130,7 +130,11 @@ TEST(Library, IsPlayedFromTheFlightToTheStampsAndAgainWithoutHands) {
         visit.wait(0.5f);
         EXPECT_EQ(desk().stampItemsCount(), book + 1);
     }
-    ASSERT_TRUE(visit.reachesEndScreen(14));
+    // The child goes home with the books.
+    ASSERT_TRUE(visit.sees("basketFull", 4));
+    visit.wait(2);
+    visit.snap("home");
+    ASSERT_TRUE(visit.reachesEndScreen(10));
     visit.snap("end");
 
     visit.tap("btnReplay");
