@@ -14,6 +14,8 @@ namespace {
 
 constexpr int requested = 6;
 
+// Behind every piece of the room.
+constexpr int backdropOrder = -100;
 constexpr int shadowOrder = 1;
 constexpr int thingOrder = 2;
 constexpr int closetOrder = 1;
@@ -180,7 +182,16 @@ void addLens(Object& scene, const Lens& lens, const std::string& sheet,
 
 LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
     using Category = CustomTypes::ObjectCategory;
-    camera().size = room.cameraSize;
+    if (room.view) {
+        camera().keepVisible(*room.view);
+    } else {
+        camera().size = room.cameraSize;
+    }
+    if (!room.backdrop.empty()) {
+        scene.child(room.backdrop)
+            .ordered(backdropOrder)
+            .add<Backdrop>(room.sheet + "/" + room.backdrop);
+    }
     for (const auto& piece : room.pieces) {
         scene.child(piece.picture)
             .at(piece.at)
@@ -232,7 +243,7 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
     }
 
     // The hand and the light keep their size on screen in a wider view.
-    const float zoom = room.cameraSize / defaultCameraSize;
+    const float zoom = camera().size / defaultCameraSize;
     auto& hand = addHand(scene)
                      .at(handWaits * zoom)
                      .scaled(handScale * zoom)
@@ -273,7 +284,8 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
         .wrongSfx = "fx/wrong",
         .negativeFeedback = "rooms/not-this",
         .positiveFeedback = {"praise/1", "praise/2", "praise/3", "praise/5", "praise/6"},
-        .flyingOrder = flyingOrder});
+        .flyingOrder = flyingOrder,
+        .cameraSizeByAspect = room.cameraSizeByAspect});
     if (room.extras) room.extras(scene, level);
     return level;
 }

@@ -76,6 +76,13 @@ struct RoomDescription {
     // The art sheet, voice file and tune file of the room.
     std::string sheet;
     float cameraSize = 5;
+    // When given, the rectangle of the world that every screen shows whole, in place of
+    // `cameraSize`; the shapes of `cameraSizeByAspect` still take their own sizes.
+    std::optional<Rect> view;
+    // Camera sizes for screen shapes told apart by their rounded aspect.
+    std::vector<std::pair<float, float>> cameraSizeByAspect;
+    // A picture of the sheet behind the pieces that covers whatever the camera sees.
+    std::string backdrop;
     std::vector<Piece> pieces;
     std::vector<Thing> things;
     std::vector<Decoy> decoys;

@@ -1,6 +1,7 @@
 // A forest glade, reached by plane. Its animals and finds hide on the branches, the stump, the
 // log and the rock and in the grass; the child holds the magnifier over each one until it is
 // found, since a tap does nothing here.
+#include "core/helpers/AspectRatioManager.h"
 #include "games/engines/GlobeController.h"
 #include "games/learning/LearningScenes.h"
 #include "games/learning/findobject/FindObjectRoom.h"
@@ -13,8 +14,13 @@ using namespace FindObject;
 using Category = CustomTypes::ObjectCategory;
 
 constexpr int wallOrder = -10;
-// The glade is wide: a little over twelve units either side on every screen.
-constexpr float cameraSize = 6.9f;
+// The height that the finds, the strip and the header need, and twelve units either side, are in
+// view on every screen; three shapes take sizes of their own. Wider screens see the woods beyond.
+const Rect gladeInView = Rect::around({0, 0}, {24.5f, 13.8f});
+const std::vector<std::pair<float, float>> sizesByAspect = {
+    {AspectRatioManager::NarrowWidthResolution, 9.32f},
+    {AspectRatioManager::WideWidthResolution, 5.8f},
+    {AspectRatioManager::OddWidthResolution, 7.3f}};
 constexpr float findSize = 2.1f;
 // Where on the map the plane lands: among the pine woods of the north.
 constexpr Vec2 forestOnTheMap{138, -158};
@@ -28,7 +34,9 @@ RoomDescription glade() {
         .kind = RoomKind::forest,
         .screen = ScreenNames::FTOForest,
         .sheet = "forest",
-        .cameraSize = cameraSize,
+        .view = gladeInView,
+        .cameraSizeByAspect = sizesByAspect,
+        .backdrop = "beyond",
         .pieces = {{"glade", {0, 0}, wallOrder}},
         .things = {find("owl", Category::table, TapMotion::wobble),
                    find("bird", Category::table, TapMotion::hop),

@@ -45,6 +45,9 @@ public:
         std::vector<AudioClip> positiveFeedback;
         // Objects in flight are drawn at this order, above the strip.
         int flyingOrder = 0;
+        // Camera sizes for screen shapes told apart by their rounded aspect; other shapes keep
+        // the scene's.
+        std::vector<std::pair<float, float>> cameraSizeByAspect;
     };
 
     explicit LevelManager(Setup setup);
@@ -94,7 +97,7 @@ public:
     void OnUpdate() override;
 
 private:
-    void fitForest();
+    void fitCamera();
     void placeObjects();
     void placeCategory(CustomTypes::ObjectCategory category,
                        const std::vector<Handle<Object>>& slots);
