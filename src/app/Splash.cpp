@@ -49,9 +49,10 @@ Object& addSplash(Object& scene) {
 }
 
 void dismissSplash(Object& splash) {
-    constexpr float seconds = 0.6f;
-    splash.keepAcrossScenes().destroyAfter(seconds);
-    splash.find("picture")->resizeTo({}, seconds).ease(Ease::InOutCubic);
+    // The overlay's circle grows over it from the middle, and has covered the screen by then:
+    // until it has, nothing of the screen beneath shows round the edges.
+    constexpr float coveredAfter = 1;
+    splash.keepAcrossScenes().destroyAfter(coveredAfter);
 }
 
 }  // namespace Nimbrook
