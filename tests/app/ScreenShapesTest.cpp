@@ -4,7 +4,7 @@
 
 #include "app/SceneTable.h"
 #include "core/Scenes.h"
-#include "platform/render/Bitmap.h"
+#include "support/ScreenBands.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -19,22 +19,6 @@ const Shape shapes[] = {{"4by3", {1024, 768}},     {"16by10", {1152, 720}},
                         {"16by9", {1280, 720}},    {"2by1", {1440, 720}},
                         {"2point13", {1534, 720}}, {"19point5by9", {1560, 720}},
                         {"2point2", {1584, 720}}};
-
-// The pixels that show the camera's background: those that change with it.
-int bandPixels() {
-    Camera& view = camera();
-    const Color background = view.background;
-    view.background = Color::rgb(0xFF00FF);
-    const Bitmap magenta = Screen::capture();
-    view.background = Color::rgb(0x00FF00);
-    const Bitmap green = Screen::capture();
-    view.background = background;
-    int count = 0;
-    for (int y = 0; y < magenta.height; ++y) {
-        for (int x = 0; x < magenta.width; ++x) count += magenta.at(x, y) != green.at(x, y);
-    }
-    return count;
-}
 
 bool inHeader(const Object& object) {
     if (object.name == "panelHeader") return true;
@@ -110,7 +94,7 @@ TEST_P(EveryShape, FillsEveryScreenAndCutsNothingToTouch) {
         for (const float seconds : {1.5f, 6.f}) {
             visit.wait(seconds);
             // A line of pixels at most, where a picture's edge meets the screen's.
-            EXPECT_LE(bandPixels(), size.y) << scene << " after " << seconds << " s";
+            EXPECT_LE(barePixels(), size.y) << scene << " after " << seconds << " s";
             EXPECT_THAT(cutAndStill(visit, size), testing::IsEmpty())
                 << scene << " after " << seconds;
             visit.snap(fmt::format("{}-{}", scene, seconds));

@@ -1,7 +1,7 @@
 // The camera that keeps a rectangle of the world in view, and the backdrop that covers all that it
 // sees, on screens from 4:3 to the widest.
 #include "platform/render/Backdrop.h"
-#include "platform/render/Bitmap.h"
+#include "support/ScreenBands.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -13,18 +13,6 @@ bool encloses(const Rect& outer, const Rect& inner) {
     constexpr float slack = 1e-3f;
     return outer.min.x <= inner.min.x + slack && outer.min.y <= inner.min.y + slack &&
            outer.max.x >= inner.max.x - slack && outer.max.y >= inner.max.y - slack;
-}
-
-// The pixels that show the camera's background: those that change with it.
-int barePixels() {
-    camera().background = Color::rgb(0xFF00FF);
-    const Bitmap magenta = Screen::capture();
-    camera().background = Color::rgb(0x00FF00);
-    const Bitmap green = Screen::capture();
-    int count = 0;
-    for (std::size_t byte = 0; byte < magenta.pixels.size(); ++byte)
-        count += magenta.pixels[byte] != green.pixels[byte];
-    return count;
 }
 
 class ScreenChanging : public Visit {
