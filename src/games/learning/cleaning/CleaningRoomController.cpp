@@ -147,6 +147,7 @@ void CleaningRoomController::CheckGameCompleted() {
 }
 
 void CleaningRoomController::onTidied() {
+    tidied();
     if (holdingItem || gameCompleted) return;
     check_.stop();
     inProgress = false;
@@ -168,8 +169,7 @@ Routine CleaningRoomController::checkRoom() {
         audioSource_->play(ending);
         co_await seconds(ending.length());
         if (AppManager::instance) {
-            hub().isWon = true;
-            hub().ShowEndScreen("Cleaning Room", 0, endScreenDelay);
+            hub().endGame(true, endScreenDelay);
         }
     }
     inProgress = false;

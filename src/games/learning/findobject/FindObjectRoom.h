@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analytics/AnalyticsNames.h"
+#include "games/engines/GlobeController.h"
 #include "games/learning/findobject/LevelManager.h"
 
 namespace Nimbrook::FindObject {
@@ -25,6 +26,10 @@ struct Thing {
     Vec2 at;
     // It rides the luggage belt, from where it stands.
     bool onBelt = false;
+    // A picture of the room's sheet in place of the prop.
+    std::string picture;
+    // An animal breathes while it waits; anything else sways a little.
+    bool breathes = false;
 };
 
 // A prop that looks findable but never is.
@@ -33,6 +38,20 @@ struct Decoy {
     Vec2 at;
     float size = 1.3f;
     TapMotion motion = TapMotion::wobble;
+    // A picture of the room's sheet in place of the prop; one that lives is a resident.
+    std::string picture;
+    bool lives = false;
+};
+
+// Someone who lives in the room and answers each find and each wrong choice: a picture of the
+// room's sheet, or of the cast.
+struct Dweller {
+    std::string picture;
+    Vec2 at;
+    float size = 1;
+    int order = 0;
+    std::string happy = "happy", idle = "look";
+    bool mirrored = false;
 };
 
 // A picture of the room's own sheet, at a place and an order.
@@ -71,7 +90,6 @@ struct Lens {
 };
 
 struct RoomDescription {
-    RoomKind kind = RoomKind::plain;
     ScreenNames screen = ScreenNames::FTOTraveling;
     // The art sheet, voice file and tune file of the room.
     std::string sheet;
@@ -86,6 +104,7 @@ struct RoomDescription {
     std::vector<Piece> pieces;
     std::vector<Thing> things;
     std::vector<Decoy> decoys;
+    std::vector<Dweller> dwellers;
     std::vector<Closet> closets;
     std::vector<Vec2> tableSlots, bedSlots, groundSlots;
     std::optional<Belt> belt;
@@ -95,6 +114,8 @@ struct RoomDescription {
     // The bag's picture and the tint of its sparkles.
     std::string bag = "bag";
     Color sparkle;
+    // The flight that brings the child here; the game starts when it lands.
+    std::optional<TravelGlobe> journey;
     // Adds what only this room has, with its controller at hand.
     std::function<void(Object& scene, LevelManager& level)> extras;
 };

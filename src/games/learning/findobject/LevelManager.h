@@ -4,8 +4,9 @@
 // ones get a spotlight hint after a while without progress. When all are found the pictures fly
 // into a bag, and the end screen opens.
 //
-// The rooms share these rules and differ by kind: closets that open, a luggage belt, or a forest
-// searched with a magnifier, where the game waits for the travel globe to call `StartGame`.
+// The rooms share these rules, and what one room has beyond them its set-up says: closets that
+// open, a luggage belt, a magnifier that searches instead of taps, a game that waits for the
+// travel globe to call `StartGame`.
 #pragma once
 
 #include <vector>
@@ -14,17 +15,24 @@
 #include "games/learning/findobject/RoomGuides.h"
 #include "games/learning/findobject/RoomObjects.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Callback.h"
 
 namespace Nimbrook::FindObject {
-
-enum class RoomKind { plain, closets, belt, forest };
 
 class LevelManager : public Component {
 public:
     static constexpr float hintSeconds = 16;
 
     struct Setup {
-        RoomKind kind = RoomKind::plain;
+        // Things hide in closets that open at a touch. They stay hidden until then, and a first
+        // visit points at a closet where other rooms show the hand again.
+        bool closets = false;
+        // Things ride a belt, and the hand and the hints wait for them on its visible run.
+        bool belt = false;
+        // A magnifier held over a thing finds it, and taps find nothing.
+        bool lens = false;
+        // The game starts with `StartGame`, when the travel globe has landed.
+        bool startsWhenLanded = false;
         // The pictures of the strip, each within a frame; as many as there are objects to find.
         std::vector<Handle<Object>> requestedObject;
         Handle<FillBagWithItems> Bag;
@@ -65,13 +73,16 @@ public:
     float timeLeftToHint = hintSeconds;
     bool startTimer = true;
 
-    RoomKind kind() const { return setup_.kind; }
+    bool hasBelt() const { return setup_.belt; }
     int requestedCount() const { return static_cast<int>(setup_.requestedObject.size()); }
     const Handle<HandTutorial>& handTut() const { return setup_.handTut; }
     const Handle<Object>& spotLightMask() const { return setup_.spotLightMask; }
     const Handle<Object>& fader() const { return setup_.fader; }
     const Handle<Object>& carouselHolder() const { return setup_.carouselHolder; }
     const Handle<Object>& carouselItemHolder() const { return setup_.carouselItemHolder; }
+    // Called at once, so that whoever lives in the room answers the child within the frame.
+    Event<> found, missed;
+
     // "0/12": found so far against all that the room holds. Kept, but shown nowhere.
     const std::string& foundCounter() const { return foundCounter_; }
 
