@@ -2,8 +2,7 @@
 // that can be touched cut off by an edge or lying under the header's buttons.
 #include <map>
 
-#include "app/SceneTable.h"
-#include "core/Scenes.h"
+#include "support/OpenedScenes.h"
 #include "support/ScreenBands.h"
 #include "support/Visit.h"
 
@@ -68,15 +67,6 @@ std::vector<std::string> cutAndStill(Visit& visit, Vec2 size) {
                                     rect.min.y, rect.max.x, rect.max.y));
     }
     return still;
-}
-
-std::vector<std::string> openedScenes() {
-    std::vector<std::string> names;
-    for (const SceneEntry& entry : sceneTable()) {
-        if (entry.name != Scenes::INIT_SCREEN && entry.name != Scenes::LOADING_SCREEN)
-            names.push_back(entry.name);
-    }
-    return names;
 }
 
 void PrintTo(const Shape& shape, std::ostream* out) {
