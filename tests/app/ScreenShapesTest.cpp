@@ -55,14 +55,17 @@ std::map<std::string, Rect> cutTargets(Vec2 size) {
     return cut;
 }
 
-// Of those, the ones that stay there: a thing that rides in past an edge is only passing.
+// Of those, the ones that stay there, if only breathing: a thing that rides in past an edge is
+// only passing.
 std::vector<std::string> cutAndStill(Visit& visit, Vec2 size) {
     const auto before = cutTargets(size);
     visit.wait(0.5f);
     std::vector<std::string> still;
     for (const auto& [path, rect] : cutTargets(size)) {
         const auto earlier = before.find(path);
-        if (earlier == before.end() || earlier->second != rect) continue;
+        const bool stays = earlier != before.end() &&
+                           glm::distance(earlier->second.centre(), rect.centre()) < size.y / 20;
+        if (!stays) continue;
         still.push_back(fmt::format("{} at {:.0f},{:.0f} to {:.0f},{:.0f}", path, rect.min.x,
                                     rect.min.y, rect.max.x, rect.max.y));
     }
