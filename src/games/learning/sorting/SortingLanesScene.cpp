@@ -101,7 +101,7 @@ void smoke(Object& puff) {
 
 void buildColorMatchingButterFlyScene(Object& scene) {
     camera().size = cameraSize;
-    scene.child("fair").sprite("festival/backdrop", backdropOrder);
+    scene.child("fair").ordered(backdropOrder).add<Backdrop>("festival/backdrop");
     scene.child("stone").at(itemSpot).sprite("festival/arrival-stone", stoneOrder);
 
     auto& sounds = scene.child("sounds").add<SfxManager>(

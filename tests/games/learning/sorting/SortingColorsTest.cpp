@@ -4,6 +4,7 @@
 #include "core/Scenes.h"
 #include "games/learning/sorting/SwipeController.h"
 #include "support/Reported.h"
+#include "support/ScreenBands.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -127,8 +128,14 @@ TEST(SortingColors, IsPlayedFromTheLessonToTheEndAndAgainWithoutIt) {
     ASSERT_TRUE(visit.sees("monkey/figure", 1.5f));
     EXPECT_TRUE(visit.hears("orchard-fx/monkey"));
     EXPECT_TRUE(visit.hears("orchard/wrong-girl", 1));
-    visit.wait(0.9f);
-    visit.snap("monkey");
+    // The throw bumps the view, and the orchard still reaches every edge.
+    int bare = 0;
+    for (int step = 0; step < 40 && !visit.sees("splash"); ++step) {
+        visit.wait(0.05f);
+        bare = std::max(bare, barePixels());
+        if (step == 17) visit.snap("monkey");
+    }
+    EXPECT_EQ(bare, 0);
     EXPECT_TRUE(visit.sees("splash", 1));
     visit.wait(0.12f);
     visit.snap("splash");
