@@ -19,7 +19,7 @@ namespace Nimbrook {
 
 namespace {
 
-constexpr float popTime = 0.2f, allowAfterPop = 0.3f;
+constexpr float allowAfterPop = 0.3f;
 constexpr float entranceTime = 0.3f, frontOrderDelay = 0.1f;
 constexpr int itemBackOrderWithMonkey = 3, itemBackOrderAlone = 2;
 constexpr Vec2 throwScaleWithMonkey{0.3f}, throwScaleAlone{0.2f};
@@ -33,7 +33,6 @@ constexpr Shake landingShake{.seconds = 0.4f, .strength = 0.1f, .vibrato = 11, .
 constexpr float praiseDelay = 0.2f, wrongDelay = 0.2f, nextItemDelay = 0.2f;
 constexpr float nextSetItemDelay = 1.7f, nextSetThrowDelay = 2;
 constexpr float doneVoiceDelay = 1.2f, endScreenDelay = 3, endScreenDelayUnjudged = 1;
-constexpr float shortestRepop = 0.05f, longestRepop = 0.2f, repopDelay = 0.05f;
 
 // Whatever it holds, drawn or not: the parts' own children shake with them as well.
 void shakeEverythingBelow(const Object& container) {
@@ -43,26 +42,18 @@ void shakeEverythingBelow(const Object& container) {
     }
 }
 
-std::size_t placeOf(SwipeDirection dir) {
-    return static_cast<std::size_t>(dir);
-}
-
 }  // namespace
 
 void SwipeController::OnStarted() {
     hub().setPaused(true);
     refactor_ = swipeRefactor(Screen::size());
-    shuffleCount_ = 0;
-    slots_ = {setup_.containerLeft, setup_.containerCenter, setup_.containerRight};
-    containers_ = setup_.listContainers;
+    containers_.start({setup_.containerLeft, setup_.containerCenter, setup_.containerRight},
+                      setup_.listContainers);
     startSequence();
 }
 
 void SwipeController::startSequence() {
-    for (std::size_t place = 0; place < slots_.size(); ++place) {
-        points_[place] = slots_[place]->position();
-    }
-    spreadSideContainers();
+    containers_.recordAndSpread(variant().spread);
     maxCorrectIndex_ = Random::range(variant().lowestTarget, variant().targetsAbove);
     hub().showProgressBar(maxCorrectIndex_, false, false);
     if (setup_.startsWhenLanded && hub().progressBar) hub().progressBar->setActive(false);
@@ -71,19 +62,6 @@ void SwipeController::startSequence() {
     if (variant().setsUpWhenLanded) return;
     if (!setUpPlay()) return;
     if (!setup_.startsWhenLanded) firstItem();
-}
-
-void SwipeController::spreadSideContainers() {
-    const bool wide = spreadsSideContainers(Screen::size());
-    float outward = 0;
-    if (variant().spread == SwipeVariant::Spread::outOnWideScreens && wide) {
-        outward = sideContainerSpread;
-    } else if (variant().spread == SwipeVariant::Spread::inOnNarrowScreens && !wide) {
-        outward = -sideContainerSpread;
-    }
-    if (outward == 0) return;
-    slots_[0]->setPosition(slots_[0]->position() - Vec2(outward, 0));
-    slots_[2]->setPosition(slots_[2]->position() + Vec2(outward, 0));
 }
 
 void SwipeController::reportStart() {
@@ -161,99 +139,25 @@ void SwipeController::OnDestroyed() {
 }
 
 void SwipeController::setContainers() {
-    for (std::size_t index = 0; index < containers_.size(); ++index) {
-        containers_[index]->killTweens();
-        if (const auto box = containers_[index]->get<SortingGameContainerController>()) {
-            box->index = static_cast<int>(index);
-        }
-    }
-    if (variant().shufflesContainers) containers_ = AppManager::ShuffleList(containers_);
-    // Every place is read before anything moves: a container may itself stand in a place.
-    std::array<Vec2, 3> places;
-    for (std::size_t slot = 0; slot < slots_.size(); ++slot)
-        places[slot] = slots_[slot]->position();
-    for (std::size_t slot = 0; slot < slots_.size() && slot < containers_.size(); ++slot) {
-        containers_[slot]->setPosition(places[slot]);
-        slots_[slot] = containers_[slot];
-    }
-    if (containers_.size() > slots_.size()) containers_.resize(slots_.size());
-    if (variant().dressContainers) variant().dressContainers(containers_);
-    if (variant().itemsInPlay) {
-        items_ = variant().itemsInPlay(containers_);
-    } else {
-        for (const auto& container : containers_) {
-            if (const auto box = container->get<SortingGameContainerController>()) {
-                setItems(box->listOfItems);
-            }
-        }
-    }
-    popupContainers();
-}
-
-void SwipeController::setItems(const std::vector<Handle<Object>>& listContainerItems) {
-    for (const auto& each : listContainerItems) items_.push_back(each);
-    items_ = AppManager::ShuffleList(items_);
-}
-
-void SwipeController::popupContainers() {
-    switch (variant().entrance) {
-        case SwipeVariant::Entrance::popFromNothing:
-            for (const auto& container : containers_) {
-                container->scale = {0, 0};
-                container->setActive(true);
-                container->scaleTo(variant().popUpSize, popTime).ease(Ease::OutBack);
-            }
-            after(allowAfterPop, "allowUserInteraction", [this] { allowUserInteraction(); });
-            break;
-        case SwipeVariant::Entrance::growFromTheirSize:
-            // Throws wait for the item's own entrance.
-            Log::info("popupContainers!!!!!");
-            for (const auto& container : containers_) {
-                container->setActive(true);
-                container->scaleTo(variant().popUpSize, popTime).ease(Ease::OutBack);
-            }
-            break;
-        case SwipeVariant::Entrance::none:
-            break;
+    bool allowsThrows = false;
+    items_ = containers_.setOut(variant(), allowsThrows);
+    if (allowsThrows) {
+        after(allowAfterPop, "allowUserInteraction", [this] { allowUserInteraction(); });
     }
 }
 
 void SwipeController::shuffleBaskets() {
-    if (++shuffleCount_ < 3) return;
-    shuffleCount_ = 0;
+    if (!containers_.shuffleEveryThird(*activeContainer_)) return;
     canThrow_ = false;
-    std::vector<Vec2> places(points_.begin(), points_.end());
-    places = AppManager::ShuffleList(places);
-    // Once, so that no container's own pop-up is cut short.
-    activeContainer_->killTweens();
-    for (std::size_t index = 0; index < containers_.size() && index < places.size(); ++index) {
-        auto& container = *containers_[index];
-        container.scale = {0, 0};
-        container.setPosition(places[index]);
-        container.setActive(true);
-        container.scaleTo(1, popTime)
-            .delay(Random::between(shortestRepop, longestRepop) + repopDelay)
-            .ease(Ease::OutBack);
-    }
-    renameContainers();
     after(allowAfterPop, "allowUserInteraction", [this] { allowUserInteraction(); });
 }
 
 void SwipeController::newSet() {
     canThrow_ = false;
     setContainers();
-    renameContainers();
+    containers_.renameBySide();
     after(nextSetItemDelay, "addNewItem", [this] { addNewItem(); });
     after(nextSetThrowDelay, "allowUserInteraction", [this] { allowUserInteraction(); });
-}
-
-void SwipeController::renameContainers() {
-    for (const auto& container : containers_) {
-        const float x = container->position().x;
-        slots_[placeOf(x < 0   ? SwipeDirection::left
-                       : x > 0 ? SwipeDirection::right
-                               : SwipeDirection::center)] = container;
-    }
 }
 
 void SwipeController::nextItemAfter(float seconds) {
@@ -314,8 +218,9 @@ void SwipeController::itemReady() {
 
 int SwipeController::tutorialNumber(const Object& shown) const {
     if (variant().matches) {
-        for (std::size_t index = 0; index < containers_.size(); ++index) {
-            if (variant().matches(shown, *containers_[index])) return static_cast<int>(index);
+        const auto& inPlay = containers_.inPlay();
+        for (std::size_t index = 0; index < inPlay.size(); ++index) {
+            if (variant().matches(shown, *inPlay[index])) return static_cast<int>(index);
         }
         return 0;
     }
@@ -337,7 +242,7 @@ void SwipeController::setTutorialStep() {
     Log::info("item.name = {}", item_->name);
     Log::info("getNameIndex(item.name)) = {}", getNameIndex(item_->name));
     if (tutorialController_) {
-        tutorialController_->initTutorial(containers_, tutorialNumber(*item_));
+        tutorialController_->initTutorial(containers_.inPlay(), tutorialNumber(*item_));
         if (tutorialController_) tutorialController_->showHand();
     }
     after(firstLessonDelay, "playNow", [this] { playNow(); });
@@ -363,7 +268,7 @@ void SwipeController::OnUpdate() {
 
 void SwipeController::throwItem(SwipeDirection dir) {
     canThrow_ = false;
-    const Handle<Object> target = slots_[placeOf(dir)];
+    const Handle<Object> target = containers_.at(dir);
     activeContainer_ = target;
     if (!hub().getTutorialSeen() && !matches(*item_, *target)) {
         // While the lesson runs only the right container takes the item.

@@ -6,12 +6,12 @@
 // what a right or wrong answer does.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analytics/AnalyticsNames.h"
+#include "games/learning/sorting/SwipeContainers.h"
 #include "games/learning/sorting/SwipeInput.h"
 #include "games/learning/sorting/SwipeVariant.h"
 #include "platform/scene/Object.h"
@@ -64,7 +64,6 @@ public:
 
 private:
     void startSequence();
-    void spreadSideContainers();
     // The target and the game's kind, for the session report; this starts its clock.
     void reportStart();
     void prepareTrailAndLesson();
@@ -74,13 +73,10 @@ private:
     void chooseThrowStyle();
 
     void setContainers();
-    void setItems(const std::vector<Handle<Object>>& listContainerItems);
-    void popupContainers();
     // Every third right answer.
     void shuffleBaskets();
     // After each pass over the items.
     void newSet();
-    void renameContainers();
     void allowUserInteraction() { canThrow_ = true; }
 
     void addNewItem();
@@ -108,10 +104,7 @@ private:
     float refactor_ = 1;
     bool canThrow_ = false;
     bool gameStarted_ = false;
-    // Left, centre and right: what stands there now, and where they stood at the start.
-    std::array<Handle<Object>, 3> slots_;
-    std::array<Vec2, 3> points_;
-    std::vector<Handle<Object>> containers_;
+    SwipeContainers containers_;
     std::vector<Handle<Object>> items_;
     Handle<Object> item_;
     int itemIndex_ = 0;
@@ -122,7 +115,6 @@ private:
     bool hasMonkey_ = false;
     Vec2 itemThrowScale_{0.2f};
     int itemBackOrder_ = 2;
-    int shuffleCount_ = 0;
     int maxCorrectIndex_ = 13;
     int correctIndex_ = 0;
 };
