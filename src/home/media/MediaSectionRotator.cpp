@@ -38,9 +38,15 @@ AppManager::SectionTypes MediaSectionRotator::sectionType() const {
 }
 
 void MediaSectionRotator::onBuilt() {
-    centerOn(hub().getUserSelection(sectionType()));
+    navigateToActiveButton();
     hub().hideLoadingScreen(overlayDelay, true);
     sayTitle(titleAfterOverlay);
+}
+
+void MediaSectionRotator::navigateToActiveButton() {
+    centerOn(hub().getUserSelection(sectionType()));
+    // The videos' wheel also opens the overlay as it centres; opening it again changes nothing.
+    if (setup_.kind == MediaKind::video) hub().hideLoadingScreen(overlayDelay, true);
     if (hub().isFromPushNotification) {
         after(0, [this] {
             hub().isFromPushNotification = false;

@@ -53,6 +53,8 @@ protected:
 
 private:
     AppManager::SectionTypes sectionType() const;
+    // To the stored selection, and on to play it when a notification led here.
+    void navigateToActiveButton();
     void setActiveMedia(const std::string& episodeKey) const;
     std::string episodeId(const std::string& episodeKey, int buttonIndex) const;
     void sayTitle(float delay);
