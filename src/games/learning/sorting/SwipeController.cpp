@@ -392,6 +392,7 @@ void SwipeController::win() {
 
 void SwipeController::judgeRight(bool reshuffles) {
     trackRight();
+    if (activeContainer) rightAnswer(*activeContainer);
     // The bar is full one right answer before the end.
     if (correctIndex > maxCorrectIndex) {
         win();

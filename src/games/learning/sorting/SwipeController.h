@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analytics/AnalyticsNames.h"
+#include "platform/base/Callback.h"
 #include "platform/scene/Object.h"
 
 namespace Nimbrook {
@@ -63,6 +64,9 @@ public:
     void OnStarted() override;
     void OnUpdate() override;
     void OnDestroyed() override;
+
+    // A right answer, with the container that took it.
+    Event<Object&> rightAnswer;
 
 protected:
     struct Throw {

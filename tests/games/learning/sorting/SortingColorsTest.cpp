@@ -114,6 +114,10 @@ TEST(SortingColors, IsPlayedFromTheLessonToTheEndAndAgainWithoutIt) {
         flickTo(visit, basketAt(visit, basket));
         EXPECT_TRUE(visit.hears("fx/swipe", 0.2f)) << guided;
         EXPECT_TRUE(visit.hears("orchard/basket", 1.5f)) << guided;
+        // A right answer is a joy: the basket glows and a happy sound rings.
+        EXPECT_TRUE(visit.hears("fx/sparkle", 0.3f)) << guided;
+        EXPECT_GT(visit[fmt::format("container{}/glow", basket)].opacity, 0.2f) << guided;
+        if (guided == 0) visit.snap("right");
     }
     EXPECT_TRUE(visit.hears("app/your-turn", 3));
     EXPECT_FALSE(visit.sees("hand", 1));
@@ -129,7 +133,19 @@ TEST(SortingColors, IsPlayedFromTheLessonToTheEndAndAgainWithoutIt) {
     EXPECT_TRUE(visit.hears("orchard/wrong-girl", 1));
     visit.wait(0.9f);
     visit.snap("monkey");
-    EXPECT_TRUE(visit.sees("splash", 1));
+    // While the camera jumps with the throw, the orchard still fills the view.
+    float highest = 0;
+    EXPECT_TRUE(visit.waitUntil(
+        [&] {
+            const Rect seen = camera().visibleRect();
+            const Rect orchard = visit["orchard"].get<Sprite>()->bounds();
+            highest = std::max(highest, seen.max.y);
+            EXPECT_TRUE(orchard.contains(seen.min) && orchard.contains(seen.max))
+                << "the view reaches " << seen.max.y << ", the orchard " << orchard.max.y;
+            return visit.sees("splash");
+        },
+        1));
+    EXPECT_GT(highest, 5.5f) << "the camera never jumped";
     visit.wait(0.12f);
     visit.snap("splash");
     EXPECT_TRUE(visit.hears("fx/splat"));
