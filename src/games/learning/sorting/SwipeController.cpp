@@ -381,6 +381,7 @@ void SwipeController::trackRight() {
 
 void SwipeController::trackWrong() {
     if (const auto tracker = SortingGamesAnalyticsTracker::Instance()) ++tracker->wrongAttempts;
+    wrongAnswer();
 }
 
 void SwipeController::win() {

@@ -65,8 +65,9 @@ public:
     void OnUpdate() override;
     void OnDestroyed() override;
 
-    // A right answer, with the container that took it.
+    // A right answer, with the container that took it, and a wrong one.
     Event<Object&> rightAnswer;
+    Event<> wrongAnswer;
 
 protected:
     struct Throw {
