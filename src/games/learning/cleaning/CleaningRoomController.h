@@ -69,7 +69,6 @@ private:
     Routine checkRoom();
 
     Setup setup_;
-    Handle<AudioSource> audioSource_;
     std::vector<Handle<CleaningItem>> draggableItems_;
     std::vector<Handle<CleaningDroppable>> droppables_;
     std::vector<int> reservedDraggables_;

@@ -125,7 +125,6 @@ private:
     std::vector<int> reservedTableSlots_, reservedBedSlots_, reservedGroundSlots_,
         reservedClosetSlots_;
     std::string foundCounter_;
-    Handle<AudioSource> audioSource_;
     Handle<AudioSource> feedbackSfxAudioSource_;
     Handle<FTOMagnifier> fTOMagnifier_;
     int lastPositive_ = 0;
