@@ -52,7 +52,7 @@ constexpr Vec2 splashAt{0, 0.6f};
 // A right answer: the basket hops, glows and sparkles.
 constexpr float basketHop = 0.45f, basketHopSeconds = 0.22f;
 constexpr Vec2 joyAt{0, 1.1f};
-constexpr float joyGlowScale = 1.5f, joyGlowSeconds = 0.9f;
+constexpr float joyGlowScale = 1.25f, joyGlowSeconds = 0.9f;
 
 struct Basket {
     std::string colour;
@@ -76,8 +76,12 @@ Object& addBasket(Object& scene, const Basket& basket, std::size_t category,
     container.child("front")
         .at(basketFrontAt)
         .sprite("orchard/basket-front-" + basket.colour, basketFrontOrder);
-    auto& glow =
-        container.child("glow").at(joyAt).scaled(joyGlowScale).sprite("orchard/glow", joyGlowOrder);
+    // A halo of the basket's own colour.
+    auto& glow = container.child("glow")
+                     .at(joyAt)
+                     .scaled(joyGlowScale)
+                     .sprite("orchard/glow", joyGlowOrder)
+                     .tinted(basket.splash);
     glow.opacity = 0;
     container.child("sparkles")
         .at(joyAt)
