@@ -5,6 +5,7 @@
 
 #include "analytics/AnalyticsNames.h"
 #include "core/Look.h"
+#include "core/motion/Liveliness.h"
 #include "core/motion/Resident.h"
 #include "games/learning/LearningScenes.h"
 #include "games/learning/difference/GameProgressController.h"
@@ -43,6 +44,7 @@ constexpr float besideFrom = 260;
 constexpr float besideScale = 0.85f, cornerScale = 0.62f;
 constexpr float besideSink = 30, cornerSink = 100;
 constexpr float cornerInset = 130;
+constexpr float swaySeconds = 3.2f;
 
 struct Spot {
     Vec2 at;
@@ -65,6 +67,8 @@ struct Decoration {
     Vec2 at;
     float width = 100;
     float turn = 0;
+    // How far it swings to either side, on a breath of air, if at all.
+    float sway = 0;
 };
 
 // Someone who lives in the place, at one side of the pictures.
@@ -115,10 +119,10 @@ Place shop() {
                     swapped(front1, "prop/purple-heart", "prop/blue-heart", onFront),
                     hidden(shelf4, "prop/lemon", onShelf)}}},
         .decorations =
-            {{{{"prop/balloon", {-262, 232}, 60, -8}, {"prop/balloon", {262, 232}, 60, 8}},
+            {{{{"prop/balloon", {-262, 232}, 60, -8, 5}, {"prop/balloon", {262, 232}, 60, 8, 5}},
               {{"prop/potted-plant", {-262, 232}, 62}, {"prop/potted-plant", {262, 232}, 62}},
-              {{"prop/ribbon", {-262, 232}, 58}, {"prop/ribbon", {262, 232}, 58}}}},
-        .asset1 = {"yogurt-shop/sign", {0, 255}, 96},
+              {{"prop/ribbon", {-262, 232}, 58, 0, 4}, {"prop/ribbon", {262, 232}, 58, 0, 4}}}},
+        .asset1 = {"yogurt-shop/sign", {0, 255}, 96, 0, 2},
         .intro = "differences/intro-shop",
         .music = "differences/shop-music"};
 }
@@ -181,6 +185,7 @@ Object& decorate(Object& parent, const std::string& name, const Decoration& deco
                        .ordered(decorationOrder)
                        .sized(decoration.width, decoration.width);
     object.image(decoration.picture).get<Image>()->keepAspect = true;
+    if (decoration.sway > 0) Liveliness::sway(object, decoration.sway, swaySeconds);
     return object;
 }
 
