@@ -1,6 +1,7 @@
 // The two spot-the-difference places: the frozen yogurt shop, whose counter hangs on its wall in
 // two copies, and the family album, open on the table at one page in two copies. One set of rules;
 // each place says where its spots lie, what they show and what decorates each of its pictures.
+#include <algorithm>
 #include <array>
 
 #include "analytics/AnalyticsNames.h"
@@ -41,7 +42,9 @@ constexpr float touchSize = 124;
 // in the corner below them where it does not.
 constexpr float besideFrom = 260;
 // The screen's lower edge cuts them at the waist.
-constexpr float besideScale = 0.85f, cornerScale = 0.62f;
+// Beside the pictures, they grow with the room there, up to a limit.
+constexpr float besideScale = 0.85f, largestScale = 1.1f, cornerScale = 0.62f;
+constexpr float widthAtFullSize = 320;
 constexpr float besideSink = 30, cornerSink = 100;
 constexpr float cornerInset = 130;
 constexpr float swaySeconds = 3.2f;
@@ -243,12 +246,14 @@ Resident& addKeeper(Object& canvas, const Keeper& keeper, StdGameController& gam
     const bool beside = margin >= besideFrom;
     const float halfWidth = canvasHeight * Screen::aspect() / 2;
     const float x = beside ? halfWidth - margin / 2 : halfWidth - cornerInset;
-    auto& figure = canvas.child("keeper")
-                       .anchored(Anchor::bottom)
-                       .at(keeper.side * x, beside ? -besideSink : -cornerSink)
-                       .scaled(beside ? besideScale : cornerScale)
-                       .ordered(residentOrder)
-                       .sprite(keeper.picture);
+    auto& figure =
+        canvas.child("keeper")
+            .anchored(Anchor::bottom)
+            .at(keeper.side * x, beside ? -besideSink : -cornerSink)
+            .scaled(beside ? std::clamp(margin / widthAtFullSize, besideScale, largestScale)
+                           : cornerScale)
+            .ordered(residentOrder)
+            .sprite(keeper.picture);
     touchedOnItsInk(figure);
     auto& resident =
         figure.add<Resident>(Resident::Setup{.picture = keeper.picture, .hopHeight = 24});
