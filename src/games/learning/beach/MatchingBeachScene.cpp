@@ -38,6 +38,7 @@ constexpr float thingScale = 0.95f;
 constexpr float thingReach = 1.5f;
 constexpr Color shadowTint = Palette::ink.withAlpha(0.32f);
 constexpr float handScale = 0.8f;
+constexpr float waitingBreath = 2.1f;
 // A boy in a ring bobs in the sea between the things' places there, and waves at every one put
 // right.
 constexpr Vec2 swimmerAt{0.95f, 0.5f};
@@ -130,8 +131,13 @@ void addShadow(Object& set, const Thing& thing, Handle<Resident> swimmer) {
     const auto place = placeOf(thing.ground);
     auto& mark = target.child("place").at(place.offset).sprite(place.picture, placeOrder);
     auto& drop = target.add<Droppable>({.itemId = thing.id, .background = mark});
-    drop.matched.add(&target, [swimmer] {
+    drop.matched.add(&target, [swimmer, home = Handle<Object>(&set), name = thing.name] {
         if (swimmer) swimmer->cheer();
+        // In its place it stops breathing and comes to life in its own way.
+        if (const auto art = home ? home->find(name + "/art") : Handle<Object>{}) {
+            art->killTweens();
+            art->scale = Vec2(1);
+        }
     });
     drop.refused.add(&target, [swimmer] {
         if (swimmer) swimmer->console();
@@ -143,6 +149,8 @@ void addThing(Object& set, const Thing& thing, float x) {
         set.child(thing.name).at(x, towelY).scaled(thingScale).collider({thingReach, thingReach});
     auto& art = item.child("art").sprite("beach/" + thing.name, thingOrder);
     art.add<Animator>(lifeOf(thing.name, art), false);
+    // While it waits on the towel it breathes, each on its own beat.
+    Liveliness::breathe(art, waitingBreath + 0.35f * static_cast<float>(thing.id % 4));
     item.add<Draggable>(ItemViewBase::Setup{.itemId = thing.id});
 }
 

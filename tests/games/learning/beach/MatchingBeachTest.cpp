@@ -62,8 +62,10 @@ TEST(MatchingBeach, FliesThereThenIsPlayedFromTheHandToTheEnd) {
     EXPECT_EQ(visit["crab"].position(), crabHome);
     EXPECT_FALSE(visit.sees("hand"));
 
-    // The swimmer breathes while nobody moves, and cheers the crab home on the spot.
+    // The swimmer and the things on the towel breathe while nobody moves, and the swimmer
+    // cheers the crab home on the spot.
     EXPECT_TRUE(breathes(visit, "swimmer"));
+    EXPECT_TRUE(breathes(visit, "boat/art"));
     place(visit, "crab");
     EXPECT_TRUE(answersWith(visit, "swimmer", "townsfolk/swimmer-happy"));
     const Vec2 still = visit["crab/art"].localPosition;
