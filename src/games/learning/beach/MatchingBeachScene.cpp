@@ -193,7 +193,7 @@ Template beachEngine(Handle<Object> hand, Handle<Resident> swimmer) {
 
 void buildMatchingBeachScene(Object& scene) {
     camera().size = cameraSize;
-    scene.child("shore").sprite("beach/shore", backdropOrder);
+    scene.child("shore").ordered(backdropOrder).add<Backdrop>("beach/shore");
     auto& sea = scene.child("sea-bob").at(swimmerAt);
     Liveliness::bob(sea, swimmerBob, swimmerBobSeconds);
     auto& boy = sea.child("swimmer").scaled(swimmerScale).sprite("townsfolk/swimmer", swimmerOrder);

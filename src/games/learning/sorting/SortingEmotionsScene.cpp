@@ -91,7 +91,7 @@ Object& addChest(Object& scene, int number, float x) {
 
 void buildSortingEmotionsScene(Object& scene) {
     camera().size = cameraSize;
-    scene.child("playroom").sprite("playroom/backdrop", backdropOrder);
+    scene.child("playroom").ordered(backdropOrder).add<Backdrop>("playroom/backdrop");
 
     auto& sounds =
         scene.child("sounds").add<SfxManager>(SfxManager::Setup{.bgMusic = "playroom/music",

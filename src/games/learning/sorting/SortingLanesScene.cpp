@@ -152,7 +152,7 @@ Resident& addGirl(Object& scene) {
 
 void buildColorMatchingButterFlyScene(Object& scene) {
     camera().size = cameraSize;
-    scene.child("fair").sprite("festival/backdrop", backdropOrder);
+    scene.child("fair").ordered(backdropOrder).add<Backdrop>("festival/backdrop");
     scene.child("stone").at(itemSpot).sprite("festival/arrival-stone", stoneOrder);
     addButterflies(scene);
     auto& girl = addGirl(scene);

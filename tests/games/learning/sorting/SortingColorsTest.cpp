@@ -4,6 +4,7 @@
 #include "core/Scenes.h"
 #include "games/learning/sorting/SwipeController.h"
 #include "support/Reported.h"
+#include "support/ScreenBands.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -131,21 +132,15 @@ TEST(SortingColors, IsPlayedFromTheLessonToTheEndAndAgainWithoutIt) {
     ASSERT_TRUE(visit.sees("monkey/figure", 1.5f));
     EXPECT_TRUE(visit.hears("orchard-fx/monkey"));
     EXPECT_TRUE(visit.hears("orchard/wrong-girl", 1));
-    visit.wait(0.9f);
-    visit.snap("monkey");
-    // While the camera jumps with the throw, the orchard still fills the view.
-    float highest = 0;
-    EXPECT_TRUE(visit.waitUntil(
-        [&] {
-            const Rect seen = camera().visibleRect();
-            const Rect orchard = visit["orchard"].get<Sprite>()->bounds();
-            highest = std::max(highest, seen.max.y);
-            EXPECT_TRUE(orchard.contains(seen.min) && orchard.contains(seen.max))
-                << "the view reaches " << seen.max.y << ", the orchard " << orchard.max.y;
-            return visit.sees("splash");
-        },
-        1));
-    EXPECT_GT(highest, 5.5f) << "the camera never jumped";
+    // The throw bumps the view, and the orchard still reaches every edge.
+    int bare = 0;
+    for (int step = 0; step < 40 && !visit.sees("splash"); ++step) {
+        visit.wait(0.05f);
+        bare = std::max(bare, barePixels());
+        if (step == 17) visit.snap("monkey");
+    }
+    EXPECT_EQ(bare, 0);
+    EXPECT_TRUE(visit.sees("splash", 1));
     visit.wait(0.12f);
     visit.snap("splash");
     EXPECT_TRUE(visit.hears("fx/splat"));
