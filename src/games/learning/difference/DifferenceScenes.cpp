@@ -254,7 +254,7 @@ Resident& addKeeper(Object& canvas, const Keeper& keeper, StdGameController& gam
                            : cornerScale)
             .ordered(residentOrder)
             .sprite(keeper.picture);
-    touchedOnItsInk(figure);
+    // The screen's edge cuts the figure, so it takes no touches of its own.
     auto& resident =
         figure.add<Resident>(Resident::Setup{.picture = keeper.picture, .hopHeight = 24});
     const Handle<Resident> self(&resident);
