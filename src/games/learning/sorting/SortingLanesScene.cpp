@@ -10,6 +10,7 @@
 #include "games/learning/sorting/SortingGameContainerController.h"
 #include "games/learning/sorting/SortingGamesAnalyticsTracker.h"
 #include "games/learning/sorting/SortingLesson.h"
+#include "games/learning/sorting/SwipeController.h"
 #include "games/learning/sorting/SwipeGameJapanController.h"
 #include "games/learning/sorting/SwipeTrail.h"
 #include "platform/Runtime.h"
@@ -199,31 +200,33 @@ void buildColorMatchingButterFlyScene(Object& scene) {
          // The lanes need not stand at 0, so the middle one is told by a band.
          .centreBand = 1});
     auto& trails = scene.child("trails");
-    auto& game = scene.child("game").add<SwipeGameJapanController>(
-        SwipeGameJapanController::Setup{.game = {.containerLeft = slots[0],
-                                                 .containerCenter = slots[1],
-                                                 .containerRight = slots[2],
-                                                 .listContainers = containers,
-                                                 .sfxManager = sounds,
-                                                 .tutorialContainer = hand,
-                                                 .starSwipeEffectPref = describeSwipeTrail,
-                                                 .trailEffectContainer = trails,
-                                                 .startsWhenLanded = true,
-                                                 .gameType = ScreenNames::SortJapan},
-                                        .listLeftDefPositions = places[0],
+    auto& game = scene.child("game");
+    auto& queues = game.add<SwipeGameJapanController>(
+        SwipeGameJapanController::Setup{.listLeftDefPositions = places[0],
                                         .listCenterDefPositions = places[1],
                                         .listRightDefPositions = places[2],
                                         .smokeParticlePref = smoke});
-    game.rightAnswer.add(&girl, [self = Handle<Resident>(girl)](Object&) {
+    auto& swipes = game.add<SwipeController>({.containerLeft = slots[0],
+                                              .containerCenter = slots[1],
+                                              .containerRight = slots[2],
+                                              .listContainers = containers,
+                                              .sfxManager = sounds,
+                                              .tutorialContainer = hand,
+                                              .starSwipeEffectPref = describeSwipeTrail,
+                                              .trailEffectContainer = trails,
+                                              .startsWhenLanded = true,
+                                              .gameType = ScreenNames::SortJapan,
+                                              .variant = queues.variant()});
+    swipes.rightAnswer.add(&girl, [self = Handle<Resident>(girl)](Object&) {
         if (self) self->cheer();
     });
-    game.wrongAnswer.add(&girl, [self = Handle<Resident>(girl)] {
+    swipes.wrongAnswer.add(&girl, [self = Handle<Resident>(girl)] {
         if (self) self->console();
     });
     addTravelGlobe(scene, {.destination = japanOnTheMap,
                            .landmark = "prop/mount-fuji",
                            .narration = GenderedClip::neutral("festival/journey"),
-                           .onArrived = [handle = Handle<SwipeGameJapanController>(game)] {
+                           .onArrived = [handle = Handle<SwipeGameJapanController>(queues)] {
                                if (handle) handle->startGameFromPlane();
                            }});
 }

@@ -2,6 +2,7 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "games/learning/sorting/SortingGamesAnalyticsTracker.h"
 #include "games/learning/sorting/SwipeController.h"
 #include "support/Reported.h"
 #include "support/ScreenBands.h"
@@ -123,6 +124,8 @@ TEST(SortingColors, IsPlayedFromTheLessonToTheEndAndAgainWithoutIt) {
     EXPECT_TRUE(visit.hears("app/your-turn", 3));
     EXPECT_FALSE(visit.sees("hand", 1));
     int hits = 3;
+    // The right answers that the game asks for.
+    const int target = SortingGamesAnalyticsTracker::Instance()->totalItemsCount;
 
     // A wrong basket brings the monkey, who throws the fruit back.
     std::tie(fruit, basket) = nextFruit(visit);
@@ -175,6 +178,8 @@ TEST(SortingColors, IsPlayedFromTheLessonToTheEndAndAgainWithoutIt) {
         ASSERT_LE(hits, 20);
     }
     EXPECT_GE(hits, 13);
+    // The bar is full one right answer before the end.
+    EXPECT_EQ(hits, target + 1);
     ASSERT_TRUE(visit.reachesEndScreen(6));
     EXPECT_TRUE(visit.hears("orchard/done"));
     visit.snap("end");
