@@ -5,6 +5,7 @@
 #include "core/Scenes.h"
 #include "core/catalogue/ParentsSectionData.h"
 #include "drive/Monkey.h"
+#include "support/DamageProof.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -47,6 +48,18 @@ TEST_P(EveryScene, SurvivesSmallFingers) {
     visit.open(GetParam());
     EXPECT_NO_THROW(monkey(visit, smallFingersInputs, 1));
     EXPECT_EQ(visit.scene(), Scenes::HOME_SCREEN);
+}
+
+// Every frame, through the overlay and a child's presses, drawn only where something changed, holds
+// the same pixels as if it had been drawn whole.
+TEST_P(EveryScene, DrawsOnlyWhatChangedToTheSamePixels) {
+    Visit visit({.size = {480, 270}, .child = Child::girl, .draws = true});
+    visit.settle();
+    const Proving proving;
+    visit.open(GetParam());
+    EXPECT_NO_THROW(monkey(visit, 5, 1));
+    EXPECT_GT(damageProof().frames, 120);
+    EXPECT_EQ(damageProof().differing, 0) << damageProof().firstDifference;
 }
 
 std::vector<std::string> openedScenes() {

@@ -6,6 +6,7 @@ namespace Nimbrook {
 
 EngineOptions VisitSurroundings::engineOptions(const VisitOptions& options) const {
     EngineOptions engine{.seed = options.seed, .size = options.size};
+    if (options.draws) engine.output = EngineOptions::Output::offscreen;
     if (!options.bare) engine.scenes = sceneTable();
     for (const SceneEntry& own : options.scenes) {
         const auto same = std::ranges::find(engine.scenes, own.name, &SceneEntry::name);
