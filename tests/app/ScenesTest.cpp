@@ -50,15 +50,24 @@ TEST_P(EveryScene, SurvivesSmallFingers) {
     EXPECT_EQ(visit.scene(), Scenes::HOME_SCREEN);
 }
 
-// Every frame, through the overlay and a child's presses, drawn only where something changed, holds
-// the same pixels as if it had been drawn whole.
+// Every frame, through the overlay and a child's presses and drags, drawn only where something
+// changed, holds the same pixels as if it had been drawn whole.
 TEST_P(EveryScene, DrawsOnlyWhatChangedToTheSamePixels) {
     Visit visit({.size = {480, 270}, .child = Child::girl, .draws = true});
     visit.settle();
     const Proving proving;
     visit.open(GetParam());
-    EXPECT_NO_THROW(monkey(visit, 5, 1));
-    EXPECT_GT(damageProof().frames, 120);
+    for (int press = 0; press < 4; ++press) {
+        std::vector<Vec2> points;
+        for (const auto& [object, point] : touchables()) {
+            if (!object->path().starts_with("AppManager/")) points.push_back(point);
+        }
+        if (points.empty()) break;
+        const Vec2 point = points[press * 7 % points.size()];
+        press % 2 ? visit.drag(point, point + Vec2(60, -40)) : visit.tap(point);
+        visit.wait(0.4f);
+    }
+    EXPECT_GT(damageProof().frames, 150);
     EXPECT_EQ(damageProof().differing, 0) << damageProof().firstDifference;
 }
 

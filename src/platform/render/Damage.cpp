@@ -42,12 +42,12 @@ Quad seenAs(const Quad& quad, const Quad& other, bool maskAnywhere) {
 }
 
 bool same(const Quad& first, const Quad& second) {
-    return first == seenAs(second, first, false);
+    return first == second || first == seenAs(second, first, false);
 }
 
 // The same but, perhaps, for where their masks lie: they differ only within the masks.
 bool alike(const Quad& first, const Quad& second) {
-    return first == seenAs(second, first, true);
+    return first == second || first == seenAs(second, first, true);
 }
 
 // Clears the marks of the quads that both lists hold alike in the same order, as few marks left as
