@@ -12,6 +12,7 @@ constexpr std::size_t framesKept = 4;
 // Another box costs about as much as drawing this many pixels more.
 constexpr float pixelsPerBox = 96 * 96;
 constexpr std::size_t mostBoxes = 8;
+constexpr float mostDrawnInBoxes = 0.7f;
 // Past this many differences, all between the ends that stayed is taken as changed.
 constexpr int mostEdits = 128;
 
@@ -196,7 +197,12 @@ std::vector<Rect> Damage::next(std::span<const Quad> quads, Color background, co
     known_ = true;
     background_ = background;
     viewport_ = viewport;
-    return whole ? std::vector{viewport} : fewBoxes(std::move(redraw));
+    if (whole) return {viewport};
+    redraw = fewBoxes(std::move(redraw));
+    // Boxes that cover most of it cost more than the whole, which is drawn in one go.
+    float covered = 0;
+    for (const Rect& box : redraw) covered += area(box);
+    return covered > mostDrawnInBoxes * area(viewport) ? std::vector{viewport} : redraw;
 }
 
 std::vector<Rect> fewBoxes(std::vector<Rect> boxes) {

@@ -116,6 +116,14 @@ TEST(Damage, DrawsWholeWhatItCannotCompare) {
     EXPECT_EQ(damage.next(quads, black, wider, 1), std::vector{wider});
 }
 
+// Boxes that would cover most of the screen cost more than drawing it whole.
+TEST(Damage, DrawsWholeWhatBoxesWouldMostlyCover) {
+    const Rect left{{0, 0}, {150, 200}}, right{{200, 0}, {400, 200}};
+    EXPECT_EQ(between({quadOver(still)}, {quadOver(still), quadOver(left)}).size(), 1u);
+    EXPECT_EQ(between({quadOver(still)}, {quadOver(still), quadOver(left), quadOver(right)}),
+              std::vector{screen});
+}
+
 // A back buffer drawn some frames ago misses the changes of the frames drawn since.
 TEST(Damage, RedrawsWhatTheBackBufferMissed) {
     const Rect left{{10, 10}, {50, 50}}, right{{300, 120}, {340, 160}};
