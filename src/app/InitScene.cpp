@@ -16,6 +16,7 @@
 #include "core/notifications/PushNotificationController.h"
 #include "core/settings/SettingsPopup.h"
 #include "core/sound/SfxAppManager.h"
+#include "core/sound/Speech.h"
 #include "platform/Runtime.h"
 #include "platform/device/Preferences.h"
 
@@ -43,6 +44,7 @@ void addPersistentObjects(Object& scene) {
     auto& root = scene.child("AppManager");
     auto& app = root.add<AppManager>();
     addProfiles(root, app);
+    root.add<Speech>();
     root.add<SfxAppManager>(appClips());
     root.add<DeviceOrientationController>();
     root.add<BackButtonManager>();

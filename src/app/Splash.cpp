@@ -2,7 +2,7 @@
 
 #include "core/Look.h"
 #include "core/motion/CastMember.h"
-#include "core/sound/MuteController.h"
+#include "core/sound/Effects.h"
 #include "platform/Runtime.h"
 #include "platform/particles/Particles.h"
 

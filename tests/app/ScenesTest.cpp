@@ -42,12 +42,14 @@ TEST_P(EveryScene, OpensWithAllThatItNames) {
     EXPECT_EQ(visit.scene(), GetParam());
 }
 
-// A short run of random presses: no crash, no defect, and an adult can still get home.
+// A short run of random presses: no crash, no defect, never two lines at once, and an adult can
+// still get home.
 TEST_P(EveryScene, SurvivesSmallFingers) {
     Visit visit({.child = Child::girl});
     visit.open(GetParam());
     EXPECT_NO_THROW(monkey(visit, smallFingersInputs, 1));
     EXPECT_EQ(visit.scene(), Scenes::HOME_SCREEN);
+    EXPECT_THAT(visit.linesHeardTogether(), testing::IsEmpty());
 }
 
 // Every frame, through the overlay and a child's presses and drags, drawn only where something

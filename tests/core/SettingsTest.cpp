@@ -1,5 +1,6 @@
 // The settings popup, the sounds that obey it, and what the hub stores for each profile.
 #include "core/ShellVisit.h"
+#include "core/sound/Effects.h"
 #include "core/sound/SceneMusic.h"
 #include "core/sound/SfxAppManager.h"
 

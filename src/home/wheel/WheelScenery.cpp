@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "core/Look.h"
-#include "home/wheel/Liveliness.h"
+#include "core/motion/Liveliness.h"
 
 namespace Nimbrook {
 namespace {

@@ -26,6 +26,10 @@ struct Thing {
     Vec2 at;
     // It rides the luggage belt, from where it stands.
     bool onBelt = false;
+    // A picture of the room's sheet in place of the prop.
+    std::string picture;
+    // An animal breathes while it waits; anything else sways a little.
+    bool breathes = false;
 };
 
 // A prop that looks findable but never is.
@@ -34,6 +38,20 @@ struct Decoy {
     Vec2 at;
     float size = 1.3f;
     TapMotion motion = TapMotion::wobble;
+    // A picture of the room's sheet in place of the prop; one that lives is a resident.
+    std::string picture;
+    bool lives = false;
+};
+
+// Someone who lives in the room and answers each find and each wrong choice: a picture of the
+// room's sheet, or of the cast.
+struct Dweller {
+    std::string picture;
+    Vec2 at;
+    float size = 1;
+    int order = 0;
+    std::string happy = "happy", idle = "look";
+    bool mirrored = false;
 };
 
 // A picture of the room's own sheet, at a place and an order.
@@ -79,6 +97,7 @@ struct RoomDescription {
     std::vector<Piece> pieces;
     std::vector<Thing> things;
     std::vector<Decoy> decoys;
+    std::vector<Dweller> dwellers;
     std::vector<Closet> closets;
     std::vector<Vec2> tableSlots, bedSlots, groundSlots;
     std::optional<Belt> belt;

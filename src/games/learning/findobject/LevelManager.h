@@ -15,6 +15,7 @@
 #include "games/learning/findobject/RoomGuides.h"
 #include "games/learning/findobject/RoomObjects.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Callback.h"
 
 namespace Nimbrook::FindObject {
 
@@ -78,6 +79,9 @@ public:
     const Handle<Object>& fader() const { return setup_.fader; }
     const Handle<Object>& carouselHolder() const { return setup_.carouselHolder; }
     const Handle<Object>& carouselItemHolder() const { return setup_.carouselItemHolder; }
+    // Called at once, so that whoever lives in the room answers the child within the frame.
+    Event<> found, missed;
+
     // "0/12": found so far against all that the room holds. Kept, but shown nowhere.
     const std::string& foundCounter() const { return foundCounter_; }
 
@@ -121,7 +125,6 @@ private:
     std::vector<int> reservedTableSlots_, reservedBedSlots_, reservedGroundSlots_,
         reservedClosetSlots_;
     std::string foundCounter_;
-    Handle<AudioSource> audioSource_;
     Handle<AudioSource> feedbackSfxAudioSource_;
     Handle<FTOMagnifier> fTOMagnifier_;
     int lastPositive_ = 0;

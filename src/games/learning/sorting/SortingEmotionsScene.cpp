@@ -81,7 +81,6 @@ Object& addChest(Object& scene, int number, float x) {
                           .at(characterAt)
                           .scaled(characterScale)
                           .sprite("playroom/vesko_angry", characterOrder);
-    character.add<AudioSource>();
     character.add<SortingCharacterController>();
     chest.child("front").sprite("playroom/chest-front", chestFrontOrder);
     chest.add<SortingGameContainerController>(SortingGameContainerController::Setup{});

@@ -1,7 +1,6 @@
 #include "games/learning/sorting/SwipeGameEmotionsController.h"
 
 #include "core/AppManager.h"
-#include "core/sound/MuteController.h"
 #include "games/learning/sorting/SfxManager.h"
 #include "games/learning/sorting/SortingEmotions.h"
 #include "games/learning/sorting/SortingGameContainerController.h"
