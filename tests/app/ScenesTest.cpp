@@ -6,6 +6,7 @@
 #include "core/catalogue/ParentsSectionData.h"
 #include "drive/Monkey.h"
 #include "support/DamageProof.h"
+#include "support/OpenedScenes.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -71,15 +72,6 @@ TEST_P(EveryScene, DrawsOnlyWhatChangedToTheSamePixels) {
     }
     EXPECT_GT(damageProof().frames, 150);
     EXPECT_EQ(damageProof().differing, 0) << damageProof().firstDifference;
-}
-
-std::vector<std::string> openedScenes() {
-    std::vector<std::string> names;
-    for (const SceneEntry& entry : sceneTable()) {
-        if (entry.name != Scenes::INIT_SCREEN && entry.name != Scenes::LOADING_SCREEN)
-            names.push_back(entry.name);
-    }
-    return names;
 }
 
 INSTANTIATE_TEST_SUITE_P(App, EveryScene, testing::ValuesIn(openedScenes()), [](const auto& info) {
