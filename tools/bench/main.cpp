@@ -3,8 +3,10 @@
 // what would pass. See docs/drive.md.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -15,6 +17,7 @@
 #include "drive/ScratchFolder.h"
 #include "platform/Runtime.h"
 #include "platform/device/Device.h"
+#include "platform/render/Damage.h"
 
 namespace Nimbrook {
 namespace {
@@ -29,6 +32,13 @@ constexpr float pressEvery = 0.4f;
 
 double millisecondsSince(WallClock::time_point start) {
     return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+}
+
+// Of all the process's threads, the graphics driver's included.
+double processorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // From /proc/self/status, in MiB: "VmRSS" now, or "VmHWM" at the most so far.
@@ -56,6 +66,7 @@ public:
     void frame() override {
         if (engine().wantsToQuit()) return;
         const auto start = WallClock::now();
+        const double processorStart = processorMilliseconds();
         engine().update(frameSeconds);
         logic = millisecondsSince(start);
         engine().draw();
@@ -63,6 +74,8 @@ public:
         if (measuring && !isChangingScene()) {
             logics.push_back(logic);
             wholes.push_back(whole);
+            processors.push_back(processorMilliseconds() - processorStart);
+            redrawn.push_back(lastDrawnFrame().share);
         }
         longest = std::max(longest, whole);
         // As drive does, so that replies and films take no simulated time.
@@ -75,23 +88,28 @@ public:
 
     double logic = 0, whole = 0, longest = 0;
     bool measuring = false;
-    std::vector<double> logics, wholes;
+    std::vector<double> logics, wholes, processors, redrawn;
 };
 
 struct Row {
     std::string scene;
-    double loadSeconds, stallMs, medianMs, worstMs, logicMedianMs, logicWorstMs, residentMiB;
+    double loadSeconds, stallMs, medianMs, worstMs, processorMedianMs, processorWorstMs,
+        redrawnPercent, logicMedianMs, logicWorstMs, residentMiB;
 };
 
 void printHeading() {
-    fmt::print("{:<27} {:>7} {:>8} {:>9} {:>9} {:>9} {:>9} {:>9}\n", "scene", "load s", "stall ms",
-               "frame p50", "frame p99", "logic p50", "logic p99", "RSS MiB");
+    fmt::print("{:<27} {:>7} {:>8} {:>9} {:>9} {:>7} {:>7} {:>7} {:>9} {:>9} {:>9}\n", "scene",
+               "load s", "stall ms", "frame p50", "frame p99", "cpu p50", "cpu p99", "drawn %",
+               "logic p50", "logic p99", "RSS MiB");
 }
 
 void print(const Row& row) {
-    fmt::print("{:<27} {:>7.3f} {:>8.1f} {:>9.2f} {:>9.2f} {:>9.3f} {:>9.3f} {:>9.0f}\n", row.scene,
-               row.loadSeconds, row.stallMs, row.medianMs, row.worstMs, row.logicMedianMs,
-               row.logicWorstMs, row.residentMiB);
+    fmt::print(
+        "{:<27} {:>7.3f} {:>8.1f} {:>9.2f} {:>9.2f} {:>7.2f} {:>7.2f} {:>7.1f} {:>9.3f} {:>9.3f} "
+        "{:>9.0f}\n",
+        row.scene, row.loadSeconds, row.stallMs, row.medianMs, row.worstMs, row.processorMedianMs,
+        row.processorWorstMs, row.redrawnPercent, row.logicMedianMs, row.logicWorstMs,
+        row.residentMiB);
     std::cout.flush();
 }
 
@@ -123,6 +141,8 @@ public:
     void play(const std::string& scene, float seconds) {
         app_.logics.clear();
         app_.wholes.clear();
+        app_.processors.clear();
+        app_.redrawn.clear();
         app_.measuring = true;
         for (float played = 0; played < seconds; played += pressEvery) {
             if (SceneManager::activeScene() != scene && !isChangingScene()) openScene(scene);
@@ -203,6 +223,9 @@ int bench(std::span<char*> arguments) {
         bench.play(scene, seconds);
         noteStall(scene, stall);
         print({scene, load, stall, percentile(app.wholes, 0.5), percentile(app.wholes, 0.99),
+               percentile(app.processors, 0.5), percentile(app.processors, 0.99),
+               100 * std::reduce(app.redrawn.begin(), app.redrawn.end()) /
+                   std::max<double>(app.redrawn.size(), 1),
                percentile(app.logics, 0.5), percentile(app.logics, 0.99), memory("VmRSS")});
     }
     fmt::print("peak resident memory: {:.0f} MiB\n", memory("VmHWM"));

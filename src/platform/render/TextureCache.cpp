@@ -20,6 +20,11 @@ constexpr std::uint64_t framesBeforeUnused = 90;
 
 }  // namespace
 
+std::uint64_t Texture::newPicture() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 Texture::Texture(const Raster& raster)
     : covers(raster.covers), opaque(raster.opaque), bytes(raster.bitmap.pixels.size()) {
     glGenTextures(1, &id);

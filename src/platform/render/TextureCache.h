@@ -15,7 +15,11 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // What the texture holds: none other has the same, and it changes with what is drawn into it.
+    static std::uint64_t newPicture();
+
     unsigned id = 0;
+    std::uint64_t picture = newPicture();
     Rect covers;
     bool opaque;
     std::size_t bytes;
