@@ -31,7 +31,7 @@ double millisecondsSince(WallClock::time_point start) {
     return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
 }
 
-// From /proc/self/status, in MiB: "VmRSS" now, or "VmHWM" at the most so far.
+// From /proc/self/status, in MiB: "VmRSS" now, or "VmHWM" at the most since `restartPeak`.
 double memory(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -39,6 +39,11 @@ double memory(std::string_view field) {
             return std::stod(line.substr(field.size() + 1)) / 1024;
     }
     return 0;
+}
+
+// Lets "VmHWM" start again from the resident memory of now.
+void restartPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -80,18 +85,18 @@ public:
 
 struct Row {
     std::string scene;
-    double loadSeconds, stallMs, medianMs, worstMs, logicMedianMs, logicWorstMs, residentMiB;
+    double loadSeconds, stallMs, medianMs, worstMs, logicMedianMs, logicWorstMs, peakMiB;
 };
 
 void printHeading() {
     fmt::print("{:<27} {:>7} {:>8} {:>9} {:>9} {:>9} {:>9} {:>9}\n", "scene", "load s", "stall ms",
-               "frame p50", "frame p99", "logic p50", "logic p99", "RSS MiB");
+               "frame p50", "frame p99", "logic p50", "logic p99", "peak MiB");
 }
 
 void print(const Row& row) {
     fmt::print("{:<27} {:>7.3f} {:>8.1f} {:>9.2f} {:>9.2f} {:>9.3f} {:>9.3f} {:>9.0f}\n", row.scene,
                row.loadSeconds, row.stallMs, row.medianMs, row.worstMs, row.logicMedianMs,
-               row.logicWorstMs, row.residentMiB);
+               row.logicWorstMs, row.peakMiB);
     std::cout.flush();
 }
 
@@ -198,22 +203,29 @@ int bench(std::span<char*> arguments) {
     const auto noteStall = [&](const std::string& scene, double stall) {
         if (stall > worstStall) std::tie(worstStall, worstStallScene) = std::tie(stall, scene);
     };
+    double peak = memory("VmHWM");
     for (const auto& scene : scenes) {
+        peak = std::max(peak, memory("VmHWM"));
+        restartPeak();
         const auto [load, stall] = bench.change(scene);
         bench.play(scene, seconds);
         noteStall(scene, stall);
         print({scene, load, stall, percentile(app.wholes, 0.5), percentile(app.wholes, 0.99),
-               percentile(app.logics, 0.5), percentile(app.logics, 0.99), memory("VmRSS")});
+               percentile(app.logics, 0.5), percentile(app.logics, 0.99), memory("VmHWM")});
     }
-    fmt::print("peak resident memory: {:.0f} MiB\n", memory("VmHWM"));
+    fmt::print("peak resident memory: {:.0f} MiB\n", std::max(peak, memory("VmHWM")));
 
     if (changes > 0) {
         const double before = memory("VmRSS");
+        restartPeak();
         for (int change = 1; change <= changes; ++change) {
             const auto& scene = scenes[change % scenes.size()];
             noteStall(scene, bench.change(scene).second);
-            if (change % 50 == 0 || change == changes)
-                fmt::print("after {} changes: {:.0f} MiB resident\n", change, memory("VmRSS"));
+            if (change % 50 == 0 || change == changes) {
+                fmt::print("after {} changes: {:.0f} MiB resident, at most {:.0f} MiB meanwhile\n",
+                           change, memory("VmRSS"), memory("VmHWM"));
+                restartPeak();
+            }
         }
         fmt::print("growth over {} changes: {:+.0f} MiB\n", changes, memory("VmRSS") - before);
     }
