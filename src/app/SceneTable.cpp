@@ -4,7 +4,35 @@
 #include "avatar/AvatarScenes.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
-#include "games/learning/LearningScenes.h"
+#include "core/catalogue/Games.h"
+#include "games/arcade/balloon/BalloonGame.h"
+#include "games/arcade/blocks/BlocksGame.h"
+#include "games/arcade/jar/CalmJarGame.h"
+#include "games/arcade/rockpaper/RockPaperGame.h"
+#include "games/arcade/runner/RunningGames.h"
+#include "games/arcade/snake/SnakeAndLadderGame.h"
+#include "games/arcade/throwmatch/ThrowGames.h"
+#include "games/arcade/tictactoe/TicTacGame.h"
+#include "games/arcade/trampoline/TrampolineGames.h"
+#include "games/care/babycare/BabyCareGame.h"
+#include "games/care/washing/WashingGame.h"
+#include "games/cooking/frozen/FrozenYogurtGames.h"
+#include "games/cooking/salad/SaladGame.h"
+#include "games/cooking/sandwich/SandwichGame.h"
+#include "games/cooking/soap/SoapGame.h"
+#include "games/cooking/tagine/TagineGame.h"
+#include "games/creative/decoration/DecorationGames.h"
+#include "games/creative/joboutfit/JobOutfitGame.h"
+#include "games/learning/beach/MatchingBeachGame.h"
+#include "games/learning/cleaning/CleaningRoomGame.h"
+#include "games/learning/colours/ColorMatchingGame.h"
+#include "games/learning/difference/DifferenceGames.h"
+#include "games/learning/findobject/FindObjectGames.h"
+#include "games/learning/jobs/MatchingJobsGame.h"
+#include "games/learning/memory/MemoryEmotionsGame.h"
+#include "games/learning/sorting/SortingGames.h"
+#include "games/shop/library/LibraryGame.h"
+#include "games/shop/supermarket/SupermarketGame.h"
 #include "home/carousel/HomeScene.h"
 #include "home/games/GamesScene.h"
 #include "home/media/MediaScenes.h"
@@ -12,9 +40,65 @@
 #include "home/parents/ParentsScene.h"
 
 namespace Nimbrook {
+namespace {
+
+// A game is added with one row here. The first 36 are the games wheel in the order in which it is
+// built: profiles store positions on it, so a row is never moved.
+std::span<const Game> gameList() {
+    static const std::vector<Game> all{
+        travelingRoomGame(),
+        tagineGame(),
+        sandwichGame(),
+        runningGame(),
+        bookCoverGame(),
+        saladGame(),
+        sortingColorsGame(),
+        sortingEmotionsGame(),
+        trampolineGarbageGame(),
+        makingFrozenYogurtGame(),
+        sellingFrozenYogurtGame(),
+        iceCreamDifferenceGame(),
+        runningTanzaniaGame(),
+        washingGame(),
+        trampolineBathGame(),
+        soapGame(),
+        calmJarGame(),
+        muralGame(),
+        colorMatchingGame(),
+        basketballGame(),
+        rockPaperGame(),
+        jobOutfitGame(),
+        matchingJobsGame(),
+        airportRoomGame(),
+        supermarketGame(),
+        matchingBeachGame(),
+        forestRoomGame(),
+        butterflyLanesGame(),
+        familyAlbumDifferenceGame(),
+        babyCareGame(),
+        cleaningRoomGame(),
+        paperTossGame(),
+        libraryGame(),
+        thankYouCardGame(),
+        blocksGame(),
+        snakeAndLadderGame(),
+
+        trashRoomGame(),
+        memoryEmotionsGame(),
+        postcardGame(),
+        balloonGame(),
+        ticTacGame(),
+    };
+    return all;
+}
+
+// Before anything can ask for it, and in every program that has the scene table.
+[[maybe_unused]] const bool gamesProvided = (provideGames(gameList), true);
+
+}  // namespace
 
 SceneTable sceneTable() {
-    return {
+    SceneTable table{
         {Scenes::INIT_SCREEN, buildInitScene},
         {Scenes::LOADING_SCREEN, buildLoadingScene},
         {Scenes::AVATAR_SCREEN, buildAvatarScene},
@@ -29,22 +113,11 @@ SceneTable sceneTable() {
         {Scenes::SONGS_SCREEN, buildSongsScene},
         {Scenes::VIDEOS_SCREEN, buildVideosScene},
         {Scenes::PARENTS_SCREEN, buildParentsScene},
-
-        {Scenes::MATCHING_GAME_JOBS, buildMatchingJobsScene},
-        {Scenes::MATCHING_GAME_BEACH, buildMatchingBeachScene},
-        {Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, buildFTOTravelingScene},
-        {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, buildFTOTrashScene},
-        {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, buildFTOAirportScene},
-        {Scenes::FIND_THE_OBJECTS_GAME_FORREST, buildFTOForestScene},
-        {Scenes::MATCHING_CLEANING_ROOM_GAME, buildCleaningRoomScene},
-        {Scenes::COLOR_MATCHING, buildColorMatchingScene},
-        {Scenes::STD_ICE_CREAM_GAME, buildIceCreamDifferenceScene},
-        {Scenes::STD_FAMILY_ALBUM_GAME, buildFamilyAlbumDifferenceScene},
-        {Scenes::MEMORY_GAME_EMOTIONS, buildMemoryEmotionsScene},
-        {Scenes::SORTING_GAME_COLORS, buildSortingColorsScene},
-        {Scenes::SORTING_GAME_EMOTIONS, buildSortingEmotionsScene},
-        {Scenes::COLOR_MATCHING_BUTTERFLY, buildColorMatchingButterFlyScene},
     };
+    for (const Game& game : gameList()) {
+        if (game.build) table.push_back({std::string(game.scene), game.build});
+    }
+    return table;
 }
 
 void openScene(const std::string& name) {

@@ -66,6 +66,7 @@ void AppManager::OnDestroyed() {
 
 void AppManager::setPaused(bool isPaused) {
     paused = isPaused;
+    holdPlay(isPaused);
     onPauseChanged_(isPaused);
 }
 
@@ -134,6 +135,11 @@ void AppManager::addStepProgressbar(bool playSfx) {
 
 void AppManager::removeStepProgressbar(bool playSfx, bool addParticleEffect) {
     progressOf(progressBar).addStep(playSfx, addParticleEffect);
+}
+
+void AppManager::endGame(bool won, float delay) {
+    isWon = won;
+    ShowEndScreen(delay);
 }
 
 void AppManager::ShowEndScreen(float delay) {

@@ -35,7 +35,8 @@ public:
     // Fired as a game or screen is left, with the leave flags set. Trackers capture on it.
     static TrackGroupEventPush trackGroupEventPush;
 
-    // --- Pause. It stops nothing by itself: screens and games ignore taps while it is set.
+    // --- Pause. While it is set, presses on the world and on the parts of a game's play reach
+    // nothing (see `holdPlay`); what lies on a canvas, the header and popups, still answers.
 
     // Write it through `setPaused`.
     bool paused = false;
@@ -71,7 +72,9 @@ public:
     void addStepProgressbar(bool playSfx);
     void removeStepProgressbar(bool playSfx, bool addParticleEffect);
 
-    // Set `isWon` first. Pauses now, and opens the end screen after `delay` seconds.
+    // How a game ends, won or lost: pauses now, and opens the end screen after `delay` seconds.
+    void endGame(bool won, float delay);
+    // The same without a say on the result: `isWon` stays as it is.
     void ShowEndScreen(float delay);
     void ShowEndScreen(const std::string& /*gameName*/, int /*score*/, float delay) {
         ShowEndScreen(delay);

@@ -19,8 +19,16 @@ inline constexpr Color teal = Color::rgb(0x02A79F);
 inline constexpr Color pink = Color::rgb(0xF58A9C);
 }  // namespace Palette
 
-// The header's buttons take the top 170 canvas units, for 330 from either side; the progress bar
-// takes the top 140 of the middle 720.
+// What the header covers, in canvas units: its buttons take the top `buttonsDepth` for
+// `buttonsReach` from either side, and the progress bar the top `barDepth` of the middle
+// `barWidth`. Nothing the child must touch lies under them.
+namespace HeaderArea {
+inline constexpr float buttonsDepth = 170;
+inline constexpr float buttonsReach = 330;
+inline constexpr float barDepth = 140;
+inline constexpr float barWidth = 720;
+}  // namespace HeaderArea
+
 namespace CanvasOrder {
 inline constexpr int progressBar = 2000;
 inline constexpr int endScreen = 2100;

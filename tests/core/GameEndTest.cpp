@@ -10,8 +10,9 @@ using namespace Scenes;
 using testing::ElementsAre;
 
 void endGame(ShellVisit& visit, bool isWon) {
-    hub().isWon = isWon;
-    hub().ShowEndScreen(0);
+    // A lost game after a won one shows its own result.
+    hub().isWon = !isWon;
+    hub().endGame(isWon, 0);
     ASSERT_TRUE(visit.reachesEndScreen());
 }
 

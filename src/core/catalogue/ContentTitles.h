@@ -15,8 +15,9 @@ struct EpisodeTitles {
 };
 
 struct GameTitle {
+    // The button of a game of the list (core/catalogue/Games.h), or of one that the app does not
+    // have.
     std::string buttonName;
-    std::string scene;  // Empty for a game that the app does not have.
     std::string title;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Scenes.h"
+#include "core/catalogue/Games.h"
 
 namespace Nimbrook::ParentsSectionData {
 namespace {
@@ -238,47 +239,12 @@ const std::vector<std::string>& getListContents() {
 
 const std::vector<std::string>& getListGamesInOrder() {
     static const auto listGamesOrders = [] {
-        std::vector<std::string> games{
-            Scenes::FIND_THE_OBJECTS_GAME_TRAVELING,
-            Scenes::COOKING_GAME_TAJEEN,
-            Scenes::COOKING_GAME_SANDWICH,
-            Scenes::RUNNING_GAME,
-            Scenes::DECORATION_BOOK_GAME,
-            Scenes::COOKING_GAME_SALAD,
-            Scenes::SORTING_GAME_COLORS,
-            Scenes::SORTING_GAME_EMOTIONS,
-            Scenes::TRAMPOLINE_GAME_GARBAGE,
-            Scenes::MAKING_FROZEN_YUGHORT_GAME,
-            Scenes::FROZEN_YUGHORT_GAME,
-            Scenes::STD_ICE_CREAM_GAME,
-            Scenes::RUNNING_TANZANIA,
-            Scenes::WASHING_HANDS,
-            Scenes::TRAMPOLINE_GAME_BATH,
-            Scenes::MAKING_NABLUS_SOAP,
-            Scenes::MASON_JAR,
-            Scenes::DECORATION_DRAW_ON_WALL_GAME,
-            Scenes::COLOR_MATCHING,
-            Scenes::BASKETBALL,
-            Scenes::ROCK_SCISSOR_PAPER_GAME,
-            Scenes::OUTFIT_JOBS,
-            Scenes::MATCHING_GAME_JOBS,
-            Scenes::FIND_THE_OBJECTS_GAME_AIRPORT,
-            Scenes::SUPERMARKET_GAME,
-            Scenes::MATCHING_GAME_BEACH,
-            Scenes::FIND_THE_OBJECTS_GAME_FORREST,
-            Scenes::COLOR_MATCHING_BUTTERFLY,
-            Scenes::STD_FAMILY_ALBUM_GAME,
-            Scenes::BABY_CARE_GAME,
-            Scenes::MATCHING_CLEANING_ROOM_GAME,
-            Scenes::GARBAGE_THROW_GAME,
-            Scenes::LIBRARY_GAME,
-            Scenes::THANKYOU_CARD_GAME,
-            Scenes::BLOCKS_GAME,
-            Scenes::SNAKE_AND_LADDER_GAME,
-        };
-        // These are in playing order. The wheel starts with the same game and runs the other way.
-        std::reverse(games.begin() + 1, games.end());
-        return games;
+        std::vector<std::string> scenes;
+        for (const Game& game : wheelGames()) scenes.emplace_back(game.scene);
+        // The games are listed in playing order. The wheel starts with the same game and runs the
+        // other way.
+        if (!scenes.empty()) std::reverse(scenes.begin() + 1, scenes.end());
+        return scenes;
     }();
     return listGamesOrders;
 }

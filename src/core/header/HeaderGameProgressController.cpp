@@ -86,8 +86,7 @@ void HeaderGameProgressController::bounce() {
 
 void HeaderGameProgressController::endGame(bool isWon) const {
     if (!showEndScreenAuto_) return;
-    hub().isWon = isWon;
-    hub().ShowEndScreen(endScreenDelay);
+    hub().endGame(isWon, endScreenDelay);
 }
 
 }  // namespace Nimbrook

@@ -4,6 +4,7 @@
 
 #include "core/Scenes.h"
 #include "core/catalogue/ContentTitles.h"
+#include "core/catalogue/Games.h"
 #include "core/catalogue/ParentsSectionData.h"
 
 namespace Nimbrook {
@@ -43,8 +44,10 @@ NotificationTarget namedSong(std::string_view msg) {
 NotificationTarget namedGame(std::string_view msg) {
     for (const auto& game : ParentsSectionData::gameTitles()) {
         if (!mentions(msg, game.title)) continue;
-        const int position = ParentsSectionData::gamePosition(game.scene);
-        return {Type::game, game.scene, game.buttonName,
+        const auto* found = findGame(game.buttonName);
+        const std::string scene(found ? found->scene : "");
+        const int position = ParentsSectionData::gamePosition(scene);
+        return {Type::game, scene, game.buttonName,
                 position < 0 ? std::nullopt : std::optional(position)};
     }
     return {Type::game, Scenes::GAMES_NAVIGATOR_SCREEN};

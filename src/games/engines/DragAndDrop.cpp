@@ -30,7 +30,6 @@ void Draggable::OnCreated() {
 }
 
 void Draggable::OnPressed() {
-    if (AppManager::instance && hub().paused) return;
     if (canDrag) followMouse = true;
     if (auto tracker = trackerOf<MatchingAnalyticsTracker>()) tracker->isStarted = 1;
     if (!canDrag) return;

@@ -61,18 +61,10 @@ void DragNDropEngine::OnCreated() {
 }
 
 void DragNDropEngine::EnablePuzzleEngine() {
-    if (setup_.startsOnCall) return;
-    startPlay();
+    if (!setup_.startsWhenLanded) StartGame();
 }
 
-void DragNDropEngine::MatchingBeachStartGame() {
-    startPlay();
-    if (AppManager::instance && puzzleManager) {
-        hub().showProgressBar(puzzleManager->numberOfInstances, false, false);
-    }
-}
-
-void DragNDropEngine::startPlay() {
+void DragNDropEngine::StartGame() {
     canInteract = true;
     ++questionId;
     if (setup_.puzzleContent) setup_.puzzleContent->setActive(true);
@@ -86,6 +78,10 @@ void DragNDropEngine::startPlay() {
         tracker->totalItemsCount = targets;
     }
     if (AppManager::instance && !hub().getTutorialSeen()) setUpTutorial();
+    // The sequencer left the bar to an engine that starts late.
+    if (setup_.startsWhenLanded && AppManager::instance && puzzleManager) {
+        hub().showProgressBar(puzzleManager->numberOfInstances, false, false);
+    }
 }
 
 void DragNDropEngine::setUpTutorial() {

@@ -39,8 +39,9 @@ public:
         bool showBackgroundOnCorrect = true;
         // Bubbles, sparkles or hearts burst from each placed item.
         bool hasParticleFeedback = false;
-        // Play waits for `MatchingBeachStartGame`, which then shows the star bar.
-        bool startsOnCall = false;
+        // Play waits for the travel globe to land and call `StartGame`, which then shows the
+        // star bar as well.
+        bool startsWhenLanded = false;
         Tutorial tutorial = Tutorial::secondItem;
         // A placed item plays its animation, and its target's own picture goes.
         bool animatesPlacedItems = false;
@@ -66,14 +67,14 @@ public:
     void DisablePuzzleEngine() override;
     void PuzzleEngineCompleted() override;
     int numberOfSets() const override { return static_cast<int>(setup_.instances.size()); }
-    bool showsOwnProgressBar() const override { return setup_.startsOnCall; }
+    bool showsOwnProgressBar() const override { return setup_.startsWhenLanded; }
 
     // Started by the target that the item was released on.
     virtual Routine OnItemDropped(Handle<Draggable> draggableItem, Handle<Droppable> droppableItem);
     virtual Routine LoadNextQuestion(float delay);
 
-    // Called by the travel globe when its journey ends.
-    void MatchingBeachStartGame();
+    // Starts play: through `EnablePuzzleEngine`, or from the travel globe where play waits for it.
+    void StartGame();
     // On the engine's own source, unless effects are off. It cuts the narration short.
     void PlayAudio(const AudioClip& clip);
     void ActivateAllDraggables();
@@ -85,7 +86,6 @@ protected:
     int questionId = -1;
 
 private:
-    void startPlay();
     void setUpTutorial();
     void endTutorial();
     Routine AnimateItems(int set);

@@ -429,7 +429,6 @@ void TappingFlipItem::findParts() {
 }
 
 void TappingFlipItem::OnPressed() {
-    if (AppManager::instance && hub().paused) return;
     if (isRotating_ || !memoryCardsCounter_ || !memoryCardsCounter_->canFlip) return;
     isRotating_ = true;
     if (!revealed) memoryCardsCounter_->CardFlipped();

@@ -10,25 +10,15 @@ namespace {
 
 constexpr float firstEnableDelay = 1;
 constexpr float endScreenDelay = 0.5f;
-constexpr int endScore = 10;
 // The sequencer's own zoom, for a third engine.
 constexpr int zoomedEngineIndex = 2;
 constexpr float zoomedSize = 4.5f;
 constexpr float zoomSeconds = 0.5f;
-constexpr float destroyInterval = 0.5f;
 
 }  // namespace
 
 void PuzzleBase::OnStarted() {
     puzzleManager = object().getInParents<PuzzleManager>();
-}
-
-void PuzzleBase::NextPuzzleQuestion() {
-    Log::info("Show Puzzle Next Question");
-}
-
-void PuzzleBase::RepeatQuestion(bool) {
-    Log::info("Override this if you need to have a repeat question button in any worksheet");
 }
 
 void PuzzleManager::OnStarted() {
@@ -83,25 +73,12 @@ Routine PuzzleManager::StartEngineProccess() {
     co_await nextFrame();
 }
 
-Routine PuzzleManager::DestroyPuzzles(float delay) {
-    co_await seconds(delay);
-    float wait = 0;
-    for (const auto& child : object().children()) {
-        child->destroyAfter(wait);
-        wait += destroyInterval;
-    }
-    co_await seconds(static_cast<float>(puzzleList.size() / 2));
-    puzzleList.clear();
-    setup_.puzzlePrefabList.clear();
-}
-
 void PuzzleManager::OnPuzzleCompleted(int points, int numberOfQuestions) {
     collectedGems_ += points;
     totalNumberOfQuestions_ += numberOfQuestions;
     if (!AppManager::instance) return;
     if (auto tracker = trackerOf<CaptureOnceTracker>()) tracker->isCompleted = 1;
-    hub().isWon = true;
-    hub().ShowEndScreen(SceneManager::activeScene(), endScore, endScreenDelay);
+    hub().endGame(true, endScreenDelay);
 }
 
 void PuzzleManager::OnPuzzleSkipped(int points, int numberOfQuestions) {
@@ -122,14 +99,6 @@ void PuzzleManager::DisablePuzzleEngine() {
     if (const auto engine = engineAt(static_cast<std::size_t>(currentEngineIndex))) {
         engine->DisablePuzzleEngine();
     }
-}
-
-void PuzzleManager::InstantiateGatePuzzle() {
-    startRoutine(InstantiatePuzzles(setup_.instantiationDelay));
-}
-
-void PuzzleManager::DestroyGatePuzzle() {
-    startRoutine(DestroyPuzzles(setup_.instantiationDelay));
 }
 
 Handle<PuzzleBase> PuzzleManager::engineAt(std::size_t index) const {

@@ -24,8 +24,6 @@ public:
     virtual void DisablePuzzleEngine() = 0;
     // The engine calls it when its last question is done.
     virtual void PuzzleEngineCompleted() = 0;
-    virtual void NextPuzzleQuestion();
-    virtual void RepeatQuestion(bool dontReplyTitle);
 
     // The steps that the engine adds to the star bar.
     virtual int numberOfSets() const = 0;
@@ -66,7 +64,6 @@ public:
     Routine InstantiatePuzzles(float delay);
     Routine EnableNextPuzzleEngine(float delay);
     Routine StartEngineProccess();
-    Routine DestroyPuzzles(float delay);
 
     // Marks the game won and opens the end screen.
     void OnPuzzleCompleted(int points, int numberOfQuestions);
@@ -75,9 +72,6 @@ public:
 
     // For scene events.
     void DisablePuzzleEngine();
-    void InstantiateGatePuzzle();
-    void DestroyGatePuzzle();
-    bool CheckPuzzleExistence() const { return setup_.autoInstantiation; }
 
 private:
     Handle<PuzzleBase> engineAt(std::size_t index) const;

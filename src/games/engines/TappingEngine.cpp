@@ -52,7 +52,6 @@ void TappingItem::OnCreated() {
 }
 
 void TappingItem::OnPressed() {
-    if (AppManager::instance && hub().paused) return;
     // A tap during the squeeze starts it again, and only the last one reports.
     stopRoutines();
     object().killTweens();

@@ -1,7 +1,7 @@
 #include "home/games/GameButtonController.h"
 
 #include "core/AppManager.h"
-#include "home/games/GameButtonTable.h"
+#include "core/catalogue/Games.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneManager.h"

@@ -1,9 +1,9 @@
 #include "home/games/GamesScene.h"
 
 #include "core/AppManager.h"
+#include "core/catalogue/Games.h"
 #include "home/NotificationChoices.h"
 #include "home/games/GameButtonController.h"
-#include "home/games/GameButtonTable.h"
 #include "home/games/GameSectionAnalyticsTracker.h"
 #include "home/games/GameSectionRotator.h"
 #include "home/games/QuickNavigationController.h"
@@ -13,7 +13,6 @@
 namespace Nimbrook {
 namespace {
 
-constexpr int allGames = 36;
 constexpr int firstPhaseGames = 18;
 // A card's collider covers the middle half of the widest screen, where a tap opens it.
 const Vec2 tapZone{44, 20};
@@ -61,7 +60,7 @@ Handle<QuickNavigationController> addStrip(Object& scene, GameSectionRotator& ro
     toggle.add<QuickNavigationButtonController>();
 
     std::vector<Picture> pictures;
-    for (const auto& game : gameButtons()) pictures.push_back(gameCard(game.name));
+    for (const auto& game : wheelGames()) pictures.push_back(gameCard(game.button));
     return strip.add<QuickNavigationController>(
         QuickNavigationController::Setup{.gameSectionRotator = rotator,
                                          .container = content,
@@ -77,8 +76,8 @@ Handle<QuickNavigationController> addStrip(Object& scene, GameSectionRotator& ro
 
 }  // namespace
 
-void describeGameButton(Object& button, const GameButton& game) {
-    addWheelCard(button, gameCard(game.name), std::string(game.title));
+void describeGameButton(Object& button, const Game& game) {
+    addWheelCard(button, gameCard(game.button), std::string(game.title));
     button.collider(tapZone);
     button.add<GameButtonController>();
 }
@@ -91,12 +90,14 @@ void buildGamesScene(Object& scene) {
         if (auto tracker = GameSectionAnalyticsTracker::Instance()) tracker->setSelectionGame(name);
     }});
 
+    const auto games = wheelGames();
+    const int allGames = static_cast<int>(games.size());
     const int count = hub().isPhase1 ? firstPhaseGames : allGames;
     const auto order = wheelOrder(allGames);
     std::vector<WheelButton> buttons;
     for (int i = 0; i < count; ++i) {
-        const GameButton& game = gameButtons()[order[i]];
-        buttons.push_back({std::string(game.name),
+        const Game& game = games[order[i]];
+        buttons.push_back({std::string(game.button),
                            [&game](Object& button) { describeGameButton(button, game); }});
     }
     auto& rules = scene.child("gamesWheel");

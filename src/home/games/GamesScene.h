@@ -5,11 +5,11 @@
 
 namespace Nimbrook {
 
-struct GameButton;
+struct Game;
 
 void buildGamesScene(Object& scene);
 
 // A game's card on a wheel, which a tap anywhere in the middle of the screen presses.
-void describeGameButton(Object& button, const GameButton& game);
+void describeGameButton(Object& button, const Game& game);
 
 }  // namespace Nimbrook

@@ -3,10 +3,10 @@
 #include <tuple>
 
 #include "core/Look.h"
+#include "core/catalogue/Games.h"
 #include "core/motion/CastMember.h"
 #include "core/popups/Popups.h"
 #include "core/sound/SceneMusic.h"
-#include "home/games/GameButtonTable.h"
 #include "home/media/EpisodeLooks.h"
 #include "home/media/MediaSectionRotator.h"
 #include "home/media/SongAnalyticsTracker.h"

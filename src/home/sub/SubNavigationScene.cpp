@@ -1,6 +1,6 @@
 #include "home/sub/SubNavigationScene.h"
 
-#include "home/games/GameButtonTable.h"
+#include "core/catalogue/Games.h"
 #include "home/games/GamesScene.h"
 #include "home/sub/RotationSubController.h"
 #include "home/wheel/WheelScenery.h"
@@ -8,8 +8,8 @@
 namespace Nimbrook {
 void buildSubNavigationScene(Object& scene) {
     std::vector<WheelButton> buttons;
-    for (const auto& game : gameButtons()) {
-        buttons.push_back({std::string(game.name),
+    for (const auto& game : wheelGames()) {
+        buttons.push_back({std::string(game.button),
                            [&game](Object& button) { describeGameButton(button, game); }});
     }
     const int count = static_cast<int>(buttons.size());

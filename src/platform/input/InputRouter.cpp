@@ -12,6 +12,10 @@ void tell(const Handle<Object>& object, void (Component::*call)(),
     if (object) services().graph.tell(*object, std::mem_fn(call), hearing);
 }
 
+bool isPlay(const TouchArea& area) {
+    return area.partOfPlay || !area.object().isOnCanvas();
+}
+
 }  // namespace
 
 void InputRouter::beginFrame() {
@@ -30,13 +34,23 @@ void InputRouter::beginFrame() {
     if (pointer_.pressed) pointer_.pressPosition = pointer_.position;
 }
 
+void InputRouter::seeFromTheWorld() {
+    worldPointer_ = pointer_;
+    const bool unseen = playHeld_ || pointer_.isOnInterface();
+    worldPointer_.pressed = worldPointer_.pressed && !unseen;
+    worldPointer_.held = worldPointer_.held && !unseen;
+}
+
 void InputRouter::dispatch() {
+    seeFromTheWorld();
     if (!pointer_.held && !pointer_.released) return;
-    const auto area = touchAreaAt(pointer_.position);
+    auto area = touchAreaAt(pointer_.position);
+    if (area && playHeld_ && isPlay(*area)) area = nullptr;
     const Handle<Object> under = area ? &area->object() : nullptr;
     if (pointer_.pressed) {
         pointer_.target = under;
         mayTap_ = true;
+        seeFromTheWorld();
     }
     hover(under);
 

@@ -16,6 +16,9 @@ public:
     void dispatch();
 
     const Pointer& pointer() const { return pointer_; }
+    const Pointer& worldPointer() const { return worldPointer_; }
+    void holdPlay(bool held) { playHeld_ = held; }
+    bool isPlayHeld() const { return playHeld_; }
     bool backKeyReleased() const { return backKeyReleased_; }
     void cancelTap() { mayTap_ = false; }
 
@@ -23,7 +26,11 @@ private:
     void hover(Handle<Object> object);
 
     std::deque<InputEvent> queue_;
+    void seeFromTheWorld();
+
     Pointer pointer_;
+    Pointer worldPointer_;
+    bool playHeld_ = false;
     Handle<Object> hovered_;
     bool backKeyReleased_ = false;
     bool mayTap_ = false;

@@ -32,6 +32,18 @@ const Pointer& pointer() {
     return services().input.pointer();
 }
 
+const Pointer& worldPointer() {
+    return services().input.worldPointer();
+}
+
+void holdPlay(bool held) {
+    services().input.holdPlay(held);
+}
+
+bool isPlayHeld() {
+    return services().input.isPlayHeld();
+}
+
 void cancelTap() {
     services().input.cancelTap();
 }

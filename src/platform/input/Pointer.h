@@ -16,6 +16,8 @@ class TouchArea : public Component {
 public:
     // Off, presses go through to what lies beneath.
     bool takesTouches = true;
+    // On a canvas, a part of the play that is held with the world; see `holdPlay`.
+    bool partOfPlay = false;
 
     // Both in the object's units.
     virtual bool contains(Vec2 local) const = 0;
@@ -53,6 +55,13 @@ struct Pointer {
 };
 
 const Pointer& pointer();
+// The pointer as the world sees it: while play is held, or for a press that something on a canvas
+// took, it is neither pressed nor held. A release always shows.
+const Pointer& worldPointer();
+// While play is held, a press whose topmost area is in the world, or is a part of the play, reaches
+// nothing: not that area, nor what lies beneath it. The rest of a canvas takes presses as ever.
+void holdPlay(bool held);
+bool isPlayHeld();
 // The present press will not count as a tap.
 void cancelTap();
 // The topmost touch area at a point of the screen.

@@ -1,7 +1,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "core/catalogue/Games.h"
 #include "core/catalogue/ParentsSectionData.h"
-#include "home/games/GameButtonTable.h"
 #include "home/games/GameSectionRotator.h"
 #include "home/games/QuickNavigationController.h"
 #include "home/games/SfxGamesSceneManager.h"
@@ -123,6 +123,7 @@ TEST(GamesWheel, AJumpWithinOnePlaceFlashesTheGamesPassedAndOneBeyondTurns) {
     GamesVisit visit;
     prefs().setString("game_1", "2");
     visit.open(GAMES_NAVIGATOR_SCREEN);
+    visit.wait(1);
     auto& wheel = visit.wheel();
     visit.wait(3.5f);
     visit.tap("btnShowHide");
@@ -150,7 +151,7 @@ TEST(GamesWheel, AJumpWithinOnePlaceFlashesTheGamesPassedAndOneBeyondTurns) {
 TEST(GamesWheel, EveryBuiltGameOpensFromItsCard) {
     GamesVisit visit;
     int opened = 0;
-    const auto games = gameButtons();
+    const auto games = wheelGames();
     for (int k = 0; k < static_cast<int>(games.size()); ++k) {
         const std::string scene(games[k].scene);
         if (!SceneManager::hasScene(scene)) continue;
@@ -195,29 +196,22 @@ TEST(GameTitles, AreSpokenOnceAndANameWithoutOneRepeatsTheLast) {
     EXPECT_THAT(visit.sounds(), testing::ElementsAre("game-titles/running", "game-titles/running"));
 }
 
-TEST(GameButtons, NameEveryGameOnceWithItsSceneCardAndTitle) {
-    std::set<std::string_view> names, scenes, cards;
-    for (const auto& game : gameButtons()) {
-        names.insert(game.name);
-        scenes.insert(game.scene);
-        cards.insert(game.card);
-        EXPECT_TRUE(Scenes::isGame(std::string(game.scene))) << game.name;
-        EXPECT_FALSE(game.title.empty()) << game.name;
-    }
-    EXPECT_EQ(names.size(), 36u);
-    EXPECT_EQ(scenes.size(), 36u);
-    EXPECT_EQ(cards.size(), 36u);
-    EXPECT_EQ(sceneOfButton("btnGameThankYouCard"), THANKYOU_CARD_GAME);
-    EXPECT_EQ(sceneOfButton("btnGameMasonJar"), "LiquidMoving");
-    EXPECT_EQ(sceneOfButton("btnGameBlocks"), "PhysicsShapes");
-    EXPECT_EQ(sceneOfButton("btnGameSomethingElse"), "");
-    EXPECT_EQ(gameCard(MEMORY_GAME_EMOTIONS).name(), "game-cards/memory-feelings");
-    EXPECT_EQ(gameCard("btnGameCookingTajeen"), gameCard(COOKING_GAME_TAJEEN));
-    EXPECT_FALSE(gameCard("Nowhere"));
-    // The wheel's order is the catalogue's.
-    const auto order = wheelOrder(36);
-    for (int i = 0; i < 36; ++i) {
-        EXPECT_EQ(gameButtons()[order[i]].scene, ParentsSectionData::getListGamesInOrder()[i]);
+// Whatever the list of games holds, each card of the wheel leads to a game of it, in the
+// catalogue's order.
+TEST(GamesWheel, LeadsFromEveryCardToAGameOfTheList) {
+    GamesVisit visit;
+    visit.open(GAMES_NAVIGATOR_SCREEN);
+    visit.wait(1);
+    auto& wheel = visit.wheel();
+    ASSERT_EQ(wheel.buttonCount(), 36);
+    const auto& order = ParentsSectionData::getListGamesInOrder();
+    for (int i = 0; i < wheel.buttonCount(); ++i) {
+        const std::string& name = wheel.button(i).name;
+        const Game* game = findGame(name);
+        ASSERT_NE(game, nullptr) << name;
+        EXPECT_TRUE(game->onWheel) << name;
+        EXPECT_EQ(sceneOfButton(name), game->scene);
+        EXPECT_EQ(game->scene, order[i]) << i;
     }
 }
 

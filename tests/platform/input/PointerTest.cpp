@@ -39,6 +39,44 @@ TEST_F(Touching, TheReleaseReachesThePressedObjectWhereverAndHoweverItIs) {
     EXPECT_EQ(pointer().position, Vec2(5, 715));
 }
 
+TEST_F(Touching, HeldPlayTakesNoPressButTheInterfaceStillDoes) {
+    auto& canvas = SceneManager::root().canvas("board");
+    canvas.child("button").at(-600, 0).sized(200, 200).touchable().add<Witness>(notes);
+    auto& board = canvas.child("board").at(600, 0).sized(200, 200).touchable();
+    board.add<Witness>(notes);
+    board.get<TouchArea>()->partOfPlay = true;
+    visit.wait(0.1f);
+    take(notes);
+    // The canvas is 1080 units high on 720 pixels.
+    const Vec2 button = middle - Vec2(400, 0), onBoard = middle + Vec2(400, 0);
+    holdPlay(true);
+    // Neither the world nor the board, and nothing beneath them either.
+    visit.tap(middle);
+    visit.tap(onBoard);
+    EXPECT_EQ(take(notes), "");
+    visit.tap(button);
+    EXPECT_EQ(take(notes), "button:pressed button:tapped button:released");
+    // The world's view of the pointer sees no press, and sees the release.
+    visit.down(middle);
+    EXPECT_TRUE(pointer().held);
+    EXPECT_FALSE(worldPointer().held);
+    visit.up();
+    EXPECT_TRUE(worldPointer().released);
+    holdPlay(false);
+    visit.tap(middle);
+    visit.tap(onBoard);
+    EXPECT_EQ(take(notes),
+              "high:pressed high:tapped high:released board:pressed board:tapped "
+              "board:released");
+    visit.down(middle);
+    EXPECT_TRUE(worldPointer().pressed);
+    visit.up();
+    // A press on the interface is not the world's.
+    visit.down(button);
+    EXPECT_FALSE(worldPointer().pressed || worldPointer().held);
+    visit.up();
+}
+
 class Hover : public Component {
 public:
     std::string notes;

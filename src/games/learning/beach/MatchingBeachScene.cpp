@@ -153,7 +153,7 @@ Template beachEngine(Handle<Object> hand) {
                                    .instances = instances,
                                    .hand = hand,
                                    .hasParticleFeedback = true,
-                                   .startsOnCall = true,
+                                   .startsWhenLanded = true,
                                    .tutorial = DragNDropEngine::Tutorial::firstItemOnly,
                                    .animatesPlacedItems = true,
                                    .cameraSizeFor = cameraSizeFor});
@@ -178,7 +178,7 @@ void buildMatchingBeachScene(Object& scene) {
                            .narration = "beach/journey",
                            .onArrived = [] {
                                if (const auto engine = instanceOf<DragNDropEngine>()) {
-                                   engine->MatchingBeachStartGame();
+                                   engine->StartGame();
                                }
                            }});
 }

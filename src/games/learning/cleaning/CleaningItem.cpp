@@ -40,7 +40,7 @@ void CleaningItem::setCarried(bool carried) {
 }
 
 void CleaningItem::OnPressed() {
-    if (!canDrag || (AppManager::instance && hub().paused)) return;
+    if (!canDrag) return;
     if (auto tracker = CleaningRoomAnalyticsTracker::Instance()) tracker->isStarted = 1;
     object().ordered(targetSpriteSortingOrder);
     object().rotation = 0;

@@ -168,8 +168,7 @@ Routine CleaningRoomController::checkRoom() {
         audioSource_->play(ending);
         co_await seconds(ending.length());
         if (AppManager::instance) {
-            hub().isWon = true;
-            hub().ShowEndScreen("Cleaning Room", 0, endScreenDelay);
+            hub().endGame(true, endScreenDelay);
         }
     }
     inProgress = false;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/AppManager.h"
-#include "core/Scenes.h"
 #include "core/sound/MuteController.h"
 #include "core/sound/SfxAppManager.h"
 #include "core/tutorial/HandTutorialController.h"
@@ -62,10 +61,6 @@ bool sameColour(Color a, Color b, float tolerance) {
 }
 
 }  // namespace ColorMatching
-
-bool ColorMatchingController::isButterflyGame() const {
-    return SceneManager::activeScene() == Scenes::COLOR_MATCHING_BUTTERFLY;
-}
 
 void ColorMatchingController::OnCreated() {
     audioSource_ = object().add<AudioSource>();
@@ -271,8 +266,7 @@ void ColorMatchingController::onSuccess() {
     ColorMatching::storeImageIndex(activeImageIndex_ + 1);
     hub().setPaused(true);
     if (const auto tracker = MatchingColorAnalyticsTracker::Instance()) tracker->setIsCompleted(1);
-    hub().isWon = true;
-    hub().ShowEndScreen("", 0, endScreenDelay);
+    hub().endGame(true, endScreenDelay);
 }
 
 }  // namespace Nimbrook

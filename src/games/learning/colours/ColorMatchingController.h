@@ -40,6 +40,9 @@ public:
         AudioClip choseImgVoMale, choseImgVoFemale;
         // Optional: who watches the child paint, and cheers or frowns at each stroke.
         Handle<CastMember> painter;
+        // The butterfly garden: its own layout, a first intro line for each picture, and a
+        // picker that opens by itself.
+        bool isButterflyGame = false;
     };
 
     explicit ColorMatchingController(Setup setup) : setup_(std::move(setup)) {}
@@ -56,7 +59,7 @@ public:
     void playVoWrong();
     void onSuccess();
 
-    bool isButterflyGame() const;
+    bool isButterflyGame() const { return setup_.isButterflyGame; }
     bool tutorialSeen() const { return tutorialSeen_; }
     bool isTutorialRunning() const { return isTutorial_; }
     int activeImageIndex() const { return activeImageIndex_; }

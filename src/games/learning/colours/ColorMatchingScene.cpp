@@ -258,7 +258,7 @@ std::vector<AudioClip> lines(const std::string& name, int count, const char* for
 
 }  // namespace
 
-void buildColouringStudio(Object& scene) {
+void buildColouringStudio(Object& scene, bool asButterflyGarden) {
     auto& studio = scene.canvas("studio");
     studio.child("room").ordered(backdropOrder).sprite("colours/studio");
     auto& pictureContainer = studio.child("imageContainer").at(pictureAt);
@@ -299,7 +299,8 @@ void buildColouringStudio(Object& scene) {
          .handPocket = hand.object(),
          .choseImgVoMale = "colours/choose-boy",
          .choseImgVoFemale = "colours/choose-girl",
-         .painter = painter});
+         .painter = painter,
+         .isButterflyGame = asButterflyGarden});
     addPicker(scene);
 }
 

@@ -263,7 +263,8 @@ void buildDifferenceScene(Object& scene, const Place& place) {
                                   .asset1R = right.asset1,
                                   .selectionCirclePref = circle(),
                                   .lampContainer = lamps,
-                                  .stdSfxManager = sounds};
+                                  .stdSfxManager = sounds,
+                                  .circleOnSpotChild = place.cornered};
     for (int level = 0; level < StdGameController::gameLevelMax; ++level) {
         game.listItemsImageLeft[level] = left.spots[level];
         game.listItemsImageRight[level] = right.spots[level];

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/AppManager.h"
-#include "core/Scenes.h"
 #include "core/sound/SfxAppManager.h"
 #include "games/learning/difference/GameProgressController.h"
 #include "games/learning/difference/StdIceCreamAnalyticsTracker.h"
@@ -88,7 +87,6 @@ void StdGameController::OnStarted() {
         tracker->setGameType(ScreenNames::StdFrozenYogurt);
         tracker->setTotalLevels(gameLevelMax);
     }
-    isIceCreamGame_ = SceneManager::activeScene() == Scenes::STD_ICE_CREAM_GAME;
     lamps_ = setup_.lampContainer->get<GameProgressController>();
     animateUI(true, false);
     startRoutine(prepareLevel(0));
@@ -196,7 +194,11 @@ void StdGameController::addButton(Object& item, int index) {
     if (!item.get<Button>()) item.button();
     auto& button = *item.get<Button>();
     if (const auto spot = item.get<FtdItemController>()) spot->isCorrect_ = true;
-    if (const auto area = item.get<TouchArea>()) area->takesTouches = true;
+    // A spot takes no tap while the app is paused; the page around it still counts a miss.
+    if (const auto area = item.get<TouchArea>()) {
+        area->takesTouches = true;
+        area->partOfPlay = true;
+    }
     button.setInteractable(true);
     button.givesWay = false;
     button.onClick.clear();
@@ -204,7 +206,7 @@ void StdGameController::addButton(Object& item, int index) {
 }
 
 void StdGameController::onClick(Handle<Object> item, int index) {
-    if (hub().paused || !item) return;
+    if (!item) return;
     const auto spot = item->get<FtdItemController>();
     if (!spot || !spot->isCorrect_ || listSolved_.at(index) != 0) return;
     if (const auto tracker = StdIceCreamAnalyticsTracker::Instance()) {
@@ -213,7 +215,7 @@ void StdGameController::onClick(Handle<Object> item, int index) {
     listSolved_[index] = 1;
 
     Vec2 position = item->localPosition;
-    if (!isIceCreamGame_) {
+    if (setup_.circleOnSpotChild) {
         const auto children = item->children();
         if (!children.empty()) position += children.front()->localPosition;
     }
@@ -286,8 +288,7 @@ void StdGameController::loadNext() {
     }
     if (const auto tracker = StdIceCreamAnalyticsTracker::Instance()) tracker->setIsCompleted(1);
     hub().addStepProgressbar(true);
-    hub().isWon = true;
-    hub().ShowEndScreen("", 0, endScreenDelay);
+    hub().endGame(true, endScreenDelay);
 }
 
 void StdGameController::animateUI(bool outScreen, bool animate) {

@@ -35,6 +35,9 @@ public:
         // Bears the GameProgressController.
         Handle<Object> lampContainer;
         Handle<StdSfxManager> stdSfxManager;
+        // A spot is placed by a corner, and its first child marks its middle, where the circle
+        // goes; otherwise the circle goes on the spot's own place.
+        bool circleOnSpotChild = false;
     };
 
     explicit StdGameController(Setup setup) : setup_(std::move(setup)) {}
@@ -70,7 +73,6 @@ private:
     int gameLevel_ = 0;
     float hintTimer_ = 0;
     bool isFoundBefore_ = false;
-    bool isIceCreamGame_ = false;
 };
 
 }  // namespace Nimbrook

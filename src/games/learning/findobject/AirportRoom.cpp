@@ -26,8 +26,7 @@ Thing onBelt(std::string name, float x, TapMotion motion) {
 }
 
 RoomDescription hall() {
-    return {.kind = RoomKind::belt,
-            .screen = ScreenNames::FTOAirport,
+    return {.screen = ScreenNames::FTOAirport,
             .sheet = "airport",
             .pieces = {{"hall", {0, 0}, wallOrder},
                        {"curtain-left", {-curtainX, 0}, curtainOrder},

@@ -254,7 +254,11 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
     if (room.lens) addLens(scene, *room.lens, room.sheet, {hand, light.dimmer});
 
     auto& level = scene.child("level").add<LevelManager>(LevelManager::Setup{
-        .kind = room.kind,
+        .closets = !room.closets.empty(),
+        .belt = room.belt.has_value(),
+        .lens = room.lens.has_value(),
+        .startsWhenLanded = room.journey.has_value(),
+        .fitsCameraToAspect = room.fitsCameraToAspect,
         .requestedObject = strip,
         .Bag = bag,
         .handTut = handTut,
@@ -274,6 +278,13 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
         .negativeFeedback = "rooms/not-this",
         .positiveFeedback = {"praise/1", "praise/2", "praise/3", "praise/5", "praise/6"},
         .flyingOrder = flyingOrder});
+    if (room.journey) {
+        auto journey = *room.journey;
+        journey.onArrived = [started = Handle<LevelManager>(&level)] {
+            if (started) started->StartGame();
+        };
+        addTravelGlobe(scene, std::move(journey));
+    }
     if (room.extras) room.extras(scene, level);
     return level;
 }

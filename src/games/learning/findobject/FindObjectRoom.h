@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analytics/AnalyticsNames.h"
+#include "games/engines/GlobeController.h"
 #include "games/learning/findobject/LevelManager.h"
 
 namespace Nimbrook::FindObject {
@@ -71,7 +72,6 @@ struct Lens {
 };
 
 struct RoomDescription {
-    RoomKind kind = RoomKind::plain;
     ScreenNames screen = ScreenNames::FTOTraveling;
     // The art sheet, voice file and tune file of the room.
     std::string sheet;
@@ -88,6 +88,10 @@ struct RoomDescription {
     // The bag's picture and the tint of its sparkles.
     std::string bag = "bag";
     Color sparkle;
+    // The flight that brings the child here; the game starts when it lands.
+    std::optional<TravelGlobe> journey;
+    // The camera's size follows the shape of the screen.
+    bool fitsCameraToAspect = false;
     // Adds what only this room has, with its controller at hand.
     std::function<void(Object& scene, LevelManager& level)> extras;
 };

@@ -1,7 +1,6 @@
 // A forest glade, reached by plane. Its animals and finds hide on the branches, the stump, the
 // log and the rock and in the grass; the child holds the magnifier over each one until it is
 // found, since a tap does nothing here.
-#include "games/engines/GlobeController.h"
 #include "games/learning/LearningScenes.h"
 #include "games/learning/findobject/FindObjectRoom.h"
 
@@ -25,7 +24,6 @@ Thing find(std::string name, Category category, TapMotion motion) {
 
 RoomDescription glade() {
     return {
-        .kind = RoomKind::forest,
         .screen = ScreenNames::FTOForest,
         .sheet = "forest",
         .cameraSize = cameraSize,
@@ -48,15 +46,10 @@ RoomDescription glade() {
         .lens = Lens{.at = {-1.5f, 0.6f}, .fromFinger = {-1.1f, 1.3f}},
         .bagless = true,
         .sparkle = Color::rgb(0x59C260),
-        .extras = [](Object& scene, LevelManager& level) {
-            const Handle<LevelManager> room(&level);
-            addTravelGlobe(scene, {.destination = forestOnTheMap,
-                                   .landmark = "prop/deciduous-tree",
-                                   .narration = "forest/journey",
-                                   .onArrived = [room] {
-                                       if (room) room->StartGame();
-                                   }});
-        }};
+        .journey = TravelGlobe{.destination = forestOnTheMap,
+                               .landmark = "prop/deciduous-tree",
+                               .narration = "forest/journey"},
+        .fitsCameraToAspect = true};
 }
 
 }  // namespace

@@ -34,11 +34,10 @@ void LevelManager::markTutorialSeen() {
 
 bool LevelManager::canPointAt(const RoomObject& object) const {
     if (!object.isCorrect || object.solved || !object.object().isActive()) return false;
-    if (kind() == RoomKind::closets &&
-        object.objectCategory == CustomTypes::ObjectCategory::insideCloset) {
+    if (setup_.closets && object.objectCategory == CustomTypes::ObjectCategory::insideCloset) {
         return false;
     }
-    return kind() != RoomKind::belt || object.isVisible;
+    return !setup_.belt || object.isVisible;
 }
 
 Routine LevelManager::PlayIntroNarration() {
@@ -110,15 +109,15 @@ Routine LevelManager::pointAtNextObject() {
     const bool anyLeft = std::any_of(roomObjects.begin(), roomObjects.end(), [](const auto& entry) {
         return entry && entry->isCorrect && !entry->solved;
     });
-    if (kind() == RoomKind::belt && anyLeft) {
+    if (setup_.belt && anyLeft) {
         canCarouselMove = true;
         co_await until([next] { return static_cast<bool>(next()); });
     }
     if (const auto target = next()) {
         target->tutorialItem = true;
         showSpotlight(target->object().position(), spotlightMoveSeconds);
-        if (kind() != RoomKind::closets && setup_.handTut) {
-            if (kind() == RoomKind::belt) canCarouselMove = false;
+        if (!setup_.closets && setup_.handTut) {
+            if (setup_.belt) canCarouselMove = false;
             setup_.handTut->pointAt(target->object().position());
         }
     }
@@ -163,7 +162,7 @@ void LevelManager::CheckHintNeed() {
     for (const auto& entry : roomObjects) {
         if (entry && entry->object().isActive() && !entry->solved && entry->isCorrect &&
             entry->isVisible) {
-            if (kind() == RoomKind::belt) canCarouselMove = false;
+            if (setup_.belt) canCarouselMove = false;
             show(*entry);
             return;
         }

@@ -4,6 +4,7 @@
 
 #include "core/AppManager.h"
 #include "core/helpers/AspectRatioManager.h"
+#include "core/motion/UIAnimatedObject.h"
 #include "core/sound/MuteController.h"
 #include "games/learning/findobject/FTOAnalyticsTracker.h"
 #include "platform/Runtime.h"
@@ -59,15 +60,14 @@ void LevelManager::OnStarted() {
     for (const auto& found : SceneManager::root().getAllInChildren<RoomObject>()) {
         if (!found->object().isActive()) continue;
         roomObjects.push_back(found);
-        if (kind() == RoomKind::closets &&
-            found->objectCategory == CustomTypes::ObjectCategory::insideCloset) {
+        if (setup_.closets && found->objectCategory == CustomTypes::ObjectCategory::insideCloset) {
             found->object().setActive(false);
         }
-        if (kind() == RoomKind::forest) found->freezeItem = true;
+        if (setup_.lens) found->freezeItem = true;
     }
     placeObjects();
     foundCounter_ = fmt::format("{}/{}", counter, roomObjects.size());
-    if (kind() == RoomKind::forest) fitForest();
+    if (setup_.fitsCameraToAspect) fitForest();
     fTOMagnifier_ = SceneManager::root().getInChildren<FTOMagnifier>(Search::includeInactive);
 
     // Every object leaves its place, so the first one asked for differs from the first listed.
@@ -78,13 +78,14 @@ void LevelManager::OnStarted() {
     for (int index = 0; index < wanted; ++index) {
         auto& entry = *roomObjects[index];
         const auto picture = setup_.requestedObject[index];
+        // An image is a sprite too: a thing drawn on the interface shows in the strip as well.
         if (const auto sprite = entry.object().get<Sprite>(); sprite && picture) {
             if (auto image = picture->get<Image>()) image->picture = sprite->picture;
         }
         requestedIds.push_back(entry.itemId);
         entry.isCorrect = true;
     }
-    if (kind() == RoomKind::forest) return;
+    if (setup_.startsWhenLanded) return;
     if (tutorialSeen()) {
         canInteract = true;
         timeLeftToHint = hintSeconds;
@@ -133,10 +134,10 @@ void LevelManager::placeCategory(CustomTypes::ObjectCategory category,
         const auto& slot = slots[static_cast<std::size_t>(free - reserved.begin())];
         entry->object().setPosition(slot->position());
         entry->swapped = true;
-        if (kind() == RoomKind::closets && category == Category::insideCloset) {
+        if (setup_.closets && category == Category::insideCloset) {
             entry->object().setParent(*slot);
         }
-        if (kind() == RoomKind::forest) entry->ResetCollider();
+        if (setup_.lens) entry->ResetCollider();
     }
 }
 
@@ -194,7 +195,7 @@ Routine LevelManager::OnItemTapped(Handle<RoomObject> roomObject) {
             co_await seconds(audioSource_->clip.length());
         }
         const bool firstVisit = !tutorialSeen();
-        const bool secondFindLineRoom = kind() != RoomKind::closets;
+        const bool secondFindLineRoom = !setup_.closets;
         if (firstVisit && setup_.narration &&
             ((secondFindLineRoom && counter == 2) || counter == 3)) {
             setup_.narration->PlayAudio(secondFindLine);
@@ -204,12 +205,12 @@ Routine LevelManager::OnItemTapped(Handle<RoomObject> roomObject) {
             startRoutine(pointAtNextObject());
             co_return;
         }
-        if (counter == 2 && firstVisit && kind() == RoomKind::closets) pointAtClosetInside();
+        if (counter == 2 && firstVisit && setup_.closets) pointAtClosetInside();
         if (counter == 2 && firstVisit && secondFindLineRoom) markTutorialSeen();
     }
     if (levelCompleted) {
         startRoutine(EndAnimation());
-        if (kind() == RoomKind::forest && fTOMagnifier_) {
+        if (setup_.lens && fTOMagnifier_) {
             fTOMagnifier_->canFollowMouse = false;
             fTOMagnifier_->canMoveMagnifier = false;
             fTOMagnifier_->magnifierActivated = false;
@@ -222,7 +223,7 @@ Routine LevelManager::OnItemTapped(Handle<RoomObject> roomObject) {
 void LevelManager::flyIntoPicture(Handle<RoomObject> roomObject, int matchIndex) {
     auto& thing = roomObject->object();
     const auto picture = setup_.requestedObject[static_cast<std::size_t>(matchIndex)];
-    if (kind() == RoomKind::forest) thing.ordered(foundSortingOrder);
+    if (setup_.lens) thing.ordered(foundSortingOrder);
     if (setup_.flyingOrder) thing.ordered(setup_.flyingOrder);
     thing.killTweens();
     thing.scaleTo(0, shrinkSeconds).delay(shrinkDelay);
@@ -241,6 +242,8 @@ void LevelManager::flyIntoPicture(Handle<RoomObject> roomObject, int matchIndex)
             }
             picture->scaleTo(foundPictureScale, foundPictureSeconds).ease(Ease::InOutBack);
         });
+    // A picture may pulse to be noticed; found, it is still.
+    if (const auto pulse = picture->get<UIAnimatedObject>()) pulse->StopAnimation();
 }
 
 Routine LevelManager::OnWrongItemSelected(Handle<RoomObject> roomObject) {
@@ -273,7 +276,7 @@ Routine LevelManager::EndAnimation() {
     auto narration = setup_.narration;
     if (narration) narration->PlayAudio(endingLine);
     co_await seconds(narration ? narration->clipLength() : 0);
-    if (kind() != RoomKind::forest && setup_.Bag) {
+    if (setup_.Bag) {
         auto bag = setup_.Bag;
         bag->SlideIn();
         if (setup_.spotLightMask) setup_.spotLightMask->setActive(false);
@@ -305,8 +308,7 @@ Routine LevelManager::EndAnimation() {
     }
     if (!AppManager::instance) co_return;
     if (auto tracker = FTOAnalyticsTracker::Instance()) tracker->isCompleted = 1;
-    hub().isWon = true;
-    hub().ShowEndScreen("FTO Travel", 10, endScreenDelay);
+    hub().endGame(true, endScreenDelay);
 }
 
 }  // namespace Nimbrook::FindObject

@@ -4,8 +4,9 @@
 // ones get a spotlight hint after a while without progress. When all are found the pictures fly
 // into a bag, and the end screen opens.
 //
-// The rooms share these rules and differ by kind: closets that open, a luggage belt, or a forest
-// searched with a magnifier, where the game waits for the travel globe to call `StartGame`.
+// The rooms share these rules, and what one room has beyond them its set-up says: closets that
+// open, a luggage belt, a magnifier that searches instead of taps, a game that waits for the
+// travel globe to call `StartGame`.
 #pragma once
 
 #include <vector>
@@ -17,14 +18,22 @@
 
 namespace Nimbrook::FindObject {
 
-enum class RoomKind { plain, closets, belt, forest };
-
 class LevelManager : public Component {
 public:
     static constexpr float hintSeconds = 16;
 
     struct Setup {
-        RoomKind kind = RoomKind::plain;
+        // Things hide in closets that open at a touch. They stay hidden until then, and a first
+        // visit points at a closet where other rooms show the hand again.
+        bool closets = false;
+        // Things ride a belt, and the hand and the hints wait for them on its visible run.
+        bool belt = false;
+        // A magnifier held over a thing finds it, and taps find nothing.
+        bool lens = false;
+        // The game starts with `StartGame`, when the travel globe has landed.
+        bool startsWhenLanded = false;
+        // The camera's size follows the shape of the screen.
+        bool fitsCameraToAspect = false;
         // The pictures of the strip, each within a frame; as many as there are objects to find.
         std::vector<Handle<Object>> requestedObject;
         Handle<FillBagWithItems> Bag;
@@ -62,7 +71,7 @@ public:
     float timeLeftToHint = hintSeconds;
     bool startTimer = true;
 
-    RoomKind kind() const { return setup_.kind; }
+    bool hasBelt() const { return setup_.belt; }
     int requestedCount() const { return static_cast<int>(setup_.requestedObject.size()); }
     const Handle<HandTutorial>& handTut() const { return setup_.handTut; }
     const Handle<Object>& spotLightMask() const { return setup_.spotLightMask; }

@@ -44,7 +44,7 @@ Routine HandTutorial::PlayTutorial(float delay) {
         }
         return found;
     };
-    if (room->kind() == RoomKind::belt) {
+    if (room->hasBelt()) {
         room->canCarouselMove = true;
         co_await until([candidates] { return !candidates().empty(); });
         if (!room) co_return;

@@ -17,7 +17,6 @@ constexpr float insideSize = 1.1f;
 
 RoomDescription kitchen() {
     return {
-        .kind = RoomKind::closets,
         .screen = ScreenNames::FTOGarbage,
         .sheet = "kitchen",
         .pieces = {{"kitchen", {0, 0}, wallOrder}},

@@ -13,8 +13,7 @@ using Category = CustomTypes::ObjectCategory;
 constexpr int wallOrder = -10;
 
 RoomDescription bedroom() {
-    return {.kind = RoomKind::plain,
-            .screen = ScreenNames::FTOTraveling,
+    return {.screen = ScreenNames::FTOTraveling,
             .sheet = "travel",
             .pieces = {{"bedroom", {0, 0}, wallOrder}},
             .things = {{"camera", Category::table, TapMotion::hop},

@@ -159,7 +159,8 @@ void buildSortingColorsScene(Object& scene) {
                                               .tutorialContainer = hand,
                                               .starSwipeEffectPref = describeSwipeTrail,
                                               .trailEffectContainer = trails,
-                                              .monkey = monkey});
+                                              .monkey = monkey,
+                                              .gameType = ScreenNames::SortFruit});
 }
 
 }  // namespace Nimbrook

@@ -126,7 +126,10 @@ void buildSortingEmotionsScene(Object& scene) {
         scene, sounds,
         {.itemSpot = ballSpot,
          .ends = {Vec2(-chestX, arrowEndY), Vec2(0, arrowEndY), Vec2(chestX, arrowEndY)},
-         .handAt = handAt});
+         .handAt = handAt,
+         // The chests are counted from 1, and the child's turn comes at once.
+         .containerNumberShift = 1,
+         .yourTurnDelay = 0});
     auto& trails = scene.child("trails");
     scene.child("game").add<SwipeGameEmotionsController>(
         SwipeGameEmotionsController::Setup{.game = {.containerLeft = chests[0],
@@ -136,7 +139,8 @@ void buildSortingEmotionsScene(Object& scene) {
                                                     .sfxManager = sounds,
                                                     .tutorialContainer = hand,
                                                     .starSwipeEffectPref = describeSwipeTrail,
-                                                    .trailEffectContainer = trails},
+                                                    .trailEffectContainer = trails,
+                                                    .gameType = ScreenNames::SortEmotion},
                                            .listFaces = std::move(faces),
                                            .listBalls = std::move(balls),
                                            .characters = std::move(characters),

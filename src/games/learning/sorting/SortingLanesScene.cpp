@@ -142,7 +142,9 @@ void buildColorMatchingButterFlyScene(Object& scene) {
         {.itemSpot = itemSpot + Vec2(0, 1.3f),
          .ends = {Vec2(-sideX * arrowEndShare, arrowEndY), Vec2(0, arrowEndY + 0.6f),
                   Vec2(sideX * arrowEndShare, arrowEndY)},
-         .handAt = handAt});
+         .handAt = handAt,
+         // The lanes need not stand at 0, so the middle one is told by a band.
+         .centreBand = 1});
     auto& trails = scene.child("trails");
     auto& game = scene.child("game").add<SwipeGameJapanController>(
         SwipeGameJapanController::Setup{.game = {.containerLeft = slots[0],
@@ -152,7 +154,9 @@ void buildColorMatchingButterFlyScene(Object& scene) {
                                                  .sfxManager = sounds,
                                                  .tutorialContainer = hand,
                                                  .starSwipeEffectPref = describeSwipeTrail,
-                                                 .trailEffectContainer = trails},
+                                                 .trailEffectContainer = trails,
+                                                 .startsWhenLanded = true,
+                                                 .gameType = ScreenNames::SortJapan},
                                         .listLeftDefPositions = places[0],
                                         .listCenterDefPositions = places[1],
                                         .listRightDefPositions = places[2],

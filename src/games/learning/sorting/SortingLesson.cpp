@@ -54,7 +54,10 @@ Object& addSortingLesson(Object& scene, Handle<SfxManager> sounds,
                                   .mask = glow,
                                   .fade = shade,
                                   .sfxManager = sounds,
-                                  .listOfDashedLines = std::move(arrows)});
+                                  .listOfDashedLines = std::move(arrows),
+                                  .containerNumberShift = layout.containerNumberShift,
+                                  .yourTurnDelay = layout.yourTurnDelay,
+                                  .centreBand = layout.centreBand});
     return hand;
 }
 

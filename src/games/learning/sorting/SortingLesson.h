@@ -22,6 +22,10 @@ struct SortingLessonLayout {
     int shadeOrder = -9;
     int glowOrder = -3;
     int arrowOrder = 6;
+    // The lesson's own ways in this game: see TutorialController.
+    int containerNumberShift = 0;
+    float yourTurnDelay = 0.7f;
+    float centreBand = 0;
 };
 
 // The hand, which the game also needs.

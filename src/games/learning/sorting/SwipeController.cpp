@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "core/AppManager.h"
-#include "core/Scenes.h"
 #include "games/learning/sorting/MonkeyController.h"
 #include "games/learning/sorting/SfxManager.h"
 #include "games/learning/sorting/SortingGameContainerController.h"
@@ -41,8 +40,12 @@ constexpr float nextItemDelay = 0.2f, praiseDelay = 0.2f, wrongDelay = 0.2f;
 constexpr float doneVoiceDelay = 1.2f, endScreenDelay = 3, endScreenDelayUnjudged = 1;
 constexpr float shortestRepop = 0.05f, longestRepop = 0.2f, repopDelay = 0.05f;
 
-bool inScene(const std::string& scene) {
-    return SceneManager::activeScene() == scene;
+// Whatever it holds, drawn or not: the parts' own children shake with them as well.
+void shakeEverythingBelow(const Object& container) {
+    for (const auto& part : container.children()) {
+        part->shakeScale(landingShake);
+        shakeEverythingBelow(*part);
+    }
 }
 
 Handle<Sprite> spriteOf(const Object& object) {
@@ -96,10 +99,7 @@ void SwipeController::startSequence() {
     }
     maxCorrectIndex = drawTarget();
     hub().showProgressBar(maxCorrectIndex, false, false);
-    if ((inScene(Scenes::SORTING_GAME_GARBAGE) || inScene(Scenes::COLOR_MATCHING_BUTTERFLY)) &&
-        hub().progressBar) {
-        hub().progressBar->setActive(false);
-    }
+    if (setup_.startsWhenLanded && hub().progressBar) hub().progressBar->setActive(false);
     reportStart();
     prepareTrailAndLesson();
     startGame_();
@@ -109,13 +109,7 @@ void SwipeController::reportStart() {
     const auto tracker = SortingGamesAnalyticsTracker::Instance();
     if (!tracker) return;
     tracker->totalItemsCount = maxCorrectIndex;
-    if (inScene(Scenes::SORTING_GAME_COLORS)) {
-        tracker->setGameType(ScreenNames::SortFruit);
-    } else if (inScene(Scenes::SORTING_GAME_EMOTIONS)) {
-        tracker->setGameType(ScreenNames::SortEmotion);
-    } else if (inScene(Scenes::SORTING_GAME_GARBAGE)) {
-        tracker->setGameType(ScreenNames::SortGarbage);
-    }
+    if (setup_.gameType) tracker->setGameType(*setup_.gameType);
 }
 
 void SwipeController::prepareTrailAndLesson() {
@@ -148,16 +142,16 @@ void SwipeController::startGame_() {
     itemDefaultPosition = item->position();
     itemDefaultRotation = 1;
     chooseThrowStyle();
-    if (!inScene(Scenes::SORTING_GAME_GARBAGE)) addNewItem();
+    if (!setup_.startsWhenLanded) addNewItem();
     isSwiping = false;
     hub().showAudioIconIndecator();
 }
 
 void SwipeController::chooseThrowStyle() {
-    if (inScene(Scenes::SORTING_GAME_COLORS)) {
+    if (setup_.monkey) {
         itemThrowScale = Vec2(0.3f);
         hasMonkey = true;
-        if (setup_.monkey) setup_.monkey->scale = {};
+        setup_.monkey->scale = {};
     } else {
         itemThrowScale = Vec2(0.2f);
         hasMonkey = false;
@@ -288,19 +282,21 @@ void SwipeController::onAudioIconHidden() {
 }
 
 void SwipeController::OnUpdate() {
-    if (gameStarted && !hub().paused) onPC();
+    if (gameStarted) onPC();
 }
 
 void SwipeController::onPC() {
-    const auto& finger = pointer();
+    // Neither the header's presses nor those of a pause are the game's.
+    const auto& finger = worldPointer();
     if (finger.pressed) {
-        // The header's buttons are not the game's.
-        if (finger.isOnInterface()) return;
         isSwiping = true;
         a_pos = finger.world();
     } else if (finger.released) {
         isSwiping = false;
         b_pos = finger.world();
+    } else if (!finger.held) {
+        // A pause drops the swipe under way.
+        isSwiping = false;
     }
     if (isSwiping) b_pos = finger.world();
     Calculate();
@@ -361,9 +357,7 @@ void SwipeController::shakeContainer() {
         setup_.sfxManager->playHitBasket();
         return;
     }
-    for (const auto& part : activeContainer->getAllInChildren<Renderer>()) {
-        if (&part->object() != &*activeContainer) part->object().shakeScale(landingShake);
-    }
+    shakeEverythingBelow(*activeContainer);
     setup_.sfxManager->playHit();
 }
 
@@ -393,8 +387,7 @@ void SwipeController::win() {
     setup_.sfxManager->playVoDone(doneVoiceDelay);
     if (const auto tracker = SortingGamesAnalyticsTracker::Instance()) tracker->isCompleted = 1;
     gameStarted = false;
-    hub().isWon = true;
-    hub().ShowEndScreen("", 0, endScreenDelay);
+    hub().endGame(true, endScreenDelay);
 }
 
 void SwipeController::judgeRight(bool reshuffles) {

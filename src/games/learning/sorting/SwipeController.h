@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsNames.h"
 #include "platform/scene/Object.h"
 
 namespace Nimbrook {
@@ -43,7 +44,13 @@ public:
         Handle<Object> tutorialContainer;
         Template starSwipeEffectPref;
         Handle<Object> trailEffectContainer;
+        // Comes out of a container to throw back a wrong item; without one a voice says no.
         Handle<Object> monkey;
+        // The game waits for the travel globe to land and call its start, with the star bar
+        // hidden until then.
+        bool startsWhenLanded = false;
+        // What the session report calls the game, if anything.
+        std::optional<ScreenNames> gameType;
     };
 
     explicit SwipeController(Setup setup) : setup_(std::move(setup)) {}

@@ -1,7 +1,6 @@
 #include "games/learning/sorting/SwipeGameJapanController.h"
 
 #include "core/AppManager.h"
-#include "core/Scenes.h"
 #include "core/sound/SfxAppManager.h"
 #include "games/learning/sorting/SfxManager.h"
 #include "games/learning/sorting/SortingGameContainerController.h"
@@ -30,10 +29,6 @@ constexpr float fadeTime = 0.15f, vanishAfter = 2;
 constexpr float nextItemDelay = 0.2f, wrongDelay = 0.2f;
 constexpr float loseDelay = 2.5f, loseEndScreenDelay = 1;
 
-bool inScene(const std::string& scene) {
-    return SceneManager::activeScene() == scene;
-}
-
 }  // namespace
 
 SwipeGameJapanController::SwipeGameJapanController(Setup setup)
@@ -58,14 +53,8 @@ void SwipeGameJapanController::startSequence() {
     }
     maxCorrectIndex = Random::range(lowestTarget, targetsAbove);
     hub().showProgressBar(maxCorrectIndex, false, false);
-    if (inScene(Scenes::COLOR_MATCHING_BUTTERFLY) && hub().progressBar) {
-        hub().progressBar->setActive(false);
-    }
+    if (setup_.startsWhenLanded && hub().progressBar) hub().progressBar->setActive(false);
     reportStart();
-    if (const auto tracker = SortingGamesAnalyticsTracker::Instance();
-        tracker && inScene(Scenes::COLOR_MATCHING_BUTTERFLY)) {
-        tracker->setGameType(ScreenNames::SortJapan);
-    }
     prepareTrailAndLesson();
 }
 
@@ -115,14 +104,12 @@ void SwipeGameJapanController::startGameFromPlane() {
     item->killTweens();
     itemDefaultPosition = item->position();
     chooseThrowStyle();
-    if (!inScene(Scenes::SORTING_GAME_GARBAGE)) {
-        if (inScene(Scenes::COLOR_MATCHING_BUTTERFLY)) {
-            hub().showAudioIconIndecator();
-            const float intro = setup_.sfxManager->playIntroVoJapan();
-            after(intro + introGap, "addNewItem", [this] { addNewItem(); });
-        } else {
-            addNewItem();
-        }
+    if (japan_.introFirst) {
+        hub().showAudioIconIndecator();
+        const float intro = setup_.sfxManager->playIntroVoJapan();
+        after(intro + introGap, "addNewItem", [this] { addNewItem(); });
+    } else {
+        addNewItem();
     }
     isSwiping = false;
     hub().showAudioIconIndecator();
@@ -274,9 +261,7 @@ void SwipeGameJapanController::checkIfCorrect() {
 
 void SwipeGameJapanController::showEndScreenOnLoseWithDelay() {
     if (const auto tracker = SortingGamesAnalyticsTracker::Instance()) tracker->isCompleted = 1;
-    hub().isWon = false;
-    hub().setPaused(true);
-    hub().ShowEndScreen("", 0, loseEndScreenDelay);
+    hub().endGame(false, loseEndScreenDelay);
 }
 
 }  // namespace Nimbrook

@@ -19,6 +19,8 @@ public:
         std::vector<Handle<Object>> listLeftDefPositions, listCenterDefPositions,
             listRightDefPositions;
         Template smokeParticlePref;
+        // The first person waits for the game's spoken introduction.
+        bool introFirst = true;
         // How the person on the spot stands.
         Vec2 itemDefaultScale{1};
         float itemDefaultRotation = 0;

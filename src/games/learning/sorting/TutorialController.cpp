@@ -1,7 +1,6 @@
 #include "games/learning/sorting/TutorialController.h"
 
 #include "core/AppManager.h"
-#include "core/Scenes.h"
 #include "core/sound/SfxAppManager.h"
 #include "games/learning/sorting/SfxManager.h"
 #include "games/learning/sorting/SortingGamesAnalyticsTracker.h"
@@ -21,13 +20,6 @@ constexpr float swipeTime = 0.65f, swipeDelay = 0.3f;
 constexpr float handFadeTime = 0.2f;
 constexpr auto handSwipeId = "handSwipe";
 constexpr auto handFadeId = "handTut";
-constexpr float yourTurnDelay = 0.7f;
-// In the lane game the centre lane is told by a band, since the lanes need not stand at 0.
-constexpr float centreLaneBand = 1;
-
-bool inScene(const std::string& scene) {
-    return SceneManager::activeScene() == scene;
-}
 
 Handle<Renderer> rendererOf(const Object& object) {
     return object.getInChildren<Renderer>(Search::includeInactive);
@@ -70,8 +62,7 @@ void TutorialController::initTutorial(std::vector<Handle<Object>> listContainers
     Log::info("initTutorial!!!");
     listContainers_ = std::move(listContainers);
     itemNumber_ = itemNumber;
-    const bool emotions = inScene(Scenes::SORTING_GAME_EMOTIONS);
-    if (emotions) ++itemNumber_;
+    itemNumber_ += setup_.containerNumberShift;
     Log::info("itemNumber - = {}", itemNumber_);
 
     ++tutorialsShowed_;
@@ -87,7 +78,7 @@ void TutorialController::initTutorial(std::vector<Handle<Object>> listContainers
             }
         }
         hub().setTutorialSeen(true);
-        appSounds().playYourTurnVo(emotions ? 0 : yourTurnDelay);
+        appSounds().playYourTurnVo(setup_.yourTurnDelay);
         object().destroy();
     }
 }
@@ -108,13 +99,9 @@ void TutorialController::showDashedLine() {
 
     const float x = activeContainer_->position().x;
     const auto& lines = setup_.listOfDashedLines;
-    std::optional<std::size_t> line;
-    if (inScene(Scenes::COLOR_MATCHING_BUTTERFLY)) {
-        line = std::abs(x) < centreLaneBand ? 1 : x < 0 ? 0 : 2;
-    } else {
-        line = x < 0 ? 0 : x > 0 ? 2 : 1;
-    }
-    if (line && *line < lines.size() && lines[*line]) activeDashedLine_ = lines[*line];
+    const bool centre = setup_.centreBand > 0 ? std::abs(x) < setup_.centreBand : x == 0;
+    const std::size_t line = centre ? 1 : x < 0 ? 0 : 2;
+    if (line < lines.size() && lines[line]) activeDashedLine_ = lines[line];
     if (activeDashedLine_) {
         activeDashedLine_->setActive(true);
         if (const auto renderer = rendererOf(*activeDashedLine_)) {

@@ -22,12 +22,18 @@ public:
         Handle<SfxManager> sfxManager;
         // Toward the left, centre and right.
         std::vector<Handle<Object>> listOfDashedLines;
+        // Added to the number that the game gives, to name the container to point at.
+        int containerNumberShift = 0;
+        // From the end of the lesson to its "your turn".
+        float yourTurnDelay = 0.7f;
+        // How far from x = 0 a container still takes the centre line; none but 0 itself if 0.
+        float centreBand = 0;
     };
 
     explicit TutorialController(Setup setup) : setup_(std::move(setup)) {}
 
     // For the item just shown: the number of its container, whose name is "container" and that
-    // number. In the emotions game it is the container's place in the list, counted from 0.
+    // number once shifted.
     void initTutorial(std::vector<Handle<Object>> listContainers, int itemNumber);
     void showHand();
     void hideHand();

@@ -2,8 +2,8 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "games/support/OnScreen.h"
 #include "support/Reported.h"
-#include "support/Visit.h"
 
 namespace Nimbrook {
 namespace {
@@ -16,17 +16,6 @@ const std::pair<int, const char*> places[] = {{0, "bookshelf"}, {1, "bookshelf"}
 
 std::string thing(int id) {
     return fmt::format("thing{}", id);
-}
-
-::testing::AssertionResult withinReach(const Visit& visit, const std::string& name, Vec2 size) {
-    const Rect rect = screenRect(visit[name]);
-    const float unit = size.y / canvasHeight;
-    const bool onScreen =
-        rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= size.x && rect.max.y <= size.y;
-    const bool wideEnough = rect.max.x - rect.min.x >= 120 * unit;
-    if (onScreen && wideEnough && rect.min.y > 170 * unit) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << name << " at " << rect.min.x << "," << rect.min.y
-                                         << " to " << rect.max.x << "," << rect.max.y;
 }
 
 void tidy(Visit& visit, int id, const char* place) {

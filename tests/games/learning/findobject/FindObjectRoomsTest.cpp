@@ -5,9 +5,9 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "games/support/OnScreen.h"
 #include "platform/render/Renderer.h"
 #include "support/Reported.h"
-#include "support/Visit.h"
 
 namespace Nimbrook {
 namespace {
@@ -58,24 +58,6 @@ std::string lit(Visit& visit, const std::vector<std::string>& things) {
 
 bool isWanted(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-// Whether the thing lies wholly on screen, clear of the header's buttons and of the strip.
-::testing::AssertionResult withinReach(const Visit& visit, const std::string& name, Vec2 size) {
-    const Rect rect = screenRect(visit[name]);
-    const Rect strip = screenRect(visit["strip/board"]);
-    const float unit = size.y / canvasHeight;
-    const float headerButtons = 170 * unit, buttonsReach = 330 * unit;
-    const bool onScreen =
-        rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= size.x && rect.max.y <= size.y;
-    const bool underButtons = rect.min.y < headerButtons &&
-                              (rect.min.x < buttonsReach || rect.max.x > size.x - buttonsReach);
-    const bool onStrip =
-        rect.max.y > strip.min.y && rect.max.x > strip.min.x && rect.min.x < strip.max.x;
-    const bool bigEnough = rect.size().x >= 120 * unit && rect.size().y >= 120 * unit;
-    if (onScreen && !underButtons && !onStrip && bigEnough) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << name << " at " << rect.min.x << "," << rect.min.y
-                                         << " to " << rect.max.x << "," << rect.max.y;
 }
 
 void expectFound(Visit& visit, const std::string& thing) {
@@ -484,12 +466,14 @@ TEST(FindObjectRooms, EveryThingIsInReachOnNarrowAndWideScreens) {
             // Shut in a cupboard, a thing is out of reach until the cupboard opens.
             if (room.scene == Scenes::FIND_THE_OBJECTS_GAME_GARBAGE) {
                 for (const auto* cupboard : {"low-cupboard", "wall-cupboard", "corner-cupboard"}) {
-                    EXPECT_TRUE(withinReach(visit, cupboard, size)) << size.x;
+                    EXPECT_TRUE(withinReach(visit, cupboard, size, {.clearOf = "strip/board"}))
+                        << size.x;
                 }
             }
             for (const auto& thing : room.things) {
                 if (visit.sees(thing)) {
-                    EXPECT_TRUE(withinReach(visit, thing, size)) << size.x;
+                    EXPECT_TRUE(withinReach(visit, thing, size, {.clearOf = "strip/board"}))
+                        << size.x;
                 }
             }
             visit.wait(2);

@@ -2,26 +2,10 @@
 // show lie wholly on screen and clear of the header, and a flick still sorts.
 #include "core/AppManager.h"
 #include "core/Scenes.h"
-#include "support/Visit.h"
+#include "games/support/OnScreen.h"
 
 namespace Nimbrook {
 namespace {
-
-::testing::AssertionResult clearOfTheHeader(const Visit& visit, const std::string& name,
-                                            Vec2 size) {
-    const Rect rect = screenRect(visit[name]);
-    const float unit = size.y / canvasHeight;
-    const float buttonsDepth = 170 * unit, buttonsReach = 330 * unit, barDepth = 140 * unit;
-    const bool onScreen =
-        rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= size.x && rect.max.y <= size.y;
-    const bool underButtons = rect.min.y < buttonsDepth &&
-                              (rect.min.x < buttonsReach || rect.max.x > size.x - buttonsReach);
-    if (onScreen && !underButtons && rect.min.y >= barDepth) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << name << " at " << rect.min.x << "," << rect.min.y
-                                         << " to " << rect.max.x << "," << rect.max.y;
-}
 
 struct Game {
     std::string scene;
@@ -63,14 +47,14 @@ TEST(SortingScreens, ContainersAndItemsAreInViewFrom4by3To19point5by9) {
                 14))
                 << game.scene;
             visit.wait(0.5f);
-            EXPECT_TRUE(clearOfTheHeader(visit, shown, size)) << game.scene;
+            EXPECT_TRUE(withinReach(visit, shown, size, {.fingerSized = false})) << game.scene;
             int containers = 0;
             for (int number = 0; number <= 4; ++number) {
                 const auto name = fmt::format("container{}", number);
                 if (!visit.sees(name)) continue;
                 ++containers;
                 for (const auto& part : game.parts) {
-                    EXPECT_TRUE(clearOfTheHeader(visit, name + "/" + part, size))
+                    EXPECT_TRUE(withinReach(visit, name + "/" + part, size, {.fingerSized = false}))
                         << game.scene << " " << size.x;
                 }
             }

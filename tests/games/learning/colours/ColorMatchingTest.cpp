@@ -228,8 +228,8 @@ TEST(ColorMatching, QueuesItsSessionWhenTheAppQuitsMidPicture) {
 }
 
 TEST(ColorMatching, TheButterflyGardenOpensItsPickerAndNamesThePicture) {
-    Visit visit({.child = Child::boy,
-                 .scenes = {{Scenes::COLOR_MATCHING_BUTTERFLY, buildColouringStudio}}});
+    const auto garden = [](Object& scene) { buildColouringStudio(scene, true); };
+    Visit visit({.child = Child::boy, .scenes = {{Scenes::COLOR_MATCHING_BUTTERFLY, garden}}});
     visit.open(Scenes::COLOR_MATCHING_BUTTERFLY);
     pick(visit, "sheet2");
     EXPECT_TRUE(visit.hears("colours/about-balloon", 5));

@@ -40,6 +40,8 @@ void garbageYard(Object& scene) {
         }
         auto& container = scene.child(fmt::format("container{}", bin)).inactive();
         container.child("lid").sprite("ui/disc", 1);
+        // A part that draws nothing itself, only through its own child.
+        container.child(fmt::format("rim{}", bin)).child("band").sprite("ui/disc", 1);
         container.add<SortingGameContainerController>({.listOfItems = std::move(items)});
         containers.emplace_back(container);
         slots.emplace_back(scene.child(fmt::format("slot{}", bin)).at(binXs[bin], 1));
@@ -52,7 +54,9 @@ void garbageYard(Object& scene) {
                                                            .containerRight = slots[2],
                                                            .listContainers = containers,
                                                            .sfxManager = sounds,
-                                                           .tutorialContainer = hand});
+                                                           .tutorialContainer = hand,
+                                                           .startsWhenLanded = true,
+                                                           .gameType = ScreenNames::SortGarbage});
     addTravelGlobe(scene, {.destination = {40, -105},
                            .landmark = "prop/wastebasket",
                            .onArrived = [handle = Handle<SwipeController>(game)] {
@@ -97,11 +101,12 @@ TEST(SortingGarbage, WaitsForTheGlobeAndSaysSoAtAWrongBin) {
             6));
         visit.forgetSounds();
         flickTo(visit, item->second);
-        // Without the monkey a landing knocks, and shakes what is in the bin, not the bin.
+        // Without the monkey a landing knocks, and shakes all that is in the bin, not the bin.
         EXPECT_TRUE(visit.waitUntil(
             [&] { return visit.hears("orchard/knock-1") || visit.hears("orchard/knock-2"); },
             1.5f));
         EXPECT_FALSE(visit[fmt::format("container{}", item->second)].isTweening());
+        EXPECT_TRUE(visit[fmt::format("rim{}", item->second)].isTweening());
     }
     std::optional<std::pair<std::string, int>> item;
     ASSERT_TRUE(visit.waitUntil([&] { return (item = waitingItem(visit)).has_value(); }, 6));

@@ -2,8 +2,8 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
-#include "games/learning/MatchingEvent.h"
-#include "support/Visit.h"
+#include "games/support/MatchingEvent.h"
+#include "games/support/OnScreen.h"
 
 namespace Nimbrook {
 namespace {
@@ -14,21 +14,6 @@ const std::vector<Set> sets = {{"chef", "doctor"},
                                {"firefighter", "farmer", "painter"},
                                {"carpenter", "teacher", "astronaut", "fisherman"}};
 
-// Whether the object lies wholly on screen, clear of the header's buttons and bar.
-::testing::AssertionResult withinReach(const Visit& visit, const std::string& name, Vec2 size) {
-    const Rect rect = screenRect(visit[name]);
-    const float unit = size.y / canvasHeight;
-    const float headerButtons = 170 * unit, buttonsReach = 330 * unit, barDepth = 140 * unit;
-    const bool onScreen =
-        rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= size.x && rect.max.y <= size.y;
-    const bool underButtons = rect.min.y < headerButtons &&
-                              (rect.min.x < buttonsReach || rect.max.x > size.x - buttonsReach);
-    const bool underBar = rect.min.y < barDepth;
-    if (onScreen && !underButtons && !underBar) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << name << " at " << rect.min.x << "," << rect.min.y
-                                         << " to " << rect.max.x << "," << rect.max.y;
-}
-
 void expectPlaced(Visit& visit, const std::string& job) {
     visit.wait(0.2f);
     EXPECT_EQ(visit[job + "-tool"].position(), visit[job].position()) << job;
@@ -37,17 +22,14 @@ void expectPlaced(Visit& visit, const std::string& job) {
 void playSet(Visit& visit, const Set& set, Vec2 size) {
     for (const auto& job : set) {
         ASSERT_TRUE(visit.canTouch(job + "-tool", 8)) << job;
-        EXPECT_TRUE(withinReach(visit, job + "-tool", size));
+        // The tools may still be growing in.
+        EXPECT_TRUE(withinReach(visit, job + "-tool", size, {.fingerSized = false}));
         EXPECT_TRUE(withinReach(visit, job, size));
     }
     for (const auto& job : set) {
         visit.drag(job + "-tool", job);
         expectPlaced(visit, job);
     }
-}
-
-float starShare(const Visit& visit) {
-    return -visit["rail/star"].localPosition.x / visit["window"].size.x;
 }
 
 TEST(MatchingJobs, IsPlayedFromTheHandToTheEndAndAgainWithoutIt) {

@@ -2,7 +2,7 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
-#include "games/learning/MatchingEvent.h"
+#include "games/support/MatchingEvent.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {

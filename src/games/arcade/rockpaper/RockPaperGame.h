@@ -1,0 +1,20 @@
+// Rock, paper, scissors against a friend.
+#pragma once
+
+#include "analytics/AnalyticsNames.h"
+#include "core/Scenes.h"
+#include "core/catalogue/Games.h"
+
+namespace Nimbrook {
+
+inline Game rockPaperGame() {
+    return {.scene = Scenes::ROCK_SCISSOR_PAPER_GAME,
+            .button = "btnGameRockPaperScissor",
+            .onWheel = true,
+            .card = "rock-paper-scissors",
+            .title = "حَجَرٌ وَرَقَةٌ مِقَصٌّ",
+            .session = AnalyticsNames::RockPaperScissorsSessionFileName,
+            .category = "Behaviour"};
+}
+
+}  // namespace Nimbrook

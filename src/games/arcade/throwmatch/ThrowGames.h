@@ -1,0 +1,30 @@
+// Throwing into the basket and into the bin.
+#pragma once
+
+#include "analytics/AnalyticsNames.h"
+#include "core/Scenes.h"
+#include "core/catalogue/Games.h"
+
+namespace Nimbrook {
+
+inline Game basketballGame() {
+    return {.scene = Scenes::BASKETBALL,
+            .button = "btnGameBasketball",
+            .onWheel = true,
+            .card = "basketball",
+            .title = "كُرَةُ السَّلَّةِ",
+            .session = AnalyticsNames::BasketBallSessionFileName,
+            .category = "Behaviour"};
+}
+
+inline Game paperTossGame() {
+    return {.scene = Scenes::GARBAGE_THROW_GAME,
+            .button = "btnGameGarbageThrow",
+            .onWheel = true,
+            .card = "paper-toss",
+            .title = "رَمْيُ الْأَوْرَاقِ",
+            .session = AnalyticsNames::RecycleBinSessionFileName,
+            .category = "Littering"};
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,13 @@
+// Noughts and crosses. No button and no message lead to it, and it keeps no session.
+#pragma once
+
+#include "core/Scenes.h"
+#include "core/catalogue/Games.h"
+
+namespace Nimbrook {
+
+inline Game ticTacGame() {
+    return {.scene = Scenes::X_O_GAME, .title = "إِكْس أُو"};
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,30 @@
+// Jumping on the trampoline for what falls.
+#pragma once
+
+#include "analytics/AnalyticsNames.h"
+#include "core/Scenes.h"
+#include "core/catalogue/Games.h"
+
+namespace Nimbrook {
+
+inline Game trampolineGarbageGame() {
+    return {.scene = Scenes::TRAMPOLINE_GAME_GARBAGE,
+            .button = "btnGameTrampolineGarbage",
+            .onWheel = true,
+            .card = "jump-litter",
+            .title = "الْقَفْزُ وَالنُّفَايَاتُ",
+            .session = AnalyticsNames::TrampolineGarbageSessionFileName,
+            .category = "Littering"};
+}
+
+inline Game trampolineBathGame() {
+    return {.scene = Scenes::TRAMPOLINE_GAME_BATH,
+            .button = "btnGameTrampolineBath",
+            .onWheel = true,
+            .card = "jump-bath",
+            .title = "الْقَفْزُ وَالصَّابُونُ",
+            .session = AnalyticsNames::TrampolineBathSessionFileName,
+            .category = "Cleaning"};
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,20 @@
+// Caring for the new baby.
+#pragma once
+
+#include "analytics/AnalyticsNames.h"
+#include "core/Scenes.h"
+#include "core/catalogue/Games.h"
+
+namespace Nimbrook {
+
+inline Game babyCareGame() {
+    return {.scene = Scenes::BABY_CARE_GAME,
+            .button = "btnGameBabyCare",
+            .onWheel = true,
+            .card = "baby-care",
+            .title = "الْعِنَايَةُ بِالرَّضِيعِ",
+            .session = AnalyticsNames::BabySessionFileName,
+            .category = "Family"};
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,20 @@
+// Hands, face and teeth washed in the morning.
+#pragma once
+
+#include "analytics/AnalyticsNames.h"
+#include "core/Scenes.h"
+#include "core/catalogue/Games.h"
+
+namespace Nimbrook {
+
+inline Game washingGame() {
+    return {.scene = Scenes::WASHING_HANDS,
+            .button = "btnGameWashingHands",
+            .onWheel = true,
+            .card = "washing",
+            .title = "غَسْلُ الْيَدَيْنِ",
+            .session = AnalyticsNames::WashingSessionFileName,
+            .category = "Cleaning"};
+}
+
+}  // namespace Nimbrook

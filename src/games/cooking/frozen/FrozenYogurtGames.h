@@ -1,0 +1,30 @@
+// Frozen yogurt, made and sold.
+#pragma once
+
+#include "analytics/AnalyticsNames.h"
+#include "core/Scenes.h"
+#include "core/catalogue/Games.h"
+
+namespace Nimbrook {
+
+inline Game makingFrozenYogurtGame() {
+    return {.scene = Scenes::MAKING_FROZEN_YUGHORT_GAME,
+            .button = "btnGameMakingFrozenYughort",
+            .onWheel = true,
+            .card = "make-yogurt",
+            .title = "إِعْدَادُ الْمُثَلَّجَاتِ",
+            .session = AnalyticsNames::FrozenMakingSessionFileName,
+            .category = "Cooking"};
+}
+
+inline Game sellingFrozenYogurtGame() {
+    return {.scene = Scenes::FROZEN_YUGHORT_GAME,
+            .button = "btnGameSellingFrozenYughort",
+            .onWheel = true,
+            .card = "sell-yogurt",
+            .title = "بَيْعُ الْمُثَلَّجَاتِ",
+            .session = AnalyticsNames::FrozenSessionFileName,
+            .category = "Cooking"};
+}
+
+}  // namespace Nimbrook

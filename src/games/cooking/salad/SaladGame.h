@@ -1,0 +1,20 @@
+// A salad cut and dressed.
+#pragma once
+
+#include "analytics/AnalyticsNames.h"
+#include "core/Scenes.h"
+#include "core/catalogue/Games.h"
+
+namespace Nimbrook {
+
+inline Game saladGame() {
+    return {.scene = Scenes::COOKING_GAME_SALAD,
+            .button = "btnGameCookingSalad",
+            .onWheel = true,
+            .card = "salad",
+            .title = "السَّلَطَةُ",
+            .session = AnalyticsNames::SaladSessionFileName,
+            .category = "Gardening"};
+}
+
+}  // namespace Nimbrook

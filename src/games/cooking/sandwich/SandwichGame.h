@@ -1,0 +1,20 @@
+// Sandwiches made to order.
+#pragma once
+
+#include "analytics/AnalyticsNames.h"
+#include "core/Scenes.h"
+#include "core/catalogue/Games.h"
+
+namespace Nimbrook {
+
+inline Game sandwichGame() {
+    return {.scene = Scenes::COOKING_GAME_SANDWICH,
+            .button = "btnGameCookingSandwich",
+            .onWheel = true,
+            .card = "sandwich",
+            .title = "السَّانْدَوِيشَاتُ",
+            .session = AnalyticsNames::SandwichSessionFileName,
+            .category = "Health"};
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,20 @@
+// Nablus soap, boiled, poured and wrapped.
+#pragma once
+
+#include "analytics/AnalyticsNames.h"
+#include "core/Scenes.h"
+#include "core/catalogue/Games.h"
+
+namespace Nimbrook {
+
+inline Game soapGame() {
+    return {.scene = Scenes::MAKING_NABLUS_SOAP,
+            .button = "btnGameMakingNablusSoap",
+            .onWheel = true,
+            .card = "soap",
+            .title = "صُنْعُ الصَّابُونِ",
+            .session = AnalyticsNames::MakingSoapSessionFileName,
+            .category = "Cleaning"};
+}
+
+}  // namespace Nimbrook

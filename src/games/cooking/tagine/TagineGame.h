@@ -1,0 +1,20 @@
+// A tagine cooked step by step.
+#pragma once
+
+#include "analytics/AnalyticsNames.h"
+#include "core/Scenes.h"
+#include "core/catalogue/Games.h"
+
+namespace Nimbrook {
+
+inline Game tagineGame() {
+    return {.scene = Scenes::COOKING_GAME_TAJEEN,
+            .button = "btnGameCookingTajeen",
+            .onWheel = true,
+            .card = "tagine",
+            .title = "الطَّاجِينُ",
+            .session = AnalyticsNames::TagineSessionFileName,
+            .category = "Trying"};
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,50 @@
+// Drawing and decorating. The litter sorting of the messages shares the thank-you card's scene.
+#pragma once
+
+#include "analytics/AnalyticsNames.h"
+#include "core/Scenes.h"
+#include "core/catalogue/Games.h"
+
+namespace Nimbrook {
+
+inline Game bookCoverGame() {
+    return {.scene = Scenes::DECORATION_BOOK_GAME,
+            .button = "btnGameDecorationBook",
+            .onWheel = true,
+            .card = "book-cover",
+            .title = "تَصْمِيمُ الْغِلَافِ",
+            .session = AnalyticsNames::BookDecorationSessionFileName,
+            .category = "Books"};
+}
+
+inline Game postcardGame() {
+    return {.scene = Scenes::DECORATION_CARD_GAME,
+            .button = "btnGameDecorationCards",
+            .card = "postcard",
+            .title = "الْبِطَاقَةُ الْبَرِيدِيَّةُ",
+            .session = AnalyticsNames::PostcardDecorationSessionFileName,
+            .category = "Thank you cards"};
+}
+
+inline Game thankYouCardGame() {
+    return {.scene = Scenes::THANKYOU_CARD_GAME,
+            .button = "btnGameThankYouCard",
+            .onWheel = true,
+            .otherButton = "btnGameSortingGarbage",
+            .card = "thank-you-card",
+            .title = "بِطَاقَةُ شُكْرٍ",
+            .session = AnalyticsNames::ThankYouCardSessionFileName,
+            .category = "Environment"};
+}
+
+inline Game muralGame() {
+    return {.scene = Scenes::DECORATION_DRAW_ON_WALL_GAME,
+            .button = "btnGameDrawOnWall",
+            .onWheel = true,
+            .card = "mural",
+            .title = "رَسْمُ الْجِدَارِيَّةِ",
+            .session = AnalyticsNames::DrawOnWallSessionFileName,
+            .category = "Feelings"};
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,20 @@
+// The avatar dressed for each job.
+#pragma once
+
+#include "analytics/AnalyticsNames.h"
+#include "core/Scenes.h"
+#include "core/catalogue/Games.h"
+
+namespace Nimbrook {
+
+inline Game jobOutfitGame() {
+    return {.scene = Scenes::OUTFIT_JOBS,
+            .button = "btnGameJobsOutfit",
+            .onWheel = true,
+            .card = "job-outfit",
+            .title = "أَزْيَاءُ الْمِهَنِ",
+            .session = AnalyticsNames::JobsOutfitSessionFileName,
+            .category = "People"};
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,54 @@
+// The rooms in which the child finds what the strip shows.
+#pragma once
+
+#include "analytics/AnalyticsNames.h"
+#include "core/Scenes.h"
+#include "core/catalogue/Games.h"
+#include "games/learning/LearningScenes.h"
+
+namespace Nimbrook {
+
+inline Game travelingRoomGame() {
+    return {.scene = Scenes::FIND_THE_OBJECTS_GAME_TRAVELING,
+            .build = buildFTOTravelingScene,
+            .button = "btnGameFindObjectsTravil",
+            .onWheel = true,
+            .card = "find-travel",
+            .title = "مَفْقُودَاتُ الْغُرْفَةِ",
+            .session = AnalyticsNames::FTOTravelingSessionFileName,
+            .category = "Trying"};
+}
+
+inline Game trashRoomGame() {
+    return {.scene = Scenes::FIND_THE_OBJECTS_GAME_GARBAGE,
+            .build = buildFTOTrashScene,
+            .button = "btnGameFindObjectsGarbage",
+            .card = "find-litter",
+            .title = "مَفْقُودَاتُ الْحَدِيقَةِ",
+            .session = AnalyticsNames::FTOGarbageSessionFileName,
+            .category = "Trying"};
+}
+
+inline Game airportRoomGame() {
+    return {.scene = Scenes::FIND_THE_OBJECTS_GAME_AIRPORT,
+            .build = buildFTOAirportScene,
+            .button = "btnGameFindObjectsAirport",
+            .onWheel = true,
+            .card = "find-airport",
+            .title = "مَفْقُودَاتُ الْمَطَارِ",
+            .session = AnalyticsNames::FTOAirportSessionFileName,
+            .category = "Trying"};
+}
+
+inline Game forestRoomGame() {
+    return {.scene = Scenes::FIND_THE_OBJECTS_GAME_FORREST,
+            .build = buildFTOForestScene,
+            .button = "btnGameFtoForrest",
+            .onWheel = true,
+            .card = "find-insects",
+            .title = "حَشَرَاتُ الْحَدِيقَةِ",
+            .session = AnalyticsNames::FTOForestSessionFileName,
+            .category = "Environment"};
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,20 @@
+// A book from each room, stamped and taken out.
+#pragma once
+
+#include "analytics/AnalyticsNames.h"
+#include "core/Scenes.h"
+#include "core/catalogue/Games.h"
+
+namespace Nimbrook {
+
+inline Game libraryGame() {
+    return {.scene = Scenes::LIBRARY_GAME,
+            .button = "btnGameLibrary",
+            .onWheel = true,
+            .card = "library",
+            .title = "الْمَكْتَبَةُ",
+            .session = AnalyticsNames::LibrarySessionFileName,
+            .category = "Environment"};
+}
+
+}  // namespace Nimbrook

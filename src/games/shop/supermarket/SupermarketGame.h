@@ -1,0 +1,20 @@
+// Shopping from a list, weighing and paying.
+#pragma once
+
+#include "analytics/AnalyticsNames.h"
+#include "core/Scenes.h"
+#include "core/catalogue/Games.h"
+
+namespace Nimbrook {
+
+inline Game supermarketGame() {
+    return {.scene = Scenes::SUPERMARKET_GAME,
+            .button = "btnGameSupermarket",
+            .onWheel = true,
+            .card = "supermarket",
+            .title = "الْمَتْجَرُ",
+            .session = AnalyticsNames::SupermarketSessionFileName,
+            .category = "Feelings"};
+}
+
+}  // namespace Nimbrook
