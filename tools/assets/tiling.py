@@ -245,21 +245,9 @@ def parse_path(d):
         numbers = [reader.flag() if kind == "A" and index in (3, 4) else reader.number()
                    for index in range(ARGUMENTS[kind])]
         if relative:
-            if kind == "H":
-                numbers[0] += at[0]
-            elif kind == "V":
-                numbers[0] += at[1]
-            else:
-                for index in range(len(numbers) - 2 if kind == "A" else 0, len(numbers), 2):
-                    numbers[index] += at[0]
-                    numbers[index + 1] += at[1]
+            numbers = moved([(kind, numbers)], *at)[0][1]
         commands.append((kind, numbers))
-        if kind == "H":
-            at = (numbers[0], at[1])
-        elif kind == "V":
-            at = (at[0], numbers[0])
-        else:
-            at = (numbers[-2], numbers[-1])
+        at = end_of(kind, numbers, at)
         if kind == "M":
             start = at
             command = "l" if relative else "L"
@@ -282,6 +270,15 @@ def moved(commands, dx, dy):
     return result
 
 
+def end_of(kind, numbers, at):
+    """Where a command other than Z ends, from `at`."""
+    if kind == "H":
+        return (numbers[0], at[1])
+    if kind == "V":
+        return (at[0], numbers[0])
+    return (numbers[-2], numbers[-1])
+
+
 def bounds(commands):
     """The box (left, top, right, bottom) of the outline."""
     points, at, start, control, previous = [], (0.0, 0.0), (0.0, 0.0), None, "M"
@@ -289,12 +286,7 @@ def bounds(commands):
         if kind == "Z":
             at, previous = start, kind
             continue
-        if kind == "H":
-            end = (numbers[0], at[1])
-        elif kind == "V":
-            end = (at[0], numbers[0])
-        else:
-            end = (numbers[-2], numbers[-1])
+        end = end_of(kind, numbers, at)
         pairs = list(zip(numbers[::2], numbers[1::2])) if kind in "CSQT" else []
         if kind in "ST":
             # The first control point mirrors the last one of a curve of the same kind before.
@@ -376,16 +368,9 @@ def along_axes(commands):
             continue
         if not subpaths:
             return None
-        if kind == "Z":
-            end = subpaths[-1][0]
-        elif kind == "H":
-            end = (numbers[0], at[1])
-        elif kind == "V":
-            end = (at[0], numbers[0])
-        elif kind == "L":
-            end = tuple(numbers)
-        else:
+        if kind not in "ZHVL":
             return None
+        end = subpaths[-1][0] if kind == "Z" else end_of(kind, numbers, at)
         if end[0] != at[0] and end[1] != at[1]:
             return None
         subpaths[-1].append(end)
