@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "core/AppManager.h"
+#include "core/settings/SfxMusicPlayerSettingsController.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/Object.h"
 
@@ -44,7 +45,7 @@ void AvatarManager::setPlayerIndex(int index, bool isFullCharacter) {
 }
 
 int AvatarManager::getPlayerIndex() const {
-    return isFullCharacter_ ? prefs().getInt("playerIndex", 1) : headIndex_;
+    return isFullCharacter_ ? SfxMusicPlayerSettingsController::getPlayerIndex() : headIndex_;
 }
 
 void AvatarManager::activateProfile(int index) {

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "avatar/AvatarLook.h"
+#include "core/AppManager.h"
 #include "platform/scene/Component.h"
 
 namespace Nimbrook {
 
 class AvatarManager : public Component {
 public:
-    static constexpr int maxProfiles = 4;
+    static constexpr int maxProfiles = AppManager::maxProfiles;
     static Handle<AvatarManager> instance;
 
     // Chooses the profile, from 1, that every caller reads and writes. With `isFullCharacter` the

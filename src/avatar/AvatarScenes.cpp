@@ -51,15 +51,18 @@ const BodyArea bodyAreas[] = {
 const char* const tutorialOrder[] = {"pointHair",  "pointEye",  "pointMouth", "pointSkin",
                                      "pointShirt", "pointPant", "pointShoe"};
 
-Object& addThumbnail(Object& container, const Picture& picture, float size) {
-    auto& card = container.child(picture.id()).sized(size, size);
+Object& addThumbnail(Object& container, const std::string& name, const Picture& picture,
+                     float size) {
+    auto& card = container.child(name).sized(size, size);
     card.child("card")
         .sized(size, size * 154 / 150)
         .at(0, -size * 0.013f)
         .image("avatar-room/card");
-    const Rect box = picture.box();
-    const float fit = size * 0.78f / std::max(box.size().x, box.size().y);
-    card.child("picture").at(-box.centre() * fit).scaled(fit).sprite(picture);
+    if (picture) {
+        const Rect box = picture.box();
+        const float fit = size * 0.78f / std::max(box.size().x, box.size().y);
+        card.child("picture").at(-box.centre() * fit).scaled(fit).sprite(picture);
+    }
     card.child("worn")
         .at(size * 0.36f, size * 0.36f)
         .sized(44, 46)
@@ -69,11 +72,13 @@ Object& addThumbnail(Object& container, const Picture& picture, float size) {
     return card;
 }
 
-Object& addAccessory(Object& container, const Picture& picture) {
-    auto& item = container.child(picture.id()).sized(140, 110);
-    const Rect box = picture.box();
-    const float fit = 104 / std::max(box.size().x, box.size().y);
-    item.child("picture").at(-box.centre() * fit).scaled(fit).sprite(picture);
+Object& addAccessory(Object& container, const std::string& name, const Picture& picture) {
+    auto& item = container.child(name).sized(140, 110);
+    if (picture) {
+        const Rect box = picture.box();
+        const float fit = 104 / std::max(box.size().x, box.size().y);
+        item.child("picture").at(-box.centre() * fit).scaled(fit).sprite(picture);
+    }
     item.button();
     return item;
 }
@@ -201,32 +206,33 @@ void buildAvatarScene(Object& scene) {
     auto& bodyHand = addHand(hands, "handTutorial");
     auto& homeHand = addHand(canvas, "handHomeButton").scaled(0.9f);
 
-    auto& screen =
-        scene.child("AvatarController")
-            .add<AvatarController>({
-                .btnAddAvatar = add,
-                .hintPref = describeHint,
-                .btnsContainer = heads,
-                .btnAvatarPref = addHeadButton,
-                .avatarCharacter = character,
-                .closetContainer = furniture.closet,
-                .btnClothPref = [](Object& container, const Picture& picture) -> Object& {
-                    return addThumbnail(container, picture, 138);
-                },
-                .shoesContainer = furniture.shoes,
-                .btnShoesPref = [](Object& container, const Picture& picture) -> Object& {
-                    return addThumbnail(container, picture, 122);
-                },
-                .accessoryContainer = furniture.accessories,
-                .btnAccessoryPref = addAccessory,
-                .sfxController = sfx,
-                .changeSparkle = sparkle,
-                .handTutorial = bodyHand,
-                .handClosetTutorial = closetHand,
-                .handShoesTutorial = shoesHand,
-                .handHomeButton = homeHand,
-                .listTutorialPoints = tutorialPoints,
-            });
+    auto& screen = scene.child("AvatarController")
+                       .add<AvatarController>({
+                           .btnAddAvatar = add,
+                           .hintPref = describeHint,
+                           .btnsContainer = heads,
+                           .btnAvatarPref = addHeadButton,
+                           .avatarCharacter = character,
+                           .closetContainer = furniture.closet,
+                           .btnClothPref = [](Object& container, const std::string& name,
+                                              const Picture& picture) -> Object& {
+                               return addThumbnail(container, name, picture, 138);
+                           },
+                           .shoesContainer = furniture.shoes,
+                           .btnShoesPref = [](Object& container, const std::string& name,
+                                              const Picture& picture) -> Object& {
+                               return addThumbnail(container, name, picture, 122);
+                           },
+                           .accessoryContainer = furniture.accessories,
+                           .btnAccessoryPref = addAccessory,
+                           .sfxController = sfx,
+                           .changeSparkle = sparkle,
+                           .handTutorial = bodyHand,
+                           .handClosetTutorial = closetHand,
+                           .handShoesTutorial = shoesHand,
+                           .handHomeButton = homeHand,
+                           .listTutorialPoints = tutorialPoints,
+                       });
     for (const auto& touch : areas.children()) {
         if (touch->name.starts_with("btn")) touch->add<AvatarBodyArea>(screen);
     }

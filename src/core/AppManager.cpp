@@ -1,6 +1,7 @@
 #include "core/AppManager.h"
 
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <regex>
 
@@ -196,7 +197,7 @@ void AppManager::loadPlayerSfxMusicStatus() {
 }
 
 int AppManager::getProfilesCount() const {
-    return prefs().getInt("profilesCount");
+    return prefs().getInt("profilesCount", 0, 0, maxProfiles);
 }
 
 void AppManager::setProfilesCount(int count) {
@@ -204,7 +205,7 @@ void AppManager::setProfilesCount(int count) {
 }
 
 int AppManager::getCurrentAvatarIndex() const {
-    return prefs().getInt("activePlayerIndex", 1);
+    return prefs().getInt("activePlayerIndex", 1, 1, maxProfiles);
 }
 
 void AppManager::setCurrentAvatarIndex(int index) {
@@ -225,7 +226,13 @@ void AppManager::setTutorialSeen(bool seen) {
 }
 
 int AppManager::getUserSelection(SectionTypes section) const {
-    return std::atoi(prefs().getString(selectionKey(section, getActiveProfile()), "0").c_str());
+    const auto stored = prefs().getString(selectionKey(section, getActiveProfile()), "0");
+    int index = 0;
+    // A text that is no number, or too large for one, is no selection.
+    if (std::from_chars(stored.data(), stored.data() + stored.size(), index).ec != std::errc()) {
+        return 0;
+    }
+    return index;
 }
 
 void AppManager::setUserSelection(SectionTypes section, int index) {

@@ -109,6 +109,8 @@ public:
 
     // --- Profiles, and what is stored for each
 
+    static constexpr int maxProfiles = 4;
+    // A stored count or index outside what the profiles can be reads as unset.
     int getProfilesCount() const;
     void setProfilesCount(int count);
     // The index that analytics reports.

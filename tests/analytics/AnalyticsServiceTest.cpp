@@ -47,8 +47,8 @@ TEST_F(AnalyticsServiceTest, KeepsOrderKindsAndDoubledKeysOnTheDevice) {
     folder.write("events.jsonl", R"({"name":"cut sh)");
     restart("");
     service->logEvent("A", {{"z", "1"}, {"n", 1}, {"d", 1.0}, {"n", true}});
-    EXPECT_EQ(folder.read("events.jsonl"), R"({"name":"cut sh
-{"name":"A","params":[["z","1"],["n",1],["d",1.0],["n",1]]}
+    EXPECT_EQ(folder.read("events.jsonl"),
+              R"({"name":"A","params":[["z","1"],["n",1],["d",1.0],["n",1]]}
 )");
     EXPECT_THAT(waitingBatches(), IsEmpty());
 }

@@ -3,6 +3,7 @@
 #include "analytics/offline/LocalDataManager.h"
 #include "analytics/offline/ReplayTable.h"
 #include "platform/device/Device.h"
+#include "support/FullDisk.h"
 #include "support/LogLines.h"
 #include "support/TemporaryFolder.h"
 
@@ -30,6 +31,27 @@ TEST_F(OfflineQueue, AppendsOverwritesAndRemovesOnlyWhatWasSent) {
     removeSent(sent, "A game");
     EXPECT_EQ(folder.read("A game.json"), R"({"Sessions":[{"n":3}]})");
     EXPECT_THAT(log.all(), IsEmpty());
+}
+
+TEST_F(OfflineQueue, SendsTheOldestOnlyWhenTheRestIsWrittenAndTakesItOutOnlyIfItWent) {
+    UpdateLocalQueue({{"n", 1}}, "Game");
+    UpdateLocalQueue({{"n", 2}}, "Game");
+    int sends = 0;
+    const auto refused = [&] { return ++sends, false; };
+    const auto taken = [&] { return ++sends, true; };
+    EXPECT_FALSE(sendOldest({{"n", 2}}, "Game", taken)) << "not the oldest";
+    EXPECT_FALSE(sendOldest({{"n", 1}}, "Game", refused));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(sendOldest({{"n", 1}}, "Game", taken));
+    }
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(folder.read("Game.json"), R"({"Sessions":[{"n":1},{"n":2}]})");
+    EXPECT_TRUE(sendOldest({{"n", 1}}, "Game", taken));
+    EXPECT_TRUE(sendOldest({{"n", 2}}, "Game", taken));
+    EXPECT_EQ(sends, 3);
+    EXPECT_EQ(folder.read("Game.json"), "[]");
+    EXPECT_THAT(Folder(folder.path()).list(), ElementsAre("Game.json", "device-id"));
 }
 
 TEST_F(OfflineQueue, AnUnreadableFileIsSetAsideAndCostsNoLaterSession) {

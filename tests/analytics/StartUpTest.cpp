@@ -5,6 +5,7 @@
 #include "analytics/AppMetricDataAnalyticsTracker.h"
 #include "analytics/offline/LocalDataManager.h"
 #include "analytics/offline/ReplayTable.h"
+#include "support/FullDisk.h"
 #include "support/TestServer.h"
 
 namespace Nimbrook {
@@ -21,6 +22,10 @@ std::string usersOf(const std::vector<Reported>& reports) {
 }
 
 TEST(QueueReplay, WalksEveryQueueOnTimeAndPastUnreadableOnes) {
+    std::map<Log::Level, int> sentLines;
+    const Log::Redirect heard([&](Log::Level level, std::string_view line) {
+        if (line == "Event Sent") ++sentLines[level];
+    });
     AnalyticsVisit visit;
     for (const auto& file : replayTable()) {
         visit.data().write(file.name + ".json", R"({"Sessions":[{}]})");
@@ -39,6 +44,8 @@ TEST(QueueReplay, WalksEveryQueueOnTimeAndPastUnreadableOnes) {
     EXPECT_EQ(std::ranges::count_if(replayTable(), emptied), 52);
     EXPECT_EQ(visit.data().read("FTO_Traveling_Game.json").size(), 100'000u);
     EXPECT_EQ(visit.data().read("Snake_Ladder.json"), threeRecords);
+    // The find-the-object games send theirs silently, and the decoration games loudly.
+    EXPECT_THAT(sentLines, ElementsAre(Pair(Log::Level::info, 45), Pair(Log::Level::error, 2)));
 }
 
 TEST(QueueReplay, RemovesExactlyWhatItSentEvenWhenCutShort) {
@@ -59,6 +66,26 @@ TEST(QueueReplay, RemovesExactlyWhatItSentEvenWhenCutShort) {
     visit.waitTill(3);
     EXPECT_EQ(usersOf(sentEvents("FTO_Traveling_Game")), "abclate");
     EXPECT_EQ(usersOf(sentEvents("FTO_Fruits_Game")), "abc");
+}
+
+TEST(QueueReplay, AFullDiskNeverMakesTheNextStartSendAgain) {
+    AnalyticsVisit visit;
+    // Records too large to be written again while the disk is full, though their events are small.
+    const std::string padding(100'000, '.');
+    visit.data().write("FTO_Traveling_Game.json",
+                       fmt::format(R"({{"Sessions":[{{"userId":"a","x":"{0}"}},)"
+                                   R"({{"userId":"b","x":"{0}"}},{{"userId":"c","x":"{0}"}}]}})",
+                                   padding));
+    visit.waitTill(0.9);
+    {
+        // Room for about one more event as the replay begins.
+        const FullDisk full(visit.data().read("events.jsonl").size() + 600);
+        visit.waitTill(2);
+    }
+    visit.restart();
+    visit.waitTill(3);
+    EXPECT_EQ(usersOf(sentEvents("FTO_Traveling_Game")), "abc");
+    EXPECT_EQ(visit.data().read("FTO_Traveling_Game.json"), "[]");
 }
 
 TEST(QueueReplay, DoesNothingAfterAnOfflineStart) {

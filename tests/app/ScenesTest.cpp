@@ -5,6 +5,7 @@
 #include "core/Scenes.h"
 #include "core/catalogue/ParentsSectionData.h"
 #include "drive/Monkey.h"
+#include "support/OpenedScenes.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -41,21 +42,14 @@ TEST_P(EveryScene, OpensWithAllThatItNames) {
     EXPECT_EQ(visit.scene(), GetParam());
 }
 
-// A short run of random presses: no crash, no defect, and an adult can still get home.
+// A short run of random presses: no crash, no defect, never two lines at once, and an adult can
+// still get home.
 TEST_P(EveryScene, SurvivesSmallFingers) {
     Visit visit({.child = Child::girl});
     visit.open(GetParam());
     EXPECT_NO_THROW(monkey(visit, smallFingersInputs, 1));
     EXPECT_EQ(visit.scene(), Scenes::HOME_SCREEN);
-}
-
-std::vector<std::string> openedScenes() {
-    std::vector<std::string> names;
-    for (const SceneEntry& entry : sceneTable()) {
-        if (entry.name != Scenes::INIT_SCREEN && entry.name != Scenes::LOADING_SCREEN)
-            names.push_back(entry.name);
-    }
-    return names;
+    EXPECT_THAT(visit.linesHeardTogether(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(App, EveryScene, testing::ValuesIn(openedScenes()), [](const auto& info) {

@@ -108,6 +108,49 @@ TEST(GenderScreen, WithEveryProfileTakenChangesNothingAndOpensTheDressingRoom) {
     EXPECT_FALSE(visit.sees("btnAddAvatar")) << "four is the most";
 }
 
+// Whatever a damaged file says, there are at most four profiles, and the first is made afresh.
+TEST(GenderScreen, StoredProfileNumbersBeyondFourReadAsNoProfileYet) {
+    const std::string files[] = {
+        R"({"profilesCount":5,"activePlayerIndex":5,"playerIndex":5})",
+        R"({"profilesCount":-2147483648,"activePlayerIndex":0,"playerIndex":-2147483648})",
+        R"({"profilesCount":18446744073709551615,"playerIndex":18446744073709551614})",
+    };
+    for (const auto& file : files) {
+        Visit visit({.prepare = [&](const TemporaryFolder& data) {
+            data.write("preferences.json", file);
+        }});
+        EXPECT_EQ(hub().getProfilesCount(), 0) << file;
+        visit.open(GENDER_SELECTION_SCREEN);
+        visit.wait(1.5f);
+        visit.tap("btnFemale");
+        ASSERT_TRUE(visit.arrivesAt(AVATAR_SCREEN)) << file;
+        EXPECT_TRUE(visit.sees("head1")) << file;
+        EXPECT_FALSE(visit.sees("head2")) << file;
+        EXPECT_EQ(prefs().getString("gender_1"), "girl") << file;
+        EXPECT_EQ(hub().getProfilesCount(), 1) << file;
+        EXPECT_EQ(avatars().getPlayerIndex(), 1) << file;
+    }
+}
+
+TEST(DressingRoom, ThumbnailsComeFromTheFolderOfTheirKindUnderAvatarAssets) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"AvatarAssets/boy/clothes/shirts/B_Up_1", "avatar-closet/B_Up_1"},
+        {"AvatarAssets/girl/clothes/full/G_Full_5", "avatar-closet/G_Full_5"},
+        {"AvatarAssets/girl/clothes/pants/G_Down_6", "avatar-closet/G_Down_6"},
+        {"AvatarAssets/boy/shoes/B_Shoe_L_6", "avatar-closet/B_Shoe_L_6"},
+        {"AvatarAssets/girl/accessories/gAccessory_2", "avatar-closet/gAccessory_2"},
+        {"AvatarAssets/girl/clothes/full/G_Full_6", ""},
+        {"AvatarAssets/boy/shoes/B_Up_1", ""},
+        {"AvatarAssets/boy/clothes/full/B_Full_1", ""},
+        {"AvatarAssets/B_Up_1", ""},
+        {"avatar-closet/B_Up_1", ""},
+    };
+    for (const auto& [path, picture] : cases) {
+        const auto sprite = AvatarController::loadSprite(path);
+        EXPECT_EQ(sprite ? sprite->name() : "", picture) << path;
+    }
+}
+
 TEST(DressingRoom, TheHandAndTheVoiceTeachEachPartInTurn) {
     Visit visit({.child = Child::boy});
     visit.open(AVATAR_SCREEN);

@@ -63,20 +63,38 @@ TEST(EndScreen, EachWayOutLoadsOneSceneOnceHoweverMuchIsPressed) {
     const struct {
         const char* button;
         std::string target, capture;
-    } ways[] = {{"btnNextGame", next, "next"},
-                {"btnReplay", LIBRARY_GAME, "replay"},
-                {"btnBack", GAMES_NAVIGATOR_SCREEN, "back"}};
+        std::vector<std::string> lines;
+    } ways[] = {
+        {"btnNextGame", next, "next", {"applyNextClickedAfterDelay!!!"}},
+        {"btnReplay",
+         LIBRARY_GAME,
+         "replay",
+         {"AppManager.instance.getActiveSectionLevel1() = ", "sceneName = " + LIBRARY_GAME}},
+        {"btnBack", GAMES_NAVIGATOR_SCREEN, "back", {}},
+        {"",
+         ParentsSectionData::getListGamesInOrder().at(gamePosition(LIBRARY_GAME) - 1),
+         "",
+         {"hideEndScreen!!!"}}};
     ShellVisit visit;
     for (const auto& way : ways) {
         visit.startIn(LIBRARY_GAME);
         visit.captures.clear();
         endGame(visit, true);
-        for (const char* button : {way.button, way.button, "btnReplay", "btnNextGame"}) {
-            visit.tap(button);
+        if (*way.button) {
+            for (const char* button : {way.button, way.button, "btnReplay", "btnNextGame"}) {
+                visit.tap(button);
+            }
+        } else {
+            // The previous game has no button on this screen.
+            visit.wait(4);
+            visit["endScreen"].getInChildren<EndScreenController>()->onPrevClicked();
         }
         visit.wait(6);
         EXPECT_THAT(visit.loads, ElementsAre(LOADING_SCREEN, way.target));
-        EXPECT_THAT(visit.captures, ElementsAre(way.capture));
+        if (!way.capture.empty()) {
+            EXPECT_THAT(visit.captures, ElementsAre(way.capture));
+        }
+        for (const auto& line : way.lines) EXPECT_TRUE(visit.logged(line)) << line;
         EXPECT_FALSE(visit.sees("endScreen") || hub().paused || hub().gameEnd);
     }
 }

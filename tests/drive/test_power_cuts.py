@@ -38,6 +38,8 @@ wait 1
 """
 # Long enough for the replay to walk every queue.
 REPLAYING = "wait 40\n"
+# Events that also go out live marked as sent from a queue.
+LIVE_AS_QUEUED = ("Main_Screen", "UserDeviceInfo")
 
 
 def dressing_script(rng):
@@ -88,16 +90,17 @@ class Folder:
         prefs = self.preferences()
         return [prefs.get(f"gender_{n}") for n in range(1, prefs.get("profilesCount", 0) + 1)]
 
-    def sessions(self):
-        """Those still queued, and those sent from a queue."""
+    def sessions(self, leaving_out=()):
+        """Those still queued, and those sent from a queue, of the events not left out."""
         queued = 0
         for file in self.path.glob("*.json"):
-            if file.name != "preferences.json":
+            if file.name != "preferences.json" and file.stem not in leaving_out:
                 document = json.loads(file.read_text())
                 queued += len(document.get("Sessions", [])) if isinstance(document, dict) else 0
         sent = 0
         for file in self.path.glob("events*.jsonl"):
-            sent += sum('["offlineSession","true"]' in line for line in file.read_text().splitlines())
+            sent += sum('["offlineSession","true"]' in line and json.loads(line)["name"] not in
+                        leaving_out for line in file.read_text().splitlines())
         return queued, sent
 
 
@@ -108,12 +111,15 @@ class PowerCutTest(unittest.TestCase):
         self.assertEqual(ran.returncode, 0, ran.stderr[-3000:])
         return ran
 
-    def cut(self, script, data, seconds, *arguments):
+    def cut(self, script, data, seconds, *arguments, until=None):
+        """After the seconds, or as soon as `until` holds."""
         app = subprocess.Popen([DRIVE, "--data", str(data), *arguments], stdin=subprocess.PIPE,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True)
         app.stdin.write(script)
         app.stdin.flush()
-        time.sleep(seconds)
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline and not (until and until()):
+            time.sleep(0.002)
         app.send_signal(signal.SIGKILL)
         app.wait()
         app.stdin.close()
@@ -135,6 +141,7 @@ class PowerCutTest(unittest.TestCase):
             self.assertTrue(profiles)
             # How many cuts fell in the middle of a write, and how many after something was stored.
             mid_write = changed = 0
+            replayable = sum(stored.sessions(LIVE_AS_QUEUED))
             for cut in range(CUTS):
                 offline = rng.random() < 0.6
                 script = dressing_script(rng) if offline else REPLAYING
@@ -151,7 +158,11 @@ class PowerCutTest(unittest.TestCase):
                     self.assertEqual(faults, [])
                     self.assertEqual(now[0][:len(profiles)], profiles)
                     self.assertGreaterEqual(now[1], sessions)
+                    if not offline:
+                        # Only the record in flight may still be queued once it was sent.
+                        self.assertLessEqual(sum(stored.sessions(LIVE_AS_QUEUED)), replayable + 1)
                 profiles, sessions = now
+                replayable = sum(stored.sessions(LIVE_AS_QUEUED))
 
             # And the app still starts on what is there, and sends what is queued.
             ran = self.run_to_the_end(REPLAYING + "pref profilesCount\n", data)
@@ -164,6 +175,30 @@ class PowerCutTest(unittest.TestCase):
             print(f"{CUTS} cuts: {mid_write} in the middle of a write, {changed} after a change "
                   f"was stored; {len(profiles)} profiles, {sessions} sessions", file=sys.stderr)
 
+    def test_a_cut_during_the_replay_sends_again_at_most_the_record_in_flight(self):
+        records = 150
+        with tempfile.TemporaryDirectory() as folder:
+            data = Path(folder) / "data"
+            data.mkdir()
+            (data / "FTO_Traveling_Game.json").write_text(
+                json.dumps({"Sessions": [{"userId": str(n)} for n in range(records)]},
+                           separators=(",", ":")))
+            stored = Folder(data)
+            total = records
+            # Each time once that many have gone out, in all.
+            for cut, sent_by_then in enumerate([30, 70, 110]):
+                self.cut(REPLAYING, data, 60,
+                         until=lambda: stored.sessions(LIVE_AS_QUEUED)[1] >= sent_by_then)
+                faults = [fault for fault in stored.faults() if not fault.endswith("left behind")]
+                queued, sent = stored.sessions(LIVE_AS_QUEUED)
+                with self.subTest(cut=cut, queued=queued, sent=sent):
+                    self.assertEqual(faults, [])
+                    self.assertGreater(queued, 0, "the cut came after the replay")
+                    self.assertLessEqual(queued + sent, total + 1)
+                total = queued + sent
+            self.run_to_the_end(REPLAYING, data)
+            self.assertEqual(stored.sessions(LIVE_AS_QUEUED)[0], 0)
+            self.assertLessEqual(sum(stored.sessions(LIVE_AS_QUEUED)), records + 3)
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,8 +1,34 @@
 #include "support/Visit.h"
 
+#include <fmt/ranges.h>
+
+#include <fstream>
+#include <set>
+
 #include "app/SceneTable.h"
 
 namespace Nimbrook {
+
+bool isSpokenLine(const std::string& clip) {
+    static const std::set<std::string> lines = [] {
+        // "<file>/<id>" for every "id | speaker | words | gloss" of assets/voice/<area>/<file>.txt.
+        std::set<std::string> names;
+        const auto folder = std::filesystem::path(NIMBROOK_SOURCE_DIR) / "assets" / "voice";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() != ".txt") continue;
+            std::ifstream text(entry.path());
+            for (std::string line; std::getline(text, line);) {
+                const auto bar = line.find('|');
+                if (line.starts_with('#') || bar == line.npos) continue;
+                std::string id = line.substr(0, bar);
+                id.erase(id.find_last_not_of(' ') + 1);
+                names.insert(entry.path().stem().string() + "/" + id);
+            }
+        }
+        return names;
+    }();
+    return lines.contains(clip);
+}
 
 EngineOptions VisitSurroundings::engineOptions(const VisitOptions& options) const {
     EngineOptions engine{.seed = options.seed, .size = options.size};
@@ -51,6 +77,22 @@ Visit::Visit(const VisitOptions& options) : Remote(engineOptions(options)) {
         prefs().setInt(key, 1);
     }
     prefs().setString("gender_1", options.child == Child::girl ? "girl" : "boy");
+}
+
+Visit::~Visit() {
+    if (!together_.empty()) {
+        ADD_FAILURE() << "two lines heard at once " << together_.size()
+                      << " times, first: " << together_.front();
+    }
+}
+
+void Visit::frame() {
+    Remote::frame();
+    constexpr std::size_t kept = 100;
+    std::vector<std::string> spoken;
+    std::ranges::copy_if(soundingNow(), std::back_inserter(spoken), isSpokenLine);
+    if (spoken.size() < 2 || together_.size() == kept) return;
+    together_.push_back(fmt::format("{} in {}", fmt::join(spoken, " + "), scene()));
 }
 
 bool Visit::sees(std::string_view name, float seconds) {

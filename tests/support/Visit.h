@@ -5,8 +5,8 @@
 //     visit.drag("hammer", "builder");
 //     EXPECT_TRUE(visit.hears("fx/right"));
 //
-// Any defect that is logged meanwhile (a missing picture, an empty handle) fails the test, and a
-// failed test prints the app's log.
+// Any defect that is logged meanwhile (a missing picture, an empty handle) fails the test, and so
+// do two spoken lines heard at once; a failed test prints the app's log.
 #pragma once
 
 #include <mutex>
@@ -65,6 +65,7 @@ private:
 class Visit : public VisitSurroundings, public Remote {
 public:
     explicit Visit(const VisitOptions& options = {});
+    ~Visit() override;
 
     // Whether such an object is active, or becomes so within that time.
     bool sees(std::string_view name, float seconds = 0);
@@ -83,9 +84,18 @@ public:
     // Saves <test>-<label>.png in the folder that NIMBROOK_SHOTS names, if it is set.
     void snap(const std::string& label);
 
+    // Each frame in which two spoken lines were heard at once, as "a + b in Scene"; the first
+    // hundred since the visit began. The visit fails if there are any.
+    const std::vector<std::string>& linesHeardTogether() const { return together_; }
+    void frame() override;
+
 private:
     std::vector<std::string> heard_;
+    std::vector<std::string> together_;
 };
+
+// Whether the clip is a spoken line of assets/voice, and not a tune or an effect.
+bool isSpokenLine(const std::string& clip);
 
 // A visit to one scene of the test's own, on the bare runtime.
 inline Visit bareVisit(Template scene, Vec2 size = wideScreen) {

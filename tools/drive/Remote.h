@@ -67,6 +67,8 @@ public:
     const std::string& scene() const { return SceneManager::activeScene(); }
     // The clips started since the last call.
     std::vector<std::string> sounds() { return engine_->takeStartedSounds(); }
+    // The clips that are heard at this moment.
+    std::vector<std::string> soundingNow() const { return engine_->soundingNow(); }
     // A line for each active object: path, rectangle, and whether it can be touched.
     std::string tree() const;
     void shot(const std::filesystem::path& file);

@@ -22,6 +22,10 @@ std::optional<std::vector<Json>> readQueue(const std::string& name, std::string*
     return text->empty() ? std::vector<Json>() : FromJson(*text, fault);
 }
 
+std::string textOf(std::span<const Json> records) {
+    return records.empty() ? "[]" : ToJson(records);
+}
+
 }  // namespace
 
 std::optional<std::string> FetchJsonString(const std::string& fileName) {
@@ -76,7 +80,15 @@ bool removeSent(std::span<const Json> sent, const std::string& fileName) {
     const auto records = readQueue(fileName);
     if (!records) return false;
     const std::span<const Json> unsent(std::ranges::mismatch(*records, sent).in1, records->end());
-    return unsent.empty() ? ClearFileContent(fileName) : CreateJsonFile(ToJson(unsent), fileName);
+    return CreateJsonFile(textOf(unsent), fileName);
+}
+
+bool sendOldest(const Json& record, const std::string& fileName,
+                const std::function<bool()>& send) {
+    const auto records = readQueue(fileName);
+    if (!records || records->empty() || records->front() != record) return false;
+    auto rest = device().files().draft(fileOf(fileName), textOf(std::span(*records).subspan(1)));
+    return rest && send() && rest->commit();
 }
 
 }  // namespace Nimbrook::LocalDataManager

@@ -3,6 +3,7 @@
 // thrown.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,5 +31,9 @@ bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFile
                                bool overwrite);
 // Takes these from the front of the queue, and leaves what has been queued since they were read.
 bool removeSent(std::span<const Json> sent, const std::string& fileName);
+// Sends the oldest record of the queue, if it is still `record`, and takes it out. The queue
+// without it is on the disk before `send` runs, and replaces the queue once `send` says that the
+// record went: a full disk sends nothing, and a power cut sends again at worst this one record.
+bool sendOldest(const Json& record, const std::string& fileName, const std::function<bool()>& send);
 
 }  // namespace Nimbrook::LocalDataManager

@@ -32,11 +32,6 @@ private:
 
 }  // namespace
 
-struct QueueReplay::Progress {
-    std::string file;
-    std::vector<Json> sent;
-};
-
 QueueReplay::QueueReplay(AnalyticsManager& analytics) : analytics_(analytics) {}
 
 QueueReplay::~QueueReplay() = default;
@@ -68,22 +63,18 @@ Routine QueueReplay::FetchLocalData(const ReplayedFile* file) {
     }
 
     Timetable timetable;
-    const auto progress = underWay_.insert(underWay_.end(), {file->name, {}});
+    // Each record leaves its queue as it is sent, so that neither a power cut nor a full disk
+    // makes the next start send again what this one has sent.
     for (const auto& record : *records) {
-        if (!analytics_->TrackGroupEvent(file->name, file->parametersOf(record))) break;
-        Log::info("Event Sent");
-        progress->sent.push_back(record);
+        const auto send = [&] {
+            return analytics_->TrackGroupEvent(file->name, file->parametersOf(record));
+        };
+        if (!LocalDataManager::sendOldest(record, file->name, send)) break;
+        if (file->sentLine) Log::write(*file->sentLine, "Event Sent");
         co_await timetable.wait(delayBetweenRecords);
     }
     co_await timetable.wait(delayBeforeEmptying);
-    LocalDataManager::removeSent(progress->sent, file->name);
-    underWay_.erase(progress);
-}
-
-void QueueReplay::OnQuit() {
-    stopRoutines();
-    for (auto& [file, sent] : underWay_)
-        LocalDataManager::removeSent(std::exchange(sent, {}), file);
+    if (records->empty()) LocalDataManager::removeSent({}, file->name);
 }
 
 }  // namespace Nimbrook

@@ -21,7 +21,7 @@ std::string batchName(std::uint64_t number) {
 }  // namespace
 
 Outbox::Outbox(std::string endpoint)
-    : endpoint_(std::move(endpoint)), folder_(device().files().path() / "outbox") {
+    : endpoint_(std::move(endpoint)), folder_(device().files().subfolder("outbox")) {
     for (const auto& name : folder_.list()) {
         const auto number = std::strtoull(name.c_str(), nullptr, 10);
         if (name != batchName(number)) continue;

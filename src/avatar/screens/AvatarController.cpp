@@ -1,5 +1,7 @@
 #include "avatar/screens/AvatarController.h"
 
+#include <map>
+
 #include "analytics/AppMetricDataAnalyticsTracker.h"
 #include "avatar/AvatarHeadController.h"
 #include "avatar/AvatarManager.h"
@@ -119,14 +121,36 @@ void AvatarController::hilightActiveAvatarButton() {
     if (auto ring = listAvatarBottuns_[active - 1]->find("highlight")) ring->setActive(true);
 }
 
+std::optional<Picture> AvatarController::loadSprite(const std::string& path) {
+    constexpr std::string_view root = "AvatarAssets/";
+    // Each folder holds the thumbnails of one kind, which are pictures of the closet's sheet.
+    static const std::map<std::string, std::string, std::less<>> kinds{
+        {"boy/clothes/shirts", "B_Up_"},   {"girl/clothes/shirts", "G_Up_"},
+        {"girl/clothes/full", "G_Full_"},  {"boy/clothes/pants", "B_Down_"},
+        {"girl/clothes/pants", "G_Down_"}, {"boy/shoes", "B_Shoe_L_"},
+        {"girl/shoes", "G_Shoe_L_"},       {"girl/accessories", "gAccessory_"},
+    };
+    const auto slash = path.rfind('/');
+    if (!path.starts_with(root) || slash == path.npos || slash < root.size()) return std::nullopt;
+    const auto kind = kinds.find(path.substr(root.size(), slash - root.size()));
+    const auto name = path.substr(slash + 1);
+    if (kind == kinds.end() || !name.starts_with(kind->second)) return std::nullopt;
+    const auto picture = "avatar-closet/" + name;
+    if (!Picture::exists(picture)) return std::nullopt;
+    return Picture(picture);
+}
+
 void AvatarController::addThumbnails(Object& container, const ThumbnailMaker& make,
-                                     const std::string& kind, int count,
-                                     const std::function<void(int)>& onClick) {
+                                     const std::string& folder, const std::string& kind, int count,
+                                     const std::function<void(int)>& onClick,
+                                     bool onlyWithPicture) {
     const std::string prefix = gender_ == "girl" ? "G_" : "B_";
     for (int i = 0; i < count; ++i) {
-        const std::string picture = fmt::format("avatar-closet/{}{}_{}", prefix, kind, i + 1);
-        if (!Picture::exists(picture)) continue;
-        Object& button = make(container, picture);
+        const auto name = fmt::format("{}{}_{}", prefix, kind, i + 1);
+        const auto picture =
+            loadSprite(fmt::format("AvatarAssets/{}/{}/{}", gender_, folder, name));
+        if (!picture && onlyWithPicture) continue;
+        Object& button = make(container, name, picture.value_or(Picture()));
         button.get<Button>()->onClick.add(*this, [onClick, i] { onClick(i + 1); });
         TweenManager::instance().popUp(button, i * thumbnailStagger, thumbnailPop, 0);
     }
@@ -135,14 +159,16 @@ void AvatarController::addThumbnails(Object& container, const ThumbnailMaker& ma
 void AvatarController::loadAssets() {
     const OptionCounts& counts = options();
     auto& closet = *setup_.closetContainer;
-    addThumbnails(closet, setup_.btnClothPref, "Up", counts.top, [this](int k) { changeShirt(k); });
+    addThumbnails(closet, setup_.btnClothPref, "clothes/shirts", "Up", counts.top,
+                  [this](int k) { changeShirt(k); });
     if (gender_ == "girl") {
-        addThumbnails(closet, setup_.btnClothPref, "Full", counts.outfit,
-                      [this](int k) { changeFullClothes(k); });
+        addThumbnails(
+            closet, setup_.btnClothPref, "clothes/full", "Full", counts.outfit,
+            [this](int k) { changeFullClothes(k); }, true);
     }
-    addThumbnails(closet, setup_.btnClothPref, "Down", counts.bottom,
+    addThumbnails(closet, setup_.btnClothPref, "clothes/pants", "Down", counts.bottom,
                   [this](int k) { changePant(k); });
-    addThumbnails(*setup_.shoesContainer, setup_.btnShoesPref, "Shoe_L", counts.shoes,
+    addThumbnails(*setup_.shoesContainer, setup_.btnShoesPref, "shoes", "Shoe_L", counts.shoes,
                   [this](int k) { changeShoes(k); });
     loadAccessories();
 }
@@ -155,8 +181,10 @@ void AvatarController::loadAccessories() {
     }
     constexpr int accessories = 5;
     for (int i = 0; i < accessories; ++i) {
-        Object& button = setup_.btnAccessoryPref(*setup_.accessoryContainer,
-                                                 fmt::format("avatar-closet/gAccessory_{}", i + 1));
+        const auto name = fmt::format("gAccessory_{}", i + 1);
+        const auto picture = loadSprite("AvatarAssets/girl/accessories/" + name);
+        Object& button =
+            setup_.btnAccessoryPref(*setup_.accessoryContainer, name, picture.value_or(Picture()));
         // They are only to look at: a tap makes them wobble, and dresses nothing.
         button.get<Button>()->onClick.add(button, [&button] { button.punch(0.2f, 0.4f); });
         TweenManager::instance().popUp(button, i * thumbnailStagger, thumbnailPop, 0);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "avatar/AvatarLook.h"
@@ -19,8 +21,9 @@ class Particles;
 
 class AvatarController : public Component {
 public:
-    // Makes a thumbnail button in a container, showing a picture.
-    using ThumbnailMaker = std::function<Object&(Object& container, const Picture& picture)>;
+    // Makes a thumbnail button of that name in a container, showing the picture if there is one.
+    using ThumbnailMaker =
+        std::function<Object&(Object& container, const std::string& name, const Picture& picture)>;
     // Makes the head button of a profile; its AvatarHeadController is loaded by the screen.
     using HeadMaker = std::function<Object&(Object& container, int profile)>;
 
@@ -59,6 +62,10 @@ public:
     void playYesAnimationHandler(bool backToIdle);
     void hideYesNoMouths();
 
+    // A thumbnail of the app's own, by its resource path: "AvatarAssets/boy/clothes/shirts/B_Up_1".
+    // None for a path that names no thumbnail.
+    static std::optional<Picture> loadSprite(const std::string& path);
+
     // What the screen counts on, for tests and for the head buttons.
     const std::string& gender() const { return gender_; }
     bool isTutorial() const { return isTutorial_; }
@@ -76,8 +83,10 @@ private:
     void loadAvatars();
     void hilightActiveAvatarButton();
     void loadAssets();
-    void addThumbnails(Object& container, const ThumbnailMaker& make, const std::string& kind,
-                       int count, const std::function<void(int)>& onClick);
+    // A thumbnail whose picture is missing stays, empty, unless `onlyWithPicture`.
+    void addThumbnails(Object& container, const ThumbnailMaker& make, const std::string& folder,
+                       const std::string& kind, int count, const std::function<void(int)>& onClick,
+                       bool onlyWithPicture = false);
     void loadAccessories();
 
     // Body taps.

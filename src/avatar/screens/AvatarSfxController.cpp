@@ -1,12 +1,14 @@
 #include "avatar/screens/AvatarSfxController.h"
 
 #include "core/AppManager.h"
+#include "core/sound/Effects.h"
+#include "core/sound/Speech.h"
 #include "platform/Runtime.h"
 
 namespace Nimbrook {
 
 void AvatarSfxController::OnCreated() {
-    audioSource = object().child("voice").add<AudioSource>({.volume = 1});
+    audioSource = object().child("clicks").add<AudioSource>({.volume = 1});
     audioSourceBgMusic = object().child("tune").add<AudioSource>(
         {.clip = setup_.bgMusic, .loop = true, .volume = setup_.musicVolume});
 }
@@ -18,37 +20,30 @@ void AvatarSfxController::OnStarted() {
 }
 
 void AvatarSfxController::onMusicChangeState() {
-    if (!audioSourceBgMusic) return;
-    if (hub().musicMute) {
-        audioSourceBgMusic->stop();
-        return;
-    }
-    audioSourceBgMusic->loop = true;
-    audioSourceBgMusic->play();
+    if (audioSourceBgMusic) applyMusicSwitch(*audioSourceBgMusic, true);
 }
 
 void AvatarSfxController::playClick() {
-    if (hub().sfxMute || setup_.listClicksSfx.empty()) return;
-    audioSource->playOneShot(Random::pick(setup_.listClicksSfx));
+    if (!setup_.listClicksSfx.empty()) playEffect(*audioSource, Random::pick(setup_.listClicksSfx));
 }
 
 bool AvatarSfxController::says(const GenderedClip& line) const {
-    return audioSource->clip == line.boy || audioSource->clip == line.girl;
+    const AudioClip saying = speech().saying();
+    return saying && (saying == line.boy || saying == line.girl);
 }
 
 void AvatarSfxController::playTutorialVO() {
-    audioSource->stop();
-    audioSource->play(setup_.voTutorial.clip());
+    speech().say(setup_.voTutorial, Turn::interrupt, object());
 }
 
 void AvatarSfxController::stopVoTutorial() {
-    if (says(setup_.voTutorial)) audioSource->stop();
+    if (says(setup_.voTutorial)) speech().hush(object());
 }
 
 void AvatarSfxController::playVoClickHome() {
-    if (audioSource->isPlaying() && says(setup_.voClickOnHomeButton)) return;
-    audioSource->stop();
-    audioSource->play(setup_.voClickOnHomeButton.clip());
+    if (!says(setup_.voClickOnHomeButton)) {
+        speech().say(setup_.voClickOnHomeButton, Turn::interrupt, object());
+    }
 }
 
 }  // namespace Nimbrook

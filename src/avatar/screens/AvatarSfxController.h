@@ -24,13 +24,14 @@ public:
 
     void onMusicChangeState();
     void playClick();
-    // Cuts whatever this screen is saying.
+    // Cuts whatever is being said.
     void playTutorialVO();
     // Only if the tutorial's line is the one being said.
     void stopVoTutorial();
     // Unless it is being said already.
     void playVoClickHome();
 
+    // The clicks.
     Handle<AudioSource> audioSource;
     Handle<AudioSource> audioSourceBgMusic;
 

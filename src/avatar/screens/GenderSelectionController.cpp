@@ -6,6 +6,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "core/motion/TweenManager.h"
+#include "core/sound/Speech.h"
 #include "platform/Runtime.h"
 
 namespace Nimbrook {
@@ -17,7 +18,7 @@ void GenderSelectionController::OnStarted() {
     setup_.btnMale->get<Button>()->onClick.add(*this, [this] { onSelected(false); });
     setup_.btnFemale->get<Button>()->onClick.add(*this, [this] { onSelected(true); });
     animate();
-    after(1, [this] { Audio::playOnce(setup_.question); });
+    after(1, [this] { speech().say(setup_.question, Turn::ifQuiet, object()); });
 }
 
 void GenderSelectionController::animate() {
@@ -35,7 +36,8 @@ void GenderSelectionController::onSelected(bool isGirl) {
     auto& chosen = isGirl ? *setup_.btnFemale : *setup_.btnMale;
     chosen.punch(0.12f, 0.3f);
     if (auto child = chosen.getInChildren<AvatarHeadController>()) child->playYesAnimation(false);
-    Audio::playOnce(isGirl ? setup_.girlVoice : setup_.boyVoice);
+    // The answer cuts the question short, and goes on while the next screen opens.
+    speech().say(isGirl ? setup_.girlVoice : setup_.boyVoice, Turn::interrupt, hub().object());
     // With every profile taken, nothing is overwritten: the dressing room opens on the active one.
     if (setNewPlayer()) {
         hub().userGender = isGirl ? AppManager::Genders::female : AppManager::Genders::male;

@@ -105,7 +105,9 @@ void EndScreenController::onNextClicked() {
 
 Routine EndScreenController::goToNextGame() {
     co_await hideCharacter();
-    co_await seconds(closeDelay + characterSeconds);
+    co_await seconds(closeDelay);
+    Log::info("applyNextClickedAfterDelay!!!");
+    co_await seconds(characterSeconds);
     hub().hideProgressBar();
     ownsOverlay_ = true;
     ParentsSectionData::getNextGame();
@@ -120,9 +122,12 @@ void EndScreenController::onReplayClicked() {
 
 Routine EndScreenController::replay() {
     co_await hideCharacter();
+    Log::info("AppManager.instance.getActiveSectionLevel1() = {}", hub().activeSectionLevel1);
+    const auto sceneName = SceneManager::activeScene();
     AppManager::trackGroupEventPush();
+    Log::info("sceneName = {}", sceneName);
     ownsOverlay_ = true;
-    hub().changeScene(SceneManager::activeScene());
+    hub().changeScene(sceneName);
     co_await closeUnderOverlay();
 }
 
@@ -134,7 +139,13 @@ Routine EndScreenController::goToPreviousGame() {
     co_await hideCharacter();
     ownsOverlay_ = true;
     ParentsSectionData::getPrevGame();
-    co_await closeUnderOverlay();
+    co_await seconds(closeDelay);
+    hideEndScreen();
+}
+
+void EndScreenController::hideEndScreen() {
+    Log::info("hideEndScreen!!!");
+    close();
 }
 
 void EndScreenController::onHomeClicked() {
@@ -156,6 +167,10 @@ Routine EndScreenController::leaveGame() {
 
 Routine EndScreenController::closeUnderOverlay() {
     co_await seconds(closeDelay);
+    close();
+}
+
+void EndScreenController::close() {
     hub().hideProgressBar();
     object().setActive(false);
 }

@@ -55,6 +55,8 @@ private:
     Routine goToPreviousGame();
     Routine leaveGame();
     Routine closeUnderOverlay();
+    void hideEndScreen();
+    void close();
     void yieldToOverlay();
 
     RunningRoutine entrance_;

@@ -1,6 +1,6 @@
 #include "core/motion/UIController.h"
 
-#include "core/AppManager.h"
+#include "core/sound/Effects.h"
 #include "platform/audio/AudioSource.h"
 
 namespace Nimbrook {
@@ -14,8 +14,7 @@ void UIController::ChangeUISound(const AudioClip& audioClip) {
 }
 
 void UIController::PlayUISound() {
-    const auto source = object().get<AudioSource>();
-    if (source && !hub().sfxMute) source->play();
+    if (const auto source = object().get<AudioSource>()) startEffect(*source);
 }
 
 }  // namespace Nimbrook

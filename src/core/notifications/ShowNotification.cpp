@@ -44,6 +44,7 @@ void ShowNotification::OnCreated() {
 void ShowNotification::showNotification(std::string msg) {
     msg_ = std::move(msg);
     target_ = NotificationTarget::of(msg_);
+    Log::info("the notification type is : {}", nameOf(target_.sectionType));
     if (target_.sectionType == Type::game) storeSelection();
     if (target_.sectionType == Type::song && !target_.buttonName.empty()) {
         hub().setActiveVideo(target_.buttonName);
@@ -74,20 +75,43 @@ void ShowNotification::onCloseClicked() {
 
 void ShowNotification::onNavigate() {
     auto& app = hub();
+    Log::info("onNavigate!!!");
     onCloseClicked();
     // The end screen gives its own way out up when we start a change of screen below.
     app.HideEndScreen();
     if (app.parentSectionDetailsPopup) app.parentSectionDetailsPopup->setActive(false);
     if (app.pincode) app.pincode->setActive(false);
-
-    if (target_.sectionType == Type::game && !target_.buttonName.empty()) {
-        app.activeSectionLevel1 = target_.buttonName;
-        onGameChosen(target_.buttonName);
-    }
-    if (!target_.sceneName.empty()) app.changeScene(target_.sceneName);
-    onSectionChosen(sectionLabel(target_.sectionType));
+    Log::info("sectionType = {}", nameOf(target_.sectionType));
+    Log::info("contentIndex = {}", target_.wheelPosition.value_or(-1));
+    setActiveSection();
     app.isFromPushNotification = true;
     storeSelection();
+}
+
+void ShowNotification::setActiveSection() {
+    Log::info("setActiveSection!!!");
+    Log::info("sectionType = {}", nameOf(target_.sectionType));
+    if (target_.sectionType == Type::game && !target_.buttonName.empty()) {
+        applyGameClicked();
+    } else if (!target_.sceneName.empty()) {
+        hub().changeScene(target_.sceneName);
+    }
+    onSectionChosen(sectionLabel(target_.sectionType));
+}
+
+void ShowNotification::applyGameClicked() {
+    Log::info("applyGameClicked!");
+    Log::info("gameName = {}", target_.buttonName);
+    hub().activeSectionLevel1 = target_.buttonName;
+    onGameChosen(target_.buttonName);
+    Log::info("sceneName = {}", target_.sceneName);
+    if (!target_.sceneName.empty()) applyClickedAfterDelay();
+}
+
+void ShowNotification::applyClickedAfterDelay() {
+    Log::info("applyClickedAfterDelay!!!");
+    Log::info("sceneName = {}", target_.sceneName);
+    if (!target_.sceneName.empty()) hub().changeScene(target_.sceneName);
 }
 
 void ShowNotification::storeSelection() const {

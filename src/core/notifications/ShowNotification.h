@@ -34,6 +34,9 @@ private:
     void showNotificationAfterDelay();
     void onCloseClicked();
     void onNavigate();
+    void setActiveSection();
+    void applyGameClicked();
+    void applyClickedAfterDelay();
     void storeSelection() const;
 
     Setup setup_;

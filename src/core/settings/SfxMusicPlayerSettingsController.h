@@ -3,13 +3,16 @@
 
 #include <string>
 
+#include "core/AppManager.h"
 #include "platform/device/Preferences.h"
 
 namespace Nimbrook {
 
 class SfxMusicPlayerSettingsController {
 public:
-    static int getPlayerIndex() { return prefs().getInt("playerIndex", 1); }
+    static int getPlayerIndex() {
+        return prefs().getInt("playerIndex", 1, 1, AppManager::maxProfiles);
+    }
 
     static int getSfxStatus() { return prefs().getInt(sfxKey(), 1); }
     static void setSfxStatus(int status) { prefs().setInt(sfxKey(), status); }

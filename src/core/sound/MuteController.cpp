@@ -1,6 +1,7 @@
 #include "core/sound/MuteController.h"
 
 #include "core/AppManager.h"
+#include "core/sound/Effects.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Nimbrook {
@@ -20,15 +21,7 @@ void MuteController::OnStarted() {
 }
 
 void MuteController::OnMusicChangeState() {
-    if (audioSource) audioSource->mute = hub().musicMute;
-}
-
-void playEffect(const AudioClip& clip, float volume) {
-    if (clip && !MuteController::IsSfxMuted()) Audio::playOnce(clip, volume);
-}
-
-void playEffect(AudioSource& source, const AudioClip& clip, float volume) {
-    if (clip && !MuteController::IsSfxMuted()) source.playOneShot(clip, volume);
+    if (audioSource) applyMusicSwitch(*audioSource, false);
 }
 
 }  // namespace Nimbrook

@@ -1,4 +1,5 @@
-// Keeps a scene's sounds under the music and sound-effect switches. Voices obey neither.
+// Keeps a scene's tune under the music switch, and answers whether effects are off: the effects of
+// core/sound/Effects.h ask it. Spoken lines obey neither switch (core/sound/Speech.h).
 #pragma once
 
 #include "platform/audio/AudioSource.h"
@@ -23,10 +24,5 @@ public:
     virtual void OnMusicChangeState();
     void OnStarted() override;
 };
-
-// Plays an effect unless effects are off: to its end whatever happens, or on a source that can
-// cut it.
-void playEffect(const AudioClip& clip, float volume = 1);
-void playEffect(AudioSource& source, const AudioClip& clip, float volume = 1);
 
 }  // namespace Nimbrook

@@ -1,6 +1,7 @@
 #include "core/sound/SceneMusic.h"
 
 #include "core/AppManager.h"
+#include "core/sound/Effects.h"
 #include "platform/scene/Object.h"
 
 namespace Nimbrook {
@@ -16,12 +17,8 @@ void SceneMusic::OnStarted() {
 }
 
 void SceneMusic::OnMusicChangeState() {
-    MuteController::OnMusicChangeState();
-    if (setup_.restarts && hub().musicMute) {
-        audioSource->stop();
-    } else if (!audioSource->isPlaying()) {
-        audioSource->play();
-    }
+    applyMusicSwitch(*audioSource, setup_.restarts);
+    if (!setup_.restarts && !audioSource->isPlaying()) audioSource->play();
 }
 
 }  // namespace Nimbrook

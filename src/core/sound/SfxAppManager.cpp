@@ -2,7 +2,8 @@
 
 #include "core/AppManager.h"
 #include "core/Scenes.h"
-#include "core/sound/MuteController.h"
+#include "core/sound/Effects.h"
+#include "core/sound/Speech.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Nimbrook {
@@ -73,24 +74,24 @@ void SfxAppManager::playEndScreenLoseSfx() {
 }
 
 void SfxAppManager::playYourTurnVo(float delay) {
-    after(delay, [this] { audioSource->playOneShot(clips_.yourTurnVo.clip()); });
+    after(delay, [this] { speech().say(clips_.yourTurnVo, Turn::interrupt, object()); });
 }
 
 void SfxAppManager::playYouWinVo() {
-    audioSource->playOneShot(clips_.youWinVo.clip());
+    speech().say(clips_.youWinVo, Turn::queue, object());
 }
 
 void SfxAppManager::playYouLoseVo() {
-    audioSource->playOneShot(clips_.youLoseVo.clip());
+    speech().say(clips_.youLoseVo, Turn::queue, object());
 }
 
 void SfxAppManager::playBirdBgMusic() {
     stopBirdBgMusic();
-    if (hub().sfxMute || !hasBirds(SceneManager::activeScene())) return;
+    if (!hasBirds(SceneManager::activeScene())) return;
     // The end screen may have faded them out.
     audioSourceBirdBgMusic->killTweens();
     audioSourceBirdBgMusic->volume = birdVolume;
-    audioSourceBirdBgMusic->play();
+    startEffect(*audioSourceBirdBgMusic);
 }
 
 void SfxAppManager::stopBirdBgMusic() {

@@ -38,7 +38,7 @@ public:
     void playEndScreenWinSfx();
     void playEndScreenLoseSfx();
 
-    // Voices are not.
+    // Lines are not. Your turn cuts what was being said, which it ends; the result waits for it.
     void playYourTurnVo(float delay = 0);
     void playYouWinVo();
     void playYouLoseVo();
@@ -47,6 +47,7 @@ public:
     void playBirdBgMusic();
     void stopBirdBgMusic();
 
+    // The effects; the lines go to `speech()`.
     Handle<AudioSource> audioSource;
     Handle<AudioSource> audioSourceBirdBgMusic;
 

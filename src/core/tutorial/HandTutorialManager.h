@@ -13,6 +13,8 @@ public:
     void showHandTutorial(bool showInCenter);
     void swipeHandToRight();
     void hideHandTutorial();
+    // The size it pops in to.
+    Vec2 restScale() const { return defScale_; }
 
     void OnCreated() override;
 

@@ -2,6 +2,8 @@
 
 #include "core/AppManager.h"
 #include "core/Look.h"
+#include "core/sound/Effects.h"
+#include "core/sound/Speech.h"
 #include "games/engines/MatchingAnalyticsTracker.h"
 #include "games/engines/SoundManager.h"
 #include "platform/Runtime.h"
@@ -57,7 +59,7 @@ DragNDropEngine::DragNDropEngine(Setup setup)
       setup_(std::move(setup)) {}
 
 void DragNDropEngine::OnCreated() {
-    voice_ = object().child("voice").add<AudioSource>();
+    effects_ = object().child("effects").add<AudioSource>();
 }
 
 void DragNDropEngine::EnablePuzzleEngine() {
@@ -209,15 +211,14 @@ Routine DragNDropEngine::judgeRightDrop(Handle<Draggable> item, Handle<Droppable
         co_return;
     }
     innerCounter_ = 0;
-    if (voice_->isPlaying() || setup_.positiveFeedback.empty()) {
+    if (speech().isSpeaking() || setup_.positiveFeedback.empty()) {
         startRoutine(LoadNextQuestion(0));
         co_return;
     }
     lastPlayedFeedbackNarration_ = (lastPlayedFeedbackNarration_ + 1) % 2;
     const auto& praise = setup_.positiveFeedback.at(
         static_cast<std::size_t>(lastPlayedFeedbackNarration_) % setup_.positiveFeedback.size());
-    voice_->clip = praise;
-    if (!MuteController::IsSfxMuted()) voice_->play();
+    speech().say(praise, Turn::ifQuiet, object(), {.isFeedback = true});
     co_await seconds(praise.length() + afterPraise);
     startRoutine(LoadNextQuestion(0));
 }
@@ -285,15 +286,12 @@ void DragNDropEngine::DisablePuzzleEngine() {
 }
 
 void DragNDropEngine::PlayAudio(const AudioClip& clip) {
-    voice_->stop();
-    voice_->clip = clip;
-    if (!MuteController::IsSfxMuted()) voice_->play();
+    replaceEffect(*effects_, clip);
 }
 
 Routine DragNDropEngine::PlayIntroNarration() {
-    const auto& line = setup_.intrNarration.clip();
-    voice_->clip = line;
-    voice_->play();
+    const auto line = setup_.intrNarration.clip();
+    speech().say(line, Turn::interrupt, object());
     co_await seconds(line.length() - narrationTail);
 }
 

@@ -75,7 +75,7 @@ public:
 
     // Starts play: through `EnablePuzzleEngine`, or from the travel globe where play waits for it.
     void StartGame();
-    // On the engine's own source, unless effects are off. It cuts the narration short.
+    // An effect on the engine's own source, cutting the one before; lines go on meanwhile.
     void PlayAudio(const AudioClip& clip);
     void ActivateAllDraggables();
     void SetDroppableState(bool state, int instanceId);
@@ -95,7 +95,7 @@ private:
     Routine judgeWrongDrop(Handle<Draggable> item, Handle<Droppable> target);
 
     Setup setup_;
-    Handle<AudioSource> voice_;
+    Handle<AudioSource> effects_;
     int innerCounter_ = 0;
     int lastPlayedFeedbackNarration_ = 0;
     std::vector<Handle<Draggable>> draggableTutorialItems_;

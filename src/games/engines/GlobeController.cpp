@@ -1,6 +1,8 @@
 #include "games/engines/GlobeController.h"
 
 #include "core/AppManager.h"
+#include "core/sound/Effects.h"
+#include "core/sound/Speech.h"
 #include "platform/Runtime.h"
 #include "platform/animation/Animator.h"
 
@@ -51,8 +53,7 @@ void GlobeController::OnCreated() {
     }
     airplaneSfx_ =
         object().add<AudioSource>({.clip = setup_.airplaneSfx, .loop = false, .volume = 0.8f});
-    narrationAudioSource_ = object().child("narration").add<AudioSource>();
-    if (AppManager::instance && !hub().sfxMute) airplaneSfx_->play();
+    startEffect(*airplaneSfx_);
 }
 
 void GlobeController::OnEnabled() {
@@ -82,7 +83,7 @@ Routine GlobeController::playIntro() {
     AudioClip line;
     if (narrates) {
         line = setup_.preGameNarration.clip();
-        narrationAudioSource_->play(line);
+        speech().say(line, Turn::interrupt, object());
     }
     co_await seconds(flightWait);
 

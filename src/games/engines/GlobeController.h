@@ -42,7 +42,6 @@ private:
 
     Setup setup_;
     Handle<AudioSource> airplaneSfx_;
-    Handle<AudioSource> narrationAudioSource_;
 };
 
 struct TravelGlobe {

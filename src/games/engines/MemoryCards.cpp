@@ -1,7 +1,7 @@
 #include "games/engines/MemoryCards.h"
 
 #include "core/AppManager.h"
-#include "core/sound/MuteController.h"
+#include "core/sound/Effects.h"
 #include "games/engines/MemoryAnalyticsTracker.h"
 #include "games/engines/SoundManager.h"
 #include "platform/Runtime.h"
@@ -149,9 +149,7 @@ void TappingEngineFlipImageInstance::EnablePuzzleEngine() {
         startRoutine(PlayIntroNarration());
         return;
     }
-    if (AppManager::instance && !hub().sfxMute) {
-        if (const auto sounds = SoundManager::Instance()) sounds->PlayFeedbackSfx(startSfx);
-    }
+    if (const auto sounds = SoundManager::Instance()) sounds->PlayFeedbackSfx(startSfx);
     startRoutine(AnimateItems(instances.at(0)));
 }
 
@@ -178,16 +176,14 @@ Routine TappingEngineFlipImageInstance::PlayIntroNarration() {
     hub().showAudioIconIndecator();
     setCollidersOf(instances.at(0), false);
     startRoutine(AnimateItems(instances.at(0)));
-    if (!hub().sfxMute) {
-        if (const auto sounds = SoundManager::Instance()) sounds->PlayFeedbackSfx(startSfx);
-    }
+    if (const auto sounds = SoundManager::Instance()) sounds->PlayFeedbackSfx(startSfx);
     const auto narrator = narration();
     co_await seconds(beforeIntro);
     if (narrator) {
         narrator->PlayAudio(0);
-        co_await seconds(narrator->audioSource->clip.length());
+        co_await seconds(narrator->lastLine().length());
         narrator->PlayAudio(1);
-        co_await seconds(narrator->audioSource->clip.length());
+        co_await seconds(narrator->lastLine().length());
     }
     hub().hideAudioIconIndecator();
 }
@@ -376,9 +372,7 @@ Handle<Object> TappingEngineFlipImageInstance::InstantiateAndGetParticle(bool is
 
 void TappingEngineFlipImageInstance::PlaySfx(const AudioClip& audioClip) {
     if (!audioClip || !audioSource_) return;
-    audioSource_->stop();
-    audioSource_->clip = audioClip;
-    if (!MuteController::IsSfxMuted()) audioSource_->play();
+    replaceEffect(*audioSource_, audioClip);
 }
 
 void TappingEngineFlipImageInstance::setCollidersOf(const Handle<Object>& set, bool enabled) {

@@ -1,5 +1,7 @@
 #include "games/engines/MemoryStage.h"
 
+#include <algorithm>
+
 #include "core/AppManager.h"
 #include "platform/Runtime.h"
 
@@ -28,33 +30,23 @@ void MemoryTutorial::HideTutorial() {
     });
 }
 
-void MemoryNarrationController::OnCreated() {
-    audioSource = object().get<AudioSource>();
-    if (!audioSource) audioSource = object().add<AudioSource>();
-}
+namespace {
 
-void MemoryNarrationController::OnStarted() {
-    if (!AppManager::instance || hub().getUserGender() == AppManager::Genders::female) {
-        maleNarration.clear();
-        keptFemale_ = true;
-    } else {
-        femaleNarration.clear();
-        keptFemale_ = false;
+std::vector<GenderedClip> linesOf(const MemoryNarrationController::Setup& setup) {
+    std::vector<GenderedClip> lines;
+    for (std::size_t index = 0;
+         index < std::max(setup.maleNarration.size(), setup.femaleNarration.size()); ++index) {
+        GenderedClip line;
+        if (index < setup.maleNarration.size()) line.boy = setup.maleNarration[index];
+        if (index < setup.femaleNarration.size()) line.girl = setup.femaleNarration[index];
+        lines.push_back(line);
     }
+    return lines;
 }
 
-void MemoryNarrationController::PlayAudio(int id) {
-    if (!audioSource) return;
-    if (AppManager::instance) {
-        const auto& clips = keptFemale_ ? femaleNarration : maleNarration;
-        audioSource->clip = clips.at(static_cast<std::size_t>(id));
-    }
-    if (audioSource->clip) audioSource->play();
-}
+}  // namespace
 
-void MemoryNarrationController::StopAudio() {
-    if (audioSource) audioSource->stop();
-}
+MemoryNarrationController::MemoryNarrationController(Setup setup) : Narrator(linesOf(setup)) {}
 
 void MemorySkyBackground::ChangeBackground(Picture sprite, float speed, int effectId) {
     for (const auto& effect : weatherEffects) {

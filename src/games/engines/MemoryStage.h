@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/sound/Narrator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
@@ -31,33 +32,15 @@ public:
     void HideTutorial();
 };
 
-// The intro lines, of which it keeps those of the child's gender.
-class MemoryNarrationController : public Component {
+// The intro lines, of which it keeps those of the child's gender. Whatever the effects switch says.
+class MemoryNarrationController : public Narrator {
 public:
     struct Setup {
         std::vector<AudioClip> maleNarration;
         std::vector<AudioClip> femaleNarration;
     };
 
-    explicit MemoryNarrationController(Setup setup)
-        : maleNarration(std::move(setup.maleNarration)),
-          femaleNarration(std::move(setup.femaleNarration)) {}
-
-    std::vector<AudioClip> maleNarration;
-    std::vector<AudioClip> femaleNarration;
-    Handle<AudioSource> audioSource;
-
-    void OnCreated() override;
-    void OnStarted() override;
-
-    // Whatever the effects switch says. Without a hub, whatever clip the source has.
-    void PlayAudio(int id);
-    void StopAudio();
-
-private:
-    // The list kept at start. The gender is not read again: a reset in the settings can change
-    // it in mid-game, and the other list is gone by then.
-    bool keptFemale_ = true;
+    explicit MemoryNarrationController(Setup setup);
 };
 
 // The sky behind the board. It fades to a season's picture and lets that season's weather fall.

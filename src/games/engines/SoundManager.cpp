@@ -1,6 +1,9 @@
 #include "games/engines/SoundManager.h"
 
+#include <cmath>
+
 #include "core/AppManager.h"
+#include "core/sound/Effects.h"
 #include "platform/Runtime.h"
 
 namespace Nimbrook {
@@ -9,6 +12,8 @@ namespace {
 
 constexpr float fadeStep = 0.1f;
 constexpr float fadeStepSeconds = 0.2f;
+// So that a volume of a whole number of tenths takes as many steps.
+constexpr float fadeRounding = 1e-4f;
 constexpr float endingVolume = 0.5f;
 
 }  // namespace
@@ -39,18 +44,15 @@ void SoundManager::PlayAudioLoop() {
 
 void SoundManager::PlayAudio(const AudioClip& clip) {
     if (!sfxAudioSource_) return;
-    sfxAudioSource_->stop();
     sfxAudioSource_->volume = 1;
-    sfxAudioSource_->loop = false;
-    sfxAudioSource_->clip = clip;
-    if (!MuteController::IsSfxMuted()) sfxAudioSource_->play();
+    replaceEffect(*sfxAudioSource_, clip);
 }
 
 void SoundManager::PlayFeedbackSfx(int feedbackId) {
     if (!sfxAudioSource_) return;
     sfxAudioSource_->stop();
     sfxAudioSource_->clip = setup_.feedbackSfx.at(static_cast<std::size_t>(feedbackId));
-    if (MuteController::Instance() && !MuteController::IsSfxMuted()) sfxAudioSource_->play();
+    if (MuteController::Instance()) startEffect(*sfxAudioSource_);
 }
 
 void SoundManager::PlayAndInstantiateAudio(const AudioClip& clip) {
@@ -64,15 +66,14 @@ void SoundManager::PlayEndingMusic() {
     audioSource->loop = false;
     audioSource->clip = setup_.endingSfx;
     // The effects switch, not the music one, as for every ending sound.
-    if (!MuteController::IsSfxMuted()) audioSource->play();
+    startEffect(*audioSource);
 }
 
+// As long as steps of a tenth every fifth of a second would take: 0.8 s from 0.35.
 Routine SoundManager::FadeOutMusicLoop() {
-    if (!audioSource) co_return;
-    while (audioSource && audioSource->volume > 0) {
-        audioSource->volume -= fadeStep;
-        co_await seconds(fadeStepSeconds);
-    }
+    if (!audioSource || audioSource->volume <= 0) co_return;
+    const float steps = std::ceil(audioSource->volume / fadeStep - fadeRounding);
+    co_await audioSource->fadeTo(0, steps * fadeStepSeconds);
 }
 
 }  // namespace Nimbrook

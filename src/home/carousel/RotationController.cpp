@@ -36,6 +36,7 @@ constexpr float handStepDelay = 0.25f;
 constexpr float handSwipeInterval = 2.7f;
 constexpr float clickHintInterval = 10;
 constexpr float clickHintDelay = 1;
+// Of the hand's own size, whatever it is when the pulse begins.
 constexpr float clickPulseScale = 0.9f;
 constexpr float clickPulseSeconds = 0.2f;
 constexpr int clickPulseLegs = 8;
@@ -182,6 +183,10 @@ void RotationController::onStep() {
     playerOf(activeButton()).playReverse(swipeDirection(), idleFreezeDelay);
 }
 
+void RotationController::onButtonLeaving(Object& button) {
+    playerOf(button).SetDefault();
+}
+
 void RotationController::onButtonSwapped() {
     auto& player = playerOf(activeButton());
     player.SetDefault();
@@ -239,6 +244,7 @@ void RotationController::armTimeout(float seconds) {
 }
 
 void RotationController::onTimeout() {
+    restOnCentredButton();
     if (hub().getProfilesCount() > 0) hub().setTutorialSeen(true);
     const auto& name = activeButton().name;
     if (hub().getTutorialSeen()) {
@@ -297,7 +303,7 @@ void RotationController::showClickTutorial() {
 void RotationController::applyClickTutorial() {
     if (!hand_) return;
     auto& hand = hand_->object();
-    hand.scaleTo(hand.scale * clickPulseScale, clickPulseSeconds)
+    hand.scaleTo(hand_->restScale() * clickPulseScale, clickPulseSeconds)
         .loops(clickPulseLegs, Loop::yoyo)
         .onComplete(this, [this] {
             hideHand();

@@ -49,6 +49,7 @@ private:
     void onCenterTapped() override { applyClick(); }
     void springBack() override;
     void onStep() override;
+    void onButtonLeaving(Object& button) override;
     void onButtonSwapped() override;
     void onTurnEnded() override;
     void onSprungBack() override { setIdle(); }

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "core/Look.h"
+#include "core/motion/Liveliness.h"
 #include "home/carousel/CategoryAnimationPlayer.h"
 #include "home/carousel/CategoryController.h"
-#include "home/wheel/Liveliness.h"
 #include "home/wheel/WheelScenery.h"
 #include "platform/animation/Rig.h"
 

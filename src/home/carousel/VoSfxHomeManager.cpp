@@ -1,6 +1,8 @@
 #include "home/carousel/VoSfxHomeManager.h"
 
 #include "core/AppManager.h"
+#include "core/sound/Effects.h"
+#include "core/sound/Speech.h"
 #include "platform/scene/Object.h"
 
 namespace Nimbrook {
@@ -14,7 +16,6 @@ constexpr auto callbackCall = "applyCallback";
 void VoSfxHomeManager::OnCreated() {
     audioSourceMusic = object().child("music").add<AudioSource>(
         AudioSource::Setup{.clip = clips_.music, .loop = true, .volume = musicVolume});
-    audioSourceVO = object().child("voice").add<AudioSource>();
 }
 
 void VoSfxHomeManager::OnStarted() {
@@ -23,16 +24,11 @@ void VoSfxHomeManager::OnStarted() {
 }
 
 void VoSfxHomeManager::onMusicChangeState() {
-    if (AppManager::instance && hub().musicMute) {
-        audioSourceMusic->stop();
-    } else {
-        audioSourceMusic->loop = true;
-        audioSourceMusic->play();
-    }
+    applyMusicSwitch(*audioSourceMusic, true);
 }
 
 void VoSfxHomeManager::playWelcomeVO() {
-    audioSourceVO->play(clips_.welcome);
+    speech().say(clips_.welcome, Turn::interrupt, object());
 }
 
 const AudioClip* VoSfxHomeManager::clipOf(const std::string& buttonName) const {
@@ -48,11 +44,11 @@ bool VoSfxHomeManager::playVO(const std::string& buttonName, OnAudioCompleted co
     if (buttonName == oldName) return false;
     oldName = buttonName;
     onAudioCompleted = std::move(completed);
-    audioSourceVO->stop();
+    speech().hush(object());
     const auto* clip = clipOf(buttonName);
     if (!clip) return false;
     cancelCalls(callbackCall);
-    audioSourceVO->play(*clip);
+    speech().say(*clip, Turn::interrupt, object());
     if (onAudioCompleted) after(clip->length(), callbackCall, [this] { onAudioCompleted(); });
     return true;
 }

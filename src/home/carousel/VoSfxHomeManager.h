@@ -30,7 +30,6 @@ public:
 
     OnAudioCompleted onAudioCompleted;
     Handle<AudioSource> audioSourceMusic;
-    Handle<AudioSource> audioSourceVO;
     std::string oldName;
 
     void OnCreated() override;

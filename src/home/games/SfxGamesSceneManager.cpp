@@ -2,10 +2,13 @@
 
 #include <map>
 
+#include "core/sound/Speech.h"
 #include "platform/scene/Object.h"
 
 namespace Nimbrook {
 namespace {
+
+constexpr auto titleCall = "sayTitle";
 
 const std::map<std::string, AudioClip, std::less<>>& titles() {
     static const std::map<std::string, AudioClip, std::less<>> clips{
@@ -33,21 +36,17 @@ const std::map<std::string, AudioClip, std::less<>>& titles() {
 
 }  // namespace
 
-void SfxGamesSceneManager::OnCreated() {
-    audioSourceVO = object().child("titleVoice").add<AudioSource>();
-}
-
 void SfxGamesSceneManager::playVO(const std::string& buttonName) {
     if (buttonName == oldName) return;
     oldName = buttonName;
     if (const auto found = titles().find(buttonName); found != titles().end()) {
         clip = found->second;
     }
-    audioSourceVO->killTweens();
-    audioSourceVO->fadeTo(0, fadeSeconds).onComplete(this, [this] {
-        audioSourceVO->stop();
-        audioSourceVO->volume = 1;
-        if (clip) audioSourceVO->play(clip);
+    speech().fadeOut(object(), fadeSeconds);
+    cancelCalls(titleCall);
+    after(fadeSeconds, titleCall, [this] {
+        speech().hush(object());
+        if (clip) speech().say(clip, Turn::interrupt, object());
     });
 }
 

@@ -15,11 +15,9 @@ public:
     // The same name twice in a row says nothing the second time.
     void playVO(const std::string& buttonName);
 
-    Handle<AudioSource> audioSourceVO;
     AudioClip clip;
     std::string oldName;
 
-    void OnCreated() override;
     void OnStarted() override { oldName.clear(); }
 };
 

@@ -5,13 +5,13 @@
 #include "core/Look.h"
 #include "core/catalogue/Games.h"
 #include "core/motion/CastMember.h"
+#include "core/motion/Liveliness.h"
 #include "core/popups/Popups.h"
 #include "core/sound/SceneMusic.h"
 #include "home/media/EpisodeLooks.h"
 #include "home/media/MediaSectionRotator.h"
 #include "home/media/SongAnalyticsTracker.h"
 #include "home/media/VideoEndScreenController.h"
-#include "home/wheel/Liveliness.h"
 #include "home/wheel/WheelScenery.h"
 
 namespace Nimbrook {
@@ -156,7 +156,6 @@ Object& buildVideoEndScreen(Object& scene, PopUpController& connectionError) {
     auto& nextSong = addActionButton(popup, "btnPlayNextSong", "media/next-song", -actionGap);
 
     auto& screen = popup.controller.object();
-    screen.add<AudioSource>({.clip = "end-of-film/what-next", .playOnEnable = true});
     auto showEpisode = [games, toOther = Handle<Object>(toOther), title = Handle<Object>(title)](
                            const Episode& episode, bool isVideo) {
         const auto& look = lookOf(episode.type);
@@ -192,7 +191,8 @@ Object& buildVideoEndScreen(Object& scene, PopUpController& connectionError) {
                                           .imgVideo = imgVideo,
                                           .imgSong = imgSong,
                                           .connectionError = connectionError,
-                                          .showEpisode = showEpisode});
+                                          .showEpisode = showEpisode,
+                                          .whatNext = "end-of-film/what-next"});
     return screen;
 }
 
@@ -217,7 +217,6 @@ void buildMediaScene(Object& scene, MediaKind kind) {
                             .videoEndScreen = endScreen,
                             .connectionError = connectionError,
                             .listOfVideoLinks = playable,
-                            .titleVoice = scene.child("titleVoice").add<AudioSource>(),
                             .titles = std::move(titles)};
     auto& rotator = scene.child(kind == MediaKind::video ? "videosWheel" : "songsWheel");
     rotator.add<VideoUrlParserController>();

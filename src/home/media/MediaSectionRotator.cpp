@@ -3,6 +3,7 @@
 #include "core/Scenes.h"
 #include "core/popups/PopUpController.h"
 #include "core/sound/SfxAppManager.h"
+#include "core/sound/Speech.h"
 #include "platform/device/Device.h"
 
 namespace Nimbrook {
@@ -11,6 +12,7 @@ namespace {
 // The overlay starts to open this long after it is told to go, and has opened by the title.
 constexpr float overlayDelay = 0.7f;
 constexpr float titleAfterOverlay = 1.2f;
+constexpr auto titleCall = "sayTitle";
 
 }  // namespace
 
@@ -36,9 +38,15 @@ AppManager::SectionTypes MediaSectionRotator::sectionType() const {
 }
 
 void MediaSectionRotator::onBuilt() {
-    centerOn(hub().getUserSelection(sectionType()));
+    navigateToActiveButton();
     hub().hideLoadingScreen(overlayDelay, true);
     sayTitle(titleAfterOverlay);
+}
+
+void MediaSectionRotator::navigateToActiveButton() {
+    centerOn(hub().getUserSelection(sectionType()));
+    // The videos' wheel also opens the overlay as it centres; opening it again changes nothing.
+    if (setup_.kind == MediaKind::video) hub().hideLoadingScreen(overlayDelay, true);
     if (hub().isFromPushNotification) {
         after(0, [this] {
             hub().isFromPushNotification = false;
@@ -47,11 +55,13 @@ void MediaSectionRotator::onBuilt() {
     }
 }
 
-void MediaSectionRotator::sayTitle(float delay) const {
+void MediaSectionRotator::sayTitle(float delay) {
     const auto index = static_cast<std::size_t>(buttonIndex());
-    if (!setup_.titleVoice || index >= setup_.titles.size()) return;
-    setup_.titleVoice->clip = setup_.titles[index];
-    setup_.titleVoice->playDelayed(delay);
+    if (index >= setup_.titles.size()) return;
+    speech().hush(object());
+    const AudioClip title = setup_.titles[index];
+    cancelCalls(titleCall);
+    after(delay, titleCall, [this, title] { speech().say(title, Turn::interrupt, object()); });
 }
 
 bool MediaSectionRotator::acceptsInput() const {
@@ -92,7 +102,8 @@ void MediaSectionRotator::applyVideoClick(const std::string& url, const std::str
     }
     hub().setPaused(true);
     appSounds().playButtonCategorySfx();
-    if (setup_.titleVoice) setup_.titleVoice->stop();
+    cancelCalls(titleCall);
+    speech().hush(object());
     links_->retrieveURLs(
         id, {this, [this](const std::vector<std::string>& urls) { onRetrieveSuccess(urls); }},
         {this, [this] { onRetrieveFailed(); }});

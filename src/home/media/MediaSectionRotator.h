@@ -23,8 +23,7 @@ struct MediaSectionSetup {
     // For each button; one whose entry is empty cannot be played. A song without an episode
     // plays the id that its entry names.
     std::vector<std::string> listOfVideoLinks;
-    // Says each button's title as it comes to the middle.
-    Handle<AudioSource> titleVoice;
+    // Each button's title, said as it comes to the middle.
     std::vector<AudioClip> titles;
 };
 
@@ -54,9 +53,11 @@ protected:
 
 private:
     AppManager::SectionTypes sectionType() const;
+    // To the stored selection, and on to play it when a notification led here.
+    void navigateToActiveButton();
     void setActiveMedia(const std::string& episodeKey) const;
     std::string episodeId(const std::string& episodeKey, int buttonIndex) const;
-    void sayTitle(float delay) const;
+    void sayTitle(float delay);
 
     MediaSectionSetup setup_;
     Handle<VideoUrlParserController> links_;

@@ -3,8 +3,8 @@
 #include "analytics/Tracker.h"
 #include "core/AppManager.h"
 #include "core/popups/PopUpController.h"
-#include "core/sound/MuteController.h"
 #include "core/sound/SfxAppManager.h"
+#include "core/sound/Speech.h"
 #include "home/media/Films.h"
 #include "home/parents/ParentsTrackers.h"
 #include "platform/Runtime.h"
@@ -52,7 +52,6 @@ void DetailsParentsController::OnStarted() {
         hidden->scale = {0, 0};
     }
     for (const auto& button : listBtns) button->scale = {0, 0};
-    audioSourceVO = object().add<AudioSource>();
     links_ = object().add<VideoUrlParserController>();
 }
 
@@ -119,12 +118,11 @@ void DetailsParentsController::bounceBackButtons() {
 void DetailsParentsController::playAudioVO() {
     const int episode = static_cast<int>(activeSection);
     if (episode < 0 || episode >= static_cast<int>(ParentsSectionData::episodes().size())) return;
-    audioSourceVO->stop();
-    audioSourceVO->play(spokenTip(activeSection));
+    speech().say(spokenTip(activeSection), Turn::interrupt, object());
 }
 
 void DetailsParentsController::onListen() {
-    if (!hub().sfxMute) hub().sfxAppManager->playButtonCategorySfx();
+    hub().sfxAppManager->playButtonCategorySfx();
     auto& mute = setup_.btnMute->object();
     auto& listen = setup_.btnListen->object();
     mute.setActive(!mute.isActiveSelf());
@@ -136,7 +134,7 @@ void DetailsParentsController::onListen() {
         playAudioVO();
     } else {
         if (inner) inner->setIsMuteButtonClicked();
-        audioSourceVO->stop();
+        speech().hush(object());
     }
 }
 
@@ -175,7 +173,7 @@ void DetailsParentsController::OnDisabled() {
 }
 
 void DetailsParentsController::stopSounds() {
-    audioSourceVO->stop();
+    speech().hush(object());
     if (setup_.audioSource) setup_.audioSource->stop();
 }
 

@@ -57,7 +57,6 @@ public:
     ButtonType activeSection = ButtonType::TRY_NEW_THINGS;
     std::string mediaName;
     bool isMute = false;
-    Handle<AudioSource> audioSourceVO;
     // The song, video and listen buttons, which bounce in as the card opens.
     std::vector<Handle<Object>> listBtns;
 

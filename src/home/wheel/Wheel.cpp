@@ -33,33 +33,41 @@ bool Wheel::acceptsInput() const {
 
 void Wheel::OnStarted() {
     camera().object().localPosition = {0, tuning_.radius};
-    setUpArrow(parts_.btnNext, SwipeDirection::right, nextArrowNudge);
-    setUpArrow(parts_.btnPrev, SwipeDirection::left, prevArrowNudge);
+    nextArrow_ = setUpArrow(parts_.btnNext, nextArrowNudge, [this] { onNextClicked(); });
+    prevArrow_ = setUpArrow(parts_.btnPrev, prevArrowNudge, [this] { onPrevClicked(); });
     startRoutine(addButtons());
 }
 
-void Wheel::setUpArrow(Handle<Object> arrow, SwipeDirection direction, Vec2 nudge) {
-    if (!arrow) return;
+Wheel::Arrow Wheel::setUpArrow(Handle<Object> arrow, Vec2 nudge, std::function<void()> onClick) {
+    if (!arrow) return {};
     arrow->scale = {0, 0};
     arrow->scaleTo(1, arrowPopSeconds).ease(Ease::OutBack);
-    const Vec2 home = arrow->localPosition;
-    arrow->get<Button>()->onClick.add(this, [this, arrow, direction, home, nudge] {
-        if (!arrow) return;
-        Tweens::kill(arrowTweenId(direction));
-        arrow->localPosition = home;
-        arrow->moveLocalTo(home + nudge, arrowNudgeSeconds)
-            .loops(2, Loop::yoyo)
-            .id(arrowTweenId(direction));
-        onArrowClicked(direction);
-    });
+    arrow->get<Button>()->onClick.add(this, std::move(onClick));
+    return {arrow, arrow->localPosition, nudge};
 }
 
-void Wheel::onArrowClicked(SwipeDirection direction) {
+void Wheel::onNextClicked() {
+    onArrowClicked(nextArrow_, SwipeDirection::right);
+}
+
+void Wheel::onPrevClicked() {
+    onArrowClicked(prevArrow_, SwipeDirection::left);
+}
+
+void Wheel::onArrowClicked(const Arrow& arrow, SwipeDirection direction) {
     // The click comes before the wheel hears the release of the same press, and takes it over.
+    // Without a press to take over, the arrow does nothing, and does not even bounce.
     if (!userAction_) return;
     userAction_ = false;
     swipeDir_ = direction;
     if (auto sfx = sounds()) sfx->playButtonCategorySfx();
+    if (arrow.button) {
+        Tweens::kill(arrowTweenId(direction));
+        arrow.button->localPosition = arrow.home;
+        arrow.button->moveLocalTo(arrow.home + arrow.nudge, arrowNudgeSeconds)
+            .loops(2, Loop::yoyo)
+            .id(arrowTweenId(direction));
+    }
     checkRotationByButton(direction);
 }
 
@@ -193,7 +201,10 @@ void Wheel::turn(float angle, float seconds, Ease ease) {
 }
 
 void Wheel::showCenteredButton() {
-    if (activeButton_) activeButton_->setActive(false);
+    if (activeButton_) {
+        onButtonLeaving(*activeButton_);
+        activeButton_->setActive(false);
+    }
     activeButton_ = listButtons_[buttonIndex_];
     activeButton_->setActive(true);
     onButtonSwapped();

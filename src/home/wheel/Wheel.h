@@ -18,6 +18,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +109,8 @@ protected:
     virtual void onCenterTapped() = 0;
     // `buttonIndex` is already the new one, and `activeButton` still the old.
     virtual void onStep() {}
+    // The button that was centred is about to be hidden.
+    virtual void onButtonLeaving(Object&) {}
     // `activeButton` is the new one.
     virtual void onButtonSwapped() {}
     // Neither comes if a press cuts the turn short.
@@ -123,7 +126,7 @@ protected:
     virtual void onTap();
     // Springs back from a short drag, and steps after a long one.
     virtual void checkRotation();
-    // An arrow was clicked.
+    // An arrow took over the press that clicked it.
     virtual void checkRotationByButton(SwipeDirection direction) { turnOneStep(direction); }
     virtual void springBack();
 
@@ -131,6 +134,10 @@ protected:
     void turnOneStep(SwipeDirection direction);
     // One button on from the centred one, as the tutorial does.
     void turnWithoutPress(SwipeDirection direction);
+    // The rest angle becomes the centred button's own, counted from 0 and not from the last turn.
+    void restOnCentredButton() {
+        defaultWheelRotation_ = step() * static_cast<float>(buttonIndex_);
+    }
     // Turns to any button the short way round; a button of the same place is no turn at all.
     // `onTurnEnded` follows, and the buttons swap after `swapDelay`.
     void turnToButton(int index, float seconds, Ease ease = Ease::OutCubic);
@@ -156,8 +163,15 @@ protected:
 private:
     Routine addButtons();
     Routine sample();
-    void setUpArrow(Handle<Object> arrow, SwipeDirection direction, Vec2 nudge);
-    void onArrowClicked(SwipeDirection direction);
+    struct Arrow {
+        Handle<Object> button;
+        Vec2 home;
+        Vec2 nudge;
+    };
+    Arrow setUpArrow(Handle<Object> arrow, Vec2 nudge, std::function<void()> onClick);
+    void onNextClicked();
+    void onPrevClicked();
+    void onArrowClicked(const Arrow& arrow, SwipeDirection direction);
     void beginDrag();
     void followPointer();
     void release();
@@ -166,6 +180,7 @@ private:
     void showCenteredButton();
 
     WheelParts parts_;
+    Arrow nextArrow_, prevArrow_;
     std::vector<WheelButton> templates_;
     WheelTuning tuning_;
     std::vector<Handle<Object>> listButtons_;

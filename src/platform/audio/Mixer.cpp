@@ -125,4 +125,15 @@ std::vector<std::string> Mixer::takeStarted() {
     return std::exchange(started_, {});
 }
 
+std::vector<std::string> Mixer::sounding() const {
+    std::vector<std::string> names;
+    if (allPaused_) return names;
+    for (const auto& [voice, playing] : voices_) {
+        if (playing.begun && !playing.paused && playing.options.volume > 0) {
+            names.push_back(playing.clip.name());
+        }
+    }
+    return names;
+}
+
 }  // namespace Nimbrook

@@ -51,6 +51,8 @@ public:
     void advance(float realSeconds);
     // The names of the clips that began since the last call, oldest first (the last thousand).
     std::vector<std::string> takeStarted();
+    // The names of the clips that are heard now: begun, held by no pause, and not silent.
+    std::vector<std::string> sounding() const;
 
 private:
     struct Playing {

@@ -16,7 +16,8 @@ enum class Level {
     defect,
 };
 
-void write(Level level, std::string_view line);
+// Control characters in the text are escaped, so that it stays one line.
+void write(Level level, std::string_view text);
 
 template <class... Args>
 void info(fmt::format_string<Args...> format, Args&&... args) {

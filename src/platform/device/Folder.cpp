@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <utility>
 
 #include "platform/base/Log.h"
 
@@ -48,6 +50,15 @@ public:
         if (descriptor_ >= 0) ::close(descriptor_);
     }
 
+    // What is open is a regular file, and how long it is.
+    std::optional<std::uintmax_t> regularSize() const {
+        struct stat facts {};
+        if (descriptor_ < 0 || ::fstat(descriptor_, &facts) != 0) return std::nullopt;
+        if (S_ISREG(facts.st_mode)) return facts.st_size;
+        errno = EINVAL;
+        return std::nullopt;
+    }
+
     bool read(std::string& bytes, std::uintmax_t offset = 0) const {
         return descriptor_ >= 0 && ::pread(descriptor_, bytes.data(), bytes.size(),
                                            static_cast<off_t>(offset)) == std::ssize(bytes);
@@ -62,14 +73,40 @@ public:
         return descriptor_ >= 0;
     }
 
+    bool truncate(std::uintmax_t length) const {
+        return descriptor_ >= 0 && ::ftruncate(descriptor_, static_cast<off_t>(length)) == 0;
+    }
+
     bool sync() const { return descriptor_ >= 0 && ::fsync(descriptor_) == 0; }
+
+    // Where the last whole line of a file of `length` bytes ends: 0 if it has none.
+    std::uintmax_t endOfWholeLines(std::uintmax_t length) const {
+        constexpr std::uintmax_t block = 4096;
+        std::string bytes;
+        for (auto end = length; end > 0;) {
+            const auto start = end > block ? end - block : 0;
+            bytes.resize(end - start);
+            if (!read(bytes, start)) return length;
+            if (const auto newline = bytes.rfind('\n'); newline != bytes.npos) {
+                return start + newline + 1;
+            }
+            end = start;
+        }
+        return 0;
+    }
 
 private:
     int descriptor_;
 };
 
+std::string reasonOf(int error) {
+    if (error == ELOOP) return "it is a link";
+    if (error == EINVAL) return "it is not a regular file";
+    return std::generic_category().message(error);
+}
+
 bool fail(std::string_view action, const fs::path& file) {
-    Log::error("cannot {} {}: {}", action, file.string(), std::generic_category().message(errno));
+    Log::error("cannot {} {}: {}", action, file.string(), reasonOf(errno));
     return false;
 }
 
@@ -78,11 +115,23 @@ void makeFolderOf(const fs::path& file) {
     fs::create_directories(file.parent_path(), reportedByTheWrite);
 }
 
+fs::file_status placeOf(const fs::path& file) {
+    std::error_code missing;
+    return fs::symlink_status(file, missing);
+}
+
 }  // namespace
 
+Folder Folder::subfolder(std::string_view name) const {
+    const auto place = placeOf(path_ / name);
+    if (fs::exists(place) && !fs::is_directory(place)) {
+        setAside(name, fs::is_symlink(place) ? "it is a link" : "it is not a folder");
+    }
+    return Folder(path_ / name);
+}
+
 bool Folder::exists(std::string_view name) const {
-    std::error_code ignored;
-    return fs::exists(path_ / name, ignored);
+    return fs::exists(placeOf(path_ / name));
 }
 
 std::vector<std::string> Folder::list() const {
@@ -96,30 +145,41 @@ std::vector<std::string> Folder::list() const {
 }
 
 std::uintmax_t Folder::size(std::string_view name) const {
-    std::error_code error;
-    const auto bytes = fs::file_size(path_ / name, error);
-    return error ? 0 : bytes;
+    struct stat facts {};
+    if (::lstat((path_ / name).c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return 0;
+    return facts.st_size;
 }
 
 std::optional<std::string> Folder::read(std::string_view name) const {
     if (!exists(name)) return std::nullopt;
-    const auto bytes = size(name);
-    if (bytes > largestFile) {
+    const OpenFile in(path_ / name, O_RDONLY | O_NOFOLLOW);
+    const auto bytes = in.regularSize();
+    if (bytes && *bytes > largestFile) {
         errno = EFBIG;
-    } else if (std::string text(bytes, '\0'); OpenFile(path_ / name, O_RDONLY).read(text)) {
+    } else if (std::string text(bytes.value_or(0), '\0'); bytes && in.read(text)) {
         return text;
     }
     fail("read", path_ / name);
     return std::nullopt;
 }
 
-bool Folder::write(std::string_view name, std::string_view content) const {
-    const auto file = path_ / name;
-    // The process id keeps two copies of the app from writing into each other's draft.
-    const auto draft = draftOf(file);
-    makeFolderOf(file);
-    const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!out.write(content) || !out.sync() || ::rename(draft.c_str(), file.c_str()) != 0) {
+Folder::Draft::Draft(fs::path folder, std::string name, fs::path draft)
+    : folder_(std::move(folder)), name_(std::move(name)), draft_(std::move(draft)) {}
+
+Folder::Draft::Draft(Draft&& other) noexcept
+    : folder_(std::move(other.folder_)),
+      name_(std::move(other.name_)),
+      draft_(std::exchange(other.draft_, {})) {}
+
+Folder::Draft::~Draft() {
+    if (!draft_.empty()) ::unlink(draft_.c_str());
+}
+
+bool Folder::Draft::commit() {
+    const auto draft = std::exchange(draft_, {});
+    const auto file = folder_ / name_;
+    if (draft.empty()) return false;
+    if (!Folder(folder_).clearPlaceOf(name_) || ::rename(draft.c_str(), file.c_str()) != 0) {
         fail("write", file);
         ::unlink(draft.c_str());
         return false;
@@ -128,15 +188,42 @@ bool Folder::write(std::string_view name, std::string_view content) const {
     return true;
 }
 
+std::optional<Folder::Draft> Folder::draft(std::string_view name, std::string_view content) const {
+    const auto file = path_ / name;
+    // The process id keeps two copies of the app from writing into each other's draft.
+    const auto draft = draftOf(file);
+    makeFolderOf(file);
+    // One of the same name is from a copy of the app that has gone; a new one is never a link.
+    ::unlink(draft.c_str());
+    const OpenFile out(draft, O_WRONLY | O_CREAT | O_EXCL);
+    if (!out.write(content) || !out.sync()) {
+        fail("write", file);
+        ::unlink(draft.c_str());
+        return std::nullopt;
+    }
+    return Draft(path_, std::string(name), draft);
+}
+
+bool Folder::write(std::string_view name, std::string_view content) const {
+    auto written = draft(name, content);
+    return written && written->commit();
+}
+
 bool Folder::appendLine(std::string_view name, std::string_view line) const {
     const auto file = path_ / name;
     makeFolderOf(file);
-    const auto end = size(name);
-    const OpenFile out(file, O_RDWR | O_CREAT | O_APPEND);
-    std::string last = "\n";
-    if (end > 0) out.read(last, end - 1);
-    const auto text = fmt::format("{}{}\n", last == "\n" ? "" : "\n", line);
-    return (out.write(text) && out.sync()) || fail("write", file);
+    if (!clearPlaceOf(name)) return false;
+    const OpenFile out(file, O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW);
+    const auto length = out.regularSize();
+    if (!length) return fail("write", file);
+    // Nothing may ever be read as part of a line that was never finished.
+    const auto whole = out.endOfWholeLines(*length);
+    if (whole != *length && !out.truncate(whole)) return fail("write", file);
+    if (out.write(fmt::format("{}\n", line)) && out.sync()) return true;
+    const int reason = errno;
+    if (out.truncate(whole)) out.sync();
+    errno = reason;
+    return fail("write", file);
 }
 
 bool Folder::rename(std::string_view name, std::string_view newName) const {
@@ -159,6 +246,12 @@ void Folder::removeAbandonedDrafts() const {
             if (::unlink(entry->path().c_str()) != 0) fail("remove", entry->path());
         }
     }
+}
+
+bool Folder::clearPlaceOf(std::string_view name) const {
+    const auto place = placeOf(path_ / name);
+    if (!fs::exists(place) || fs::is_regular_file(place)) return true;
+    return setAside(name, fs::is_symlink(place) ? "it is a link" : "it is not a regular file");
 }
 
 bool Folder::setAside(std::string_view name, std::string_view reason) const {

@@ -1,5 +1,8 @@
 // Whole files in one folder, which is made when first written to. Nothing here throws: a failure
 // is logged and reported. It holds no state, so any thread may use it.
+//
+// It reads and writes only regular files, and never follows a symbolic link: whatever else stands
+// in a file's place is unreadable, and a write sets it aside first.
 #pragma once
 
 #include <filesystem>
@@ -14,7 +17,11 @@ class Folder {
 public:
     explicit Folder(std::filesystem::path path) : path_(std::move(path)) {}
 
+    // A folder inside this one. Whatever stands in its place that is not a folder is set aside.
+    Folder subfolder(std::string_view name) const;
+
     const std::filesystem::path& path() const { return path_; }
+    // Also true for a link or anything else that stands there.
     bool exists(std::string_view name) const;
     // The names of what it holds, sorted.
     std::vector<std::string> list() const;
@@ -23,9 +30,31 @@ public:
 
     // None when the file is missing, cannot be read, or is far larger than any that we write.
     std::optional<std::string> read(std::string_view name) const;
+
+    // A whole new content, on the disk beside the file and not yet in its place. One that is never
+    // put there is removed.
+    class Draft {
+    public:
+        Draft(Draft&& other) noexcept;
+        Draft& operator=(Draft&&) = delete;
+        ~Draft();
+        // Replaces the file at once. This needs no room on the disk.
+        bool commit();
+
+    private:
+        friend class Folder;
+        Draft(std::filesystem::path folder, std::string name, std::filesystem::path draft);
+
+        std::filesystem::path folder_;
+        std::string name_;
+        std::filesystem::path draft_;
+    };
+    // None when it cannot be written, as on a full disk; the file is untouched either way.
+    std::optional<Draft> draft(std::string_view name, std::string_view content) const;
     // All or nothing, and on the disk when it returns: a power cut leaves the old or the new file.
     bool write(std::string_view name, std::string_view content) const;
-    // Adds one line, on the disk when it returns. A last line that was cut short is ended first.
+    // Adds one line, on the disk when it returns. A line that cannot be written whole, for want of
+    // room or because the power went, is cut off again, at once or by the next call.
     bool appendLine(std::string_view name, std::string_view line) const;
 
     bool rename(std::string_view name, std::string_view newName) const;
@@ -37,6 +66,9 @@ public:
     bool setAside(std::string_view name, std::string_view reason) const;
 
 private:
+    // Sets aside a link or anything else that is not a regular file in the place of `name`.
+    bool clearPlaceOf(std::string_view name) const;
+
     std::filesystem::path path_;
 };
 

@@ -13,7 +13,7 @@ namespace Nimbrook {
 namespace {
 
 void require(bool condition, std::string_view key, std::string_view expected) {
-    if (!condition) throw std::runtime_error(fmt::format("\"{}\" must be {}", key, expected));
+    if (!condition) throw std::runtime_error(fmt::format("{:?} must be {}", key, expected));
 }
 
 std::string readText(std::string_view key, const Json& value) {
@@ -55,7 +55,7 @@ InstallationSettings parse(std::string_view text, const std::filesystem::path& f
         } else if (key == "songIds") {
             settings.songIds = readIds(key, value);
         } else {
-            Log::error("{}: the unknown setting \"{}\" is ignored", file.string(), key);
+            Log::error("{}: the unknown setting {:?} is ignored", file.string(), key);
         }
     }
     return settings;

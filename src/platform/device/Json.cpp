@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace Nimbrook {
 namespace {
@@ -52,6 +53,14 @@ Json parseJson(std::string_view text, std::string* fault) {
     } catch (const Json::exception&) {
         return refuse("it holds a number that is out of range");
     }
+}
+
+std::optional<std::int64_t> integerOf(const Json& value) {
+    if (value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>())) {
+        return std::nullopt;
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    return value.get<std::int64_t>();
 }
 
 std::string printJson(const Json& value) {

@@ -1,7 +1,9 @@
 // Reading and writing JSON that comes from, or goes to, the world outside. Neither throws.
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,9 @@ using Json = nlohmann::ordered_json;
 // Text that is not JSON, or is absurdly deep or wide, gives a value that `is_discarded()`, and the
 // reason in `fault`. The reason never quotes the text, which may hold a secret.
 Json parseJson(std::string_view text, std::string* fault = nullptr);
+
+// A whole number that a signed 64-bit integer holds, or none; larger ones are not wrapped.
+std::optional<std::int64_t> integerOf(const Json& value);
 
 // On one line. Bytes that are not UTF-8 are replaced.
 std::string printJson(const Json& value);

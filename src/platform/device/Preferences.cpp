@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/base/Log.h"
 #include "platform/device/Json.h"
 
 namespace Nimbrook {
@@ -35,8 +36,8 @@ bool Preferences::load(std::string& fault) {
     for (const auto& [key, value] : document.items()) {
         if (value.is_string()) {
             values_[key] = value.get<std::string>();
-        } else if (value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>())) {
-            values_[key] = value.get<int>();
+        } else if (const auto number = integerOf(value); number && std::in_range<int>(*number)) {
+            values_[key] = static_cast<int>(*number);
         } else {
             return false;
         }
@@ -53,6 +54,17 @@ const T* Preferences::find(std::string_view key) const {
 int Preferences::getInt(std::string_view key, int fallback) const {
     const auto* value = find<int>(key);
     return value ? *value : fallback;
+}
+
+int Preferences::getInt(std::string_view key, int fallback, int lowest, int highest) const {
+    const auto* value = find<int>(key);
+    if (!value) return fallback;
+    if (*value >= lowest && *value <= highest) return *value;
+    if (reported_.emplace(key).second) {
+        Log::error("the preference {:?} holds {}, not one of {} to {}: {} is used", key, *value,
+                   lowest, highest, fallback);
+    }
+    return fallback;
 }
 
 std::string Preferences::getString(std::string_view key, std::string_view fallback) const {

@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,6 +21,9 @@ public:
 
     // A key that is unset, or holds the other kind of value, gives the fallback.
     int getInt(std::string_view key, int fallback = 0) const;
+    // For a count or an index: a value outside lowest..highest is as corrupt as one of the other
+    // kind, and gives the fallback. It is logged once.
+    int getInt(std::string_view key, int fallback, int lowest, int highest) const;
     std::string getString(std::string_view key, std::string_view fallback = "") const;
     void setInt(std::string_view key, int value);
     void setString(std::string_view key, std::string_view value);
@@ -45,6 +49,7 @@ private:
 
     Folder folder_;
     std::map<std::string, Value, std::less<>> values_;
+    mutable std::set<std::string, std::less<>> reported_;
     bool changed_ = false;
     bool maySave_ = true;
     float secondsToRetry_ = 0;

@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <string_view>
 
 namespace Nimbrook::Url {
 namespace {
@@ -19,14 +20,25 @@ std::string part(const std::string& url, CURLUPart which) {
     return std::unique_ptr<char, decltype(&curl_free)>(text, &curl_free).get();
 }
 
+// Written out in full, as the player needs it: the parser alone also takes forms such as
+// "HTTP://host" and "http:/path", which the player cannot open as addresses, or opens as files.
+bool hasForm(const std::string& url, std::string_view scheme) {
+    const std::string_view text(url);
+    if (!text.starts_with(scheme)) return false;
+    const auto rest = text.substr(scheme.size());
+    // The parser would take a host from "https:///host" too.
+    return rest.starts_with("://") && !rest.starts_with(":///") &&
+           part(url, CURLUPART_SCHEME) == scheme && !part(url, CURLUPART_HOST).empty();
+}
+
 }  // namespace
 
 bool isWeb(const std::string& url) {
-    return isHttps(url) || part(url, CURLUPART_SCHEME) == "http";
+    return isHttps(url) || hasForm(url, "http");
 }
 
 bool isHttps(const std::string& url) {
-    return part(url, CURLUPART_SCHEME) == "https";
+    return hasForm(url, "https");
 }
 
 bool isLoopback(const std::string& url) {

@@ -5,7 +5,7 @@
 
 namespace Nimbrook::Url {
 
-// A well-formed http or https address.
+// A well-formed absolute http or https address with a host, in lower case as players take it.
 bool isWeb(const std::string& url);
 bool isHttps(const std::string& url);
 // A web address on this machine, which needs no network.

@@ -109,4 +109,8 @@ std::vector<std::string> Engine::takeStartedSounds() {
     return services_->mixer.takeStarted();
 }
 
+std::vector<std::string> Engine::soundingNow() const {
+    return services_->mixer.sounding();
+}
+
 }  // namespace Nimbrook

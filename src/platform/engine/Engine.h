@@ -40,6 +40,7 @@ public:
     // Whether the last frame waited for something outside the app, see `Time::keepPace`.
     bool waitsForTheWorld() const;
     std::vector<std::string> takeStartedSounds();
+    std::vector<std::string> soundingNow() const;
 
 private:
     void changeScene();

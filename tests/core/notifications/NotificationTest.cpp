@@ -97,6 +97,12 @@ TEST_F(Notification, OpensItsGameEvenOverAnEndScreen) {
     EXPECT_EQ(hub().activeSectionLevel1, "btnGameSnakeAndLadder");
     EXPECT_FALSE(hub().endScreen->isActive());
     EXPECT_FALSE(hub().paused);
+    for (const char* line : {"the notification type is : game", "onNavigate!!!",
+                             "sectionType = game", "contentIndex = 1", "setActiveSection!!!",
+                             "applyGameClicked!", "gameName = btnGameSnakeAndLadder",
+                             "applyClickedAfterDelay!!!", "sceneName = Snake&LadderGame"}) {
+        EXPECT_TRUE(visit.logged(line)) << line;
+    }
 }
 
 }  // namespace

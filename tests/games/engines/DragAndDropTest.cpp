@@ -1,4 +1,6 @@
 // Drag and drop on the bare runtime: a small street of two targets and the engine that judges.
+#include "core/Scenes.h"
+#include "core/sound/Speech.h"
 #include "games/engines/DragNDropEngine.h"
 #include "games/engines/MatchingAnalyticsTracker.h"
 #include "games/engines/PuzzleManager.h"
@@ -90,6 +92,25 @@ TEST(Draggable, GoesHomeAfterAnyReleaseThatNothingTook) {
         EXPECT_LT(glm::distance(visit["loose"].position(), home), 1e-3f) << over;
         visit.wait(0.2f);
     }
+}
+
+}  // namespace
+}  // namespace Nimbrook
+
+namespace Nimbrook {
+namespace {
+
+// The pick-up sounds beside the intro, which goes on to its end.
+TEST(DragNDropEngine, APickUpLeavesTheIntroSpeaking) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::MATCHING_GAME_JOBS);
+    ASSERT_TRUE(visit.hears("jobs/intro-girl", 2));
+    ASSERT_TRUE(visit.canTouch("chef-tool", 3));
+    visit.forgetSounds();
+    visit.down("chef-tool");
+    EXPECT_TRUE(visit.hears("fx/pick-up", 0.2f));
+    EXPECT_EQ(speech().saying(), AudioClip("jobs/intro-girl"));
+    visit.up();
 }
 
 }  // namespace

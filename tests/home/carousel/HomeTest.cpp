@@ -1,5 +1,6 @@
 #include "home/HomeVisit.h"
 #include "home/carousel/VoSfxHomeManager.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/device/Preferences.h"
 #include "support/Reported.h"
 
@@ -84,6 +85,22 @@ TEST(Home, SwipesAndArrowsStepAndReadNamesATapLeavesAndReturnCentresItWithoutInt
     // A return visit waits for the first press before anything is read.
     visit.wait(10);
     EXPECT_FALSE(visit.hears("home/"));
+}
+
+TEST(Home, AStepPutsTheLeavingSectionBackAtRestAndARestCountsTheAngleAfresh) {
+    HomeVisit visit(Child::girl);
+    visit.arriveHome();
+    auto& leaving = visit.carousel().activeButton();
+    const auto& figure = *leaving.getInChildren<Skeleton>(Search::includeInactive);
+    // To the left from the last section: on to the first, a whole turn on.
+    visit.drag(visit.middle, visit.middle - visit.swipe);
+    visit.wait(1);
+    EXPECT_NE(&visit.carousel().activeButton(), &leaving);
+    EXPECT_EQ(figure.currentAnimation(), "Defult");
+    EXPECT_EQ(figure.timeScale, 0) << "and still";
+    EXPECT_FLOAT_EQ(visit.carousel().restAngle(), 360);
+    visit.wait(20);
+    EXPECT_FLOAT_EQ(visit.carousel().restAngle(), 0);
 }
 
 TEST(Home, TheParentsGateOpensAndClosingItLeavesTheWheelUsable) {

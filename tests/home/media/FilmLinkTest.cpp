@@ -89,6 +89,12 @@ TEST(FilmLinks, EveryFaultyAnswerIsAFailure) {
          {.body = oneFile({{"quality", "hd"}, {"height", 720}, {"link", "file:///etc/hosts"}})}},
         {"another protocol",
          {.body = oneFile({{"quality", "hd"}, {"height", 720}, {"link", "rtmp://a/b"}})}},
+        {"a path behind a scheme",
+         {.body = oneFile({{"quality", "hd"}, {"height", 720}, {"link", "http:/../../a.mp4"}})}},
+        {"a scheme the player cannot open",
+         {.body = oneFile({{"quality", "hd"}, {"height", 720}, {"link", "HTTP://a/b.mp4"}})}},
+        {"no host",
+         {.body = oneFile({{"quality", "hd"}, {"height", 720}, {"link", "https:///b"}})}},
     };
     TestServer server;
     LinkVisit screen(server.url());
@@ -98,6 +104,7 @@ TEST(FilmLinks, EveryFaultyAnswerIsAFailure) {
     }
     EXPECT_EQ(screen.resolve("7/../../admin"), "");
     EXPECT_EQ(server.requests().size(), answers.size());
+    EXPECT_TRUE(screen.visit.logged("a file whose link is not an http or https address"));
 }
 
 TEST(FilmLinks, AServiceThatNeverAnswersIsGivenUpOn) {

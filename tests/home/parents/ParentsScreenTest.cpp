@@ -1,6 +1,7 @@
 // The parents' corner: the wall of episodes, and each episode's card with its tip.
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "core/sound/Speech.h"
 #include "home/parents/ButtonSectionParentsController.h"
 #include "home/parents/DetailsParentsController.h"
 #include "home/parents/ParentsTrackers.h"
@@ -100,16 +101,17 @@ TEST(ParentsScreen, AnEpisodesCardShowsItsTipAtTheTopAndReadsItAfterTwoSeconds) 
 }
 
 TEST(ParentsScreen, MuteStopsTheTipAndTheChoiceStaysForTheNextCard) {
+    const auto sayingTip = [] { return speech().saying().name().starts_with("parent-tips/"); };
     ParentsVisit visit;
     visit.openCard("btnEpisode7");
     visit.wait(1.5f);
-    EXPECT_TRUE(visit.card().audioSourceVO->isPlaying());
+    EXPECT_TRUE(sayingTip());
     visit.tap("btnListen");
-    EXPECT_FALSE(visit.card().audioSourceVO->isPlaying());
+    EXPECT_FALSE(sayingTip());
     EXPECT_TRUE(visit.canTouch("btnMute"));
     EXPECT_FALSE(visit.sees("btnListen"));
     visit.tap("btnMute");
-    EXPECT_TRUE(visit.card().audioSourceVO->isPlaying());
+    EXPECT_TRUE(sayingTip());
     visit.tap("btnListen");
     visit.tap("btnClose");
     visit.wait(1);

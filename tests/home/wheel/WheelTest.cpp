@@ -142,6 +142,13 @@ TEST(Wheel, ArrowsStepTheWayTheirSwipesWouldAndWrap) {
 
 TEST(Wheel, DropsAPressUnderWayWhileInputIsRefused) {
     WheelVisit wheel(6);
+    const Vec2 arrowHome = wheel.visit["btnNext"].localPosition;
+    wheel->listening = false;
+    wheel.visit.tap("btnNext");
+    wheel.visit.wait(0.1f);
+    EXPECT_EQ(wheel.visit["btnNext"].localPosition, arrowHome)
+        << "an arrow that does nothing stays";
+    wheel->listening = true;
     wheel.visit.down(middle);
     wheel.visit.slide(middle - longDrag, 0.2f);
     wheel->listening = false;

@@ -20,10 +20,16 @@ TEST(Mixer, TimesAVoiceThroughItsDelayPausesAndPitch) {
     mixer.advance(0.4f);
     EXPECT_TRUE(mixer.isPlaying(voice));
     EXPECT_THAT(mixer.takeStarted(), IsEmpty());
+    EXPECT_THAT(mixer.sounding(), IsEmpty());
     mixer.advance(0.2f);
     EXPECT_THAT(mixer.takeStarted(), ElementsAre("fx/win"));
+    EXPECT_THAT(mixer.sounding(), ElementsAre("fx/win"));
+    mixer.setVolume(voice, 0);
+    EXPECT_THAT(mixer.sounding(), IsEmpty());
+    mixer.setVolume(voice, 1);
 
     mixer.setPaused(voice, true);
+    EXPECT_THAT(mixer.sounding(), IsEmpty());
     mixer.setAllPaused(true);
     mixer.setAllPaused(false);
     mixer.advance(100);

@@ -1,12 +1,12 @@
 #include "platform/device/Device.h"
 
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <thread>
 
+#include "support/FullDisk.h"
 #include "support/LogLines.h"
 #include "support/TemporaryFolder.h"
 
@@ -63,7 +63,8 @@ TEST_F(DeviceTest, SetsEachCorruptPreferenceFileAside) {
     int number = 0;
     for (const std::string& text :
          {std::string(R"({"a":1,"b)"), std::string(R"({"a":1,"b":[]})"), std::string(),
-          std::string(R"({"a":1e999})"), std::string(100'000, '[')}) {
+          std::string(R"({"a":1e999})"), std::string(100'000, '['),
+          std::string(R"({"a":18446744073709551615})"), std::string(R"({"a":2147483648})")}) {
         folder.write("preferences.json", text);
         restart();
         EXPECT_FALSE(prefs().has("a"));
@@ -71,6 +72,21 @@ TEST_F(DeviceTest, SetsEachCorruptPreferenceFileAside) {
         EXPECT_EQ(folder.read(aside), text);
         EXPECT_THAT(log.all(), Contains(HasSubstr(aside)));
     }
+}
+
+TEST_F(DeviceTest, ACountOrIndexOutsideItsRangeIsAsCorruptAsOneOfTheWrongKind) {
+    folder.write("preferences.json",
+                 R"({"count":2147483647,"index":-2147483648,"profiles":4,"name":"x"})");
+    restart();
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(prefs().getInt("count", 0, 0, 4), 0);
+        EXPECT_EQ(prefs().getInt("index", 1, 1, 4), 1);
+        EXPECT_EQ(prefs().getInt("profiles", 0, 0, 4), 4);
+        EXPECT_EQ(prefs().getInt("name", 1, 1, 4), 1);
+        EXPECT_EQ(prefs().getInt("unset", 1, 1, 4), 1);
+    }
+    EXPECT_THAT(log.all(), ElementsAre(HasSubstr(R"("count" holds 2147483647)"),
+                                       HasSubstr(R"("index" holds -2147483648)")));
 }
 
 // A copy of the app that was killed mid-write leaves its draft; the next start removes it, but not
@@ -104,26 +120,6 @@ TEST_F(DeviceTest, PlaysOnWithAnUnwritableFolderAndSavesOnceItCan) {
     EXPECT_EQ(prefs().getInt("stars"), 5);
 }
 
-// A full disk, as the process sees it: no file may grow past a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &roomy_);
-        rlimit tiny = roomy_;
-        tiny.rlim_cur = 8;
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &roomy_);
-        std::signal(SIGXFSZ, signal_);
-    }
-
-private:
-    rlimit roomy_{};
-    void (*signal_)(int);
-};
-
 TEST_F(DeviceTest, PlaysOnWithAFullDiskAndSavesOnceThereIsRoom) {
     restart();
     prefs().setString("stars", "five of them");
@@ -141,6 +137,68 @@ TEST_F(DeviceTest, PlaysOnWithAFullDiskAndSavesOnceThereIsRoom) {
     device().poll(30);
     restart();
     EXPECT_EQ(prefs().getString("stars"), "five of them");
+}
+
+TEST_F(DeviceTest, ALineThatCannotBeWrittenWholeIsCutOffAgain) {
+    restart();
+    const auto& files = device().files();
+    // The power went while the second line was written.
+    folder.write("events.jsonl", "{\"a\":1}\n{\"cut sh");
+    {
+        const FullDisk full(24);
+        EXPECT_FALSE(files.appendLine("events.jsonl", std::string(40, 'x')));
+        EXPECT_EQ(folder.read("events.jsonl"), "{\"a\":1}\n");
+    }
+    EXPECT_TRUE(files.appendLine("events.jsonl", "{\"b\":2}"));
+    EXPECT_EQ(folder.read("events.jsonl"), "{\"a\":1}\n{\"b\":2}\n");
+    EXPECT_THAT(log.all(), ElementsAre(HasSubstr("cannot write")));
+}
+
+// Whatever has been put in the place of one of its files, the app writes only regular files of its
+// own, and never anything outside its folder.
+TEST_F(DeviceTest, SetsAsideALinkOrAnythingElseInThePlaceOfAFile) {
+    namespace fs = std::filesystem;
+    const auto outside = folder.write("outside/secret", "theirs");
+    const auto data = folder.path() / "data";
+    fs::create_directories(data);
+    fs::create_symlink(outside, data / "preferences.json");
+    restart("data");
+    EXPECT_FALSE(prefs().has("a"));
+    prefs().setInt("a", 1);
+    restart("data");
+    EXPECT_EQ(prefs().getInt("a"), 1);
+
+    const auto& files = device().files();
+    fs::create_symlink(outside, data / "events.jsonl");
+    fs::create_symlink(folder.path() / "nowhere", data / "dangling.jsonl");
+    fs::create_symlink(outside, data / "Game.json");
+    fs::create_symlink(outside.parent_path(), data / "outbox");
+    ASSERT_EQ(mkfifo((data / "pipe.jsonl").c_str(), 0600), 0);
+    EXPECT_EQ(files.read("Game.json"), std::nullopt);
+    EXPECT_TRUE(files.appendLine("events.jsonl", "{}"));
+    EXPECT_TRUE(files.appendLine("dangling.jsonl", "{}"));
+    EXPECT_TRUE(files.appendLine("pipe.jsonl", "{}"));
+    EXPECT_TRUE(files.write("Game.json", "[]"));
+    EXPECT_TRUE(files.subfolder("outbox").appendLine("1.jsonl", "{}"));
+
+    EXPECT_EQ(folder.read("outside/secret"), "theirs");
+    EXPECT_THAT(Folder(outside.parent_path()).list(), ElementsAre("secret"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "nowhere")));
+    for (const std::string name :
+         {"preferences.json", "events.jsonl", "dangling.jsonl", "pipe.jsonl", "Game.json"}) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / name))) << name;
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(data / (name + ".unreadable-1"))))
+            << name;
+    }
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(data / "outbox")));
+    EXPECT_THAT(log.all(),
+                Contains(HasSubstr("pipe.jsonl.unreadable-1: it is not a regular file")));
+    EXPECT_EQ(std::ranges::count_if(log.all(),
+                                    [](const auto& line) {
+                                        return line.find("set aside") != line.npos &&
+                                               line.ends_with("it is a link");
+                                    }),
+              4);
 }
 
 TEST_F(DeviceTest, ReadsTheInstallationsSettings) {
@@ -171,6 +229,13 @@ TEST_F(DeviceTest, NamesTheFaultOfMalformedSettingsButNeverTheToken) {
         EXPECT_THAT(lines.all(), ElementsAre(AllOf(HasSubstr("installation.json"), HasSubstr(fault),
                                                    Not(HasSubstr("secret")))));
     }
+}
+
+TEST_F(DeviceTest, AnUnknownSettingIsNamedOnOneLineWhateverItHolds) {
+    folder.write("installation.json", R"({"a\u0000b": 1, "x\nerror: a forged line\"": 2})");
+    restart();
+    EXPECT_THAT(log.all(), ElementsAre(HasSubstr(R"(setting "a\x00b" is ignored)"),
+                                       HasSubstr(R"(setting "x\nerror: a forged line\"" is)")));
 }
 
 TEST_F(DeviceTest, TheGalleryNumbersPicturesOfTheSameName) {

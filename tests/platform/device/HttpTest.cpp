@@ -1,5 +1,7 @@
 #include "platform/device/Http.h"
 
+#include "platform/device/Url.h"
+
 #include <thread>
 
 #include "support/TestServer.h"
@@ -23,6 +25,34 @@ struct HttpTest : testing::Test {
     Tracked owner;
     std::optional<Http> http{std::in_place};
 };
+
+// Only what a player or a request takes as a web address, never as a path on this machine.
+TEST(WebAddresses, AreAbsoluteHttpOrHttpsWithAHost) {
+    struct Case {
+        std::string url;
+        bool isWeb, isHttps, isLoopback;
+    };
+    const Case cases[] = {
+        {"https://films.example/a.mp4", true, true, false},
+        {"http://films.example:8080/a.mp4?x=1", true, false, false},
+        {"http://127.0.0.1:9/a", true, false, true},
+        {"http:/../../films/x.mp4", false, false, false},
+        {"http:films/x.mp4", false, false, false},
+        {"HTTP://films.example/a.mp4", false, false, false},
+        {"Https://films.example/a.mp4", false, false, false},
+        {"http:///films/x.mp4", false, false, false},
+        {"https://", false, false, false},
+        {"//films.example/a.mp4", false, false, false},
+        {" https://films.example/a.mp4", false, false, false},
+        {"file:///etc/passwd", false, false, false},
+        {std::string("https://films.example/\0a", 24), false, false, false},
+    };
+    for (const auto& [url, isWeb, isHttps, isLoopback] : cases) {
+        EXPECT_EQ(Url::isWeb(url), isWeb) << url;
+        EXPECT_EQ(Url::isHttps(url), isHttps) << url;
+        EXPECT_EQ(Url::isLoopback(url), isLoopback) << url;
+    }
+}
 
 TEST_F(HttpTest, GetsAndPosts) {
     server.answer("/a", {.body = "hello"});

@@ -29,6 +29,7 @@ void CleaningDroppable::OnCollisionEntered(const Collision& collision) {
     if (!item || item->checkedItem || !cleaningRoom_) return;
     if (lists(setup_.rejectedIds, item->itemId)) {
         Log::info("this item can't be placed here");
+        cleaningRoom_->refused();
         if (!cleaningRoom_->negativeIsPlaying) {
             startRoutine(cleaningRoom_->PlayNegativeFeedbackSfx());
         }

@@ -1,6 +1,7 @@
 #include "games/learning/cleaning/CleaningItem.h"
 
 #include "core/AppManager.h"
+#include "core/sound/Effects.h"
 #include "games/learning/cleaning/CleaningRoomAnalyticsTracker.h"
 #include "games/learning/cleaning/CleaningRoomController.h"
 #include "platform/Runtime.h"
@@ -103,7 +104,7 @@ void CleaningItem::ResetRotation(bool zeroRot) {
 }
 
 void CleaningItem::PlaySfx(const AudioClip& clip) {
-    if (AppManager::instance && !hub().sfxMute && clip) Audio::playOnce(clip);
+    playEffect(clip);
 }
 
 }  // namespace Nimbrook

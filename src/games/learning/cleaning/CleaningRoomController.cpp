@@ -1,6 +1,7 @@
 #include "games/learning/cleaning/CleaningRoomController.h"
 
 #include "core/AppManager.h"
+#include "core/sound/Speech.h"
 #include "games/learning/cleaning/CleaningDroppable.h"
 #include "games/learning/cleaning/CleaningItem.h"
 #include "games/learning/cleaning/CleaningRoomAnalyticsTracker.h"
@@ -29,7 +30,6 @@ float innerFace(const Handle<Object>& wall, bool left) {
 }  // namespace
 
 void CleaningRoomController::OnCreated() {
-    audioSource_ = object().add<AudioSource>();
     const auto toEdge = [](const Handle<Object>& wall, float viewportX) {
         if (!wall) return;
         const Vec2 screen = camera().worldToScreen(wall->position());
@@ -52,10 +52,10 @@ void CleaningRoomController::OnStarted() {
 }
 
 Routine CleaningRoomController::playIntro() {
-    audioSource_->play(setup_.introNarration);
+    speech().say(setup_.introNarration, Turn::interrupt, object());
     co_await seconds(setup_.introNarration.length());
     const auto& line = gender_ == 1 ? setup_.narrations.girl : setup_.narrations.boy;
-    audioSource_->play(line);
+    speech().say(line, Turn::interrupt, object());
     co_await seconds(line.length());
     if (!AppManager::instance || hub().getTutorialSeen() || handDismissed_) co_return;
     const auto hand = setup_.handTutorial;
@@ -117,15 +117,13 @@ void CleaningRoomController::PlayFeedbackSfx() {
         } while (index == lastPlayedfeedbackSfx_);
     }
     lastPlayedfeedbackSfx_ = index;
-    if (AppManager::instance && !hub().sfxMute) {
-        audioSource_->play(setup_.positiveFeedback[static_cast<std::size_t>(index)]);
-    }
+    speech().say(setup_.positiveFeedback[static_cast<std::size_t>(index)], Turn::interrupt,
+                 object(), {.isFeedback = true});
 }
 
 Routine CleaningRoomController::PlayNegativeFeedbackSfx() {
-    if (AppManager::instance && hub().sfxMute) co_return;
     const auto& line = gender_ == 1 ? setup_.negativeFeedback.girl : setup_.negativeFeedback.boy;
-    audioSource_->play(line);
+    if (!speech().say(line, Turn::interrupt, object(), {.isFeedback = true})) co_return;
     negativeIsPlaying = true;
     Log::info("PlayNegativeFeedbackSfx ");
     co_await seconds(line.length());
@@ -137,7 +135,7 @@ void CleaningRoomController::DecrementCorrect() {
 }
 
 void CleaningRoomController::StopNarrationAudio() {
-    if (audioSource_) audioSource_->stop();
+    speech().hush(object());
 }
 
 void CleaningRoomController::CheckGameCompleted() {
@@ -147,6 +145,7 @@ void CleaningRoomController::CheckGameCompleted() {
 }
 
 void CleaningRoomController::onTidied() {
+    tidied();
     if (holdingItem || gameCompleted) return;
     check_.stop();
     inProgress = false;
@@ -165,7 +164,7 @@ Routine CleaningRoomController::checkRoom() {
         }
         gameCompleted = true;
         const auto& ending = setup_.endingNarration.clip();
-        audioSource_->play(ending);
+        speech().say(ending, Turn::interrupt, object());
         co_await seconds(ending.length());
         if (AppManager::instance) {
             hub().endGame(true, endScreenDelay);

@@ -6,6 +6,7 @@
 
 #include "core/sound/GenderedClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Callback.h"
 #include "platform/scene/Object.h"
 
 namespace Nimbrook {
@@ -32,6 +33,9 @@ public:
     };
 
     explicit CleaningRoomController(Setup setup) : setup_(std::move(setup)) {}
+
+    // Called at once, for whoever lives in the room to answer the child.
+    Event<> tidied, refused;
 
     bool holdingItem = false;
     bool gameCompleted = false;
@@ -65,7 +69,6 @@ private:
     Routine checkRoom();
 
     Setup setup_;
-    Handle<AudioSource> audioSource_;
     std::vector<Handle<CleaningItem>> draggableItems_;
     std::vector<Handle<CleaningDroppable>> droppables_;
     std::vector<int> reservedDraggables_;

@@ -2,6 +2,7 @@
 // on the shelf, in the toy chest, in the laundry basket or on the shoe rack.
 #include "analytics/AnalyticsNames.h"
 #include "core/helpers/AspectRatioManager.h"
+#include "core/motion/Resident.h"
 #include "core/sound/SceneMusic.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/learning/LearningScenes.h"
@@ -26,28 +27,58 @@ constexpr int insideOrder = 2;
 constexpr int frontOrder = 3;
 constexpr int thingOrder = 6;
 
-// Where the furniture stands against the wall, and the top of the floor that things lie on.
+// Where the furniture stands against the wall, and the floor under the mess.
 constexpr float furnitureBase = -2.05f;
-constexpr float floorTop = -4.4f;
-constexpr float thingSize = 1.25f;
-constexpr float thingSpacing = 1.3f;
+constexpr float floorTop = -4.95f;
+// A drop area begins a little above the floor, so that a thing that lies in front of it on the
+// floor does not touch it, and reaches as far above the furniture.
+constexpr float areaLift = 0.55f;
+// The mess lies in two bands of the floor, the near one in front of the far one.
+constexpr float nearLine = -4.9f, farLine = -3.06f;
+constexpr int farOrder = 5;
+constexpr int shadowOrder = 4;
+// Within the thing's own square, so that it never reaches below the thing.
+constexpr Vec2 shadowAt{0, -0.42f};
+constexpr float shadowScale = 0.55f;
+constexpr float ledgeMargin = 0.3f;
+// Rough enough that a thing lying turned does not creep along it.
+constexpr float ledgeFriction = 1;
 constexpr float wallThickness = 0.4f;
 constexpr float handScale = 0.9f;
+// The cat watches from the windowsill, between the chest and the basket.
+constexpr Vec2 catAt{0, 0.2f};
+constexpr float catSize = 1.2f;
+constexpr int catOrder = 0;
 
 enum Id { greenBook, blueBook, orangeBook, teddy, robot, yoyo, shirt, socks, jeans, shoe, boot };
 constexpr int thingCount = 11;
 
+// Each thing of the mess: where it lies, how big it is and how it is turned. Those of the far band
+// are small enough to pass under the furniture's drop areas; none touches another.
 struct Thing {
     Id id;
     Picture picture;
+    float x;
+    bool far;
+    // Above its band's line.
+    float lift;
+    float size;
+    float turn;
 };
 
-// In the order in which they lie on the floor.
+// From left to right, near and far in turn.
 const Thing things[thingCount] = {
-    {greenBook, "prop/green-book"}, {teddy, "prop/teddy-bear"},   {socks, "prop/socks"},
-    {shoe, "prop/running-shoe"},    {blueBook, "prop/blue-book"}, {robot, "prop/robot"},
-    {jeans, "prop/jeans"},          {boot, "prop/hiking-boot"},   {orangeBook, "prop/orange-book"},
-    {shirt, "prop/t-shirt"},        {yoyo, "prop/yo-yo"},
+    {jeans, "prop/jeans", -6.2f, false, 0.25f, 1.55f, 14},
+    {greenBook, "prop/green-book", -4.85f, true, -0.1f, 1.28f, 8},
+    {teddy, "prop/teddy-bear", -3.75f, false, 0, 1.5f, 0},
+    {socks, "prop/socks", -2.35f, true, 0.05f, 1.3f, -8},
+    {robot, "prop/robot", -1, false, 0.12f, 1.42f, 5},
+    {yoyo, "prop/yo-yo", 0.3f, true, -0.05f, 1.28f, 0},
+    {shirt, "prop/t-shirt", 1.6f, false, 0.05f, 1.55f, -12},
+    {blueBook, "prop/blue-book", 2.75f, true, 0.08f, 1.28f, -6},
+    {boot, "prop/hiking-boot", 3.95f, false, 0.3f, 1.4f, 10},
+    {orangeBook, "prop/orange-book", 5.25f, true, -0.12f, 1.28f, 14},
+    {shoe, "prop/running-shoe", 6.4f, false, 0.12f, 1.3f, -18},
 };
 
 struct Tidy {
@@ -99,7 +130,7 @@ Object& addFurniture(Object& room, const Furniture& piece) {
     auto& area = room.child(piece.name)
                      .at(piece.x, furnitureBase)
                      .sprite("room/" + piece.name, furnitureOrder)
-                     .collider(piece.area, {0, piece.area.y / 2});
+                     .collider(piece.area, {0, areaLift + piece.area.y / 2});
     std::vector<Handle<Object>> pictures;
     std::vector<int> correct;
     for (const auto& tidy : piece.tidy) {
@@ -124,12 +155,30 @@ Object& addFurniture(Object& room, const Furniture& piece) {
     return area;
 }
 
-Object& addThing(Object& room, const Thing& thing, float x) {
+// The height of a square thing turned by that many degrees.
+float turnedHeight(float size, float degrees) {
+    const float angle = glm::radians(std::abs(degrees));
+    return size * (std::cos(angle) + std::sin(angle));
+}
+
+// The thing lies on a ledge of its own, which keeps it turned as it fell; the floor would set it
+// straight.
+Object& addThing(Object& room, const Thing& thing) {
+    const float line = (thing.far ? farLine : nearLine) + thing.lift;
+    const float height = turnedHeight(thing.size, thing.turn);
+    auto& ledge = room.child(fmt::format("ledge{}", static_cast<int>(thing.id))).at(thing.x, line);
+    ledge.add<Collider>(Collider::Setup{.size = {height + ledgeMargin, 0.1f},
+                                        .offset = {0, -0.05f},
+                                        .takesTouches = false,
+                                        .friction = ledgeFriction});
+    ledge.add<CleaningDroppable>({.boundariesCollider = true});
     auto& item = room.child(fmt::format("thing{}", static_cast<int>(thing.id)))
-                     .at(x, floorTop + thingSize / 2)
-                     .scaled(thingSize)
-                     .sprite(thing.picture, thingOrder)
+                     .at(thing.x, line + height / 2)
+                     .scaled(thing.size)
+                     .turned(thing.turn)
+                     .sprite(thing.picture, thing.far ? farOrder : thingOrder)
                      .collider();
+    item.child("shadow").at(shadowAt).scaled(shadowScale).sprite("ui/shadow", shadowOrder);
     item.add<Body>(Body::Setup{.fixedRotation = true});
     item.add<CleaningItem>({.itemId = thing.id, .clickSfx = "fx/pick-up"});
     return item;
@@ -141,7 +190,10 @@ void buildCleaningRoomScene(Object& scene) {
     const bool narrow =
         AspectRatioManager::GetCameraAspect() == AspectRatioManager::NarrowWidthResolution;
     camera().size = narrow ? cameraSizeAt4by3 : cameraSize;
-    scene.child("bedroom").scaled(backdropScale).sprite("room/bedroom", backdropOrder);
+    scene.child("bedroom")
+        .scaled(backdropScale)
+        .ordered(backdropOrder)
+        .add<Backdrop>("room/bedroom");
     scene.child("music").add<SceneMusic>(SceneMusic::Setup{.clip = "room/music"});
     addTracker<CleaningRoomAnalyticsTracker>(scene.child("analytics"), ScreenNames::CleaningRoom);
 
@@ -157,24 +209,33 @@ void buildCleaningRoomScene(Object& scene) {
         if (!shelf) shelf = area.find(fmt::format("tidy{}", static_cast<int>(greenBook)));
     }
     Handle<Object> firstBook;
-    for (int index = 0; index < thingCount; ++index) {
-        const float x = (index - (thingCount - 1) / 2.f) * thingSpacing;
-        auto& item = addThing(room, things[index], x);
-        if (things[index].id == greenBook) firstBook = item;
+    for (const auto& thing : things) {
+        auto& item = addThing(room, thing);
+        if (thing.id == greenBook) firstBook = item;
     }
+    auto& cat = room.child("cat").at(catAt).scaled(catSize).sprite("travel/cat", catOrder);
+    touchedOnItsInk(cat);
+    const Handle<Resident> resident(&cat.add<Resident>(Resident::Setup{.picture = "travel/cat"}));
     auto& hand = addHand(scene).scaled(handScale).inactive();
-    room.add<CleaningRoomController>({.positiveFeedback = {"room/great", "room/neat", "praise/1"},
-                                      .negativeFeedback = "room/not-here",
-                                      .introNarration = "room/intro",
-                                      .narrations = "room/tidy",
-                                      .endingNarration = "room/tidy-room",
-                                      .dropSfx = "fx/drop",
-                                      .rightWall = rightWall,
-                                      .leftWall = leftWall,
-                                      .floor = floor,
-                                      .handTutorial = hand,
-                                      .handFrom = firstBook,
-                                      .handTo = shelf});
+    auto& controller = room.add<CleaningRoomController>(
+        {.positiveFeedback = {"room/great", "room/neat", "praise/1"},
+         .negativeFeedback = "room/not-here",
+         .introNarration = "room/intro",
+         .narrations = "room/tidy",
+         .endingNarration = "room/tidy-room",
+         .dropSfx = "fx/drop",
+         .rightWall = rightWall,
+         .leftWall = leftWall,
+         .floor = floor,
+         .handTutorial = hand,
+         .handFrom = firstBook,
+         .handTo = shelf});
+    controller.tidied.add(&cat, [resident] {
+        if (resident) resident->cheer();
+    });
+    controller.refused.add(&cat, [resident] {
+        if (resident) resident->console();
+    });
 }
 
 }  // namespace Nimbrook

@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/AppManager.h"
-#include "core/sound/MuteController.h"
+#include "core/sound/Effects.h"
 #include "core/sound/SfxAppManager.h"
+#include "core/sound/Speech.h"
 #include "core/tutorial/HandTutorialController.h"
 #include "games/learning/colours/ColorMatchingImageController.h"
 #include "games/learning/colours/ColorMatchingPocketsController.h"
@@ -101,17 +102,12 @@ void ColorMatchingController::chooseVoices() {
 }
 
 void ColorMatchingController::onMusicChangeState() {
-    if (hub().musicMute) {
-        audioSourceBgMusic_->stop();
-    } else if (!audioSourceBgMusic_->isPlaying()) {
-        audioSourceBgMusic_->loop = true;
-        audioSourceBgMusic_->play();
-    }
+    applyMusicSwitch(*audioSourceBgMusic_, true);
 }
 
 void ColorMatchingController::playChoseImgVo() {
-    audioSource_->stop();
-    audioSource_->play(hub().isGirl() ? setup_.choseImgVoFemale : setup_.choseImgVoMale);
+    speech().say(hub().isGirl() ? setup_.choseImgVoFemale : setup_.choseImgVoMale, Turn::interrupt,
+                 object());
 }
 
 void ColorMatchingController::startGame() {
@@ -137,7 +133,7 @@ void ColorMatchingController::loadAssets() {
 }
 
 void ColorMatchingController::playIntroVOs() {
-    audioSource_->stop();
+    speech().hush(object());
     isIntroPlaying_ = true;
     playIntroVo();
     hub().showAudioIconIndecator();
@@ -146,7 +142,7 @@ void ColorMatchingController::playIntroVOs() {
 void ColorMatchingController::playIntroVo() {
     if (isButterflyGame()) chooseVoices();
     const auto& clip = listIntroActive_.at(introVoIndex_);
-    audioSource_->play(clip);
+    speech().say(clip, Turn::interrupt, object());
     after(clip.length() + afterIntroLine, "onIntroVoCompleted", [this] { onIntroVoCompleted(); });
 }
 
@@ -170,7 +166,7 @@ void ColorMatchingController::skipIntro() {
     cancelCalls("onIntroVoCompleted");
     cancelCalls("playIntroVOs");
     introVoIndex_ = static_cast<int>(listIntroActive_.size()) - 1;
-    if (audioSource_->isPlaying()) audioSource_->stop();
+    speech().hush(object());
     after(skipTail, "onIntroVoCompleted", [this] { onIntroVoCompleted(); });
 }
 
@@ -189,8 +185,7 @@ void ColorMatchingController::showPocketTutorial() {
 
 void ColorMatchingController::playTutorialVo() {
     if (listTutorialVoActive_.empty()) return;
-    audioSource_->stop();
-    audioSource_->play(listTutorialVoActive_.at(tutorialVoIndex_));
+    speech().say(listTutorialVoActive_.at(tutorialVoIndex_), Turn::interrupt, object());
 }
 
 void ColorMatchingController::showPartToColorTutorial() {
@@ -254,11 +249,11 @@ void ColorMatchingController::playVoWrong() {
     if (wrongVoCounter_ > wrongStrokesPerVoice) {
         wrongVoCounter_ = 0;
         if (!audioSourceWrongVo_->isPlaying()) {
-            audioSourceWrongVo_->play(hub().isGirl() ? setup_.listVoWrong[0]
-                                                     : setup_.listVoWrong[1]);
+            speech().say(hub().isGirl() ? setup_.listVoWrong[0] : setup_.listVoWrong[1],
+                         Turn::ifQuiet, object());
         }
-    } else if (!MuteController::IsSfxMuted() && !audioSourceWrongVo_->isPlaying()) {
-        audioSourceWrongVo_->play(setup_.listVoWrong[2]);
+    } else if (!audioSourceWrongVo_->isPlaying()) {
+        playEffect(*audioSourceWrongVo_, setup_.listVoWrong[2]);
     }
 }
 

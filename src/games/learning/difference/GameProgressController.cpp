@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/sound/MuteController.h"
+#include "core/sound/Effects.h"
 #include "platform/Runtime.h"
 
 namespace Nimbrook {

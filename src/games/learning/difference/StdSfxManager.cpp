@@ -1,6 +1,8 @@
 #include "games/learning/difference/StdSfxManager.h"
 
 #include "core/AppManager.h"
+#include "core/sound/Effects.h"
+#include "core/sound/Speech.h"
 #include "platform/Runtime.h"
 
 namespace Nimbrook {
@@ -15,7 +17,6 @@ constexpr float praiseDelay = 0.7f;
 }  // namespace
 
 void StdSfxManager::OnCreated() {
-    audioSource_ = object().add<AudioSource>();
     audioSourceBg_ = object().add<AudioSource>(
         AudioSource::Setup{.clip = setup_.bgMusic, .loop = true, .volume = musicVolume});
 }
@@ -35,8 +36,7 @@ void StdSfxManager::playIntroVo() {
 
 void StdSfxManager::playIntroVoAfterDelay() {
     hub().showAudioIconIndecator();
-    audioSource_->stop();
-    audioSource_->play(setup_.intro);
+    speech().say(setup_.intro, Turn::interrupt, object());
     after(setup_.intro.length() + afterIntro, "introVoCompleted", [this] { introVoCompleted(); });
     isPlayingIntro_ = true;
 }
@@ -48,18 +48,13 @@ void StdSfxManager::introVoCompleted() {
 }
 
 void StdSfxManager::onMusicChangeState() {
-    if (hub().musicMute) {
-        audioSourceBg_->stop();
-    } else if (!audioSourceBg_->isPlaying()) {
-        audioSourceBg_->play();
-    }
+    applyMusicSwitch(*audioSourceBg_, true);
 }
 
 void StdSfxManager::playAnyOf(const std::vector<AudioClip>& male,
                               const std::vector<AudioClip>& female) {
     const auto& clips = hub().isGirl() ? female : male;
-    if (clips.empty() || audioSource_->isPlaying()) return;
-    audioSource_->play(Random::pick(clips));
+    if (!clips.empty()) speech().say(Random::pick(clips), Turn::ifQuiet, object());
 }
 
 void StdSfxManager::playExcellentVo() {
@@ -85,8 +80,7 @@ void StdSfxManager::playKeepFetchingVo() {
 float StdSfxManager::playImageFinishedVo() {
     const auto& clip =
         hub().isGirl() ? setup_.congratsImageFinishedFemale : setup_.congratsImageFinishedMale;
-    audioSource_->stop();
-    audioSource_->play(clip);
+    speech().say(clip, Turn::interrupt, object());
     return clip.length();
 }
 

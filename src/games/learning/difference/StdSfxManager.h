@@ -41,7 +41,6 @@ private:
     void playAnyOf(const std::vector<AudioClip>& male, const std::vector<AudioClip>& female);
 
     Setup setup_;
-    Handle<AudioSource> audioSource_;
     Handle<AudioSource> audioSourceBg_;
     bool isPlayingIntro_ = false;
 };

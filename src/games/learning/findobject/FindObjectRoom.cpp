@@ -1,6 +1,8 @@
 #include "games/learning/findobject/FindObjectRoom.h"
 
 #include "core/Look.h"
+#include "core/motion/Liveliness.h"
+#include "core/motion/Resident.h"
 #include "core/sound/SceneMusic.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/learning/findobject/FTOAnalyticsTracker.h"
@@ -14,6 +16,8 @@ namespace {
 
 constexpr int requested = 6;
 
+// Behind every piece of the room.
+constexpr int backdropOrder = -100;
 constexpr int shadowOrder = 1;
 constexpr int thingOrder = 2;
 constexpr int closetOrder = 1;
@@ -52,11 +56,32 @@ constexpr float flapHinge = 360;
 const std::vector<Vec2> bagItemPlaces = {{-150, 40}, {-90, 72}, {-30, 50},
                                          {30, 78},   {90, 46},  {150, 70}};
 
-Object& addProp(Object& parent, const std::string& name, float size) {
+Object& addProp(Object& parent, const std::string& name, float size, const std::string& picture) {
     auto& prop = parent.child(name).scaled(size);
     prop.child("shadow").at(shadowAt).scaled(shadowScale).sprite("ui/shadow", shadowOrder);
-    prop.sprite("prop/" + name, thingOrder).collider({reach, reach});
+    prop.sprite(picture.empty() ? "prop/" + name : picture, thingOrder).collider({reach, reach});
     return prop;
+}
+
+// Things wait on their own beat, so that the room never moves as one.
+void idle(Object& prop, std::size_t index, bool breathes) {
+    const float beat = 2.4f + 0.45f * static_cast<float>(index % 5);
+    if (breathes) {
+        Liveliness::breathe(prop, beat);
+    } else {
+        Liveliness::sway(prop, index % 2 ? 2.5f : -2.5f, beat + 1);
+    }
+}
+
+// Whoever lives in the room hops at each find and shakes its head kindly at a wrong choice.
+void answerTheChild(Resident& resident, LevelManager& level) {
+    const Handle<Resident> self(&resident);
+    level.found.add(&resident, [self] {
+        if (self) self->cheer();
+    });
+    level.missed.add(&resident, [self] {
+        if (self) self->console();
+    });
 }
 
 std::vector<Handle<Object>> addSlots(Object& parent, const std::string& kind,
@@ -180,7 +205,16 @@ void addLens(Object& scene, const Lens& lens, const std::string& sheet,
 
 LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
     using Category = CustomTypes::ObjectCategory;
-    camera().size = room.cameraSize;
+    if (room.view) {
+        camera().keepVisible(*room.view);
+    } else {
+        camera().size = room.cameraSize;
+    }
+    if (!room.backdrop.empty()) {
+        scene.child(room.backdrop)
+            .ordered(backdropOrder)
+            .add<Backdrop>(room.sheet + "/" + room.backdrop);
+    }
     for (const auto& piece : room.pieces) {
         scene.child(piece.picture)
             .at(piece.at)
@@ -205,8 +239,10 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
     const auto belt = room.belt ? addBelt(scene, *room.belt) : BeltRuns{};
     for (std::size_t index = 0; index < room.things.size(); ++index) {
         const auto& thing = room.things[index];
-        auto& prop =
-            addProp(thing.onBelt ? *belt.seen : things, thing.name, thing.size).at(thing.at);
+        const auto picture = thing.picture.empty() ? "" : room.sheet + "/" + thing.picture;
+        auto& prop = addProp(thing.onBelt ? *belt.seen : things, thing.name, thing.size, picture)
+                         .at(thing.at);
+        idle(prop, index, thing.breathes);
         if (thing.onBelt) {
             auto& sparkles = prop.child("sparkles");
             sparkles.add<Particles>(Particles::Setup{.pictures = {"ui/sparkle"},
@@ -225,14 +261,27 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
                               .isVisible = thing.category != Category::insideCloset,
                               .tapMotion = thing.motion});
     }
+    std::vector<Handle<Resident>> residents;
     for (const auto& decoy : room.decoys) {
-        addProp(things, decoy.name, decoy.size)
-            .at(decoy.at)
-            .add<MissLeadingRoomObject>(MissLeadingRoomObject::Setup{.tapMotion = decoy.motion});
+        const auto picture = decoy.picture.empty() ? "" : room.sheet + "/" + decoy.picture;
+        auto& prop = addProp(things, decoy.name, decoy.size, picture).at(decoy.at);
+        prop.add<MissLeadingRoomObject>(MissLeadingRoomObject::Setup{.tapMotion = decoy.motion});
+        if (decoy.lives)
+            residents.emplace_back(prop.add<Resident>(Resident::Setup{.picture = picture}));
+    }
+    for (const auto& dweller : room.dwellers) {
+        auto& figure =
+            scene.child("dweller-" + dweller.picture.substr(dweller.picture.find('/') + 1))
+                .at(dweller.at)
+                .scaled(dweller.mirrored ? -dweller.size : dweller.size, dweller.size)
+                .sprite(dweller.picture, dweller.order);
+        touchedOnItsInk(figure);
+        residents.emplace_back(figure.add<Resident>(Resident::Setup{
+            .picture = dweller.picture, .happy = dweller.happy, .idle = dweller.idle}));
     }
 
     // The hand and the light keep their size on screen in a wider view.
-    const float zoom = room.cameraSize / defaultCameraSize;
+    const float zoom = camera().size / defaultCameraSize;
     auto& hand = addHand(scene)
                      .at(handWaits * zoom)
                      .scaled(handScale * zoom)
@@ -258,7 +307,6 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
         .belt = room.belt.has_value(),
         .lens = room.lens.has_value(),
         .startsWhenLanded = room.journey.has_value(),
-        .fitsCameraToAspect = room.fitsCameraToAspect,
         .requestedObject = strip,
         .Bag = bag,
         .handTut = handTut,
@@ -277,7 +325,9 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
         .wrongSfx = "fx/wrong",
         .negativeFeedback = "rooms/not-this",
         .positiveFeedback = {"praise/1", "praise/2", "praise/3", "praise/5", "praise/6"},
-        .flyingOrder = flyingOrder});
+        .flyingOrder = flyingOrder,
+        .cameraSizeByAspect = room.cameraSizeByAspect});
+    for (const auto& resident : residents) answerTheChild(*resident, level);
     if (room.journey) {
         auto journey = *room.journey;
         journey.onArrived = [started = Handle<LevelManager>(&level)] {

@@ -26,6 +26,10 @@ struct Thing {
     Vec2 at;
     // It rides the luggage belt, from where it stands.
     bool onBelt = false;
+    // A picture of the room's sheet in place of the prop.
+    std::string picture;
+    // An animal breathes while it waits; anything else sways a little.
+    bool breathes = false;
 };
 
 // A prop that looks findable but never is.
@@ -34,6 +38,20 @@ struct Decoy {
     Vec2 at;
     float size = 1.3f;
     TapMotion motion = TapMotion::wobble;
+    // A picture of the room's sheet in place of the prop; one that lives is a resident.
+    std::string picture;
+    bool lives = false;
+};
+
+// Someone who lives in the room and answers each find and each wrong choice: a picture of the
+// room's sheet, or of the cast.
+struct Dweller {
+    std::string picture;
+    Vec2 at;
+    float size = 1;
+    int order = 0;
+    std::string happy = "happy", idle = "look";
+    bool mirrored = false;
 };
 
 // A picture of the room's own sheet, at a place and an order.
@@ -76,9 +94,17 @@ struct RoomDescription {
     // The art sheet, voice file and tune file of the room.
     std::string sheet;
     float cameraSize = 5;
+    // When given, the rectangle of the world that every screen shows whole, in place of
+    // `cameraSize`; the shapes of `cameraSizeByAspect` still take their own sizes.
+    std::optional<Rect> view;
+    // Camera sizes for screen shapes told apart by their rounded aspect.
+    std::vector<std::pair<float, float>> cameraSizeByAspect;
+    // A picture of the sheet behind the pieces that covers whatever the camera sees.
+    std::string backdrop;
     std::vector<Piece> pieces;
     std::vector<Thing> things;
     std::vector<Decoy> decoys;
+    std::vector<Dweller> dwellers;
     std::vector<Closet> closets;
     std::vector<Vec2> tableSlots, bedSlots, groundSlots;
     std::optional<Belt> belt;
@@ -90,8 +116,6 @@ struct RoomDescription {
     Color sparkle;
     // The flight that brings the child here; the game starts when it lands.
     std::optional<TravelGlobe> journey;
-    // The camera's size follows the shape of the screen.
-    bool fitsCameraToAspect = false;
     // Adds what only this room has, with its controller at hand.
     std::function<void(Object& scene, LevelManager& level)> extras;
 };

@@ -5,7 +5,9 @@
 #include "core/AppManager.h"
 #include "core/helpers/AspectRatioManager.h"
 #include "core/motion/UIAnimatedObject.h"
+#include "core/sound/Effects.h"
 #include "core/sound/MuteController.h"
+#include "core/sound/Speech.h"
 #include "games/learning/findobject/FTOAnalyticsTracker.h"
 #include "platform/Runtime.h"
 
@@ -36,10 +38,6 @@ constexpr float bagEmptySeconds = 1;
 constexpr float bagLeaveSeconds = 0.5f;
 constexpr float endScreenDelay = 1;
 
-constexpr float forestAt4by3 = 9.32f;
-constexpr float forestAt16by10 = 7.3f;
-constexpr float forestAtWidest = 5.8f;
-
 }  // namespace
 
 LevelManager::LevelManager(Setup setup) : setup_(std::move(setup)) {}
@@ -49,13 +47,10 @@ Handle<LevelManager> LevelManager::Instance() {
 }
 
 void LevelManager::playEffect(const AudioClip& clip) {
-    if (MuteController::IsSfxMuted() || !feedbackSfxAudioSource_) return;
-    feedbackSfxAudioSource_->stop();
-    feedbackSfxAudioSource_->play(clip);
+    if (feedbackSfxAudioSource_) replaceEffect(*feedbackSfxAudioSource_, clip);
 }
 
 void LevelManager::OnStarted() {
-    audioSource_ = object().child("voice").add<AudioSource>();
     feedbackSfxAudioSource_ = object().child("effects").add<AudioSource>();
     for (const auto& found : SceneManager::root().getAllInChildren<RoomObject>()) {
         if (!found->object().isActive()) continue;
@@ -67,7 +62,7 @@ void LevelManager::OnStarted() {
     }
     placeObjects();
     foundCounter_ = fmt::format("{}/{}", counter, roomObjects.size());
-    if (setup_.fitsCameraToAspect) fitForest();
+    fitCamera();
     fTOMagnifier_ = SceneManager::root().getInChildren<FTOMagnifier>(Search::includeInactive);
 
     // Every object leaves its place, so the first one asked for differs from the first listed.
@@ -95,12 +90,11 @@ void LevelManager::OnStarted() {
     }
 }
 
-void LevelManager::fitForest() {
-    // The forest is as wide on every screen; other shapes keep the scene's size.
+void LevelManager::fitCamera() {
     const float aspect = AspectRatioManager::GetCameraAspect();
-    if (aspect == AspectRatioManager::NarrowWidthResolution) camera().size = forestAt4by3;
-    if (aspect == AspectRatioManager::OddWidthResolution) camera().size = forestAt16by10;
-    if (aspect == AspectRatioManager::WideWidthResolution) camera().size = forestAtWidest;
+    for (const auto& [shape, size] : setup_.cameraSizeByAspect) {
+        if (aspect == shape) camera().size = size;
+    }
 }
 
 void LevelManager::placeObjects() {
@@ -171,6 +165,7 @@ Routine LevelManager::OnItemTapped(Handle<RoomObject> roomObject) {
 
     if (tracker) ++tracker->correctItemsFound;
     roomObject->solved = true;
+    found();
     roomObject->PlaySfx();
     if (auto mover = roomObject->object().get<RoomMovingObject>(); mover && mover->particleSystem) {
         mover->particleSystem->setActive(true);
@@ -188,11 +183,10 @@ Routine LevelManager::OnItemTapped(Handle<RoomObject> roomObject) {
     if (counter >= wanted) {
         levelCompleted = true;
     } else {
-        if (!setup_.positiveFeedback.empty() && audioSource_) {
-            audioSource_->stop();
-            audioSource_->clip = setup_.positiveFeedback[lastPositive_];
-            if (!MuteController::IsSfxMuted()) audioSource_->play();
-            co_await seconds(audioSource_->clip.length());
+        if (!setup_.positiveFeedback.empty()) {
+            const AudioClip praise = setup_.positiveFeedback[lastPositive_];
+            speech().say(praise, Turn::interrupt, object(), {.isFeedback = true});
+            co_await seconds(praise.length());
         }
         const bool firstVisit = !tutorialSeen();
         const bool secondFindLineRoom = !setup_.closets;
@@ -247,15 +241,12 @@ void LevelManager::flyIntoPicture(Handle<RoomObject> roomObject, int matchIndex)
 }
 
 Routine LevelManager::OnWrongItemSelected(Handle<RoomObject> roomObject) {
+    missed();
     playEffect(setup_.wrongSfx);
     co_await seconds(wrongVoiceAfter);
     if (!playedNegativeFirstTime_) {
         playedNegativeFirstTime_ = true;
-        if (audioSource_ && setup_.negativeFeedback) {
-            audioSource_->stop();
-            audioSource_->clip = setup_.negativeFeedback.clip();
-            if (!MuteController::IsSfxMuted()) audioSource_->play();
-        }
+        speech().say(setup_.negativeFeedback, Turn::interrupt, object(), {.isFeedback = true});
     }
     co_await seconds(wrongReopenAfter);
     if (roomObject) {
@@ -282,11 +273,7 @@ Routine LevelManager::EndAnimation() {
         if (setup_.spotLightMask) setup_.spotLightMask->setActive(false);
         dim();
         co_await seconds(bagOpenSeconds);
-        if (audioSource_ && setup_.magicClip) {
-            audioSource_->stop();
-            audioSource_->clip = setup_.magicClip;
-            if (!MuteController::IsSfxMuted()) audioSource_->play();
-        }
+        playEffect(setup_.magicClip);
         if (const auto tune = MuteController::Instance(); tune && tune->audioSource) {
             tune->audioSource->volume = 0;
         }

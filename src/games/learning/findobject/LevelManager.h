@@ -15,6 +15,7 @@
 #include "games/learning/findobject/RoomGuides.h"
 #include "games/learning/findobject/RoomObjects.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Callback.h"
 
 namespace Nimbrook::FindObject {
 
@@ -32,8 +33,6 @@ public:
         bool lens = false;
         // The game starts with `StartGame`, when the travel globe has landed.
         bool startsWhenLanded = false;
-        // The camera's size follows the shape of the screen.
-        bool fitsCameraToAspect = false;
         // The pictures of the strip, each within a frame; as many as there are objects to find.
         std::vector<Handle<Object>> requestedObject;
         Handle<FillBagWithItems> Bag;
@@ -54,6 +53,9 @@ public:
         std::vector<AudioClip> positiveFeedback;
         // Objects in flight are drawn at this order, above the strip.
         int flyingOrder = 0;
+        // Camera sizes for screen shapes told apart by their rounded aspect; other shapes keep
+        // the scene's.
+        std::vector<std::pair<float, float>> cameraSizeByAspect;
     };
 
     explicit LevelManager(Setup setup);
@@ -78,6 +80,9 @@ public:
     const Handle<Object>& fader() const { return setup_.fader; }
     const Handle<Object>& carouselHolder() const { return setup_.carouselHolder; }
     const Handle<Object>& carouselItemHolder() const { return setup_.carouselItemHolder; }
+    // Called at once, so that whoever lives in the room answers the child within the frame.
+    Event<> found, missed;
+
     // "0/12": found so far against all that the room holds. Kept, but shown nowhere.
     const std::string& foundCounter() const { return foundCounter_; }
 
@@ -103,7 +108,7 @@ public:
     void OnUpdate() override;
 
 private:
-    void fitForest();
+    void fitCamera();
     void placeObjects();
     void placeCategory(CustomTypes::ObjectCategory category,
                        const std::vector<Handle<Object>>& slots);
@@ -121,7 +126,6 @@ private:
     std::vector<int> reservedTableSlots_, reservedBedSlots_, reservedGroundSlots_,
         reservedClosetSlots_;
     std::string foundCounter_;
-    Handle<AudioSource> audioSource_;
     Handle<AudioSource> feedbackSfxAudioSource_;
     Handle<FTOMagnifier> fTOMagnifier_;
     int lastPositive_ = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/AppManager.h"
-#include "core/sound/MuteController.h"
+#include "core/sound/Effects.h"
 #include "games/learning/findobject/LevelManager.h"
 #include "platform/Runtime.h"
 #include "platform/particles/Particles.h"
@@ -82,21 +82,6 @@ void HandTutorial::pointAt(Vec2 at) {
     hand.moveTo({at.x, at.y - below}, handMoveSeconds).delay(waits);
 }
 
-void FTONarrationController::OnCreated() {
-    audioSource_ = object().add<AudioSource>();
-}
-
-void FTONarrationController::PlayAudio(int id) {
-    if (id < 0 || id >= static_cast<int>(setup_.narration.size())) return;
-    const auto& line = setup_.narration[static_cast<std::size_t>(id)];
-    if (AppManager::instance) audioSource_->clip = line.clip();
-    if (audioSource_->clip) audioSource_->play();
-}
-
-float FTONarrationController::clipLength() const {
-    return audioSource_ ? audioSource_->clip.length() : 0;
-}
-
 void FillBagWithItems::OnCreated() {
     audioSource_ = object().add<AudioSource>();
     object().scale = Vec2(0);
@@ -107,9 +92,7 @@ void FillBagWithItems::OnCreated() {
 }
 
 void FillBagWithItems::playSound() {
-    audioSource_->stop();
-    audioSource_->clip = setup_.audioClip;
-    if (!MuteController::IsSfxMuted()) audioSource_->play();
+    replaceEffect(*audioSource_, setup_.audioClip);
 }
 
 void FillBagWithItems::SlideIn() {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/sound/GenderedClip.h"
+#include "core/sound/Narrator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Object.h"
 
@@ -32,25 +32,18 @@ private:
     std::optional<Vec2> restScale_;
 };
 
-class FTONarrationController : public Component {
+// The room's narrator, who ignores the effects switch.
+class FTONarrationController : public Narrator {
 public:
     struct Setup {
         // By number: 0 and 1 the intro, 2 the ending, 3 the second find of a first visit.
         std::vector<GenderedClip> narration;
     };
 
-    explicit FTONarrationController(Setup setup) : setup_(std::move(setup)) {}
+    explicit FTONarrationController(Setup setup) : Narrator(std::move(setup.narration)) {}
 
-    // The line in the form for the child who plays; the narrator ignores the effects switch.
-    void PlayAudio(int id);
     // What the narrator says now, or said last.
-    float clipLength() const;
-
-    void OnCreated() override;
-
-private:
-    Setup setup_;
-    Handle<AudioSource> audioSource_;
+    float clipLength() const { return lastLine().length(); }
 };
 
 class FillBagWithItems : public Component {

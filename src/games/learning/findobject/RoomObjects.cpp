@@ -1,6 +1,6 @@
 #include "games/learning/findobject/RoomObjects.h"
 
-#include "core/sound/MuteController.h"
+#include "core/sound/Effects.h"
 #include "games/learning/findobject/FTOAnalyticsTracker.h"
 #include "games/learning/findobject/LevelManager.h"
 #include "platform/Runtime.h"
@@ -92,9 +92,7 @@ void RoomObject::ItemClicked() {
 }
 
 void RoomObject::PlaySfx() {
-    if (MuteController::IsSfxMuted() || !audioClip) return;
-    sound_->stop();
-    sound_->play(audioClip);
+    if (audioClip) replaceEffect(*sound_, audioClip);
 }
 
 void RoomObject::ResetCollider() {
@@ -183,10 +181,7 @@ void RoomAnimatedObject::OnItemClicked() {
     if (auto box = object().get<Collider>()) box->setEnabled(false);
     if (setup_.closeState) setup_.closeState->setActive(false);
     if (setup_.openState) setup_.openState->setActive(true);
-    if (!MuteController::IsSfxMuted() && setup_.audioClip) {
-        sound_->stop();
-        sound_->play(setup_.audioClip);
-    }
+    if (setup_.audioClip) replaceEffect(*sound_, setup_.audioClip);
     for (const auto& inside : roomObjects_) {
         if (inside) inside->object().setActive(true);
     }

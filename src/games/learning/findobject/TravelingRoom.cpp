@@ -13,28 +13,32 @@ using Category = CustomTypes::ObjectCategory;
 constexpr int wallOrder = -10;
 
 RoomDescription bedroom() {
-    return {.screen = ScreenNames::FTOTraveling,
-            .sheet = "travel",
-            .pieces = {{"bedroom", {0, 0}, wallOrder}},
-            .things = {{"camera", Category::table, TapMotion::hop},
-                       {"alarm-clock", Category::table, TapMotion::wobble},
-                       {"headphone", Category::table, TapMotion::swell},
-                       {"compass", Category::table, TapMotion::spin},
-                       {"toothbrush", Category::table, TapMotion::wobble},
-                       {"teddy-bear", Category::Bed, TapMotion::hop},
-                       {"socks", Category::Bed, TapMotion::swell},
-                       {"world-map", Category::Bed, TapMotion::wobble},
-                       {"running-shoe", Category::ground, TapMotion::hop},
-                       {"closed-umbrella", Category::ground, TapMotion::spin},
-                       {"billed-cap", Category::ground, TapMotion::hop},
-                       {"sunglasses", Category::ground, TapMotion::swell}},
-            .decoys = {{"potted-plant", {1.45f, 1.08f}}, {"cat", {-1.2f, -1.5f}, 1.4f}},
-            .tableSlots =
-                {{2.95f, 0.62f}, {4.25f, 0.62f}, {5.55f, 0.62f}, {3.4f, 2.52f}, {5.1f, 2.52f}},
-            .bedSlots = {{-5.3f, 0.35f}, {-3.85f, 0.35f}, {-2.4f, 0.35f}},
-            .groundSlots = {{-5.6f, -1.95f}, {-3, -2.05f}, {0.5f, -2.05f}, {3.4f, -1.95f}},
-            .bag = "suitcase",
-            .sparkle = Color::rgb(0xFFC502)};
+    return {
+        .screen = ScreenNames::FTOTraveling,
+        .sheet = "travel",
+        .pieces = {{"bedroom", {0, 0}, wallOrder}},
+        // Each at its own size, standing on the desk, the shelf, the quilt or the floor.
+        .things = {{"camera", Category::table, TapMotion::hop, 1.15f},
+                   {"alarm-clock", Category::table, TapMotion::wobble, 1},
+                   {"headphone", Category::table, TapMotion::swell, 1.1f},
+                   {"compass", Category::table, TapMotion::spin, 0.95f},
+                   {"toothbrush", Category::table, TapMotion::wobble, 1.05f},
+                   {"teddy-bear", Category::Bed, TapMotion::hop, 1.3f},
+                   {"socks", Category::Bed, TapMotion::swell, 0.95f},
+                   {"world-map", Category::Bed, TapMotion::wobble, 1.15f},
+                   {"running-shoe", Category::ground, TapMotion::hop, 1.1f},
+                   {"closed-umbrella", Category::ground, TapMotion::spin, 1.45f},
+                   {"billed-cap", Category::ground, TapMotion::hop, 1.05f},
+                   {"sunglasses", Category::ground, TapMotion::swell, 1}},
+        // The cat lives here: it breathes, looks about and purrs at every find.
+        .decoys =
+            {{"potted-plant", {1.45f, 0.94f}, 1},
+             {.name = "cat", .at = {-0.9f, -1.55f}, .size = 1.5f, .picture = "cat", .lives = true}},
+        .tableSlots = {{2.95f, 0.5f}, {4.25f, 0.44f}, {5.55f, 0.48f}, {3.4f, 2.3f}, {5.1f, 2.34f}},
+        .bedSlots = {{-4.7f, 0.5f}, {-3.45f, 0.35f}, {-2.3f, 0.43f}},
+        .groundSlots = {{-5.4f, -1.99f}, {-3, -1.86f}, {0.9f, -2}, {3.5f, -2.03f}},
+        .bag = "suitcase",
+        .sparkle = Color::rgb(0xFFC502)};
 }
 
 }  // namespace

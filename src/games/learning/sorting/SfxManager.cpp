@@ -1,7 +1,7 @@
 #include "games/learning/sorting/SfxManager.h"
 
 #include "core/AppManager.h"
-#include "core/sound/MuteController.h"
+#include "core/sound/Effects.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Object.h"
@@ -30,21 +30,15 @@ void SfxManager::OnStarted() {
 
 void SfxManager::onMusicChangeState() {
     Log::info("onMusicChangeState!!");
-    if (!bgMusicAudioSource) return;
-    if (hub().musicMute) {
-        bgMusicAudioSource->stop();
-    } else if (!bgMusicAudioSource->isPlaying()) {
-        bgMusicAudioSource->loop = true;
-        bgMusicAudioSource->play();
-    }
+    if (bgMusicAudioSource) applyMusicSwitch(*bgMusicAudioSource, true);
 }
 
 void SfxManager::playEffect(const AudioClip& clip) {
     Nimbrook::playEffect(*audioSource_, clip);
 }
 
-void SfxManager::playVoice(const AudioClip& clip) {
-    if (clip) audioSource_->playOneShot(clip);
+void SfxManager::playVoice(const AudioClip& clip, Turn turn) {
+    speech().say(clip, turn, object());
 }
 
 void SfxManager::playSwipe() {
@@ -75,17 +69,18 @@ void SfxManager::playVoCorrect(float delay) {
     after(delay, "playVoCorrectHandler", [this] {
         const auto& praises = setup_.listExcellentVo;
         const auto pick = Random::range(0, static_cast<int>(praises.size()) + 2);
-        if (pick < static_cast<int>(praises.size())) playVoice(praises[pick]);
+        if (pick < static_cast<int>(praises.size())) playVoice(praises[pick], Turn::ifQuiet);
     });
 }
 
 void SfxManager::playVoWrong(float delay) {
-    after(delay, "playVoWrongHandler", [this] { playVoice(setup_.voWrong.clip()); });
+    after(delay, "playVoWrongHandler",
+          [this] { playVoice(setup_.voWrong.clip(), Turn::interrupt); });
 }
 
 void SfxManager::playVoDone(float delay) {
     Log::info("playVoDone!!");
-    after(delay, "playVoDoneHandler", [this] { playVoice(setup_.voDone); });
+    after(delay, "playVoDoneHandler", [this] { playVoice(setup_.voDone, Turn::queue); });
 }
 
 void SfxManager::playTutorialVo(OnAudioClipCompleted onAudioClipCompleted) {
@@ -106,13 +101,12 @@ void SfxManager::playNarration(const GenderedClip& line,
         return;
     }
     cancelCalls(audioClipFinished);
-    playVoice(clip);
+    playVoice(clip, Turn::interrupt);
     after(clip.length(), audioClipFinished, [this] { onAudioClipCompleted_(); });
 }
 
 float SfxManager::playIntroVoJapan() {
-    audioSource_->stop();
-    playVoice(setup_.introVoJapan);
+    playVoice(setup_.introVoJapan, Turn::interrupt);
     return setup_.introVoJapan ? setup_.introVoJapan.length() : 0;
 }
 

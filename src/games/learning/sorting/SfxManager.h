@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/sound/GenderedClip.h"
+#include "core/sound/Speech.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Callback.h"
 
@@ -57,7 +57,7 @@ public:
 
 private:
     void playEffect(const AudioClip& clip);
-    void playVoice(const AudioClip& clip);
+    void playVoice(const AudioClip& clip, Turn turn);
     void playNarration(const GenderedClip& clip, OnAudioClipCompleted onAudioClipCompleted);
 
     Setup setup_;

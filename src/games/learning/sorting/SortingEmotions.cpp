@@ -1,6 +1,6 @@
 #include "games/learning/sorting/SortingEmotions.h"
 
-#include "platform/audio/AudioSource.h"
+#include "core/sound/Speech.h"
 #include "platform/base/Log.h"
 #include "platform/render/Renderer.h"
 
@@ -51,10 +51,8 @@ void SortingCharacterController::setAnimation(Expretions, Picture popUpSp, Pictu
     figure.killTweens();
     figure.scaleYTo(defaultScale.y, riseTime).ease(Ease::OutBack).onComplete(this, [this] {
         auto& figure = object();
-        if (const auto voice = figure.get<AudioSource>()) {
-            voice->stop();
-            voice->play(clip);
-        }
+        // After whatever praise the answer got.
+        speech().say(clip, Turn::queue, figure);
         figure.scaleYTo(defaultScale.y + wobble, wobbleTime).loops(wobbleLegs, Loop::yoyo);
         figure.scaleYTo(0, sinkTime).delay(stayTime).ease(Ease::InBack);
     });

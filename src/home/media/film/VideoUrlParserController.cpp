@@ -31,23 +31,22 @@ Choice chooseFile(const std::string& body) {
     if (!files->is_array()) return {.fault = "the reply's files are not a list"};
 
     Choice best;
-    long long bestHeight = 0;
+    std::int64_t bestHeight = 0;
     for (const auto& file : *files) {
         if (!file.is_object()) return {.fault = "a file of the reply is not an object"};
         const auto quality = file.find("quality");
         if (quality == file.end() || quality->is_null()) continue;
         if (quality->is_string() && quality->get<std::string>() == streamQuality) continue;
         const auto height = file.find("height");
-        if (height == file.end() || !height->is_number_integer()) {
-            return {.fault = "a file of the reply has no whole height"};
-        }
+        const auto pixels = height == file.end() ? std::nullopt : integerOf(*height);
+        if (!pixels) return {.fault = "a file of the reply has no whole height"};
         const auto link = file.find("link");
         if (link == file.end() || !link->is_string() || !Url::isWeb(link->get<std::string>())) {
             Log::info("a file whose link is not an http or https address is passed over");
             continue;
         }
-        if (height->get<long long>() > bestHeight) {
-            bestHeight = height->get<long long>();
+        if (*pixels > bestHeight) {
+            bestHeight = *pixels;
             best.link = link->get<std::string>();
         }
     }

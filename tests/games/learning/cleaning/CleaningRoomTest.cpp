@@ -3,6 +3,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/support/OnScreen.h"
+#include "games/support/Residents.h"
 #include "support/Reported.h"
 
 namespace Nimbrook {
@@ -36,8 +37,10 @@ TEST(CleaningRoom, IsTidiedFromTheHandToTheEndAndAgainWithoutIt) {
     // Refused, the teddy flies home and falls back onto the floor.
     const Vec2 teddyHome = visit[thing(3)].position();
     visit.forgetSounds();
+    EXPECT_TRUE(breathes(visit, "cat"));
     visit.drag(thing(3), "bookshelf");
     EXPECT_FALSE(visit.sees("hand"));
+    EXPECT_TRUE(shakesItsHead(visit, "cat"));
     EXPECT_TRUE(visit.hears("room/not-here-girl", 1));
     visit.wait(1.5f);
     EXPECT_LT(glm::distance(visit[thing(3)].position(), teddyHome), 0.05f);
@@ -55,6 +58,10 @@ TEST(CleaningRoom, IsTidiedFromTheHandToTheEndAndAgainWithoutIt) {
     visit.forgetSounds();
     for (const auto& [id, place] : places) {
         tidy(visit, id, place);
+        // The cat on the windowsill cheers each tidied thing.
+        if (id == 0) {
+            EXPECT_TRUE(answersWith(visit, "cat", "travel/cat-happy"));
+        }
         if (id == 5) visit.snap("mid-play");
     }
     visit.wait(0.4f);

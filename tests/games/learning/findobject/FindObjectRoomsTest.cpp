@@ -6,6 +6,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/support/OnScreen.h"
+#include "games/support/Residents.h"
 #include "platform/render/Renderer.h"
 #include "support/Reported.h"
 
@@ -78,6 +79,7 @@ TEST(FindObjectRooms, TheBedroomIsPlayedFromTheHandToTheSuitcaseAndAgainWithAHin
     const auto first = lit(visit, bedroomThings);
     ASSERT_TRUE(isWanted(names, first)) << first;
     visit.snap("start");
+    EXPECT_TRUE(breathes(visit, "cat"));
 
     // Until the shown thing is chosen, nothing else answers.
     const auto other =
@@ -90,6 +92,9 @@ TEST(FindObjectRooms, TheBedroomIsPlayedFromTheHandToTheSuitcaseAndAgainWithAHin
 
     visit.tap(first);
     EXPECT_FALSE(visit.sees("hand"));
+    // The cat purrs at the find, on the spot.
+    ASSERT_TRUE(visit.hears("fx/sparkle", 1));
+    EXPECT_TRUE(answersWith(visit, "cat", "travel/cat-happy"));
     expectFound(visit, first);
 
     // The hand moves on to another thing of the strip.
@@ -105,6 +110,7 @@ TEST(FindObjectRooms, TheBedroomIsPlayedFromTheHandToTheSuitcaseAndAgainWithAHin
     visit.forgetSounds();
     visit.tap(notWanted);
     EXPECT_TRUE(visit.hears("fx/wrong", 1));
+    EXPECT_TRUE(shakesItsHead(visit, "cat"));
     EXPECT_TRUE(visit.hears("rooms/not-this-girl", 1.5f));
     visit.snap("wrong");
     visit.wait(0.5f);
@@ -187,7 +193,13 @@ TEST(FindObjectRooms, TheKitchenCupboardsOpenAndTheEmptyOneClosesAgain) {
     visit.tap("corner-cupboard");
     visit.wait(0.5f);
     EXPECT_TRUE(visit.sees("corner-cupboard/closed"));
+    EXPECT_TRUE(breathes(visit, "dweller-vesko"));
+    // Touched, Vesko waves back.
+    visit.tap("dweller-vesko");
+    EXPECT_TRUE(answersWith(visit, "dweller-vesko", "cast/vesko-wave"));
     visit.tap(first);
+    ASSERT_TRUE(visit.hears("fx/sparkle", 1));
+    EXPECT_TRUE(answersWith(visit, "dweller-vesko", "cast/vesko-cheer"));
     expectFound(visit, first);
 
     // The next is only lit, without the hand.
@@ -278,7 +290,10 @@ TEST(FindObjectRooms, TheAirportBeltGoesRoundAndStopsWhileTheHandShowsAThing) {
     if (visit.sees("luggage")) {
         EXPECT_EQ(visit["luggage"].position(), luggageStands);
     }
+    EXPECT_TRUE(breathes(visit, "dweller-mirel"));
     visit.tap(first);
+    ASSERT_TRUE(visit.hears("fx/sparkle", 1));
+    EXPECT_TRUE(answersWith(visit, "dweller-mirel", "cast/mirel-cheer"));
     expectFound(visit, first);
 
     // Each thing of the strip can be reached in time, wherever the belt has taken it.
@@ -345,6 +360,8 @@ TEST(FindObjectRooms, TheGladeIsSearchedWithTheLensHeldOverEachThing) {
     const auto first = lit(visit, gladeThings);
     ASSERT_TRUE(isWanted(names, first)) << first;
     visit.snap("start");
+    EXPECT_TRUE(breathes(visit, "dweller-tarlo"));
+    EXPECT_TRUE(breathes(visit, "rabbit"));
 
     // A tap finds nothing here.
     visit.forgetSounds();

@@ -1,4 +1,4 @@
-#include "home/wheel/Liveliness.h"
+#include "core/motion/Liveliness.h"
 
 #include <cmath>
 #include <numbers>
