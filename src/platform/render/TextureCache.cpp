@@ -16,7 +16,7 @@ constexpr float largestSide = 4096;
 constexpr float largestTexture = 4;
 constexpr float preparedAhead = 8;
 constexpr float allTextures = 20;
-constexpr float madeAtOnce = 2;
+constexpr float madeAtOnce = 3;
 constexpr std::uint64_t framesBeforeUnused = 90;
 // Stretching by a tenth does not show, and spares breathing things a second texture.
 const float unseenStretch = std::exp2(0.15f);
