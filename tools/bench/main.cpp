@@ -41,7 +41,7 @@ double processorMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// From /proc/self/status, in MiB: "VmRSS" now, or "VmHWM" at the most so far.
+// From /proc/self/status, in MiB: "VmRSS" now, or "VmHWM" at the most since `restartPeak`.
 double memory(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -49,6 +49,11 @@ double memory(std::string_view field) {
             return std::stod(line.substr(field.size() + 1)) / 1024;
     }
     return 0;
+}
+
+// Lets "VmHWM" start again from the resident memory of now.
+void restartPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -94,13 +99,13 @@ public:
 struct Row {
     std::string scene;
     double loadSeconds, stallMs, medianMs, worstMs, processorMedianMs, processorWorstMs,
-        redrawnPercent, logicMedianMs, logicWorstMs, residentMiB;
+        redrawnPercent, logicMedianMs, logicWorstMs, peakMiB;
 };
 
 void printHeading() {
     fmt::print("{:<27} {:>7} {:>8} {:>9} {:>9} {:>7} {:>7} {:>7} {:>9} {:>9} {:>9}\n", "scene",
                "load s", "stall ms", "frame p50", "frame p99", "cpu p50", "cpu p99", "drawn %",
-               "logic p50", "logic p99", "RSS MiB");
+               "logic p50", "logic p99", "peak MiB");
 }
 
 void print(const Row& row) {
@@ -108,8 +113,7 @@ void print(const Row& row) {
         "{:<27} {:>7.3f} {:>8.1f} {:>9.2f} {:>9.2f} {:>7.2f} {:>7.2f} {:>7.1f} {:>9.3f} {:>9.3f} "
         "{:>9.0f}\n",
         row.scene, row.loadSeconds, row.stallMs, row.medianMs, row.worstMs, row.processorMedianMs,
-        row.processorWorstMs, row.redrawnPercent, row.logicMedianMs, row.logicWorstMs,
-        row.residentMiB);
+        row.processorWorstMs, row.redrawnPercent, row.logicMedianMs, row.logicWorstMs, row.peakMiB);
     std::cout.flush();
 }
 
@@ -218,7 +222,10 @@ int bench(std::span<char*> arguments) {
     const auto noteStall = [&](const std::string& scene, double stall) {
         if (stall > worstStall) std::tie(worstStall, worstStallScene) = std::tie(stall, scene);
     };
+    double peak = memory("VmHWM");
     for (const auto& scene : scenes) {
+        peak = std::max(peak, memory("VmHWM"));
+        restartPeak();
         const auto [load, stall] = bench.change(scene);
         bench.play(scene, seconds);
         noteStall(scene, stall);
@@ -226,17 +233,21 @@ int bench(std::span<char*> arguments) {
                percentile(app.processors, 0.5), percentile(app.processors, 0.99),
                100 * std::reduce(app.redrawn.begin(), app.redrawn.end()) /
                    std::max<double>(app.redrawn.size(), 1),
-               percentile(app.logics, 0.5), percentile(app.logics, 0.99), memory("VmRSS")});
+               percentile(app.logics, 0.5), percentile(app.logics, 0.99), memory("VmHWM")});
     }
-    fmt::print("peak resident memory: {:.0f} MiB\n", memory("VmHWM"));
+    fmt::print("peak resident memory: {:.0f} MiB\n", std::max(peak, memory("VmHWM")));
 
     if (changes > 0) {
         const double before = memory("VmRSS");
+        restartPeak();
         for (int change = 1; change <= changes; ++change) {
             const auto& scene = scenes[change % scenes.size()];
             noteStall(scene, bench.change(scene).second);
-            if (change % 50 == 0 || change == changes)
-                fmt::print("after {} changes: {:.0f} MiB resident\n", change, memory("VmRSS"));
+            if (change % 50 == 0 || change == changes) {
+                fmt::print("after {} changes: {:.0f} MiB resident, at most {:.0f} MiB meanwhile\n",
+                           change, memory("VmRSS"), memory("VmHWM"));
+                restartPeak();
+            }
         }
         fmt::print("growth over {} changes: {:+.0f} MiB\n", changes, memory("VmRSS") - before);
     }
