@@ -87,7 +87,7 @@ Routine Maframeh::PlayMaframahIntoDishAnimation() {
         if (auto collider = holdingItem->object().get<Collider>()) collider->setEnabled(false);
     }
     liftSortingOrders();
-    if (holdingItem) holdingItem->object().ordered(cachedSpriteSortingOrder + 1);
+    if (holdingItem) holdingItem->object().ordered(object().order() + 1);
     if (dish) {
         const Vec2 over = dish->position() + overDish;
         object().moveTo(over, intoDishSeconds).delay(intoDishDelay);

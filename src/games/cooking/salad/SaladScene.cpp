@@ -178,6 +178,7 @@ void buildSaladScene(Object& scene) {
     auto& boardHand = addHand(scene, "board-hand").inactive();
     const auto board = addBoard(scene, boardHand);
     const auto bowl = addBowl(scene);
+    board->dish = &bowl->object();
 
     // The dressings.
     auto& lemon =
