@@ -14,9 +14,11 @@
 #include "core/loading/InitController.h"
 #include "core/loading/Overlay.h"
 #include "core/notifications/PushNotificationController.h"
+#include "core/settings/ResetProgressController.h"
 #include "core/settings/SettingsPopup.h"
 #include "core/sound/SfxAppManager.h"
 #include "core/sound/Speech.h"
+#include "home/parents/ParentsGate.h"
 #include "platform/Runtime.h"
 #include "platform/device/Preferences.h"
 
@@ -51,6 +53,10 @@ void addPersistentObjects(Object& scene) {
 
     auto& header = addHeader(root);
     auto& settings = addSettingsPopup(root);
+    const Handle<ResetProgressController> wipe(&root.child("reset").add<ResetProgressController>());
+    settings.resetGate = addGrownUpsGate(root, "resetGate", [wipe] {
+                             if (wipe) wipe->onReset();
+                         }).object();
     auto& endScreen = addEndScreen(root);
     showAvatarOnEndScreen(endScreen);
     settings.btnHome = header.getBackButton();

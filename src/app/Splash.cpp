@@ -17,8 +17,17 @@ void popIn(Object& object, float scale, float delay) {
     object.scaled(0).scaleTo(scale, 0.5f).ease(Ease::OutBack).delay(delay);
 }
 
-void addTitle(Object& picture) {
-    auto& title = picture.child("title").at(0, 290).sprite("splash/sign");
+// The sun keeps to the top left corner of the sky, and the sign beside it narrows a little and
+// moves right on screens that are too narrow for both.
+void addSunAndTitle(Object& picture) {
+    constexpr float sunWidth = 230, signWidth = 1280, gap = 10, starRoom = 60;
+    const float halfWidth = Screen::aspect() * canvasHeight / 2;
+    const float sunX = std::max(-820.f, -halfWidth + 20 + sunWidth / 2);
+    picture.child("sun").at(sunX, 380).scaled(sunWidth / 100).sprite("prop/sun");
+    const float left = sunX + sunWidth / 2 + gap, right = halfWidth - starRoom;
+    const float width = std::min(signWidth, right - left);
+    const float signX = std::clamp(0.f, left + width / 2, right - width / 2);
+    auto& title = picture.child("title").at(signX, 290).sprite("splash/sign");
     title.child("name").at(0, 8).text("فِيسْكُو وَمِيرِيل", 150, Palette::white);
     auto& lettering = *title.find("name")->get<Text>();
     lettering.outline = 10;
@@ -31,7 +40,7 @@ void addTitle(Object& picture) {
                          .spin = {-60, 60},
                          .area = {1200, 330},
                          .endScale = 0.3f});
-    popIn(title, 1, 0.1f);
+    popIn(title, width / signWidth, 0.1f);
 }
 
 }  // namespace
@@ -41,7 +50,7 @@ Object& addSplash(Object& scene) {
     auto& picture = splash.child("picture").sized(coveringDiameter, coveringDiameter).touchable();
     picture.add<Mask>(Mask::Shape::circle);
     picture.child("backdrop").sprite("splash/backdrop");
-    addTitle(picture);
+    addSunAndTitle(picture);
     popIn(addCastMember(picture, "vesko", "wave").object().at(230, -460), 1.05f, 0.35f);
     popIn(addCastMember(picture, "mirel", "cheer").object().at(-230, -460), 1.05f, 0.55f);
     picture.get<Mask>()->after(0.1f, [] { playEffect("fx/jingle"); });
@@ -49,9 +58,10 @@ Object& addSplash(Object& scene) {
 }
 
 void dismissSplash(Object& splash) {
-    constexpr float seconds = 0.6f;
-    splash.keepAcrossScenes().destroyAfter(seconds);
-    splash.find("picture")->resizeTo({}, seconds).ease(Ease::InOutCubic);
+    // The overlay's circle grows over it from the middle, and has covered the screen by then:
+    // until it has, nothing of the screen beneath shows round the edges.
+    constexpr float coveredAfter = 1;
+    splash.keepAcrossScenes().destroyAfter(coveredAfter);
 }
 
 }  // namespace Nimbrook

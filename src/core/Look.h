@@ -33,6 +33,8 @@ namespace CanvasOrder {
 inline constexpr int progressBar = 2000;
 inline constexpr int endScreen = 2100;
 inline constexpr int header = 2200;
+// A grown-up's gate covers the header, which stays dead while it asks.
+inline constexpr int gate = 2250;
 inline constexpr int album = 2300;
 inline constexpr int notification = 2400;
 inline constexpr int settings = 2500;

@@ -8,6 +8,7 @@
 #include "platform/base/Random.h"
 #include "platform/input/Pointer.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Backdrop.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"

@@ -5,6 +5,7 @@
 #include "core/Scenes.h"
 #include "core/catalogue/ParentsSectionData.h"
 #include "drive/Monkey.h"
+#include "support/OpenedScenes.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -49,15 +50,6 @@ TEST_P(EveryScene, SurvivesSmallFingers) {
     EXPECT_NO_THROW(monkey(visit, smallFingersInputs, 1));
     EXPECT_EQ(visit.scene(), Scenes::HOME_SCREEN);
     EXPECT_THAT(visit.linesHeardTogether(), testing::IsEmpty());
-}
-
-std::vector<std::string> openedScenes() {
-    std::vector<std::string> names;
-    for (const SceneEntry& entry : sceneTable()) {
-        if (entry.name != Scenes::INIT_SCREEN && entry.name != Scenes::LOADING_SCREEN)
-            names.push_back(entry.name);
-    }
-    return names;
 }
 
 INSTANTIATE_TEST_SUITE_P(App, EveryScene, testing::ValuesIn(openedScenes()), [](const auto& info) {

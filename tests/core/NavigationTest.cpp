@@ -26,6 +26,27 @@ TEST(Navigation, TheSplashGivesWayToHomeAfterThreeSeconds) {
     EXPECT_EQ(findAll<AppManager>().size(), 1u);
 }
 
+// Whether the circle of that name, the splash's or the overlay's, covers the whole screen.
+bool coversTheScreen(std::string_view circle) {
+    const auto object = findActive(circle);
+    if (!object) return false;
+    const Vec2 screen(Screen::aspect() * canvasHeight, canvasHeight);
+    return object->rect().size().x >= glm::length(screen);
+}
+
+TEST(Navigation, NothingOfHomeShowsRoundTheSplashBeforeTheOverlayHasCoveredIt) {
+    Visit visit({.child = Child::girl});
+    visit.wait(2.9f);
+    // The overlay's circle grows over the splash from the middle, and only then opens on home.
+    for (int frame = 0; !coversTheScreen("loadingScreen/mask"); ++frame) {
+        ASSERT_LT(frame, 120);
+        EXPECT_TRUE(coversTheScreen("splash/picture")) << "frame " << frame;
+        visit.wait(Remote::frameSeconds);
+    }
+    visit.settle();
+    EXPECT_EQ(visit.scene(), HOME_SCREEN);
+}
+
 TEST(Navigation, AChangeOfScreenPausesAndDeadensTheHeaderUntilTheCircleHasOpened) {
     ShellVisit visit;
     visit.startIn(HOME_SCREEN);

@@ -3,6 +3,7 @@
 #include "core/sound/Effects.h"
 #include "core/sound/SceneMusic.h"
 #include "core/sound/SfxAppManager.h"
+#include "support/GateAnswer.h"
 
 namespace Nimbrook {
 namespace {
@@ -85,7 +86,9 @@ TEST(Settings, ASceneIsHeardOnlyWithMusicOnAndUntilItsEndScreen) {
     EXPECT_EQ(tune->volume, 0);
 }
 
-TEST(Settings, TheResetAsksFirstAndThenWipesEverythingAndQuits) {
+// A child who cannot read cannot wipe the profiles: the reset asks the grown-ups' gate, and only
+// their numbers wipe everything and end the app.
+TEST(Settings, TheResetAsksTheGrownUpsGateAndOnlyTheirAnswerWipesEverything) {
     ShellVisit visit;
     visit.startIn(HOME_SCREEN);
     openSettings(visit);
@@ -93,16 +96,29 @@ TEST(Settings, TheResetAsksFirstAndThenWipesEverythingAndQuits) {
     visit.tap(resetButton);
     visit.wait(0.15f);
     visit.tap(resetButton);
-    visit.wait(0.4f);
+    visit.wait(1.2f);
+    EXPECT_FALSE(visit.sees("settingsScreen"));
+    ASSERT_TRUE(visit.canTouch("btnNumber1"));
+    EXPECT_TRUE(hub().paused);
+    visit.snap("gate");
+
+    auto keys = gateAnswer(visit, "resetGate");
+    keys[1] = keys[1] % 9 + 1;
+    typeOnGate(visit, keys);
+    visit.wait(2);
+    EXPECT_FALSE(visit.sees("resetGate"));
+    EXPECT_FALSE(hub().paused);
+    visit.wait(2.5f);
+    EXPECT_TRUE(visit.isRunning());
     EXPECT_EQ(hub().getProfilesCount(), 1);
 
+    openSettings(visit);
     visit.tap("btnReset");
-    visit.wait(0.4f);
-    visit.snap("question");
-    visit.tap("btnConfirmReset");
-    visit.wait(1.9f);
+    visit.wait(1.2f);
+    typeOnGate(visit, gateAnswer(visit, "resetGate"));
+    visit.wait(2.2f);
     EXPECT_TRUE(visit.isRunning());
-    visit.wait(0.2f);
+    visit.wait(0.3f);
     EXPECT_FALSE(visit.isRunning());
     visit.restart();
     EXPECT_EQ(hub().getProfilesCount(), 0);

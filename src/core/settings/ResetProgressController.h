@@ -1,4 +1,4 @@
-// Makes its object's button wipe every profile and setting, and then end the app.
+// Makes its object's button, if it has one, wipe every profile and setting, and then end the app.
 #pragma once
 
 #include "platform/device/Preferences.h"
@@ -17,7 +17,8 @@ public:
     }
 
     void OnStarted() override {
-        object().get<Button>()->onClick.add(this, [this] { onReset(); });
+        if (const auto button = object().get<Button>())
+            button->onClick.add(this, [this] { onReset(); });
     }
 };
 

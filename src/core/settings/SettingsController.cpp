@@ -12,7 +12,6 @@ void SettingsController::OnStarted() {
 
 void SettingsController::OnEnabled() {
     Time::setScale(0);
-    showResetQuestion(false);
     if (!btnHome) return;
     isHomeBtnShowing_ = btnHome->isActiveSelf();
     btnHome->setActive(false);
@@ -30,11 +29,12 @@ void SettingsController::onBackClicked() {
     hub().setPaused(false);
 }
 
-void SettingsController::showResetQuestion(bool shown) {
-    parts_.panel->setActive(!shown);
-    parts_.resetQuestion->setActive(shown);
-    const auto appearing = shown ? parts_.resetQuestion : parts_.panel;
-    appearing->scaled(0.7f).scaleTo(1, 0.25f).ease(Ease::OutBack).realTime();
+void SettingsController::askBeforeReset() {
+    if (hub().majorAnimationPlaying || !resetGate) return;
+    appSounds().playButtonSmallPopupSfx();
+    // The gate pauses the app for as long as it asks.
+    object().setActive(false);
+    resetGate->setActive(true);
 }
 
 }  // namespace Nimbrook

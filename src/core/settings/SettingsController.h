@@ -8,19 +8,18 @@ namespace Nimbrook {
 class SettingsController : public Component {
 public:
     struct Setup {
-        Handle<Object> panel;
         Handle<Object> btnBack;
-        // Takes the panel's place to ask whether everything should be wiped.
-        Handle<Object> resetQuestion;
     };
 
     explicit SettingsController(Setup parts) : parts_(parts) {}
 
     // Hidden while the popup is open.
     Handle<Object> btnHome;
+    // Asks a grown-up before everything is wiped: the popup closes, and this is switched on.
+    Handle<Object> resetGate;
 
     void onBackClicked();
-    void showResetQuestion(bool shown);
+    void askBeforeReset();
 
     void OnStarted() override;
     void OnEnabled() override;

@@ -3,7 +3,6 @@
 #include "core/Look.h"
 #include "core/settings/MuteAppController.h"
 #include "core/settings/RateAppController.h"
-#include "core/settings/ResetProgressController.h"
 #include "core/settings/ToggleComponentController.h"
 #include "core/sound/SfxAppManager.h"
 #include "platform/Runtime.h"
@@ -47,18 +46,6 @@ Object& addWideButton(Object& panel, std::string name, Picture picture, float x,
     return button;
 }
 
-Object& addResetQuestion(Object& popup) {
-    auto& question = addPanel(popup, "resetQuestion", "مَسْحُ التَّقَدُّم");
-    question.child("tarlo").at(-340, -130).scaled(0.8f).sprite("cast/tarlo-worried");
-    auto& text = question.child("text").at(170, 70).sized(720, 320);
-    text.text("سَتُمْسَحُ كُلُّ الشَّخْصِيَّاتِ وَالتَّقَدُّم،\nثُمَّ يُغْلَقُ التَّطْبِيق.\nهَلْ نُتَابِع؟", 50, Palette::ink);
-    // The safe answer is the green one, and lies where a second tap on the reset button lands.
-    addWideButton(question, "btnCancelReset", "settings/keep", -255, "لَا، رُجُوع");
-    auto& confirm = addWideButton(question, "btnConfirmReset", "settings/reset", 255, "نَعَمْ، امْسَحْ");
-    confirm.button(popup, [&popup] { popup.setActive(false); }).add<ResetProgressController>();
-    return question;
-}
-
 }  // namespace
 
 SettingsController& addSettingsPopup(Object& parent) {
@@ -71,18 +58,9 @@ SettingsController& addSettingsPopup(Object& parent) {
     auto& reset = addWideButton(panel, "btnReset", "settings/reset", -255, "مَسْحُ التَّقَدُّم");
     auto& back = panel.child("btnCloseSettings").anchored(Anchor::topLeft).at(40, -40);
     back.scaled(1.1f).image("ui/back").button();
-    auto& question = addResetQuestion(popup);
 
-    auto& settings =
-        popup.add<SettingsController>({.panel = panel, .btnBack = back, .resetQuestion = question});
-    const auto showsQuestion = [&settings](Object& button, bool shown) {
-        button.get<Button>()->onClick.add(settings, [&settings, shown] {
-            appSounds().playButtonSmallPopupSfx();
-            settings.showResetQuestion(shown);
-        });
-    };
-    showsQuestion(reset, true);
-    showsQuestion(*question.find("btnCancelReset"), false);
+    auto& settings = popup.add<SettingsController>({.btnBack = back});
+    reset.get<Button>()->onClick.add(settings, [&settings] { settings.askBeforeReset(); });
     return settings;
 }
 

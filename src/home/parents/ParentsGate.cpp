@@ -1,7 +1,6 @@
 #include "home/parents/ParentsGate.h"
 
 #include "core/Look.h"
-#include "core/popups/Popups.h"
 #include "platform/Runtime.h"
 
 namespace Nimbrook {
@@ -34,10 +33,9 @@ Object& addKey(Object& keypad, int index) {
     return key;
 }
 
-}  // namespace
-
-PinCodeParentsController& addParentsGate(Object& scene) {
-    auto& gate = scene.canvas("pincode", scenePopupOrder);
+PinCodeParentsController& addGate(Object& parent, std::string name,
+                                  PinCodeParentsController::Setup use) {
+    auto& gate = parent.canvas(std::move(name), CanvasOrder::gate);
     gate.child("shield").stretched().touchable();
     auto& mask = gate.child("mask");
     auto& circle = mask.add<Mask>(Mask::Shape::circle);
@@ -68,13 +66,28 @@ PinCodeParentsController& addParentsGate(Object& scene) {
 
     auto& close = card.child("btnClose").at(560, 300).sized(130, 137).image("ui/close").button();
 
-    return gate.add<PinCodeParentsController>({.btnClose = close.get<Button>(),
-                                               .listBtnsNumbers = keys,
-                                               .txtNumbers = words.get<Text>(),
-                                               .listUserInputTxt = fields,
-                                               .popup = popup,
-                                               .mask = mask,
-                                               .container = card});
+    use.btnClose = close.get<Button>();
+    use.listBtnsNumbers = keys;
+    use.txtNumbers = words.get<Text>();
+    use.listUserInputTxt = fields;
+    use.popup = popup;
+    use.mask = mask;
+    use.container = card;
+    return gate.add<PinCodeParentsController>(std::move(use));
+}
+
+}  // namespace
+
+PinCodeParentsController& addParentsGate(Object& scene) {
+    return addGate(scene, "pincode", {});
+}
+
+PinCodeParentsController& addGrownUpsGate(Object& parent, std::string name,
+                                          std::function<void()> onRight) {
+    auto& gate =
+        addGate(parent, std::move(name), {.onRight = std::move(onRight), .isParentsGate = false});
+    gate.object().setActive(false);
+    return gate;
 }
 
 }  // namespace Nimbrook

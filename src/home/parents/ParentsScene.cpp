@@ -21,6 +21,10 @@ constexpr Vec2 tileSize{200, 238};
 constexpr Vec2 tilePitch{220, 256};
 constexpr Vec2 wallSize{columns * tilePitch.x, 3 * tilePitch.y};
 constexpr float wallY = -50;
+// From the middle, in world units, and the width that each takes on screen, in canvas units.
+constexpr float parentsX = 7.75f;
+constexpr float parentRoom = 270;
+constexpr float canvasPerUnit = canvasHeight / 10;
 constexpr Color shade = Color::rgb(0x2E1A47, 0.72f);
 constexpr Vec2 cardSize{1360, 820};
 constexpr float cardY = -40;
@@ -128,14 +132,23 @@ void addEpisodeCard(Object& scene, PopUpController& connectionError) {
 
 void buildParentsScene(Object& scene) {
     scene.child("backdrop").sprite("parents-room/backdrop", -10);
-    addParent(scene, "father", -7.75f, 0);
-    addParent(scene, "mother", 7.75f, 0.8f);
+    // The father and the mother stand beside the wall; where the screen is too narrow for both,
+    // they keep to its edges and the wall narrows between them.
+    const float halfWidth = Screen::aspect() * canvasHeight / 2;
+    const float parentX = std::min(parentsX, (halfWidth - parentRoom / 2) / canvasPerUnit);
+    const float wallScale =
+        std::min(1.f, 2 * (parentX * canvasPerUnit - parentRoom / 2) / wallSize.x);
+    addParent(scene, "father", -parentX, 0);
+    addParent(scene, "mother", parentX, 0.8f);
 
     auto& canvas = scene.canvas("parentsScreen");
     auto& banner = canvas.child("heading").at(0, 446).sized(600, 130).image("ui/banner");
     banner.child("words").at(0, 4).text("رُكْنُ الْأَهْلِ", 66, Palette::ink);
 
-    auto& wall = canvas.child("buttonsContainer").at(0, wallY).sized(wallSize.x, wallSize.y);
+    auto& wall = canvas.child("buttonsContainer")
+                     .at(0, wallY)
+                     .sized(wallSize.x, wallSize.y)
+                     .scaled(wallScale);
     std::vector<Handle<Object>> tiles;
     for (int episode = 0; episode < ButtonSectionParentsController::episodeCount; ++episode) {
         tiles.push_back(addEpisodeTile(wall, static_cast<ButtonType>(episode)));

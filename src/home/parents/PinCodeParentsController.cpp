@@ -29,8 +29,10 @@ const std::string pressedMark = "*";
 }  // namespace
 
 void PinCodeParentsController::OnStarted() {
-    if (!hub().pincode) hub().pincode = object();
-    object().setActive(false);
+    if (setup_.isParentsGate) {
+        if (!hub().pincode) hub().pincode = object();
+        object().setActive(false);
+    }
     for (std::size_t key = 0; key < setup_.listBtnsNumbers.size(); ++key) {
         setup_.listBtnsNumbers[key]->onClick.add(
             this, [this, key] { onNumberClicked(static_cast<int>(key)); });
@@ -92,10 +94,11 @@ void PinCodeParentsController::onCorrect() {
     hub().sfxAppManager->playBgPopupSfx();
     shrink([this] {
         hub().setPaused(false);
+        object().setActive(false);
+        if (setup_.onRight) return setup_.onRight();
         // Back leaves a section only once there is a profile.
         createDefaultProfile();
         hub().changeScene(Scenes::PARENTS_SCREEN);
-        object().setActive(false);
     });
 }
 

@@ -33,6 +33,11 @@ public:
         Handle<Object> mask;
         // What shakes at a wrong answer.
         Handle<Object> container;
+        // What a right answer does in place of opening the parents' section.
+        std::function<void()> onRight;
+        // Registers with the hub as the parents' gate, and hides itself once it has started, as
+        // the parents' gate does; another gate starts hidden.
+        bool isParentsGate = true;
     };
 
     static constexpr int wordsAsked = 3;

@@ -21,6 +21,22 @@ Tween Camera::zoomTo(float to, float seconds) {
     return services().tweens.change(this, Tweened::size, size, to, seconds);
 }
 
+void Camera::keepVisible(const Rect& world) {
+    kept_ = world;
+    keptAspect_ = Screen::aspect();
+    size = sizeToShow(world);
+    object().setPosition(world.centre());
+}
+
+float Camera::sizeToShow(const Rect& world) const {
+    const Vec2 extent = world.size();
+    return std::max(extent.y, extent.x / Screen::aspect()) / 2;
+}
+
+void Camera::OnLateUpdate() {
+    if (kept_ && keptAspect_ != Screen::aspect()) keepVisible(*kept_);
+}
+
 glm::mat4 Camera::viewProjection() const {
     const bool perspective = fieldOfView > 0;
     const float halfHeight = perspective ? spread(fieldOfView) : size;

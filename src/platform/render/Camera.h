@@ -1,6 +1,8 @@
 // Every scene's one camera, and the screen that it fills. Move it through its object.
 #pragma once
 
+#include <optional>
+
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
@@ -20,6 +22,12 @@ public:
     Color background = Color::rgb(0xFFF4DC);
 
     Tween zoomTo(float size, float seconds);
+    // Shows all of the rectangle of the world, centred, whatever the screen's shape: a wider
+    // screen sees more beside it, a narrower one more above and below. Fitted again when the
+    // shape changes; a zoom meanwhile holds until then.
+    void keepVisible(const Rect& world);
+    // The size that shows all of the rectangle on this screen.
+    float sizeToShow(const Rect& world) const;
 
     Vec2 screenToWorld(Vec2 pixels) const;
     Vec2 worldToScreen(Vec2 world, float z = 0) const;
@@ -28,6 +36,12 @@ public:
     glm::mat4 viewProjection() const;
     // From canvas units, with the origin in the middle of the screen, to the world.
     glm::mat4 canvasMatrix() const;
+
+    void OnLateUpdate() override;
+
+private:
+    std::optional<Rect> kept_;
+    float keptAspect_ = 0;
 };
 
 Camera& camera();

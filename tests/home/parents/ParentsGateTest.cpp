@@ -4,7 +4,7 @@
 #include "core/Scenes.h"
 #include "home/parents/ParentsGate.h"
 #include "platform/device/Preferences.h"
-#include "support/Visit.h"
+#include "support/GateAnswer.h"
 
 namespace Nimbrook {
 namespace {
@@ -36,20 +36,7 @@ struct GateVisit : Visit {
         tap("categoryParentsButton");
         wait(1.2f);
     }
-    // The keys of the words asked, read off the screen.
-    std::vector<int> answer() {
-        const std::string shown = (*this)["txtNumbers"].get<Text>()->text;
-        std::vector<int> keys;
-        for (std::size_t start = 0; start <= shown.size();) {
-            auto end = shown.find(" - ", start);
-            if (end == std::string::npos) end = shown.size();
-            const auto word = shown.substr(start, end - start);
-            const auto& words = gate().listNumbers;
-            keys.push_back(static_cast<int>(std::ranges::find(words, word) - words.begin()) + 1);
-            start = end + 3;
-        }
-        return keys;
-    }
+    std::vector<int> answer() { return gateAnswer(*this, "pincode"); }
     void press(int key) { tap("btnNumber" + std::to_string(key)); }
     std::string star(int field) {
         return (*this)["field" + std::to_string(field) + "/star"].get<Text>()->text;
@@ -84,6 +71,23 @@ TEST(ParentsGate, AsksThreeWordsAndOpensTheParentsSectionForTheirNumbers) {
     EXPECT_EQ(prefs().getInt("activePlayerIndex"), 1);
     visit.back();
     EXPECT_TRUE(visit.arrivesAt(Scenes::HOME_SCREEN));
+}
+
+// Neither the album nor the settings open over the gate: the header is dead while it asks.
+TEST(ParentsGate, CoversTheHeaderWhileItAsks) {
+    GateVisit visit;
+    visit.openGate();
+    for (const char* button : {"btnSettings", "btnStickersBook"}) {
+        EXPECT_FALSE(visit.canTouch(button)) << button;
+        visit.tap(button);
+        visit.wait(0.4f);
+    }
+    EXPECT_FALSE(visit.sees("settingsScreen"));
+    EXPECT_FALSE(visit.sees("stickerAlbum"));
+    EXPECT_EQ(visit.gate().keypressedCount, 0);
+    visit.tap("btnClose");
+    visit.wait(0.5f);
+    EXPECT_TRUE(visit.canTouch("btnSettings"));
 }
 
 TEST(ParentsGate, TheLastWordIsAskedTwiceAsOftenAndEveryWordMayRepeat) {

@@ -164,7 +164,7 @@ Template beachEngine(Handle<Object> hand) {
 
 void buildMatchingBeachScene(Object& scene) {
     camera().size = cameraSize;
-    scene.child("shore").sprite("beach/shore", backdropOrder);
+    scene.child("shore").ordered(backdropOrder).add<Backdrop>("beach/shore");
     scene.child("sounds").add<SoundManager>(
         SoundManager::Setup{.audioClip = "beach/music", .feedbackSfx = {"fx/right", "fx/wrong"}});
     addTracker<MatchingAnalyticsTracker>(scene.child("analytics"), ScreenNames::MatchingBeach);

@@ -190,7 +190,10 @@ void buildCleaningRoomScene(Object& scene) {
     const bool narrow =
         AspectRatioManager::GetCameraAspect() == AspectRatioManager::NarrowWidthResolution;
     camera().size = narrow ? cameraSizeAt4by3 : cameraSize;
-    scene.child("bedroom").scaled(backdropScale).sprite("room/bedroom", backdropOrder);
+    scene.child("bedroom")
+        .scaled(backdropScale)
+        .ordered(backdropOrder)
+        .add<Backdrop>("room/bedroom");
     scene.child("music").add<SceneMusic>(SceneMusic::Setup{.clip = "room/music"});
     addTracker<CleaningRoomAnalyticsTracker>(scene.child("analytics"), ScreenNames::CleaningRoom);
 

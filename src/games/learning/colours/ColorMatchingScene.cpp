@@ -63,10 +63,13 @@ struct Sheet {
     Vec2 paper;
     // How far it sways either way, in degrees.
     float sway;
+    // The band at its top that holds the pegs: not a place to touch, and under the header's
+    // buttons on a narrow screen.
+    float pegs = 0;
 };
 const std::vector<Sheet> sheets = {
-    {"colours/sheet", {-300, 185}, {480, 380}, {0, -5}, 1.6f},
-    {"colours/sheet", {300, 185}, {480, 380}, {0, -5}, 1.6f},
+    {"colours/sheet", {-300, 185}, {480, 380}, {0, -5}, 1.6f, 40},
+    {"colours/sheet", {300, 185}, {480, 380}, {0, -5}, 1.6f, 40},
     {"colours/sheet-easel", {-300, -275}, {500, 520}, {0, 65}, 0.8f},
     {"colours/sheet-easel", {300, -275}, {500, 520}, {0, 65}, 0.8f},
 };
@@ -229,11 +232,15 @@ void addPicker(Object& scene) {
     std::vector<Handle<Object>> buttons;
     for (std::size_t index = 0; index < drawings.size(); ++index) {
         const Sheet& place = sheets.at(index);
+        // The sheet is what takes the touch, and its picture reaches up over the pegs.
+        const Vec2 belowPegs{0, -place.pegs / 2};
         auto& sheet = board.child(fmt::format("sheet{}", index))
-                          .at(place.at)
-                          .sized(place.size.x, place.size.y);
-        sheet.image(place.look).button();
-        auto& drawing = sheet.child("drawing").at(place.paper).scaled(sheetDrawingScale).grouped();
+                          .at(place.at + belowPegs)
+                          .sized(place.size.x, place.size.y - place.pegs);
+        sheet.child("look").at(-belowPegs).sized(place.size.x, place.size.y).image(place.look);
+        sheet.button();
+        auto& drawing =
+            sheet.child("drawing").at(place.paper - belowPegs).scaled(sheetDrawingScale).grouped();
         drawRegions(drawing, drawings[index], true);
         sheet.rotation = -place.sway;
         Tweens::value(&sheet, -place.sway, place.sway, swaySeconds,

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int requested = 6;
 
+// Behind every piece of the room.
+constexpr int backdropOrder = -100;
 constexpr int shadowOrder = 1;
 constexpr int thingOrder = 2;
 constexpr int closetOrder = 1;
@@ -203,7 +205,16 @@ void addLens(Object& scene, const Lens& lens, const std::string& sheet,
 
 LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
     using Category = CustomTypes::ObjectCategory;
-    camera().size = room.cameraSize;
+    if (room.view) {
+        camera().keepVisible(*room.view);
+    } else {
+        camera().size = room.cameraSize;
+    }
+    if (!room.backdrop.empty()) {
+        scene.child(room.backdrop)
+            .ordered(backdropOrder)
+            .add<Backdrop>(room.sheet + "/" + room.backdrop);
+    }
     for (const auto& piece : room.pieces) {
         scene.child(piece.picture)
             .at(piece.at)
@@ -270,7 +281,7 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
     }
 
     // The hand and the light keep their size on screen in a wider view.
-    const float zoom = room.cameraSize / defaultCameraSize;
+    const float zoom = camera().size / defaultCameraSize;
     auto& hand = addHand(scene)
                      .at(handWaits * zoom)
                      .scaled(handScale * zoom)
@@ -296,7 +307,6 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
         .belt = room.belt.has_value(),
         .lens = room.lens.has_value(),
         .startsWhenLanded = room.journey.has_value(),
-        .fitsCameraToAspect = room.fitsCameraToAspect,
         .requestedObject = strip,
         .Bag = bag,
         .handTut = handTut,
@@ -315,7 +325,8 @@ LevelManager& buildRoom(Object& scene, const RoomDescription& room) {
         .wrongSfx = "fx/wrong",
         .negativeFeedback = "rooms/not-this",
         .positiveFeedback = {"praise/1", "praise/2", "praise/3", "praise/5", "praise/6"},
-        .flyingOrder = flyingOrder});
+        .flyingOrder = flyingOrder,
+        .cameraSizeByAspect = room.cameraSizeByAspect});
     for (const auto& resident : residents) answerTheChild(*resident, level);
     if (room.journey) {
         auto journey = *room.journey;

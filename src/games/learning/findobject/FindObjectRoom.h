@@ -94,6 +94,13 @@ struct RoomDescription {
     // The art sheet, voice file and tune file of the room.
     std::string sheet;
     float cameraSize = 5;
+    // When given, the rectangle of the world that every screen shows whole, in place of
+    // `cameraSize`; the shapes of `cameraSizeByAspect` still take their own sizes.
+    std::optional<Rect> view;
+    // Camera sizes for screen shapes told apart by their rounded aspect.
+    std::vector<std::pair<float, float>> cameraSizeByAspect;
+    // A picture of the sheet behind the pieces that covers whatever the camera sees.
+    std::string backdrop;
     std::vector<Piece> pieces;
     std::vector<Thing> things;
     std::vector<Decoy> decoys;
@@ -109,8 +116,6 @@ struct RoomDescription {
     Color sparkle;
     // The flight that brings the child here; the game starts when it lands.
     std::optional<TravelGlobe> journey;
-    // The camera's size follows the shape of the screen.
-    bool fitsCameraToAspect = false;
     // Adds what only this room has, with its controller at hand.
     std::function<void(Object& scene, LevelManager& level)> extras;
 };

@@ -1,6 +1,7 @@
 // A forest glade, reached by plane. Its animals and finds hide on the branches, the stump, the
 // log and the rock and in the grass; the child holds the magnifier over each one until it is
 // found, since a tap does nothing here.
+#include "core/helpers/AspectRatioManager.h"
 #include "games/learning/LearningScenes.h"
 #include "games/learning/findobject/FindObjectRoom.h"
 
@@ -12,8 +13,13 @@ using namespace FindObject;
 using Category = CustomTypes::ObjectCategory;
 
 constexpr int wallOrder = -10;
-// The glade is wide: a little over twelve units either side on every screen.
-constexpr float cameraSize = 6.9f;
+// The height that the finds, the strip and the header need, and twelve units either side, are in
+// view on every screen; three shapes take sizes of their own. Wider screens see the woods beyond.
+const Rect gladeInView = Rect::around({0, 0}, {24.5f, 13.8f});
+const std::vector<std::pair<float, float>> sizesByAspect = {
+    {AspectRatioManager::NarrowWidthResolution, 9.32f},
+    {AspectRatioManager::WideWidthResolution, 5.8f},
+    {AspectRatioManager::OddWidthResolution, 7.3f}};
 // From a thing's middle down to where it stands, for each unit of its size.
 constexpr float footing = 0.42f;
 // Where on the map the plane lands: among the pine woods of the north.
@@ -40,7 +46,9 @@ Vec2 on(float x, float ground, float size) {
 RoomDescription glade() {
     return {.screen = ScreenNames::FTOForest,
             .sheet = "forest",
-            .cameraSize = cameraSize,
+            .view = gladeInView,
+            .cameraSizeByAspect = sizesByAspect,
+            .backdrop = "beyond",
             .pieces = {{"glade", {0, 0}, wallOrder}},
             .things = {animal("owl", Category::table, TapMotion::wobble, 2.3f),
                        animal("bird", Category::table, TapMotion::hop, 1.95f),
@@ -76,8 +84,7 @@ RoomDescription glade() {
             .sparkle = Color::rgb(0x59C260),
             .journey = TravelGlobe{.destination = forestOnTheMap,
                                    .landmark = "prop/deciduous-tree",
-                                   .narration = "forest/journey"},
-            .fitsCameraToAspect = true};
+                                   .narration = "forest/journey"}};
 }
 
 }  // namespace

@@ -38,10 +38,6 @@ constexpr float bagEmptySeconds = 1;
 constexpr float bagLeaveSeconds = 0.5f;
 constexpr float endScreenDelay = 1;
 
-constexpr float forestAt4by3 = 9.32f;
-constexpr float forestAt16by10 = 7.3f;
-constexpr float forestAtWidest = 5.8f;
-
 }  // namespace
 
 LevelManager::LevelManager(Setup setup) : setup_(std::move(setup)) {}
@@ -66,7 +62,7 @@ void LevelManager::OnStarted() {
     }
     placeObjects();
     foundCounter_ = fmt::format("{}/{}", counter, roomObjects.size());
-    if (setup_.fitsCameraToAspect) fitForest();
+    fitCamera();
     fTOMagnifier_ = SceneManager::root().getInChildren<FTOMagnifier>(Search::includeInactive);
 
     // Every object leaves its place, so the first one asked for differs from the first listed.
@@ -94,12 +90,11 @@ void LevelManager::OnStarted() {
     }
 }
 
-void LevelManager::fitForest() {
-    // The forest is as wide on every screen; other shapes keep the scene's size.
+void LevelManager::fitCamera() {
     const float aspect = AspectRatioManager::GetCameraAspect();
-    if (aspect == AspectRatioManager::NarrowWidthResolution) camera().size = forestAt4by3;
-    if (aspect == AspectRatioManager::OddWidthResolution) camera().size = forestAt16by10;
-    if (aspect == AspectRatioManager::WideWidthResolution) camera().size = forestAtWidest;
+    for (const auto& [shape, size] : setup_.cameraSizeByAspect) {
+        if (aspect == shape) camera().size = size;
+    }
 }
 
 void LevelManager::placeObjects() {

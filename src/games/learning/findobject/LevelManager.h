@@ -33,8 +33,6 @@ public:
         bool lens = false;
         // The game starts with `StartGame`, when the travel globe has landed.
         bool startsWhenLanded = false;
-        // The camera's size follows the shape of the screen.
-        bool fitsCameraToAspect = false;
         // The pictures of the strip, each within a frame; as many as there are objects to find.
         std::vector<Handle<Object>> requestedObject;
         Handle<FillBagWithItems> Bag;
@@ -55,6 +53,9 @@ public:
         std::vector<AudioClip> positiveFeedback;
         // Objects in flight are drawn at this order, above the strip.
         int flyingOrder = 0;
+        // Camera sizes for screen shapes told apart by their rounded aspect; other shapes keep
+        // the scene's.
+        std::vector<std::pair<float, float>> cameraSizeByAspect;
     };
 
     explicit LevelManager(Setup setup);
@@ -107,7 +108,7 @@ public:
     void OnUpdate() override;
 
 private:
-    void fitForest();
+    void fitCamera();
     void placeObjects();
     void placeCategory(CustomTypes::ObjectCategory category,
                        const std::vector<Handle<Object>>& slots);

@@ -39,7 +39,7 @@ RoomDescription kitchen() {
                    {"battery", Category::insideCloset, TapMotion::spin, 0.95f},
                    {"light-bulb", Category::insideCloset, TapMotion::wobble, 1},
                    {"jar", Category::insideCloset, TapMotion::hop, 1.1f}},
-        .decoys = {{"teapot", on(5.75f, counterTop, 1.5f), 1.5f},
+        .decoys = {{"teapot", on(5.45f, counterTop, 1.5f), 1.5f},
                    {"broom", on(3.4f, rugLine, 1.6f), 1.6f}},
         // Vesko helps with the tidying, and cheers each find.
         .dwellers = {{.picture = "cast/vesko",

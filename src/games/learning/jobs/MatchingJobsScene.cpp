@@ -160,7 +160,7 @@ Template jobsEngine(Handle<Object> hand) {
 
 void buildMatchingJobsScene(Object& scene) {
     camera().size = cameraSize;
-    scene.child("street").sprite("jobs/street", backdropOrder);
+    scene.child("street").ordered(backdropOrder).add<Backdrop>("jobs/street");
     scene.child("rug").at(rugAt).sprite("jobs/rug", rugOrder);
     scene.child("sounds").add<SoundManager>(
         SoundManager::Setup{.audioClip = "jobs/music", .feedbackSfx = {"fx/right", "fx/wrong"}});

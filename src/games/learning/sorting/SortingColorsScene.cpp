@@ -112,7 +112,7 @@ Object& addMonkey(Object& scene, Handle<SfxManager> sounds) {
 
 void buildSortingColorsScene(Object& scene) {
     camera().size = cameraSize;
-    scene.child("orchard").sprite("orchard/backdrop", backdropOrder);
+    scene.child("orchard").ordered(backdropOrder).add<Backdrop>("orchard/backdrop");
     scene.child("bench").at(0, benchY).sprite("orchard/bench", benchOrder);
     scene.child("stump").at(stumpAt).sprite("orchard/stump", stumpOrder);
 

@@ -7,6 +7,7 @@
 #include "games/learning/sorting/SortingGameContainerController.h"
 #include "games/learning/sorting/SortingGamesAnalyticsTracker.h"
 #include "games/learning/sorting/SortingLesson.h"
+#include "games/learning/sorting/SwipeController.h"
 #include "games/learning/sorting/SwipeGameEmotionsController.h"
 #include "games/learning/sorting/SwipeTrail.h"
 #include "platform/Runtime.h"
@@ -91,7 +92,7 @@ Object& addChest(Object& scene, int number, float x) {
 
 void buildSortingEmotionsScene(Object& scene) {
     camera().size = cameraSize;
-    scene.child("playroom").sprite("playroom/backdrop", backdropOrder);
+    scene.child("playroom").ordered(backdropOrder).add<Backdrop>("playroom/backdrop");
 
     auto& sounds =
         scene.child("sounds").add<SfxManager>(SfxManager::Setup{.bgMusic = "playroom/music",
@@ -130,22 +131,24 @@ void buildSortingEmotionsScene(Object& scene) {
          .containerNumberShift = 1,
          .yourTurnDelay = 0});
     auto& trails = scene.child("trails");
-    scene.child("game").add<SwipeGameEmotionsController>(
-        SwipeGameEmotionsController::Setup{.game = {.containerLeft = chests[0],
-                                                    .containerCenter = chests[1],
-                                                    .containerRight = chests[2],
-                                                    .listContainers = chests,
-                                                    .sfxManager = sounds,
-                                                    .tutorialContainer = hand,
-                                                    .starSwipeEffectPref = describeSwipeTrail,
-                                                    .trailEffectContainer = trails,
-                                                    .gameType = ScreenNames::SortEmotion},
-                                           .listFaces = std::move(faces),
+    auto& game = scene.child("game");
+    auto& feelings = game.add<SwipeGameEmotionsController>(
+        SwipeGameEmotionsController::Setup{.listFaces = std::move(faces),
                                            .listBalls = std::move(balls),
                                            .characters = std::move(characters),
                                            .lines = std::move(lines),
                                            .smokeParticlePref = smoke,
                                            .sparkParticlePref = spark});
+    game.add<SwipeController>({.containerLeft = chests[0],
+                               .containerCenter = chests[1],
+                               .containerRight = chests[2],
+                               .listContainers = chests,
+                               .sfxManager = sounds,
+                               .tutorialContainer = hand,
+                               .starSwipeEffectPref = describeSwipeTrail,
+                               .trailEffectContainer = trails,
+                               .gameType = ScreenNames::SortEmotion,
+                               .variant = feelings.variant()});
 }
 
 }  // namespace Nimbrook

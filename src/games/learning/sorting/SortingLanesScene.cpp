@@ -8,6 +8,7 @@
 #include "games/learning/sorting/SortingGameContainerController.h"
 #include "games/learning/sorting/SortingGamesAnalyticsTracker.h"
 #include "games/learning/sorting/SortingLesson.h"
+#include "games/learning/sorting/SwipeController.h"
 #include "games/learning/sorting/SwipeGameJapanController.h"
 #include "games/learning/sorting/SwipeTrail.h"
 #include "platform/Runtime.h"
@@ -101,7 +102,7 @@ void smoke(Object& puff) {
 
 void buildColorMatchingButterFlyScene(Object& scene) {
     camera().size = cameraSize;
-    scene.child("fair").sprite("festival/backdrop", backdropOrder);
+    scene.child("fair").ordered(backdropOrder).add<Backdrop>("festival/backdrop");
     scene.child("stone").at(itemSpot).sprite("festival/arrival-stone", stoneOrder);
 
     auto& sounds = scene.child("sounds").add<SfxManager>(
@@ -146,25 +147,27 @@ void buildColorMatchingButterFlyScene(Object& scene) {
          // The lanes need not stand at 0, so the middle one is told by a band.
          .centreBand = 1});
     auto& trails = scene.child("trails");
-    auto& game = scene.child("game").add<SwipeGameJapanController>(
-        SwipeGameJapanController::Setup{.game = {.containerLeft = slots[0],
-                                                 .containerCenter = slots[1],
-                                                 .containerRight = slots[2],
-                                                 .listContainers = containers,
-                                                 .sfxManager = sounds,
-                                                 .tutorialContainer = hand,
-                                                 .starSwipeEffectPref = describeSwipeTrail,
-                                                 .trailEffectContainer = trails,
-                                                 .startsWhenLanded = true,
-                                                 .gameType = ScreenNames::SortJapan},
-                                        .listLeftDefPositions = places[0],
+    auto& game = scene.child("game");
+    auto& queues = game.add<SwipeGameJapanController>(
+        SwipeGameJapanController::Setup{.listLeftDefPositions = places[0],
                                         .listCenterDefPositions = places[1],
                                         .listRightDefPositions = places[2],
                                         .smokeParticlePref = smoke});
+    game.add<SwipeController>({.containerLeft = slots[0],
+                               .containerCenter = slots[1],
+                               .containerRight = slots[2],
+                               .listContainers = containers,
+                               .sfxManager = sounds,
+                               .tutorialContainer = hand,
+                               .starSwipeEffectPref = describeSwipeTrail,
+                               .trailEffectContainer = trails,
+                               .startsWhenLanded = true,
+                               .gameType = ScreenNames::SortJapan,
+                               .variant = queues.variant()});
     addTravelGlobe(scene, {.destination = japanOnTheMap,
                            .landmark = "prop/mount-fuji",
                            .narration = GenderedClip::neutral("festival/journey"),
-                           .onArrived = [handle = Handle<SwipeGameJapanController>(game)] {
+                           .onArrived = [handle = Handle<SwipeGameJapanController>(queues)] {
                                if (handle) handle->startGameFromPlane();
                            }});
 }

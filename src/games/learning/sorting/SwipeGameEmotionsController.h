@@ -2,19 +2,23 @@
 // carries a feeling: the child flicks the ball to the face that matches. A right one puffs smoke
 // from the chest, and a child rises from it to show the feeling and say so. When the balls of a
 // set of faces are sorted, new faces are drawn. The game is won as the bar fills.
+//
+// It stands beside the game's SwipeController on the same object and describes itself to it.
 #pragma once
 
 #include <map>
 
-#include "games/learning/sorting/SwipeController.h"
+#include "games/learning/sorting/SwipeVariant.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/render/Picture.h"
 
 namespace Nimbrook {
 
-class SwipeGameEmotionsController : public SwipeController {
+class SwipeController;
+
+class SwipeGameEmotionsController : public Component {
 public:
     struct Setup {
-        SwipeController::Setup game;
         // One face for each feeling.
         std::vector<Picture> listFaces;
         std::vector<Handle<Object>> listBalls;
@@ -30,24 +34,20 @@ public:
         float smokeY = 2.5f;
     };
 
-    explicit SwipeGameEmotionsController(Setup setup);
+    explicit SwipeGameEmotionsController(Setup setup) : setup_(std::move(setup)) {}
+
+    // What the game's SwipeController is to play.
+    SwipeVariant variant();
 
 private:
-    void startSequence() override;
-    void setContainers() override;
-    void addNewItem() override;
-    void checkIfCorrect() override;
-    bool matches(const Object& ball, const Object& container) const override;
-    int tutorialNumber(const Object& ball) const override;
-    void onLanded() override;
-
-    void setItems();
-    void shuffleFaces();
-    void addSmokeParticle(Object& container);
+    // New faces on the chests in play, each with a spark.
+    void setFaces(const std::vector<Handle<Object>>& containers);
+    // The balls whose feeling shows on a chest; a feeling on two chests brings its ball twice.
+    std::vector<Handle<Object>> ballsFor(const std::vector<Handle<Object>>& containers);
+    void addSmokeParticle(SwipeController& game, Object& container);
     void react(Object& container, const std::string& emotion);
 
-    Setup emotions_;
-    std::vector<Handle<Object>> listBalls;
+    Setup setup_;
 };
 
 }  // namespace Nimbrook

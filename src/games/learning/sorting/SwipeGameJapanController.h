@@ -3,16 +3,21 @@
 // in, and a flick sends them to walk to the end of the chosen lane, where they stay. Someone in the
 // wrong lane vanishes in smoke, and the third mistake loses the game. It starts when the travel
 // globe has landed. With lane mode off it plays as the swipe-sorting game does.
+//
+// It stands beside the game's SwipeController on the same object and describes itself to it.
 #pragma once
 
-#include "games/learning/sorting/SwipeController.h"
+#include <array>
+
+#include "games/learning/sorting/SwipeVariant.h"
 
 namespace Nimbrook {
 
-class SwipeGameJapanController : public SwipeController {
+class SwipeController;
+
+class SwipeGameJapanController : public Component {
 public:
     struct Setup {
-        SwipeController::Setup game;
         bool isJapanGame = true;
         // Front to back. Each shows a person when active; an arrival stands where it stands, at
         // about its size.
@@ -28,24 +33,27 @@ public:
 
     explicit SwipeGameJapanController(Setup setup);
 
+    // What the game's SwipeController is to play.
+    SwipeVariant variant();
     // What the travel globe calls as it lands.
     void startGameFromPlane();
 
+    void OnStarted() override;
+
 private:
-    void startSequence() override;
-    void addNewItem() override;
-    void throwTo(Object& target) override;
-    void checkIfCorrect() override;
-    void onAudioIconHidden() override;
-
     void setDefaultPeople();
-    void popInPart(Handle<Object> part, Vec2 size, float delay, Handle<Object> next);
+    void dropIn(Object& person, std::function<void()> ready);
+    void popInPart(Handle<Object> part, Vec2 size, float delay, Handle<Object> next,
+                   std::function<void()> ready);
+    void walkToLane(Object& person, SwipeDirection lane);
+    // In the wrong lane: smoke, and the third time the game is lost.
+    void vanish(SwipeController& game, Object& person);
     void showEndScreenOnLoseWithDelay();
-    std::vector<Handle<Object>>& laneOf(const Object& container);
-    int& nextFreePlaceOf(const Object& container);
 
-    Setup japan_;
-    int leftActiveIndex = 0, centerActiveIndex = 0, rightActiveIndex = 0;
+    Setup setup_;
+    // Left, centre and right: the places, and the next free one.
+    std::array<std::vector<Handle<Object>>, 3> lanes_;
+    std::array<int, 3> activeIndex_{};
     int sortingLayerLastIndex = 100;
     int attempts = 3;
 };

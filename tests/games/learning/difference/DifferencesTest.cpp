@@ -94,7 +94,8 @@ TEST(Differences, TheShopIsPlayedThroughThreePicturesWithAMissAndAHint) {
                 return visit.hears("differences/hint") || visit.hears("differences/keep-looking");
             };
             EXPECT_FALSE(visit.waitUntil(hinted, 3));
-            EXPECT_TRUE(visit.waitUntil(hinted, 3.5f));
+            // Ten seconds at most since the find, which was more than three seconds ago.
+            EXPECT_TRUE(visit.waitUntil(hinted, 4.5f));
         }
         EXPECT_TRUE(visit.hears("differences/picture-done-girl", 1)) << level;
         if (level == 2) visit.snap("mid-play");

@@ -2,8 +2,10 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "games/learning/sorting/SortingGamesAnalyticsTracker.h"
 #include "games/learning/sorting/SwipeController.h"
 #include "support/Reported.h"
+#include "support/ScreenBands.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -118,6 +120,8 @@ TEST(SortingColors, IsPlayedFromTheLessonToTheEndAndAgainWithoutIt) {
     EXPECT_TRUE(visit.hears("app/your-turn", 3));
     EXPECT_FALSE(visit.sees("hand", 1));
     int hits = 3;
+    // The right answers that the game asks for.
+    const int target = SortingGamesAnalyticsTracker::Instance()->totalItemsCount;
 
     // A wrong basket brings the monkey, who throws the fruit back.
     std::tie(fruit, basket) = nextFruit(visit);
@@ -127,8 +131,14 @@ TEST(SortingColors, IsPlayedFromTheLessonToTheEndAndAgainWithoutIt) {
     ASSERT_TRUE(visit.sees("monkey/figure", 1.5f));
     EXPECT_TRUE(visit.hears("orchard-fx/monkey"));
     EXPECT_TRUE(visit.hears("orchard/wrong-girl", 1));
-    visit.wait(0.9f);
-    visit.snap("monkey");
+    // The throw bumps the view, and the orchard still reaches every edge.
+    int bare = 0;
+    for (int step = 0; step < 40 && !visit.sees("splash"); ++step) {
+        visit.wait(0.05f);
+        bare = std::max(bare, barePixels());
+        if (step == 17) visit.snap("monkey");
+    }
+    EXPECT_EQ(bare, 0);
     EXPECT_TRUE(visit.sees("splash", 1));
     visit.wait(0.12f);
     visit.snap("splash");
@@ -164,6 +174,8 @@ TEST(SortingColors, IsPlayedFromTheLessonToTheEndAndAgainWithoutIt) {
         ASSERT_LE(hits, 20);
     }
     EXPECT_GE(hits, 13);
+    // The bar is full one right answer before the end.
+    EXPECT_EQ(hits, target + 1);
     ASSERT_TRUE(visit.reachesEndScreen(6));
     EXPECT_TRUE(visit.hears("orchard/done"));
     visit.snap("end");

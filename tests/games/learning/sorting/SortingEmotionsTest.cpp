@@ -3,6 +3,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/learning/sorting/SortingEmotions.h"
+#include "games/learning/sorting/SortingGamesAnalyticsTracker.h"
 #include "platform/render/Renderer.h"
 #include "support/Reported.h"
 #include "support/Visit.h"
@@ -102,6 +103,8 @@ TEST(SortingEmotions, IsPlayedFromTheLessonToTheEndAndAgainWithoutIt) {
     EXPECT_TRUE(visit.hears("app/your-turn", 4));
     EXPECT_FALSE(visit.sees("hand", 1));
     int hits = 3;
+    // The right answers that the game asks for.
+    const int target = SortingGamesAnalyticsTracker::Instance()->totalItemsCount;
 
     // A wrong face says so, with no smoke and no step of the bar.
     feeling = nextBall(visit);
@@ -125,6 +128,8 @@ TEST(SortingEmotions, IsPlayedFromTheLessonToTheEndAndAgainWithoutIt) {
         ASSERT_LE(hits, 19);
     }
     EXPECT_GE(hits, 12);
+    // Won with the answer that fills the bar.
+    EXPECT_EQ(hits, target);
     ASSERT_TRUE(visit.reachesEndScreen(6));
     EXPECT_TRUE(visit.hears("playroom/done"));
     visit.snap("end");

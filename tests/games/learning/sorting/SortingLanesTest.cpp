@@ -2,6 +2,7 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "games/learning/sorting/SortingGamesAnalyticsTracker.h"
 #include "support/Reported.h"
 #include "support/Visit.h"
 
@@ -88,6 +89,8 @@ TEST(SortingLanes, AFullFairIsWonAfterAMistake) {
     visit.open(Scenes::COLOR_MATCHING_BUTTERFLY);
     arriveAndLearn(visit);
     int hits = 3;
+    // The right answers that the game asks for.
+    const int target = SortingGamesAnalyticsTracker::Instance()->totalItemsCount;
 
     auto [person, lane] = nextPerson(visit);
     visit.forgetSounds();
@@ -113,6 +116,8 @@ TEST(SortingLanes, AFullFairIsWonAfterAMistake) {
         ASSERT_LE(hits, 12);
     }
     EXPECT_GE(hits, 9);
+    // The bar is full one right answer before the end.
+    EXPECT_EQ(hits, target + 1);
     ASSERT_TRUE(visit.reachesEndScreen(6));
     EXPECT_TRUE(hub().isWon);
     visit.snap("end");
