@@ -14,11 +14,11 @@ constexpr float returnSeconds = 0.3f;
 constexpr float colliderOffSeconds = 0.4f;
 constexpr float idleSeconds = 1;
 
+}  // namespace
+
 void setColliderEnabled(Object& object, bool enabled) {
     if (auto collider = object.get<Collider>()) collider->setEnabled(enabled);
 }
-
-}  // namespace
 
 void DraggableItem::OnCreated() {
     ItemViewBase::OnCreated();

@@ -20,6 +20,9 @@ class AudioSource;
 class FoodShelf;
 class Maframeh;
 
+// Whether the object's collider can be touched and met; nothing without one.
+void setColliderEnabled(Object& object, bool enabled);
+
 class DraggableItem : public ItemViewBase {
 public:
     using ItemViewBase::ItemViewBase;

@@ -42,7 +42,7 @@ void Maframeh::OnCreated() {
 }
 
 void Maframeh::setColliderEnabled(bool enabled) {
-    if (auto collider = object().get<Collider>()) collider->setEnabled(enabled);
+    Nimbrook::setColliderEnabled(object(), enabled);
 }
 
 void Maframeh::IngredientItemDropped(IngredientItem& ingredientItem) {
@@ -83,9 +83,7 @@ void Maframeh::SlideOut() {
 Routine Maframeh::PlayMaframahIntoDishAnimation() {
     co_await nextFrame();
     setColliderEnabled(false);
-    if (holdingItem) {
-        if (auto collider = holdingItem->object().get<Collider>()) collider->setEnabled(false);
-    }
+    if (holdingItem) Nimbrook::setColliderEnabled(holdingItem->object(), false);
     liftSortingOrders();
     if (holdingItem) holdingItem->object().ordered(object().order() + 1);
     if (dish) {

@@ -34,10 +34,6 @@ void markStarted() {
     if (auto salad = tracker()) salad->isStarted = 1;
 }
 
-void setColliderEnabled(Object& object, bool enabled) {
-    if (auto collider = object.get<Collider>()) collider->setEnabled(enabled);
-}
-
 void markTutorialSeen() {
     if (!AppManager::instance) return;
     hub().setTutorialSeen(true);
