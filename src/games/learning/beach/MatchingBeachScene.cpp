@@ -4,6 +4,8 @@
 #include "analytics/AnalyticsNames.h"
 #include "core/Look.h"
 #include "core/helpers/AspectRatioManager.h"
+#include "core/motion/Liveliness.h"
+#include "core/motion/Resident.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/engines/DragNDropEngine.h"
 #include "games/engines/GlobeController.h"
@@ -28,12 +30,26 @@ constexpr int backdropOrder = -10;
 constexpr int placeOrder = 1;
 constexpr int shadowOrder = 2;
 constexpr int thingOrder = 5;
+constexpr int swimmerOrder = 0;
+constexpr int gullOrder = -9;
 
 constexpr float towelY = -2.85f;
 constexpr float thingScale = 0.95f;
 constexpr float thingReach = 1.5f;
 constexpr Color shadowTint = Palette::ink.withAlpha(0.32f);
 constexpr float handScale = 0.8f;
+constexpr float waitingBreath = 2.1f;
+// A boy in a ring bobs in the sea between the things' places there, and waves at every one put
+// right.
+constexpr Vec2 swimmerAt{0.95f, 0.5f};
+constexpr float swimmerScale = 0.55f;
+constexpr float swimmerBob = 0.06f, swimmerBobSeconds = 2.2f;
+// Gulls that glide over the sea now and then.
+struct Gull {
+    Vec2 at;
+    float scale, drift, seconds;
+};
+const std::vector<Gull> gulls = {{{-1.4f, 2.75f}, 1, 1.2f, 7}, {{2.2f, 3.15f}, 0.8f, -0.9f, 9}};
 // Where on the map the plane lands: the shore of a warm sea.
 constexpr Vec2 beachOnTheMap{40, -105};
 
@@ -105,7 +121,7 @@ Clip lifeOf(const std::string& name, Object& art) {
     return clip.looping();
 }
 
-void addShadow(Object& set, const Thing& thing) {
+void addShadow(Object& set, const Thing& thing, Handle<Resident> swimmer) {
     auto& target = set.child(thing.name + "-shadow")
                        .at(thing.shadow)
                        .scaled(thingScale)
@@ -114,7 +130,18 @@ void addShadow(Object& set, const Thing& thing) {
                        .collider({thingReach, thingReach});
     const auto place = placeOf(thing.ground);
     auto& mark = target.child("place").at(place.offset).sprite(place.picture, placeOrder);
-    target.add<Droppable>({.itemId = thing.id, .background = mark});
+    auto& drop = target.add<Droppable>({.itemId = thing.id, .background = mark});
+    drop.matched.add(&target, [swimmer, home = Handle<Object>(&set), name = thing.name] {
+        if (swimmer) swimmer->cheer();
+        // In its place it stops breathing and comes to life in its own way.
+        if (const auto art = home ? home->find(name + "/art") : Handle<Object>{}) {
+            art->killTweens();
+            art->scale = Vec2(1);
+        }
+    });
+    drop.refused.add(&target, [swimmer] {
+        if (swimmer) swimmer->console();
+    });
 }
 
 void addThing(Object& set, const Thing& thing, float x) {
@@ -122,6 +149,8 @@ void addThing(Object& set, const Thing& thing, float x) {
         set.child(thing.name).at(x, towelY).scaled(thingScale).collider({thingReach, thingReach});
     auto& art = item.child("art").sprite("beach/" + thing.name, thingOrder);
     art.add<Animator>(lifeOf(thing.name, art), false);
+    // While it waits on the towel it breathes, each on its own beat.
+    Liveliness::breathe(art, waitingBreath + 0.35f * static_cast<float>(thing.id % 4));
     item.add<Draggable>(ItemViewBase::Setup{.itemId = thing.id});
 }
 
@@ -133,13 +162,13 @@ std::optional<float> cameraSizeFor(int set) {
     return std::nullopt;
 }
 
-Template beachEngine(Handle<Object> hand) {
-    return [hand](Object& engine) {
+Template beachEngine(Handle<Object> hand, Handle<Resident> swimmer) {
+    return [hand, swimmer](Object& engine) {
         auto& content = engine.child("content").inactive();
         std::vector<Handle<Object>> instances;
         for (std::size_t index = 0; index < sets.size(); ++index) {
             auto& set = content.child(fmt::format("set{}", index)).inactive();
-            for (const auto& thing : sets[index]) addShadow(set, thing);
+            for (const auto& thing : sets[index]) addShadow(set, thing, swimmer);
             for (std::size_t thing = 0; thing < sets[index].size(); ++thing) {
                 addThing(set, sets[index][thing], towelXs[index][thing]);
             }
@@ -165,12 +194,26 @@ Template beachEngine(Handle<Object> hand) {
 void buildMatchingBeachScene(Object& scene) {
     camera().size = cameraSize;
     scene.child("shore").ordered(backdropOrder).add<Backdrop>("beach/shore");
+    auto& sea = scene.child("sea-bob").at(swimmerAt);
+    Liveliness::bob(sea, swimmerBob, swimmerBobSeconds);
+    auto& boy = sea.child("swimmer").scaled(swimmerScale).sprite("townsfolk/swimmer", swimmerOrder);
+    touchedOnItsInk(boy);
+    auto& swimmer = boy.add<Resident>(Resident::Setup{.picture = "townsfolk/swimmer"});
+    for (std::size_t index = 0; index < gulls.size(); ++index) {
+        const auto& gull = gulls[index];
+        auto& bird = scene.child(fmt::format("gull{}", index))
+                         .at(gull.at)
+                         .scaled(gull.scale)
+                         .sprite("beach/flying-gull", gullOrder);
+        Liveliness::drift(bird, gull.drift, gull.seconds);
+        Liveliness::bob(bird, 0.12f, gull.seconds / 3);
+    }
     scene.child("sounds").add<SoundManager>(
         SoundManager::Setup{.audioClip = "beach/music", .feedbackSfx = {"fx/right", "fx/wrong"}});
     addTracker<MatchingAnalyticsTracker>(scene.child("analytics"), ScreenNames::MatchingBeach);
     auto& hand = addHand(scene).scaled(handScale).inactive();
     scene.child("puzzles").add<PuzzleManager>(
-        PuzzleManager::Setup{.puzzlePrefabList = {beachEngine(hand)},
+        PuzzleManager::Setup{.puzzlePrefabList = {beachEngine(hand, swimmer)},
                              .autoInstantiation = true,
                              .randomInstantiate = true});
     addTravelGlobe(scene, {.destination = beachOnTheMap,

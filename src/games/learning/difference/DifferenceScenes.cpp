@@ -1,10 +1,13 @@
 // The two spot-the-difference places: the frozen yogurt shop, whose counter hangs on its wall in
 // two copies, and the family album, open on the table at one page in two copies. One set of rules;
 // each place says where its spots lie, what they show and what decorates each of its pictures.
+#include <algorithm>
 #include <array>
 
 #include "analytics/AnalyticsNames.h"
 #include "core/Look.h"
+#include "core/motion/Liveliness.h"
+#include "core/motion/Resident.h"
 #include "games/learning/LearningScenes.h"
 #include "games/learning/difference/GameProgressController.h"
 #include "games/learning/difference/StdGameController.h"
@@ -24,6 +27,7 @@ constexpr int pictureOrder = 0;
 constexpr int decorationOrder = 1;
 constexpr int spotOrder = 2;
 constexpr int circleOrder = 3;
+constexpr int residentOrder = 4;
 
 // The two copies, side by side, fill the play area between the header and the lanterns below.
 constexpr float copyX = 330;
@@ -34,6 +38,16 @@ constexpr float lampSpacing = 30;
 constexpr Vec2 cordAt{0, 62};
 // A spot is at least this large to the finger, whatever its picture.
 constexpr float touchSize = 124;
+// Whoever keeps the place stands beside the pictures where the screen leaves room, and peeks up
+// in the corner below them where it does not.
+constexpr float besideFrom = 260;
+// The screen's lower edge cuts them at the waist.
+// Beside the pictures, they grow with the room there, up to a limit.
+constexpr float besideScale = 0.85f, largestScale = 1.1f, cornerScale = 0.62f;
+constexpr float widthAtFullSize = 320;
+constexpr float besideSink = 30, cornerSink = 100;
+constexpr float cornerInset = 130;
+constexpr float swaySeconds = 3.2f;
 
 struct Spot {
     Vec2 at;
@@ -56,11 +70,20 @@ struct Decoration {
     Vec2 at;
     float width = 100;
     float turn = 0;
+    // How far it swings to either side, on a breath of air, if at all.
+    float sway = 0;
+};
+
+// Someone who lives in the place, at one side of the pictures.
+struct Keeper {
+    std::string picture;
+    float side;
 };
 
 struct Place {
     Picture room;
     Picture copy;
+    Keeper keeper;
     std::array<std::vector<Spot>, StdGameController::gameLevelMax> spots;
     std::array<std::vector<Decoration>, StdGameController::gameLevelMax> decorations;
     Decoration asset1;
@@ -71,15 +94,16 @@ struct Place {
 };
 
 // The shop: four places on the shelf, three on the counter, two on its front.
-constexpr Vec2 shelf1{-225, 150}, shelf2{-75, 150}, shelf3{75, 150}, shelf4{225, 150};
-constexpr Vec2 counter1{-210, 10}, counter2{0, 10}, counter3{210, 10};
+constexpr Vec2 shelf1{-225, 160}, shelf2{-75, 160}, shelf3{75, 160}, shelf4{225, 160};
+constexpr Vec2 counter1{-210, 22}, counter2{0, 22}, counter3{210, 22};
 constexpr Vec2 front1{-190, -190}, front2{190, -190};
-constexpr float onShelf = 112, onCounter = 120, onFront = 104;
+constexpr float onShelf = 130, onCounter = 140, onFront = 130;
 
 Place shop() {
     return {
         .room = "yogurt-shop/room",
         .copy = "yogurt-shop/picture",
+        .keeper = {"townsfolk/keeper", -1},
         .spots = {{{hidden(shelf1, "prop/ice-cream", onShelf),
                     swapped(shelf3, "prop/cupcake", "prop/shortcake", onShelf),
                     hidden(counter1, "prop/soft-ice-cream", onCounter),
@@ -98,10 +122,10 @@ Place shop() {
                     swapped(front1, "prop/purple-heart", "prop/blue-heart", onFront),
                     hidden(shelf4, "prop/lemon", onShelf)}}},
         .decorations =
-            {{{{"prop/balloon", {-262, 232}, 60, -8}, {"prop/balloon", {262, 232}, 60, 8}},
+            {{{{"prop/balloon", {-262, 232}, 60, -8, 5}, {"prop/balloon", {262, 232}, 60, 8, 5}},
               {{"prop/potted-plant", {-262, 232}, 62}, {"prop/potted-plant", {262, 232}, 62}},
-              {{"prop/ribbon", {-262, 232}, 58}, {"prop/ribbon", {262, 232}, 58}}}},
-        .asset1 = {"yogurt-shop/sign", {0, 255}, 96},
+              {{"prop/ribbon", {-262, 232}, 58, 0, 4}, {"prop/ribbon", {262, 232}, 58, 0, 4}}}},
+        .asset1 = {"yogurt-shop/sign", {0, 255}, 96, 0, 2},
         .intro = "differences/intro-shop",
         .music = "differences/shop-music"};
 }
@@ -111,11 +135,12 @@ constexpr Vec2 seaSky{-225, 260}, seaSkyRight{-70, 260}, sand{-235, 135};
 constexpr Vec2 gardenSky{235, 258}, grass{110, 125};
 constexpr Vec2 partyLeft{-225, -110}, partyRight{225, -110};
 constexpr Vec2 stickerLeft{-190, -300}, stickerRight{190, -300};
-constexpr float inPhoto = 88, onPage = 84;
+constexpr float inPhoto = 100, onPage = 104;
 
 Place album() {
     return {.room = "family-album/room",
             .copy = "family-album/page",
+            .keeper = {"townsfolk/granny", 1},
             .spots = {{{swapped(seaSky, "prop/sun", "prop/sun-behind-cloud", inPhoto),
                         hidden(gardenSky, "prop/butterfly", inPhoto),
                         hidden(partyLeft, "prop/balloon", inPhoto),
@@ -149,6 +174,8 @@ Place album() {
 // A copy of the picture, its decorations and its candidate spots.
 struct Copy {
     Handle<Object> container;
+    // Where a press that misses every spot lands.
+    Handle<Object> ground;
     Handle<Object> asset1;
     std::array<StdGameController::Spots, StdGameController::gameLevelMax> spots;
     std::array<std::vector<Handle<Object>>, StdGameController::gameLevelMax> decorations;
@@ -161,6 +188,7 @@ Object& decorate(Object& parent, const std::string& name, const Decoration& deco
                        .ordered(decorationOrder)
                        .sized(decoration.width, decoration.width);
     object.image(decoration.picture).get<Image>()->keepAspect = true;
+    if (decoration.sway > 0) Liveliness::sway(object, decoration.sway, swaySeconds);
     return object;
 }
 
@@ -184,13 +212,14 @@ Copy addCopy(Object& canvas, const std::string& name, float x, const Place& plac
              Handle<StdSfxManager> sounds) {
     Copy copy;
     auto& container = canvas.child(name).at(x, 0);
+    copy.container = container;
     container.child("picture").ordered(pictureOrder).sprite(place.copy);
     // Presses that miss every spot land here.
     auto& ground =
         container.child("ground").sized(copySize.x, copySize.y).ordered(pictureOrder).touchable();
     ground.button().get<Button>()->givesWay = false;
     ground.add<ButtonWrongController>({.stdSfxManager = sounds});
-    copy.container = container;
+    copy.ground = ground;
     copy.asset1 = decorate(container, "asset1", place.asset1);
     for (int level = 0; level < StdGameController::gameLevelMax; ++level) {
         for (std::size_t index = 0; index < place.decorations[level].size(); ++index) {
@@ -208,6 +237,36 @@ Copy addCopy(Object& canvas, const std::string& name, float x, const Place& plac
         }
     }
     return copy;
+}
+
+// Cheers each difference found and shakes its head kindly at a press that finds nothing.
+Resident& addKeeper(Object& canvas, const Keeper& keeper, StdGameController& game,
+                    const std::vector<Handle<Object>>& grounds) {
+    const float margin = canvasHeight * Screen::aspect() / 2 - (copyX + copySize.x / 2);
+    const bool beside = margin >= besideFrom;
+    const float halfWidth = canvasHeight * Screen::aspect() / 2;
+    const float x = beside ? halfWidth - margin / 2 : halfWidth - cornerInset;
+    auto& figure =
+        canvas.child("keeper")
+            .anchored(Anchor::bottom)
+            .at(keeper.side * x, beside ? -besideSink : -cornerSink)
+            .scaled(beside ? std::clamp(margin / widthAtFullSize, besideScale, largestScale)
+                           : cornerScale)
+            .ordered(residentOrder)
+            .sprite(keeper.picture);
+    // The screen's edge cuts the figure, so it takes no touches of its own.
+    auto& resident =
+        figure.add<Resident>(Resident::Setup{.picture = keeper.picture, .hopHeight = 24});
+    const Handle<Resident> self(&resident);
+    game.found.add(&resident, [self] {
+        if (self) self->cheer();
+    });
+    for (const auto& ground : grounds) {
+        ground->get<Button>()->onClick.add(&resident, [self] {
+            if (self) self->console();
+        });
+    }
+    return resident;
 }
 
 Template lantern() {
@@ -273,7 +332,8 @@ void buildDifferenceScene(Object& scene, const Place& place) {
             game.listAssetsLevel[level].push_back(decoration);
         }
     }
-    scene.child("game").add<StdGameController>(std::move(game));
+    auto& controller = scene.child("game").add<StdGameController>(std::move(game));
+    addKeeper(canvas, place.keeper, controller, {left.ground, right.ground});
 }
 
 }  // namespace

@@ -221,6 +221,7 @@ void StdGameController::onClick(Handle<Object> item, int index) {
     }
     setSelectionCircle(*setup_.containerLeft, position);
     setSelectionCircle(*setup_.containerRight, position);
+    found();
     if (lamps_) lamps_->setProgress();
     for (auto* copy : {&listItemsImageLeft_, &listItemsImageRight_}) {
         auto& twin = *copy->at(index);

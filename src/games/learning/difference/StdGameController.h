@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/base/Callback.h"
 #include "platform/scene/Object.h"
 
 namespace Nimbrook {
@@ -43,6 +44,9 @@ public:
     explicit StdGameController(Setup setup) : setup_(std::move(setup)) {}
 
     void OnStarted() override;
+
+    // A difference found, on both copies.
+    Event<> found;
 
 private:
     Routine prepareLevel(float delay);

@@ -65,6 +65,10 @@ void SfxManager::playFruitSmash() {
     playEffect(setup_.sfxFruitSmash);
 }
 
+void SfxManager::playRight() {
+    playEffect(setup_.sfxRight);
+}
+
 void SfxManager::playVoCorrect(float delay) {
     after(delay, "playVoCorrectHandler", [this] {
         const auto& praises = setup_.listExcellentVo;

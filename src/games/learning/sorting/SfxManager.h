@@ -18,6 +18,8 @@ public:
     struct Setup {
         AudioClip bgMusic;
         AudioClip swipeSfx, hitSfx1, hitSfx2, sfxHitBasket, sfxSmoke, sfxMonkey, sfxFruitSmash;
+        // A happy sound for a right answer.
+        AudioClip sfxRight;
         GenderedClip voWrong;
         std::vector<AudioClip> listExcellentVo;
         AudioClip voDone;
@@ -35,6 +37,7 @@ public:
     void playSfxSmoke();
     void playMonkey();
     void playFruitSmash();
+    void playRight();
 
     // Two answers in n + 2, for n praises, go without one.
     void playVoCorrect(float delay);

@@ -11,6 +11,7 @@
 #include "games/learning/sorting/SwipeController.h"
 #include "games/learning/sorting/SwipeTrail.h"
 #include "platform/Runtime.h"
+#include "platform/particles/Particles.h"
 
 namespace Nimbrook {
 
@@ -19,6 +20,7 @@ namespace {
 constexpr float cameraSize = 5;
 
 constexpr int backdropOrder = -10;
+constexpr int joyGlowOrder = 0;
 constexpr int lessonShadeOrder = -9;
 constexpr int benchOrder = -6;
 constexpr int stumpOrder = -4;
@@ -47,6 +49,11 @@ constexpr Vec2 monkeyFruitAt{0, 1.05f};
 constexpr float monkeyFruitScale = 0.5f;
 constexpr Vec2 splashAt{0, 0.6f};
 
+// A right answer: the basket hops, glows and sparkles.
+constexpr float basketHop = 0.45f, basketHopSeconds = 0.22f;
+constexpr Vec2 joyAt{0, 1.1f};
+constexpr float joyGlowScale = 1.25f, joyGlowSeconds = 0.9f;
+
 struct Basket {
     std::string colour;
     Color splash;
@@ -69,8 +76,48 @@ Object& addBasket(Object& scene, const Basket& basket, std::size_t category,
     container.child("front")
         .at(basketFrontAt)
         .sprite("orchard/basket-front-" + basket.colour, basketFrontOrder);
+    // A halo of the basket's own colour.
+    auto& glow = container.child("glow")
+                     .at(joyAt)
+                     .scaled(joyGlowScale)
+                     .sprite("orchard/glow", joyGlowOrder)
+                     .tinted(basket.splash);
+    glow.opacity = 0;
+    container.child("sparkles")
+        .at(joyAt)
+        .ordered(splashOrder)
+        .add<Particles>(Particles::Setup{.pictures = {"ui/sparkle", "ui/star"},
+                                         .colors = {Palette::white, Color::rgb(0xFFC502)},
+                                         .burst = 18,
+                                         .lifetime = {0.6f, 1.1f},
+                                         .speed = {220, 480},
+                                         .angle = {20, 160},
+                                         .width = {40, 80},
+                                         .area = {180, 60},
+                                         .gravity = {0, -500},
+                                         .endScale = 0.3f,
+                                         .playOnEnable = false});
     container.add<SortingGameContainerController>({.listOfItems = std::move(fruits)});
     return container;
+}
+
+void rejoice(Object& basket, SfxManager& sounds) {
+    for (const auto* part : {"back", "front"}) {
+        auto& piece = *basket.find(part);
+        const float rest = piece.localPosition.y;
+        piece.killTweens();
+        piece.moveLocalYTo(rest + basketHop, basketHopSeconds)
+            .ease(Ease::OutQuad)
+            .onComplete(&piece, [&piece, rest] {
+                piece.moveLocalYTo(rest, basketHopSeconds * 1.6f).ease(Ease::OutBounce);
+            });
+    }
+    auto& glow = *basket.find("glow");
+    glow.killTweens();
+    glow.opacity = 1;
+    glow.fadeTo(0, joyGlowSeconds).ease(Ease::InQuad);
+    basket.find("sparkles")->get<Particles>()->play();
+    sounds.playRight();
 }
 
 std::vector<Handle<Object>> addFruits(Object& scene, const Basket& basket, std::size_t category) {
@@ -124,6 +171,7 @@ void buildSortingColorsScene(Object& scene) {
                           .sfxHitBasket = "orchard/basket",
                           .sfxMonkey = "orchard-fx/monkey",
                           .sfxFruitSmash = "fx/splat",
+                          .sfxRight = "fx/sparkle",
                           .voWrong = "orchard/wrong",
                           .listExcellentVo = {"praise/1", "praise/2", "praise/3", "praise/6"},
                           .voDone = "orchard/done",
@@ -151,16 +199,20 @@ void buildSortingColorsScene(Object& scene) {
 
     auto& monkey = addMonkey(scene, sounds);
     auto& trails = scene.child("trails");
-    scene.child("game").add<SwipeController>({.containerLeft = left,
-                                              .containerCenter = centre,
-                                              .containerRight = right,
-                                              .listContainers = std::move(containers),
-                                              .sfxManager = sounds,
-                                              .tutorialContainer = hand,
-                                              .starSwipeEffectPref = describeSwipeTrail,
-                                              .trailEffectContainer = trails,
-                                              .monkey = monkey,
-                                              .gameType = ScreenNames::SortFruit});
+    auto& game =
+        scene.child("game").add<SwipeController>({.containerLeft = left,
+                                                  .containerCenter = centre,
+                                                  .containerRight = right,
+                                                  .listContainers = std::move(containers),
+                                                  .sfxManager = sounds,
+                                                  .tutorialContainer = hand,
+                                                  .starSwipeEffectPref = describeSwipeTrail,
+                                                  .trailEffectContainer = trails,
+                                                  .monkey = monkey,
+                                                  .gameType = ScreenNames::SortFruit});
+    game.rightAnswer.add(&game, [sounds = Handle<SfxManager>(sounds)](Object& basket) {
+        if (sounds) rejoice(basket, *sounds);
+    });
 }
 
 }  // namespace Nimbrook

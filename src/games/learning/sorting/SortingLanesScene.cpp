@@ -2,6 +2,8 @@
 // of them; each newcomer arrives with a balloon and a pennant of one colour, and the child sends
 // them to the end of the queue of that colour. The fair is reached by the travel globe.
 #include "core/Look.h"
+#include "core/motion/Liveliness.h"
+#include "core/motion/Resident.h"
 #include "games/engines/GlobeController.h"
 #include "games/learning/LearningScenes.h"
 #include "games/learning/sorting/SfxManager.h"
@@ -12,6 +14,7 @@
 #include "games/learning/sorting/SwipeGameJapanController.h"
 #include "games/learning/sorting/SwipeTrail.h"
 #include "platform/Runtime.h"
+#include "platform/animation/Animator.h"
 #include "platform/particles/Particles.h"
 
 namespace Nimbrook {
@@ -39,15 +42,33 @@ constexpr float placeStep = 0.34f;
 constexpr float sideLaneFan = 0.12f;
 // Every other place stands a little aside, so that the heads behind show.
 constexpr float zigzag = 0.16f;
-constexpr float firstPlaceScale = 0.62f, placeScaleStep = 0.022f;
+constexpr float firstPlaceScale = 0.7f, placeScaleStep = 0.025f;
 // A person who queues from the start, against one who arrives at the same place.
-constexpr float queuerScale = 0.75f;
+constexpr float queuerScale = 0.8f;
+constexpr float queuerBreath = 2.8f;
 constexpr Vec2 itemSpot{0, -4.35f};
-constexpr Vec2 balloonAt{0.64f, 1.6f}, pennantAt{-0.64f, 1.6f};
+constexpr Vec2 balloonAt{0.9f, 1.45f}, pennantAt{-0.8f, 1.45f};
 constexpr Vec2 handAt{0.75f, -3.7f};
 // Onto each lane, halfway down the queue.
 constexpr float arrowEndY = -0.2f, arrowEndShare = 0.8f;
 constexpr Vec2 japanOnTheMap{414, -108};
+
+// A girl with a pinwheel at the fair's left edge, who cheers each newcomer sent to the right
+// stall.
+constexpr int girlOrder = 10;
+constexpr float girlScale = 0.55f;
+constexpr float girlFromEdge = 0.95f, girlFeetY = -4.85f;
+// Butterflies that wander over the blossom and the paving.
+constexpr int butterflyOrder = 15;
+struct Butterfly {
+    Vec2 at;
+    float scale, drift, seconds;
+};
+const std::vector<Butterfly> butterflies = {{{-6.1f, 2.3f}, 0.7f, 1.3f, 6},
+                                            {{6.2f, 2.9f}, 0.6f, -1.1f, 7.5f},
+                                            {{-2.7f, -2.1f}, 0.8f, 0.7f, 5.5f},
+                                            {{2.8f, -3.3f}, 0.75f, -0.8f, 6.5f}};
+constexpr float flapSeconds = 0.32f;
 
 struct Lane {
     std::string colour;
@@ -75,10 +96,11 @@ std::vector<Handle<Object>> addPlaces(Object& lane, std::size_t index) {
                              -placeStep * place)
                          .scaled(firstPlaceScale + placeScaleStep * place)
                          .ordered(firstPlaceOrder + place);
-        spot.child("queuer")
-            .scaled(queuerScale)
-            .sprite(
-                fmt::format("festival/person-{}-{}", Random::pick(people), lanes[index].colour));
+        auto& queuer = spot.child("queuer")
+                           .scaled(queuerScale)
+                           .sprite(fmt::format("festival/person-{}-{}", Random::pick(people),
+                                               lanes[index].colour));
+        Liveliness::breathe(queuer, queuerBreath + 0.2f * static_cast<float>(place % 4));
         places.emplace_back(spot);
     }
     return places;
@@ -98,12 +120,43 @@ void smoke(Object& puff) {
                                          .endScale = 1.6f});
 }
 
+void addButterflies(Object& scene) {
+    for (std::size_t index = 0; index < butterflies.size(); ++index) {
+        const auto& flight = butterflies[index];
+        auto& path = scene.child(fmt::format("butterfly{}", index)).at(flight.at);
+        Liveliness::drift(path, flight.drift, flight.seconds);
+        Liveliness::bob(path, 0.35f, flight.seconds / 2.5f);
+        auto& wings = path.child("wings")
+                          .scaled(flight.scale)
+                          .turned(flight.drift > 0 ? -15.f : 15.f)
+                          .sprite("festival/butterfly", butterflyOrder);
+        Clip flap;
+        flap.track(wings, Clip::scaleX,
+                   {{0, flight.scale},
+                    {flapSeconds / 2, flight.scale * 0.35f},
+                    {flapSeconds, flight.scale}});
+        wings.add<Animator>(flap.looping());
+    }
+}
+
+Resident& addGirl(Object& scene) {
+    const float edge = cameraSize * Screen::size().x / Screen::size().y;
+    auto& girl = scene.child("fair-girl")
+                     .at(-edge + girlFromEdge, girlFeetY)
+                     .scaled(girlScale)
+                     .sprite("townsfolk/fair-girl", girlOrder);
+    touchedOnItsInk(girl);
+    return girl.add<Resident>(Resident::Setup{.picture = "townsfolk/fair-girl"});
+}
+
 }  // namespace
 
 void buildColorMatchingButterFlyScene(Object& scene) {
     camera().size = cameraSize;
     scene.child("fair").ordered(backdropOrder).add<Backdrop>("festival/backdrop");
     scene.child("stone").at(itemSpot).sprite("festival/arrival-stone", stoneOrder);
+    addButterflies(scene);
+    auto& girl = addGirl(scene);
 
     auto& sounds = scene.child("sounds").add<SfxManager>(
         SfxManager::Setup{.bgMusic = "festival/music",
@@ -153,17 +206,23 @@ void buildColorMatchingButterFlyScene(Object& scene) {
                                         .listCenterDefPositions = places[1],
                                         .listRightDefPositions = places[2],
                                         .smokeParticlePref = smoke});
-    game.add<SwipeController>({.containerLeft = slots[0],
-                               .containerCenter = slots[1],
-                               .containerRight = slots[2],
-                               .listContainers = containers,
-                               .sfxManager = sounds,
-                               .tutorialContainer = hand,
-                               .starSwipeEffectPref = describeSwipeTrail,
-                               .trailEffectContainer = trails,
-                               .startsWhenLanded = true,
-                               .gameType = ScreenNames::SortJapan,
-                               .variant = queues.variant()});
+    auto& swipes = game.add<SwipeController>({.containerLeft = slots[0],
+                                              .containerCenter = slots[1],
+                                              .containerRight = slots[2],
+                                              .listContainers = containers,
+                                              .sfxManager = sounds,
+                                              .tutorialContainer = hand,
+                                              .starSwipeEffectPref = describeSwipeTrail,
+                                              .trailEffectContainer = trails,
+                                              .startsWhenLanded = true,
+                                              .gameType = ScreenNames::SortJapan,
+                                              .variant = queues.variant()});
+    swipes.rightAnswer.add(&girl, [self = Handle<Resident>(girl)](Object&) {
+        if (self) self->cheer();
+    });
+    swipes.wrongAnswer.add(&girl, [self = Handle<Resident>(girl)] {
+        if (self) self->console();
+    });
     addTravelGlobe(scene, {.destination = japanOnTheMap,
                            .landmark = "prop/mount-fuji",
                            .narration = GenderedClip::neutral("festival/journey"),

@@ -336,6 +336,7 @@ void SwipeController::checkIfCorrect() {
         return;
     }
     if (const auto tracker = SortingGamesAnalyticsTracker::Instance()) ++tracker->wrongAttempts;
+    wrongAnswer();
     if (hasMonkey_) {
         showMonkey();
         return;
@@ -352,6 +353,7 @@ void SwipeController::judgeRight() {
     hub().addStepProgressbar(true);
     ++correctIndex_;
     if (const auto tracker = SortingGamesAnalyticsTracker::Instance()) ++tracker->correctAttempts;
+    if (activeContainer_) rightAnswer(*activeContainer_);
     if (correctIndex_ <= maxCorrectIndex_) {
         if (variant().onRight) {
             variant().onRight(*this, *item_, *activeContainer_);

@@ -14,6 +14,7 @@
 #include "games/learning/sorting/SwipeContainers.h"
 #include "games/learning/sorting/SwipeInput.h"
 #include "games/learning/sorting/SwipeVariant.h"
+#include "platform/base/Callback.h"
 #include "platform/scene/Object.h"
 
 namespace Nimbrook {
@@ -61,6 +62,10 @@ public:
     void OnStarted() override;
     void OnUpdate() override;
     void OnDestroyed() override;
+
+    // A right answer, with the container that took it, and a wrong one.
+    Event<Object&> rightAnswer;
+    Event<> wrongAnswer;
 
 private:
     void startSequence();

@@ -3,6 +3,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/support/MatchingEvent.h"
+#include "games/support/Residents.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -61,7 +62,12 @@ TEST(MatchingBeach, FliesThereThenIsPlayedFromTheHandToTheEnd) {
     EXPECT_EQ(visit["crab"].position(), crabHome);
     EXPECT_FALSE(visit.sees("hand"));
 
+    // The swimmer and the things on the towel breathe while nobody moves, and the swimmer
+    // cheers the crab home on the spot.
+    EXPECT_TRUE(breathes(visit, "swimmer"));
+    EXPECT_TRUE(breathes(visit, "boat/art"));
     place(visit, "crab");
+    EXPECT_TRUE(answersWith(visit, "swimmer", "townsfolk/swimmer-happy"));
     const Vec2 still = visit["crab/art"].localPosition;
     visit.wait(0.2f);
     EXPECT_NE(visit["crab/art"].localPosition, still);
@@ -74,6 +80,7 @@ TEST(MatchingBeach, FliesThereThenIsPlayedFromTheHandToTheEnd) {
     visit.forgetSounds();
     visit.drag("ball", "starfish-shadow");
     EXPECT_TRUE(visit.hears("fx/wrong", 0.3f));
+    EXPECT_TRUE(shakesItsHead(visit, "swimmer"));
     visit.wait(1);
     EXPECT_EQ(visit["ball"].position(), ballHome);
     playSet(visit, sets[1], wideScreen);
@@ -105,6 +112,7 @@ TEST(MatchingBeach, EverySetIsInReachOnNarrowAndWideScreens) {
             ASSERT_TRUE(visit.canTouch(sets[set][0], 8));
             visit.wait(0.6f);
             visit.snap(fmt::format("{}x{}-set{}", size.x, size.y, set));
+            EXPECT_TRUE(onScreen(visit, "swimmer", size)) << set;
             playSet(visit, sets[set], size);
         }
         EXPECT_TRUE(visit.reachesEndScreen(10)) << size.x;

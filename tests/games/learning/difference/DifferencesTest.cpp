@@ -4,6 +4,7 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "games/support/Residents.h"
 #include "support/Reported.h"
 #include "support/Visit.h"
 
@@ -62,6 +63,7 @@ TEST(Differences, TheShopIsPlayedThroughThreePicturesWithAMissAndAHint) {
         }
         if (level == 1) {
             visit.snap("start");
+            EXPECT_TRUE(breathes(visit, "keeper"));
             // Past the intro, so that the voices that follow are heard.
             visit.wait(3);
         }
@@ -77,6 +79,8 @@ TEST(Differences, TheShopIsPlayedThroughThreePicturesWithAMissAndAHint) {
             if (level != 1 || found != 0) continue;
 
             EXPECT_TRUE(visit.hears("differences/praise", 1));
+            // The shop's keeper beams at the find.
+            EXPECT_EQ(showing(visit, "keeper"), "townsfolk/keeper-happy");
             visit.snap("first-find");
             // Found once, it is found: a second tap on its twin is a miss, as is a tap beside
             // every spot.
@@ -84,6 +88,7 @@ TEST(Differences, TheShopIsPlayedThroughThreePicturesWithAMissAndAHint) {
             visit.forgetSounds();
             visit.tap(spot("containerRight", level, pairs[0]));
             EXPECT_TRUE(visit.hears("differences/wrong-girl", 0.2f));
+            EXPECT_TRUE(shakesItsHead(visit, "keeper"));
             visit.wait(0.4f);
             EXPECT_EQ(circlesIn(visit, "containerRight"), 1);
             visit.tap(Spot::inWorld(visit["containerLeft/picture"].toWorld({0, -280})));
@@ -158,11 +163,20 @@ TEST(Differences, TheAlbumMarksBothPagesAndReportsAsTheShop) {
         awaitPicture(visit, 1);
         visit.snap(fmt::format("{}x{}", size.x, size.y));
         const auto pairs = differences(visit, 1);
+        // The grandmother at the table stands wholly on the screen and clear of every spot.
+        const Rect granny = screenRect(visit["keeper"]);
+        EXPECT_GE(granny.min.x, 0) << size.x;
+        EXPECT_LE(granny.max.x, size.x) << size.x;
         for (const int pair : pairs) {
             for (const char* copy : {"containerLeft", "containerRight"}) {
                 const Rect rect = screenRect(visit[spot(copy, 1, pair)]);
                 EXPECT_GE(rect.min.x, 0) << copy << pair;
                 EXPECT_LE(rect.max.x, size.x) << copy << pair;
+                EXPECT_TRUE(rect.max.y < granny.min.y || rect.max.x < granny.min.x ||
+                            rect.min.x > granny.max.x)
+                    << copy << pair << " under the grandmother: " << rect.min.x << "," << rect.min.y
+                    << " to " << rect.max.x << "," << rect.max.y << " against " << granny.min.x
+                    << "," << granny.min.y << " to " << granny.max.x << "," << granny.max.y;
             }
         }
         // A spot that cannot be seen on its page is found all the same, and the circle goes to

@@ -116,6 +116,10 @@ TEST(SortingColors, IsPlayedFromTheLessonToTheEndAndAgainWithoutIt) {
         flickTo(visit, basketAt(visit, basket));
         EXPECT_TRUE(visit.hears("fx/swipe", 0.2f)) << guided;
         EXPECT_TRUE(visit.hears("orchard/basket", 1.5f)) << guided;
+        // A right answer is a joy: the basket glows and a happy sound rings.
+        EXPECT_TRUE(visit.hears("fx/sparkle", 0.3f)) << guided;
+        EXPECT_GT(visit[fmt::format("container{}/glow", basket)].opacity, 0.2f) << guided;
+        if (guided == 0) visit.snap("right");
     }
     EXPECT_TRUE(visit.hears("app/your-turn", 3));
     EXPECT_FALSE(visit.sees("hand", 1));

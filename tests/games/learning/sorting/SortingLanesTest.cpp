@@ -3,6 +3,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/learning/sorting/SortingGamesAnalyticsTracker.h"
+#include "games/support/Residents.h"
 #include "support/Reported.h"
 #include "support/Visit.h"
 
@@ -62,6 +63,10 @@ void arriveAndLearn(Visit& visit) {
     EXPECT_TRUE(visit.sees("progressBar"));
     auto [person, lane] = nextPerson(visit, 8);
     visit.snap("start");
+    // The fair lives: the girl with the pinwheel breathes and the butterflies wander.
+    const Vec2 flying = visit["butterfly0"].position();
+    EXPECT_TRUE(breathes(visit, "fair-girl"));
+    EXPECT_NE(visit["butterfly0"].position(), flying);
 
     waitForTheGuide(visit);
     flickTo(visit, (lane + 1) % 3);
@@ -73,6 +78,7 @@ void arriveAndLearn(Visit& visit) {
         waitForTheGuide(visit);
         flickTo(visit, lane);
         visit.wait(0.4f);
+        EXPECT_EQ(showing(visit, "fair-girl"), "townsfolk/fair-girl-happy") << person;
         // They stand at the end of their queue, without their things.
         EXPECT_FALSE(visit[person].find("balloon")->isActive()) << person;
         const Vec2 stands = visit[person].position();
@@ -97,6 +103,7 @@ TEST(SortingLanes, AFullFairIsWonAfterAMistake) {
     flickTo(visit, (lane + 1) % 3);
     EXPECT_TRUE(visit.sees(person + "/smoke", 0.3f));
     EXPECT_TRUE(visit.hears("festival/wrong-girl", 0.5f));
+    EXPECT_TRUE(shakesItsHead(visit, "fair-girl"));
     visit.snap("wrong");
     EXPECT_TRUE(visit.waitUntil([&] { return !visit.sees(person); }, 2.5f));
 

@@ -12,6 +12,8 @@ struct Game {
     // Of each container, what must be seen.
     std::vector<std::string> parts;
     std::vector<std::string> items;
+    // Whoever lives there, seen whole.
+    std::vector<std::string> residents = {};
 };
 
 TEST(SortingScreens, ContainersAndItemsAreInViewFrom4by3To19point5by9) {
@@ -27,7 +29,8 @@ TEST(SortingScreens, ContainersAndItemsAreInViewFrom4by3To19point5by9) {
         {Scenes::COLOR_MATCHING_BUTTERFLY,
          {"stall"},
          {"boy0", "girl0", "grandpa0", "woman0", "kid0", "boy1", "girl1", "grandpa1", "woman1",
-          "kid1", "boy2", "girl2", "grandpa2", "woman2", "kid2"}},
+          "kid1", "boy2", "girl2", "grandpa2", "woman2", "kid2"},
+         {"fair-girl"}},
     };
     for (const Vec2 size : {squareScreen, widestScreen}) {
         for (const auto& game : games) {
@@ -59,6 +62,10 @@ TEST(SortingScreens, ContainersAndItemsAreInViewFrom4by3To19point5by9) {
                 }
             }
             EXPECT_EQ(containers, 3) << game.scene;
+            for (const auto& resident : game.residents) {
+                EXPECT_TRUE(withinReach(visit, resident, size, {.fingerSized = false}))
+                    << game.scene << " " << size.x;
+            }
             visit.snap(fmt::format("{}-{}x{}", game.scene, size.x, size.y));
         }
     }
