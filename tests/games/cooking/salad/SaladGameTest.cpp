@@ -59,7 +59,9 @@ TEST(SaladGame, IsPlayedFromTheHandToTheEndAndAgainWithoutIt) {
     makeSalad(visit, "tomato");
     EXPECT_TRUE(visit.hears("salad/tip-in-girl"));
     EXPECT_FALSE(visit.canTouch("lemon")) << "the dressings wait for a second vegetable";
+    visit.forgetSounds();
     makeSalad(visit, "cucumber");
+    EXPECT_FALSE(visit.hears("salad/tip-in-girl")) << "said for the first vegetable only";
     EXPECT_TRUE(visit.hears("salad/dressing-girl", 1));
     ASSERT_TRUE(visit.canTouch("lemon", 8));
     visit.wait(3);
@@ -129,11 +131,16 @@ TEST(SaladGame, IsPlayedFromTheHandToTheEndAndAgainWithoutIt) {
     makeSalad(visit, "onion");
     dragAndHold(visit, "oil", "bowl", 0.4f);
     EXPECT_TRUE(visit.sees("btnDone", 1));
+    // The salt rattles as it is shaken, whatever the effects switch says.
+    hub().sfxMute = true;
+    visit.forgetSounds();
+    dragAndHold(visit, "salt", "bowl", 0.3f);
+    EXPECT_TRUE(visit.hears("salad/shake"));
     visit.back();
     visit.wait(1);
     const auto left = sentEvents("Salad_Game").at(1);
     EXPECT_EQ(left.integer("gameExit") + left.integer("homeButton"), 2);
-    EXPECT_EQ(left.integer("isDemoCompleted"), 0);
+    EXPECT_EQ(left.integer("isSaltAdded") + left.integer("isOilAdded"), 2);
 }
 
 TEST(SaladGame, AChildWhoTakesAVegetableBeforeTheHandPointsIsNotLeftInTheDark) {
