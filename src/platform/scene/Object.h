@@ -216,6 +216,8 @@ public:
     Tween moveLocalYTo(float local, float seconds);
     // In arcs of that height, at a steady pace.
     Tween jumpTo(Vec2 world, float height, int jumps, float seconds);
+    // The same within the parent, which may move meanwhile.
+    Tween jumpLocalTo(Vec2 local, float height, int jumps, float seconds);
     Tween scaleTo(float scale, float seconds) { return scaleTo(Vec2(scale), seconds); }
     Tween scaleTo(Vec2 scale, float seconds);
     Tween scaleXTo(float scale, float seconds);

@@ -99,6 +99,20 @@ Tween Object::jumpTo(Vec2 world, float height, int jumps, float seconds) {
     return travel(*this, bothAxes, world, seconds, height, jumps).ease(Ease::Linear);
 }
 
+Tween Object::jumpLocalTo(Vec2 local, float height, int jumps, float seconds) {
+    return player()
+        .start(this, bothAxes, seconds,
+               [=, this] {
+                   return [=, this, from = localPosition](float progress, unsigned owned) {
+                       const float arc = glm::fract(progress * jumps);
+                       const Vec2 next =
+                           glm::mix(from, local, progress) + Vec2(0, 4 * height * arc * (1 - arc));
+                       localPosition = onOwnAxes(localPosition, next, owned, Tweened::x);
+                   };
+               })
+        .ease(Ease::Linear);
+}
+
 Tween Object::scaleTo(Vec2 to, float seconds) {
     return changeAxes(*this, scale, Tweened::scaleX | Tweened::scaleY, Tweened::scaleX, to,
                       seconds);

@@ -93,6 +93,21 @@ TEST_F(Timing, ATweenReadsItsStartAfterTheDelayAndLandsExactly) {
     EXPECT_FALSE(thing.isTweening());
 }
 
+TEST_F(Timing, ALocalJumpArcsWithinAParentThatMoves) {
+    auto& hopper = thing.child("hopper").at(1, 0);
+    hopper.jumpLocalTo({3, 0}, 2, 2, 1);
+    thing.moveTo({5, 5}, 1).ease(Ease::Linear);
+    visit.wait(0.25f);
+    // Half way through the first of two hops: at its top.
+    EXPECT_NEAR(hopper.localPosition.x, 1.5f, 0.05f);
+    EXPECT_NEAR(hopper.localPosition.y, 2, 0.05f);
+    visit.wait(0.25f);
+    EXPECT_NEAR(hopper.localPosition.y, 0, 0.05f);
+    visit.wait(0.6f);
+    EXPECT_EQ(hopper.localPosition, Vec2(3, 0));
+    EXPECT_EQ(hopper.position(), Vec2(8, 5));
+}
+
 TEST_F(Timing, TheLaterTweenTakesAPropertyOverAndBothComplete) {
     int completed = 0;
     thing.moveTo({10, 10}, 2).onComplete(thing, [&] { ++completed; });

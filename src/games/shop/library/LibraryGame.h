@@ -7,8 +7,11 @@
 
 namespace Nimbrook {
 
+void buildLibraryScene(Object& scene);
+
 inline Game libraryGame() {
     return {.scene = Scenes::LIBRARY_GAME,
+            .build = buildLibraryScene,
             .button = "btnGameLibrary",
             .onWheel = true,
             .card = "library",

@@ -1,0 +1,104 @@
+#include "games/shop/common/ShopParts.h"
+
+#include "core/AppManager.h"
+#include "platform/Runtime.h"
+
+namespace Nimbrook::Shop {
+
+namespace {
+
+constexpr float tickSeconds = 0.13f;
+constexpr float washAlpha = 0.5f;
+constexpr float washSeconds = 0.1f;
+// A line's follow-up waits this long after the line.
+constexpr float afterLine = 1;
+
+}  // namespace
+
+bool tutorialSeen() {
+    return AppManager::instance && hub().getTutorialSeen();
+}
+
+bool isFourByThree() {
+    const Vec2 size = Screen::size();
+    return size.x > 0 && size.y / size.x == 0.75f;
+}
+
+Vec2 BasketController::getPositions() {
+    if (setup_.listPositions.empty()) return object().position();
+    ++positionAvalableIndex;
+    if (positionAvalableIndex >= static_cast<int>(setup_.listPositions.size())) {
+        positionAvalableIndex = 0;
+    }
+    return object().toWorld(setup_.listPositions[positionAvalableIndex]);
+}
+
+void BasketController::setVegetablesItem(Object& item) {
+    vegetablesItems.emplace_back(item);
+    listItems.emplace_back(item);
+    if (!item.get<ItemPicker>()) item.add<ItemPicker>();
+}
+
+void BasketController::setCandiesItem(Object& item) {
+    candiesItems.emplace_back(item);
+    listItems.emplace_back(item);
+}
+
+void BasketController::setToysItem(Object& item) {
+    toysItems.emplace_back(item);
+    listItems.emplace_back(item);
+}
+
+void BtnListOrderPref::OnCreated() {
+    if (!setup_.tick) return;
+    setup_.tick->scale = Vec2(0);
+    setup_.tick->setActive(false);
+}
+
+void BtnListOrderPref::showTick() {
+    if (!setup_.tick) return;
+    setup_.tick->setActive(true);
+    setup_.tick->scaleTo(1, tickSeconds).ease(Ease::OutBack);
+}
+
+bool BtnListOrderPref::isTicked() const {
+    return setup_.tick && setup_.tick->isActiveSelf();
+}
+
+void SectionMainController::OnCreated() {
+    onApplyBlurred(false, false);
+}
+
+void SectionMainController::onApplyBlurred(bool animate, bool add) {
+    if (!setup_.blurredObj) return;
+    const float alpha = add ? washAlpha : 0;
+    if (animate) {
+        setup_.blurredObj->fadeTo(alpha, washSeconds);
+    } else {
+        setup_.blurredObj->opacity = alpha;
+    }
+}
+
+void ShopVoManager::playVo(int type, std::function<void()> onVoCompleted) {
+    if (type >= 0 && type < static_cast<int>(setup_.lines.size()) && setup_.lines[type]) {
+        clip_ = setup_.lines[type];
+    }
+    stopRoutines();
+    if (!clip_) return;
+    const bool feedback = std::ranges::find(setup_.feedback, type) != setup_.feedback.end();
+    const auto line = speech().say(clip_, Turn::interrupt, object(), {.isFeedback = feedback});
+    startRoutine(followUp(line, std::move(onVoCompleted)));
+}
+
+Routine ShopVoManager::followUp(Speech::Ticket line, std::function<void()> onVoCompleted) {
+    co_await speech().end(line);
+    co_await seconds(afterLine);
+    if (onVoCompleted) onVoCompleted();
+}
+
+void ShopVoManager::stopVo() {
+    stopRoutines();
+    speech().hush(object());
+}
+
+}  // namespace Nimbrook::Shop
