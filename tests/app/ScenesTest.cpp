@@ -5,6 +5,7 @@
 #include "core/Scenes.h"
 #include "core/catalogue/ParentsSectionData.h"
 #include "drive/Monkey.h"
+#include "support/DamageProof.h"
 #include "support/OpenedScenes.h"
 #include "support/Visit.h"
 
@@ -50,6 +51,27 @@ TEST_P(EveryScene, SurvivesSmallFingers) {
     EXPECT_NO_THROW(monkey(visit, smallFingersInputs, 1));
     EXPECT_EQ(visit.scene(), Scenes::HOME_SCREEN);
     EXPECT_THAT(visit.linesHeardTogether(), testing::IsEmpty());
+}
+
+// Every frame, through the overlay and a child's presses and drags, drawn only where something
+// changed, holds the same pixels as if it had been drawn whole.
+TEST_P(EveryScene, DrawsOnlyWhatChangedToTheSamePixels) {
+    Visit visit({.size = {480, 270}, .child = Child::girl, .draws = true});
+    visit.settle();
+    const Proving proving;
+    visit.open(GetParam());
+    for (int press = 0; press < 4; ++press) {
+        std::vector<Vec2> points;
+        for (const auto& [object, point] : touchables()) {
+            if (!object->path().starts_with("AppManager/")) points.push_back(point);
+        }
+        if (points.empty()) break;
+        const Vec2 point = points[press * 7 % points.size()];
+        press % 2 ? visit.drag(point, point + Vec2(60, -40)) : visit.tap(point);
+        visit.wait(0.4f);
+    }
+    EXPECT_GT(damageProof().frames, 150);
+    EXPECT_EQ(damageProof().differing, 0) << damageProof().firstDifference;
 }
 
 INSTANTIATE_TEST_SUITE_P(App, EveryScene, testing::ValuesIn(openedScenes()), [](const auto& info) {

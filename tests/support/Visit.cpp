@@ -32,6 +32,7 @@ bool isSpokenLine(const std::string& clip) {
 
 EngineOptions VisitSurroundings::engineOptions(const VisitOptions& options) const {
     EngineOptions engine{.seed = options.seed, .size = options.size};
+    if (options.draws) engine.output = EngineOptions::Output::offscreen;
     if (!options.bare) engine.scenes = sceneTable();
     for (const SceneEntry& own : options.scenes) {
         const auto same = std::ranges::find(engine.scenes, own.name, &SceneEntry::name);

@@ -33,6 +33,9 @@ struct VisitOptions {
     SceneTable scenes;
     // Only those scenes, starting in the first, with nothing of the app around them.
     bool bare = false;
+    // Draws every frame off the screen, as the app draws into its window. Else only pictures taken
+    // are drawn.
+    bool draws = false;
     // Fills the data folder before the app starts.
     std::function<void(const TemporaryFolder&)> prepare;
 };

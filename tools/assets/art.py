@@ -5,7 +5,7 @@ import re
 from xml.etree import ElementTree
 from xml.sax.saxutils import escape
 
-from . import project
+from . import project, tiling
 from .picture import COLOUR, Picture, normal_colour
 from .project import AssetError
 from .props import Props
@@ -74,6 +74,8 @@ class Sheet:
         self._elements = {}
         for element in self._root.iter():
             self._admit(element)
+        self._parents = {child: parent for parent in self._root.iter() for child in parent}
+        self._places = {element: index for index, element in enumerate(self._root.iter())}
         self.ids = {it.get("id", ""): it for it in self._root if it.tag == "symbol"}
 
     def _admit(self, element):
@@ -128,6 +130,9 @@ class Sheet:
         """The element as text, adding whatever it refers to to the picture's definitions."""
         if element.tag in ("defs", "title", "desc"):
             return ""
+        tiles = self._tiles(element, picture, id)
+        if tiles is not None:
+            return tiles
         attributes = {key: value for key, value in element.items() if key != "id"}
         target = attributes.pop("href", "")
         attributes = self._linked(attributes, picture)
@@ -142,6 +147,65 @@ class Sheet:
         if id:
             attributes["id"] = id
         return tag(element.tag, attributes, "".join(self._markup(it, picture) for it in element))
+
+    def _tiles(self, element, picture, id):
+        """A shape filled with a pattern, drawn with copies of the tile instead, if it can be."""
+        fill = URL.fullmatch(element.get("fill", "").strip())
+        unfollowed = tiling.UNFOLLOWED - {"transform"}
+        if element.tag not in tiling.SHAPES or not fill or unfollowed & set(element.attrib):
+            return None
+        pattern = self._elements.get(fill[1])
+        if pattern is None or pattern.tag != "pattern" or not tiling.tile(pattern):
+            return None
+        tile = tiling.tile(pattern)
+        try:
+            outline = tiling.outline(element)
+        except ValueError:
+            return None
+        content = [it for it in pattern if it.tag not in ("title", "desc")]
+        colour = content and tiling.background(content[0], *tile[2:])
+        if colour:
+            content = content[1:]
+        # The content's inherited styles are those where the pattern stands.
+        context = {
+            key: self._inherited(pattern, key) or initial
+            for key, initial in tiling.INHERITED.items()
+        }
+        shapes = tiling.laid_out(content, *tile[2:], context)
+        corners = tiling.copies(tiling.bounds(outline), tile) if outline else []
+        if shapes is None or corners is None:
+            return None
+
+        attributes = {key: value for key, value in element.items() if key != "id"}
+        outer = {key: attributes.pop(key) for key in ("transform", "opacity") if key in attributes}
+        if id:
+            outer["id"] = id
+        parts = []
+        if colour:
+            fill = attributes | {"fill": colour, "stroke": "none"}
+            parts.append(tag(element.tag, self._linked(fill, picture), ""))
+        if shapes and corners:
+            clip_id = f"{self.name}.tiles-{self._places[element]}"
+            shape = {key: it for key, it in attributes.items() if key in tiling.GEOMETRY}
+            shape["clip-rule"] = self._inherited(element, "fill-rule") or "nonzero"
+            clip = tag("clipPath", {"id": clip_id}, tag(element.tag, shape, ""))
+            picture.definitions[clip_id] = clip
+            paths = "".join(
+                tag("path", style | {"d": tiling.copied(commands, corners)}, "")
+                for style, commands in shapes
+            )
+            copies = {"clip-path": f"url(#{clip_id})"} | self._linked(context, picture)
+            parts.append(tag("g", copies, paths))
+        # The stroke lies over the fill, and may come from an ancestor.
+        parts.append(tag(element.tag, self._linked(attributes | {"fill": "none"}, picture), ""))
+        return tag("g", outer, "".join(parts))
+
+    def _inherited(self, element, key):
+        while element is not None:
+            if key in element.attrib:
+                return element.get(key)
+            element = self._parents.get(element)
+        return None
 
     def _linked(self, attributes, picture):
         def link(match):

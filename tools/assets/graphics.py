@@ -4,7 +4,7 @@ from . import packages, project
 from .art import Library
 from .job import Job
 
-CODE = [project.TOOLS / name for name in ("art.py", "graphics.py", "picture.py", "props.py")]
+CODE = [project.TOOLS / name for name in ("art.py", "graphics.py", "picture.py", "props.py", "tiling.py")]
 
 
 def picture_files(sheet_names):

@@ -3,8 +3,10 @@
 // what would pass. See docs/drive.md.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -15,6 +17,7 @@
 #include "drive/ScratchFolder.h"
 #include "platform/Runtime.h"
 #include "platform/device/Device.h"
+#include "platform/render/Damage.h"
 
 namespace Nimbrook {
 namespace {
@@ -31,7 +34,14 @@ double millisecondsSince(WallClock::time_point start) {
     return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
 }
 
-// From /proc/self/status, in MiB: "VmRSS" now, or "VmHWM" at the most so far.
+// Of all the process's threads, the graphics driver's included.
+double processorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// From /proc/self/status, in MiB: "VmRSS" now, or "VmHWM" at the most since `restartPeak`.
 double memory(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -39,6 +49,11 @@ double memory(std::string_view field) {
             return std::stod(line.substr(field.size() + 1)) / 1024;
     }
     return 0;
+}
+
+// Lets "VmHWM" start again from the resident memory of now.
+void restartPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -56,6 +71,7 @@ public:
     void frame() override {
         if (engine().wantsToQuit()) return;
         const auto start = WallClock::now();
+        const double processorStart = processorMilliseconds();
         engine().update(frameSeconds);
         logic = millisecondsSince(start);
         engine().draw();
@@ -63,6 +79,8 @@ public:
         if (measuring && !isChangingScene()) {
             logics.push_back(logic);
             wholes.push_back(whole);
+            processors.push_back(processorMilliseconds() - processorStart);
+            redrawn.push_back(lastDrawnFrame().share);
         }
         longest = std::max(longest, whole);
         // As drive does, so that replies and films take no simulated time.
@@ -75,23 +93,27 @@ public:
 
     double logic = 0, whole = 0, longest = 0;
     bool measuring = false;
-    std::vector<double> logics, wholes;
+    std::vector<double> logics, wholes, processors, redrawn;
 };
 
 struct Row {
     std::string scene;
-    double loadSeconds, stallMs, medianMs, worstMs, logicMedianMs, logicWorstMs, residentMiB;
+    double loadSeconds, stallMs, medianMs, worstMs, processorMedianMs, processorWorstMs,
+        redrawnPercent, logicMedianMs, logicWorstMs, peakMiB;
 };
 
 void printHeading() {
-    fmt::print("{:<27} {:>7} {:>8} {:>9} {:>9} {:>9} {:>9} {:>9}\n", "scene", "load s", "stall ms",
-               "frame p50", "frame p99", "logic p50", "logic p99", "RSS MiB");
+    fmt::print("{:<27} {:>7} {:>8} {:>9} {:>9} {:>7} {:>7} {:>7} {:>9} {:>9} {:>9}\n", "scene",
+               "load s", "stall ms", "frame p50", "frame p99", "cpu p50", "cpu p99", "drawn %",
+               "logic p50", "logic p99", "peak MiB");
 }
 
 void print(const Row& row) {
-    fmt::print("{:<27} {:>7.3f} {:>8.1f} {:>9.2f} {:>9.2f} {:>9.3f} {:>9.3f} {:>9.0f}\n", row.scene,
-               row.loadSeconds, row.stallMs, row.medianMs, row.worstMs, row.logicMedianMs,
-               row.logicWorstMs, row.residentMiB);
+    fmt::print(
+        "{:<27} {:>7.3f} {:>8.1f} {:>9.2f} {:>9.2f} {:>7.2f} {:>7.2f} {:>7.1f} {:>9.3f} {:>9.3f} "
+        "{:>9.0f}\n",
+        row.scene, row.loadSeconds, row.stallMs, row.medianMs, row.worstMs, row.processorMedianMs,
+        row.processorWorstMs, row.redrawnPercent, row.logicMedianMs, row.logicWorstMs, row.peakMiB);
     std::cout.flush();
 }
 
@@ -123,6 +145,8 @@ public:
     void play(const std::string& scene, float seconds) {
         app_.logics.clear();
         app_.wholes.clear();
+        app_.processors.clear();
+        app_.redrawn.clear();
         app_.measuring = true;
         for (float played = 0; played < seconds; played += pressEvery) {
             if (SceneManager::activeScene() != scene && !isChangingScene()) openScene(scene);
@@ -198,22 +222,32 @@ int bench(std::span<char*> arguments) {
     const auto noteStall = [&](const std::string& scene, double stall) {
         if (stall > worstStall) std::tie(worstStall, worstStallScene) = std::tie(stall, scene);
     };
+    double peak = memory("VmHWM");
     for (const auto& scene : scenes) {
+        peak = std::max(peak, memory("VmHWM"));
+        restartPeak();
         const auto [load, stall] = bench.change(scene);
         bench.play(scene, seconds);
         noteStall(scene, stall);
         print({scene, load, stall, percentile(app.wholes, 0.5), percentile(app.wholes, 0.99),
-               percentile(app.logics, 0.5), percentile(app.logics, 0.99), memory("VmRSS")});
+               percentile(app.processors, 0.5), percentile(app.processors, 0.99),
+               100 * std::reduce(app.redrawn.begin(), app.redrawn.end()) /
+                   std::max<double>(app.redrawn.size(), 1),
+               percentile(app.logics, 0.5), percentile(app.logics, 0.99), memory("VmHWM")});
     }
-    fmt::print("peak resident memory: {:.0f} MiB\n", memory("VmHWM"));
+    fmt::print("peak resident memory: {:.0f} MiB\n", std::max(peak, memory("VmHWM")));
 
     if (changes > 0) {
         const double before = memory("VmRSS");
+        restartPeak();
         for (int change = 1; change <= changes; ++change) {
             const auto& scene = scenes[change % scenes.size()];
             noteStall(scene, bench.change(scene).second);
-            if (change % 50 == 0 || change == changes)
-                fmt::print("after {} changes: {:.0f} MiB resident\n", change, memory("VmRSS"));
+            if (change % 50 == 0 || change == changes) {
+                fmt::print("after {} changes: {:.0f} MiB resident, at most {:.0f} MiB meanwhile\n",
+                           change, memory("VmRSS"), memory("VmHWM"));
+                restartPeak();
+            }
         }
         fmt::print("growth over {} changes: {:+.0f} MiB\n", changes, memory("VmRSS") - before);
     }

@@ -1,11 +1,32 @@
 #include "platform/engine/Display.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 
+#include <ranges>
 #include <stdexcept>
+#include <string_view>
 
 namespace Nimbrook {
 namespace {
+
+bool hasBufferAge(EGLDisplay display) {
+    const char* names = eglQueryString(display, EGL_EXTENSIONS);
+    if (!names) return false;
+    for (const auto name : std::views::split(std::string_view(names), ' ')) {
+        if (std::string_view(name.begin(), name.end()) == "EGL_EXT_buffer_age") return true;
+    }
+    return false;
+}
+
+// Without the age of its buffers, a driver may still keep the back buffer for the next frame.
+void keepBackBuffer() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE || hasBufferAge(display)) return;
+    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+}
 
 [[noreturn]] void giveUp(const std::string& what, const std::string& why = SDL_GetError()) {
     SDL_Quit();
@@ -44,6 +65,7 @@ Display::Display(const std::string& title, bool visible) {
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_) giveUp("OpenGL ES 2 is not available");
+    if (visible) keepBackBuffer();
 }
 
 Display::~Display() {
@@ -62,6 +84,19 @@ Vec2 Display::sizeInPixels() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
     return glm::max(size, 1);
+}
+
+int Display::bufferAge() const {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return 0;
+    EGLint age = 0;
+    if (hasBufferAge(display))
+        return eglQuerySurface(display, surface, EGL_BUFFER_AGE_EXT, &age) ? age : 0;
+    // Else a buffer kept from one frame to the next is as good.
+    EGLint behaviour = 0;
+    eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour);
+    return behaviour == EGL_BUFFER_PRESERVED ? 1 : 0;
 }
 
 }  // namespace Nimbrook

@@ -22,6 +22,8 @@ public:
 
     SDL_Window* window() const { return window_; }
     Vec2 sizeInPixels() const;
+    // How many frames ago the back buffer was drawn, or 0 when the driver does not say.
+    int bufferAge() const;
 
 private:
     SDL_Window* window_ = nullptr;

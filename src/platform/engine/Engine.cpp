@@ -86,15 +86,21 @@ void Engine::changeScene() {
     }
 }
 
-void Engine::draw(bool visible) {
+bool Engine::draw(bool visible, int bufferAge) {
     using Patience = TextureCache::Patience;
     const auto patience = services_->loadsInBackground ? Patience::none : Patience::forAnySize;
+    bool drew = false;
     if (visible && output_ == Output::window)
-        services_->renderer().drawWindow(windowSize_, patience);
+        drew = services_->renderer().drawWindow(windowSize_, patience, bufferAge);
     if (visible && output_ == Output::offscreen) services_->renderer().drawOffscreen(patience);
     // Nothing takes in the workers' pictures while nothing is drawn.
     if (!visible && !services_->graph.hasSceneRequest()) services_->loadsInBackground = false;
     services_->scheduler.resumeAtEndOfFrame();
+    return drew;
+}
+
+void Engine::showAgain() {
+    if (output_ == Output::window) services_->renderer().forgetWindow();
 }
 
 bool Engine::wantsToQuit() const {

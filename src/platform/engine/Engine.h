@@ -30,8 +30,12 @@ public:
 
     // A frame is an update followed by a draw.
     void update(float realSeconds);
-    // Also when there is no output, or `visible` is false: routines wait for it.
-    void draw(bool visible = true);
+    // Also when there is no output, or `visible` is false: routines wait for it. Into a window,
+    // `bufferAge` is how many frames ago its back buffer was drawn, 0 if nobody knows. False if it
+    // drew nothing, as what is shown has not changed.
+    bool draw(bool visible = true, int bufferAge = 0);
+    // The window has lost what it showed: the next frame is drawn whole.
+    void showAgain();
 
     void feed(InputEvent event);
     void resize(Vec2 windowSize);

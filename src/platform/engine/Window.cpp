@@ -54,8 +54,9 @@ public:
 
             const bool visible = !(SDL_GetWindowFlags(display_.window()) &
                                    (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
-            engine_.draw(visible);
-            if (visible) SDL_GL_SwapWindow(display_.window());
+            // A frame that changed nothing is neither drawn nor shown.
+            if (engine_.draw(visible, visible ? display_.bufferAge() : 0))
+                SDL_GL_SwapWindow(display_.window());
             Screen::isKeptAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 
             due = std::max(due + frameTime, WallClock::now());
@@ -89,6 +90,9 @@ private:
                 break;
             case SDL_KEYUP:
                 onKey(event.key.keysym.sym);
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) engine_.showAgain();
                 break;
         }
     }

@@ -5,15 +5,31 @@
 #include "platform/render/Camera.h"
 
 namespace Nimbrook {
+namespace {
+
+DrawnFrame drawn;
+
+float area(const Rect& rect) {
+    return rect.empty() ? 0 : rect.size().x * rect.size().y;
+}
+
+}  // namespace
+
+DrawnFrame lastDrawnFrame() {
+    return drawn;
+}
 
 FrameRenderer::FrameRenderer() {
     glGenFramebuffers(1, &framebuffer_);
     glGenFramebuffers(1, &viewFramebuffer_);
+    glGenFramebuffers(1, &proofFramebuffer_);
+    drawn = {};
 }
 
 FrameRenderer::~FrameRenderer() {
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteFramebuffers(1, &viewFramebuffer_);
+    glDeleteFramebuffers(1, &proofFramebuffer_);
 }
 
 void FrameRenderer::prepareScene() {
@@ -34,8 +50,8 @@ QuadPainter::Supply FrameRenderer::supply(TextureCache::Patience patience) {
     };
 }
 
-void FrameRenderer::draw(unsigned framebuffer, const Rect& viewport,
-                         TextureCache::Patience patience) {
+bool FrameRenderer::draw(unsigned framebuffer, const Rect& surface, const Rect& viewport,
+                         TextureCache::Patience patience, Damage& damage, int age) {
     textures_.beginFrame(viewport.size().y);
     ++frame_;
     const auto quads = QuadPainter::paint(DrawOrder::Purpose::drawing, supply(patience),
@@ -44,35 +60,64 @@ void FrameRenderer::draw(unsigned framebuffer, const Rect& viewport,
                                           });
     std::erase_if(views_, [this](const auto& entry) { return entry.second.frame != frame_; });
 
+    const auto boxes = damage.next(quads, camera().background, viewport, age);
+    drawn = {};
+    for (const Rect& box : boxes) drawn.share += area(box) / area(viewport);
+    drawn = {std::min(drawn.share, 1.f), static_cast<int>(boxes.size())};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (quads.empty() || !QuadPainter::coversScreen(quads.front()))
-        drawer_.clear(viewport, camera().background);
-    drawer_.draw(quads, viewport);
+    if (boxes == std::vector{viewport} && surface != viewport)
+        drawer_.clear(surface, Color::rgb(0));
+    drawBoxes(quads, viewport, boxes);
+    if (framebuffer == framebuffer_ && damageProof().on) prove(quads, viewport);
+    return !boxes.empty();
+}
+
+void FrameRenderer::drawBoxes(std::span<const Quad> quads, const Rect& viewport,
+                              const std::vector<Rect>& boxes) {
+    const bool covered = !quads.empty() && QuadPainter::coversScreen(quads.front());
+    std::vector<Rect> inked;
+    std::vector<Quad> within;
+    for (const Rect& box : boxes) {
+        if (!covered) drawer_.clear(box, camera().background);
+        if (box == viewport) {
+            drawer_.draw(quads, viewport, box);
+            continue;
+        }
+        if (inked.empty()) {
+            for (const Quad& quad : quads) inked.push_back(Damage::pixelsOf(quad, viewport));
+        }
+        within.clear();
+        for (std::size_t index = 0; index < quads.size(); ++index) {
+            if (!inked[index].intersected(box).empty()) within.push_back(quads[index]);
+        }
+        drawer_.draw(within, viewport, box);
+    }
 }
 
 const Texture* FrameRenderer::drawView(const CameraView& view, glm::ivec2 pixels,
                                        TextureCache::Patience patience) {
     ViewPicture& picture = views_[&view];
     if (picture.frame == frame_) return &*picture.texture;
+    picture.frame = frame_;
     const Rect covers{{}, Vec2(pixels)};
+    auto quads = QuadPainter::paint(view, pixels, supply(patience));
+    const bool fresh = !picture.texture || picture.texture->covers != covers;
+    if (!fresh && quads == picture.quads) return &*picture.texture;
+
     glBindFramebuffer(GL_FRAMEBUFFER, viewFramebuffer_);
-    if (!picture.texture || picture.texture->covers != covers)
-        picture.texture.emplace(Raster{Bitmap(pixels.x, pixels.y), covers, true});
+    if (fresh) picture.texture.emplace(Raster{Bitmap(pixels.x, pixels.y), covers, true});
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture->id,
                            0);
-    const auto quads = QuadPainter::paint(view, pixels, supply(patience));
-    if (quads.empty() || !QuadPainter::coversScreen(quads.front()))
-        drawer_.clear(covers, camera().background);
-    drawer_.draw(quads, covers);
-    picture.frame = frame_;
+    drawBoxes(quads, covers, {covers});
+    picture.texture->picture = Texture::newPicture();
+    picture.quads = std::move(quads);
     return &*picture.texture;
 }
 
-void FrameRenderer::drawWindow(Vec2 windowSize, TextureCache::Patience patience) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (windowSize != Screen::size()) drawer_.clear({{}, windowSize}, Color::rgb(0));
+bool FrameRenderer::drawWindow(Vec2 windowSize, TextureCache::Patience patience, int bufferAge) {
     const Vec2 corner = glm::floor((windowSize - Screen::size()) / 2.f);
-    draw(0, {corner, corner + Screen::size()}, patience);
+    return draw(0, {{}, windowSize}, {corner, corner + Screen::size()}, patience, windowDamage_,
+                bufferAge);
 }
 
 void FrameRenderer::drawOffscreen(TextureCache::Patience patience) {
@@ -81,9 +126,37 @@ void FrameRenderer::drawOffscreen(TextureCache::Patience patience) {
     if (!target_ || target_->covers != screen) {
         target_.emplace(Raster{Bitmap(screen.max.x, screen.max.y), screen});
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_->id, 0);
+        offscreenDamage_.forget();
     }
-    draw(framebuffer_, screen, patience);
+    draw(framebuffer_, screen, screen, patience, offscreenDamage_, 1);
     glFinish();
+}
+
+void FrameRenderer::prove(std::span<const Quad> quads, const Rect& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, proofFramebuffer_);
+    if (!proof_ || proof_->covers != viewport) {
+        proof_.emplace(Raster{Bitmap(viewport.max.x, viewport.max.y), viewport});
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, proof_->id, 0);
+    }
+    drawBoxes(quads, viewport, {viewport});
+    const auto read = [&](unsigned framebuffer, std::vector<std::uint8_t>& pixels) {
+        const glm::ivec2 size = viewport.size();
+        pixels.resize(4 * std::size_t(size.x) * std::size_t(size.y));
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    };
+    read(proofFramebuffer_, proofPixels_.first);
+    read(framebuffer_, proofPixels_.second);
+    DamageProof& proof = damageProof();
+    ++proof.frames;
+    const auto& [whole, damaged] = proofPixels_;
+    if (whole == damaged) return;
+    ++proof.differing;
+    if (!proof.firstDifference.empty()) return;
+    const auto at = static_cast<int>(std::ranges::mismatch(whole, damaged).in1 - whole.begin()) / 4;
+    const int width = static_cast<int>(viewport.size().x);
+    proof.firstDifference = fmt::format("frame {}: pixel {}, {} from the bottom left", proof.frames,
+                                        at % width, at / width);
 }
 
 Bitmap FrameRenderer::capture(const Rect& pixels) {

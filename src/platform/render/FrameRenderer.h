@@ -1,13 +1,15 @@
 // Draws the scene, into a window or off the screen. Internal to the runtime.
 #pragma once
 
+#include "platform/render/Damage.h"
 #include "platform/render/QuadDrawer.h"
 #include "platform/render/QuadPainter.h"
 #include "platform/render/TextureCache.h"
 
 namespace Nimbrook {
 
-// Needs a current OpenGL context for all its life.
+// Needs a current OpenGL context for all its life. Each picture it keeps, the window's and the one
+// off the screen, is drawn again only where it changed.
 class FrameRenderer {
 public:
     FrameRenderer();
@@ -18,7 +20,11 @@ public:
     bool isPreparing() const { return textures_.isPreparing(); }
 
     // The screen lies in the middle of a window of that many pixels, with black bars around it.
-    void drawWindow(Vec2 windowSize, TextureCache::Patience patience);
+    // `bufferAge` is how many frames ago the back buffer was drawn, 0 if nobody knows. False if it
+    // drew nothing, as the window already shows the frame.
+    bool drawWindow(Vec2 windowSize, TextureCache::Patience patience, int bufferAge);
+    // The window has lost what it showed.
+    void forgetWindow() { windowDamage_.forget(); }
     // Returns when the drawing has finished.
     void drawOffscreen(TextureCache::Patience patience);
     Bitmap capture(const Rect& pixels);
@@ -26,15 +32,23 @@ public:
 private:
     struct ViewPicture {
         std::optional<Texture> texture;
+        std::vector<Quad> quads;
         std::uint64_t frame = 0;
     };
 
-    // Draws into the framebuffer, into that rectangle of its pixels.
-    void draw(unsigned framebuffer, const Rect& viewport, TextureCache::Patience patience);
-    // Draws each view once a frame, before the screen that shows it.
+    // Draws into the framebuffer, into that rectangle of its pixels, where the frame differs from
+    // the one drawn `age` frames before. `surface` is the whole framebuffer, black outside the
+    // viewport. False if it drew nothing.
+    bool draw(unsigned framebuffer, const Rect& surface, const Rect& viewport,
+              TextureCache::Patience patience, Damage& damage, int age);
+    void drawBoxes(std::span<const Quad> quads, const Rect& viewport,
+                   const std::vector<Rect>& boxes);
+    // Draws each view once a frame, before the screen that shows it, if what it sees has changed.
     const Texture* drawView(const CameraView& view, glm::ivec2 pixels,
                             TextureCache::Patience patience);
     QuadPainter::Supply supply(TextureCache::Patience patience);
+    // Draws the frame whole as well, and compares.
+    void prove(std::span<const Quad> quads, const Rect& viewport);
 
     TextureCache textures_;
     QuadDrawer drawer_;
@@ -43,6 +57,11 @@ private:
     unsigned viewFramebuffer_ = 0;
     std::unordered_map<const CameraView*, ViewPicture> views_;
     std::uint64_t frame_ = 0;
+    Damage windowDamage_, offscreenDamage_;
+    unsigned proofFramebuffer_ = 0;
+    std::optional<Texture> proof_;
+    // Of the frame drawn whole and the one drawn where it changed.
+    std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> proofPixels_;
 };
 
 }  // namespace Nimbrook

@@ -53,8 +53,10 @@ void attachShader(GLuint program, GLenum kind, const std::string& source) {
     glDeleteShader(shader);
 }
 
-void scissor(const Rect& pixels) {
-    const glm::ivec2 min = glm::round(pixels.min), max = glm::round(pixels.max);
+// `within` is in whole pixels.
+void scissor(const Rect& pixels, const Rect& within) {
+    const glm::ivec2 min = glm::max(glm::round(pixels.min), within.min);
+    const glm::ivec2 max = glm::max(glm::min(glm::round(pixels.max), within.max), Vec2(min));
     glEnable(GL_SCISSOR_TEST);
     glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
 }
@@ -85,12 +87,12 @@ unsigned QuadDrawer::programFor(const Quad::State& state) {
 }
 
 void QuadDrawer::clear(const Rect& pixels, Color color) {
-    scissor(pixels);
+    scissor(pixels, pixels);
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void QuadDrawer::draw(std::span<const Quad> quads, const Rect& viewport) {
+void QuadDrawer::draw(std::span<const Quad> quads, const Rect& viewport, const Rect& within) {
     const glm::ivec2 corner = viewport.min, size = viewport.size();
     glViewport(corner.x, corner.y, size.x, size.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -100,16 +102,17 @@ void QuadDrawer::draw(std::span<const Quad> quads, const Rect& viewport) {
         const Quad& quad = quads[index];
         for (const int which : {0, 1, 2, 0, 2, 3}) triangles_.push_back(quad.corners[which]);
         if (index + 1 == quads.size() || quads[index + 1].state != quad.state)
-            flush(quad.state, viewport);
+            flush(quad.state, viewport, within);
     }
 }
 
-void QuadDrawer::flush(const Quad::State& state, const Rect& viewport) {
+void QuadDrawer::flush(const Quad::State& state, const Rect& viewport, const Rect& within) {
     const GLuint program = programFor(state);
     glUseProgram(program);
     state.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     scissor(
-        {viewport.at((state.window.min + 1.f) / 2.f), viewport.at((state.window.max + 1.f) / 2.f)});
+        {viewport.at((state.window.min + 1.f) / 2.f), viewport.at((state.window.max + 1.f) / 2.f)},
+        within);
     if (state.masking != Quad::Masking::none) {
         glUniform1f(glGetUniformLocation(program, "inverted"), state.maskInverted);
         glUniform1f(glGetUniformLocation(program, "radius"), state.maskRadiusInPixels);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <span>
 #include <vector>
@@ -17,6 +18,8 @@ struct Quad {
     struct State {
         // 0 is plain colour.
         unsigned texture = 0;
+        // Which pictures the textures hold, never the same for two: OpenGL gives a freed id again.
+        std::uint64_t picture = 0, maskPicture = 0;
         bool opaque = false;
         Rect window;
         Masking masking = Masking::none;
@@ -32,11 +35,15 @@ struct Quad {
         Vec2 texturePoint;
         Vec2 maskPoint;
         glm::vec4 premultipliedTint;
+
+        bool operator==(const Corner&) const = default;
     };
 
     State state;
     // In order around the quad.
     std::array<Corner, 4> corners;
+
+    bool operator==(const Quad&) const = default;
 };
 
 class QuadDrawer {
@@ -46,12 +53,12 @@ public:
     QuadDrawer(const QuadDrawer&) = delete;
     QuadDrawer& operator=(const QuadDrawer&) = delete;
 
-    // Into a rectangle of the bound framebuffer's pixels.
-    void draw(std::span<const Quad> quads, const Rect& viewport);
+    // Into a rectangle of the bound framebuffer's pixels, touching none outside `within`.
+    void draw(std::span<const Quad> quads, const Rect& viewport, const Rect& within);
     void clear(const Rect& pixels, Color color);
 
 private:
-    void flush(const Quad::State& state, const Rect& viewport);
+    void flush(const Quad::State& state, const Rect& viewport, const Rect& within);
     unsigned programFor(const Quad::State& state);
 
     std::map<std::pair<bool, Quad::Masking>, unsigned> programs_;

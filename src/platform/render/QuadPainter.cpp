@@ -133,6 +133,7 @@ void QuadPainter::add(const Texture* texture, const Rect& area, const Affine& pl
     if (area.empty()) return;
     const float alpha = std::min(tint.a * placed_->opacity, 1.f);
     Quad quad{{.texture = texture ? texture->id : 0,
+               .picture = texture ? texture->picture : 0,
                .opaque = alpha == 1 && (!texture || texture->opaque),
                .window = placed_->window}};
     for (int index = 0; index < 4; ++index) {
@@ -157,6 +158,7 @@ bool QuadPainter::applyStencil(Quad& quad, const Stencil& stencil) {
             supply_(mask.picture.drawing(), pixelsPerUnit(stencil.projection, placement));
         if (!ink) return false;
         quad.state.maskTexture = ink->id;
+        quad.state.maskPicture = ink->picture;
         area = placement.around(ink->covers);
     } else if (mask.shape == Mask::Shape::circle) {
         // Masking is slow without a GPU, so a circle that holds all that is seen is left out.

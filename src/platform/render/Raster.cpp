@@ -36,24 +36,45 @@ Ink findInk(const Bitmap& bitmap) {
 Raster Raster::of(const Drawing& drawing, float scale) {
     const glm::ivec2 size = glm::max(glm::round(drawing.box.size() * scale), 1.f);
     Bitmap whole = drawing.render(size.x, size.y);
-    if (drawing.revision() > 0) return {std::move(whole), drawing.box};
+    if (drawing.revision() > 0) return {std::move(whole), drawing.box, false, scale};
     const Ink ink = findInk(whole);
-    if (ink.opaque) return {std::move(whole), drawing.box, true};
-    if (ink.last.x < 0) return {};
+    if (ink.opaque) return {std::move(whole), drawing.box, true, scale};
+    if (ink.last.x < 0) return {.scale = scale};
 
-    const glm::ivec2 inked = ink.last - ink.first + 1;
-    Raster raster{Bitmap(inked.x + 2, inked.y + 2)};
-    for (int row = 0; row < inked.y; ++row) {
-        std::memcpy(&raster.bitmap.pixels[4 * ((row + 1) * raster.bitmap.width + 1)],
-                    &whole.pixels[4 * ((ink.first.y + row) * whole.width + ink.first.x)],
-                    4 * inked.x);
+    // The ink with a clear rim. It is cut out within the same pixels where no row lands on
+    // one that is still to be read: a second bitmap of a large picture on each worker would
+    // double what the workers hold.
+    const glm::ivec2 inked = ink.last - ink.first + 1, kept = inked + 2;
+    const auto landsBefore = [&](int row) {
+        return std::size_t(row) * kept.x <=
+               std::size_t(ink.first.y - 1 + row) * size.x + ink.first.x;
+    };
+    const bool inPlace = landsBefore(1) && landsBefore(inked.y) &&
+                         std::size_t(kept.x) * kept.y <= std::size_t(size.x) * size.y;
+    Bitmap cut = inPlace ? std::move(whole) : Bitmap(kept.x, kept.y);
+    const std::uint8_t* const source = inPlace ? cut.pixels.data() : whole.pixels.data();
+    std::uint8_t* const target = cut.pixels.data();
+    const std::size_t rowBytes = 4 * std::size_t(kept.x);
+    std::memset(target, 0, rowBytes);
+    for (int row = 1; row <= inked.y; ++row) {
+        std::uint8_t* const to = target + row * rowBytes;
+        std::memmove(to + 4,
+                     source + 4 * (std::size_t(ink.first.y + row - 1) * size.x + ink.first.x),
+                     4 * std::size_t(inked.x));
+        std::memset(to, 0, 4);
+        std::memset(to + rowBytes - 4, 0, 4);
     }
+    std::memset(target + (kept.y - 1) * rowBytes, 0, rowBytes);
+    cut.width = kept.x;
+    cut.height = kept.y;
+    cut.pixels.resize(rowBytes * kept.y);
     const auto inBox = [&](int x, int y) {
         return drawing.box.at(Vec2(x, size.y - y) / Vec2(size));
     };
-    raster.covers = {inBox(ink.first.x - 1, ink.last.y + 2),
-                     inBox(ink.last.x + 2, ink.first.y - 1)};
-    return raster;
+    return {std::move(cut),
+            {inBox(ink.first.x - 1, ink.last.y + 2), inBox(ink.last.x + 2, ink.first.y - 1)},
+            false,
+            scale};
 }
 
 RasterWorkers::RasterWorkers() {
@@ -63,10 +84,30 @@ RasterWorkers::RasterWorkers() {
     }
 }
 
+namespace {
+
+std::size_t pixelsOf(const RasterWorkers::Job& job) {
+    const glm::vec2 size = glm::round(job.drawing->box.size() * job.scale);
+    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+}
+
+}  // namespace
+
 void RasterWorkers::add(Job job, bool urgent) {
     const std::lock_guard lock(mutex_);
     waiting_.insert(urgent ? waiting_.begin() : waiting_.end(), std::move(job));
-    wake_.notify_one();
+    wake_.notify_all();
+}
+
+void RasterWorkers::limitPixels(std::size_t pixels) {
+    const std::lock_guard lock(mutex_);
+    if (std::exchange(pixelLimit_, pixels) < pixels) wake_.notify_all();
+}
+
+std::deque<RasterWorkers::Job>::iterator RasterWorkers::nextThatFits() {
+    return std::ranges::find_if(waiting_, [this](const Job& job) {
+        return heldPixels_ == 0 || heldPixels_ + pixelsOf(job) <= pixelLimit_;
+    });
 }
 
 std::deque<RasterWorkers::Job> RasterWorkers::cancelWaiting() {
@@ -79,14 +120,19 @@ std::optional<RasterWorkers::Job> RasterWorkers::takeFinished() {
     if (finished_.empty()) return std::nullopt;
     Job job = std::move(finished_.front());
     finished_.pop_front();
+    heldPixels_ -= pixelsOf(job);
+    wake_.notify_all();
     return job;
 }
 
 void RasterWorkers::work(std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
-        Job job = std::move(waiting_.front());
-        waiting_.pop_front();
+    while (wake_.wait(lock, stop, [this] { return nextThatFits() != waiting_.end(); }) &&
+           !stop.stop_requested()) {
+        const auto next = nextThatFits();
+        Job job = std::move(*next);
+        waiting_.erase(next);
+        heldPixels_ += pixelsOf(job);
         lock.unlock();
         job.result = Raster::of(*job.drawing, job.scale);
         lock.lock();

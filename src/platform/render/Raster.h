@@ -18,8 +18,9 @@ struct Raster {
     // The part of the drawing's box that the bitmap shows: its ink, and a clear rim for soft edges.
     Rect covers;
     bool opaque = false;
+    // Pixels to a picture unit.
+    float scale = 0;
 
-    // `scale` is pixels to a picture unit.
     static Raster of(const Drawing& drawing, float scale);
 };
 
@@ -29,6 +30,8 @@ public:
         std::shared_ptr<const Drawing> drawing;
         int level = 0;
         float scale = 1;
+        // Tells jobs for a screen that has since changed its size from the others.
+        unsigned screen = 0;
         Raster result;
     };
 
@@ -39,13 +42,20 @@ public:
     // Takes back the jobs that have not begun.
     std::deque<Job> cancelWaiting();
     std::optional<Job> takeFinished();
+    // The workers begin no job that would make the pixels being made or waiting to be taken
+    // more than this, unless there are none: large pictures side by side would hold their
+    // pixels, and the rasteriser's own, all at once.
+    void limitPixels(std::size_t pixels);
 
 private:
     void work(std::stop_token stop);
+    std::deque<Job>::iterator nextThatFits();
 
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::deque<Job> waiting_, finished_;
+    std::size_t heldPixels_ = 0;
+    std::size_t pixelLimit_ = SIZE_MAX;
     std::vector<std::jthread> threads_;
 };
 

@@ -13,15 +13,26 @@ constexpr float pictureUnitsPerScreen = 1000;
 constexpr int smallestLevel = -8;
 constexpr float largestSide = 4096;
 // These areas are in squares of the screen's height, so that they suit any screen.
-constexpr float largestTexture = 8;
+constexpr float largestTexture = 4;
 constexpr float preparedAhead = 8;
 constexpr float allTextures = 20;
+constexpr float madeAtOnce = 3;
 constexpr std::uint64_t framesBeforeUnused = 90;
+// Stretching by a tenth does not show, and spares breathing things a second texture.
+const float unseenStretch = std::exp2(0.15f);
 
 }  // namespace
 
+std::uint64_t Texture::newPicture() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 Texture::Texture(const Raster& raster)
-    : covers(raster.covers), opaque(raster.opaque), bytes(raster.bitmap.pixels.size()) {
+    : covers(raster.covers),
+      opaque(raster.opaque),
+      scale(raster.scale),
+      bytes(raster.bitmap.pixels.size()) {
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -39,16 +50,16 @@ float TextureCache::scaleOf(int level) const {
     return screenHeight_ / pictureUnitsPerScreen * std::exp2(level / 2.f);
 }
 
-int TextureCache::levelFor(const Drawing& drawing, float scale) const {
+float TextureCache::shownScale(const Drawing& drawing, float scale) const {
     const Vec2 size = drawing.box.size();
     const float most = std::min(largestSide / std::max(size.x, size.y),
                                 screenHeight_ * std::sqrt(largestTexture / (size.x * size.y)));
-    const auto exactLevel = [this](float of) {
-        return 2 * std::log2(std::max(of, 1e-6f) / scaleOf(0));
-    };
-    // Stretching by a tenth does not show, and spares breathing things a second texture.
-    const float sharp = std::max(std::ceil(exactLevel(scale) - 0.3f), float{smallestLevel});
-    return static_cast<int>(std::min(sharp, std::floor(exactLevel(most))));
+    return std::clamp(scale, scaleOf(smallestLevel), most);
+}
+
+int TextureCache::levelFor(const Drawing& drawing, float scale) const {
+    const float exactLevel = 2 * std::log2(shownScale(drawing, scale) / scaleOf(0));
+    return static_cast<int>(std::ceil(exactLevel - 2 * std::log2(unseenStretch)));
 }
 
 TextureCache::Entry& TextureCache::entryFor(const DrawingRef& drawing) {
@@ -58,29 +69,47 @@ TextureCache::Entry& TextureCache::entryFor(const DrawingRef& drawing) {
     return entry;
 }
 
-void TextureCache::order(Entry& entry, int level, bool urgent) {
+void TextureCache::order(Entry& entry, int level, float scale, bool urgent) {
     if (std::exchange(entry.ordered, true)) return;
-    workers_.add({entry.drawing, level, scaleOf(level)}, urgent);
+    workers_.add({entry.drawing, level, scale, screen_}, urgent);
 }
 
 void TextureCache::beginFrame(float screenHeight) {
     ++frame_;
+    replaced_.clear();
     if (std::exchange(screenHeight_, screenHeight) != screenHeight) {
         workers_.cancelWaiting();
         entries_.clear();
+        ++screen_;
+        workers_.limitPixels(static_cast<std::size_t>(madeAtOnce * screenHeight * screenHeight));
     }
     // Handing over pixels takes time too, so a frame takes no more than about a screenful.
     for (std::size_t taken = 0; taken < 4 * screenHeight_ * screenHeight_;) {
         const auto job = workers_.takeFinished();
         if (!job) break;
         const auto found = entries_.find(job->drawing.get());
-        if (found == entries_.end() || job->scale != scaleOf(job->level)) continue;
+        if (found == entries_.end() || job->screen != screen_) continue;
         Entry& entry = found->second;
         entry.ordered = entry.awaited = false;
+        const auto level = entry.levels.find(job->level);
+        if (level != entry.levels.end() && level->second.scale >= job->scale) continue;
+        if (level != entry.levels.end()) entry.levels.erase(level);
         entry.levels.try_emplace(job->level, job->result).first->second.lastUsed = frame_;
+        leaveBehind(entry);
         taken += job->result.bitmap.pixels.size();
     }
     if (frame_ % 30 == 0) dropUnused();
+}
+
+void TextureCache::leaveBehind(Entry& entry) {
+    if (entry.levels.empty()) return;
+    const int largest = entry.levels.rbegin()->first;
+    for (auto level = entry.levels.begin(); level->first != largest;) {
+        if (frame_ - level->second.lastUsed > 1)
+            replaced_.push_back(entry.levels.extract(level++));
+        else
+            ++level;
+    }
 }
 
 void TextureCache::dropUnused() {
@@ -117,13 +146,20 @@ const Texture* TextureCache::get(const DrawingRef& drawing, float scale, Patienc
         entry.levels.clear();
     const int level = live ? 0 : levelFor(*drawing, scale);
 
+    // A level is made as large as anything that rounds to it.
     auto best = entry.levels.lower_bound(level);
-    if (best == entry.levels.end() || best->first != level) {
+    const bool found = best != entry.levels.end() && best->first == level;
+    if (!found || (!live && best->second.scale * unseenStretch < shownScale(*drawing, scale))) {
+        const float making = shownScale(*drawing, scaleOf(level));
         if (live || patience == Patience::forExactSize ||
             (patience == Patience::forAnySize && entry.levels.empty())) {
-            best = entry.levels.try_emplace(level, Raster::of(*drawing, scaleOf(level))).first;
-        } else if (best == entry.levels.end() || best->first > level + 1) {
-            order(entry, level, true);
+            // What this frame has drawn already may be showing the old one.
+            if (found) replaced_.push_back(entry.levels.extract(level));
+            best = entry.levels.try_emplace(level, Raster::of(*drawing, making)).first;
+            best->second.lastUsed = frame_;
+            leaveBehind(entry);
+        } else if (best == entry.levels.end() || best->first != level + 1) {
+            order(entry, level, making, true);
             if (entry.levels.empty()) return nullptr;
             if (best == entry.levels.end()) --best;
         }
@@ -146,15 +182,15 @@ void TextureCache::beginScene(float screenHeight) {
 void TextureCache::prepare(const DrawingRef& drawing, float scale, bool neededAtOnce) {
     Entry& entry = entryFor(drawing);
     if (!entry.levels.empty() || entry.ordered || drawing->revision() > 0) return;
-    const int level = levelFor(*drawing, scale);
+    const float making = shownScale(*drawing, scaleOf(levelFor(*drawing, scale)));
     if (!neededAtOnce) {
-        const Vec2 size = drawing->box.size() * scaleOf(level);
+        const Vec2 size = drawing->box.size() * making;
         if (bytesAhead_ + 4 * size.x * size.y > 4 * preparedAhead * screenHeight_ * screenHeight_)
             return;
         bytesAhead_ += 4 * size.x * size.y;
     }
     entry.awaited = neededAtOnce;
-    order(entry, level, false);
+    order(entry, levelFor(*drawing, scale), making, false);
 }
 
 void TextureCache::endScene() {

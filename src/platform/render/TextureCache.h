@@ -15,9 +15,15 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // What the texture holds: none other has the same, and it changes with what is drawn into it.
+    static std::uint64_t newPicture();
+
     unsigned id = 0;
+    std::uint64_t picture = newPicture();
     Rect covers;
     bool opaque;
+    // Pixels to a picture unit.
+    float scale;
     std::size_t bytes;
     std::uint64_t lastUsed = 0;
 };
@@ -57,13 +63,20 @@ private:
     };
 
     Entry& entryFor(const DrawingRef& drawing);
+    // The scale at which to show a drawing that is wanted at `scale`: no more than a texture holds.
+    float shownScale(const Drawing& drawing, float scale) const;
+    // A level holds one texture for all the scales that round up to it.
     int levelFor(const Drawing& drawing, float scale) const;
     float scaleOf(int level) const;
-    void order(Entry& entry, int level, bool urgent);
+    void order(Entry& entry, int level, float scale, bool urgent);
+    // Lets go of the smaller sizes that a growing picture no longer shows.
+    void leaveBehind(Entry& entry);
     void dropUnused();
 
     std::unordered_map<const Drawing*, Entry> entries_;
+    std::vector<std::map<int, Texture>::node_type> replaced_;
     float screenHeight_ = 0;
+    unsigned screen_ = 0;
     std::uint64_t frame_ = 0;
     float bytesAhead_ = 0;
     RasterWorkers workers_;

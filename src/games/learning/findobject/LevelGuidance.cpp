@@ -115,6 +115,7 @@ Routine LevelManager::pointAtNextObject() {
     }
     if (const auto target = next()) {
         target->tutorialItem = true;
+        if (setup_.closets) Log::info("roomObjects True");
         showSpotlight(target->object().position(), spotlightMoveSeconds);
         if (!setup_.closets && setup_.handTut) {
             if (setup_.belt) canCarouselMove = false;
@@ -152,10 +153,12 @@ void LevelManager::CheckHintNeed() {
     const bool allowed = AppManager::instance && hub().getTutorialSeen() &&
                          std::clamp(counter - 1, 0, wanted) < wanted && canInteract;
     if (!allowed) {
-        if (counter < wanted) Log::info("no hint before the tutorial is over");
+        if (counter < wanted) Log::info("Can't use Hints");
         return;
     }
+    Log::info("Can use Hint");
     const auto show = [this](RoomObject& entry) {
+        Log::info("Found one");
         entry.tutorialItem = true;
         showSpotlight(entry.object().position(), 0);
     };
@@ -164,10 +167,13 @@ void LevelManager::CheckHintNeed() {
             entry->isVisible) {
             if (setup_.belt) canCarouselMove = false;
             show(*entry);
+            Log::info("hint found match True");
             return;
         }
     }
+    Log::info("hint found match False");
     // Nothing asked for is in sight: it is inside a closet.
+    Log::info("Couldnt found items in scene look for them inside cupboards");
     for (const auto& entry : roomObjects) {
         if (entry && !entry->solved && entry->isCorrect) {
             show(*entry);

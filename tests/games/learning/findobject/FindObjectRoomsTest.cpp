@@ -167,6 +167,10 @@ TEST(FindObjectRooms, TheBedroomIsPlayedFromTheHandToTheSuitcaseAndAgainWithAHin
     ASSERT_TRUE(visit.sees("spotlight", 10));
     const auto hinted = lit(visit, bedroomThings);
     EXPECT_TRUE(isWanted(again, hinted) && hinted != again[3]) << hinted;
+    EXPECT_TRUE(visit.logged("Can use Hint"));
+    EXPECT_TRUE(visit.logged("hint found match True"));
+    // The first visit's countdown ran out while the tutorial was still unseen.
+    EXPECT_TRUE(visit.logged("Can't use Hints"));
     visit.wait(0.6f);
     visit.snap("hint");
     visit.back();

@@ -1,0 +1,135 @@
+#include "platform/render/TextureCache.h"
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "support/Visit.h"
+
+namespace Nimbrook {
+namespace {
+
+// A backdrop for camera size 5 that remembers the sizes at which it was made.
+class CountedBackdrop : public Drawing {
+public:
+    CountedBackdrop() { box = Rect::around({}, {2200, 1000}); }
+
+    Bitmap render(int width, int height) const override {
+        const std::lock_guard lock(mutex_);
+        made_.emplace_back(width, height);
+        Bitmap bitmap(width, height);
+        std::ranges::fill(bitmap.pixels, 0xFF);
+        return bitmap;
+    }
+
+    std::vector<glm::ivec2> takeMade() const {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(made_, {});
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::vector<glm::ivec2> made_;
+};
+
+// A picture of one pixel to a unit that is clear but for a block of ink.
+class InkBlock : public Drawing {
+public:
+    InkBlock(glm::ivec2 size, glm::ivec2 from, glm::ivec2 to) : from_(from), to_(to) {
+        box = {{}, Vec2(size)};
+    }
+
+    Bitmap render(int width, int height) const override {
+        Bitmap bitmap(width, height);
+        for (int y = from_.y; y < to_.y; ++y) {
+            for (int x = from_.x; x < to_.x; ++x) {
+                for (int channel = 0; channel < 4; ++channel)
+                    bitmap.pixels[4 * (y * width + x) + channel] = 10 * channel + x % 7 + y % 5;
+            }
+        }
+        return bitmap;
+    }
+
+private:
+    glm::ivec2 from_, to_;
+};
+
+TEST(TextureCache, KeepsTheInkOfAPictureWithAClearRim) {
+    // Rows from the top. The ink touches the edges or lies within, and the cut-out lands on
+    // pixels that are still to be read or not.
+    const std::pair<glm::ivec2, glm::ivec2> blocks[] = {{{0, 0}, {40, 30}},
+                                                        {{10, 5}, {30, 20}},
+                                                        {{1, 1}, {39, 29}},
+                                                        {{25, 0}, {40, 3}},
+                                                        {{1, 1}, {39, 30}}};
+    for (const auto& [from, to] : blocks) {
+        const InkBlock drawing({40, 30}, from, to);
+        const Raster raster = Raster::of(drawing, 1);
+        const Bitmap whole = drawing.render(40, 30);
+        ASSERT_EQ(raster.bitmap.width, to.x - from.x + 2) << from.x << ", " << from.y;
+        ASSERT_EQ(raster.bitmap.height, to.y - from.y + 2);
+        for (int y = 0; y < raster.bitmap.height; ++y) {
+            for (int x = 0; x < raster.bitmap.width; ++x) {
+                ASSERT_EQ(raster.bitmap.at(x, y), whole.at(from.x + x - 1, from.y + y - 1))
+                    << from.x << ", " << from.y << " at " << x << ", " << y;
+            }
+        }
+        const Vec2 lowLeft(from.x - 1, 30 - to.y - 1);
+        EXPECT_EQ(raster.covers,
+                  Rect(lowLeft, lowLeft + Vec2(raster.bitmap.width, raster.bitmap.height)));
+    }
+}
+
+TEST(TextureCache, MakesAPictureOnceForAllTheSizesThatRoundToOneLevel) {
+    auto visit = bareVisit([](Object&) {});
+    const auto backdrop = std::make_shared<CountedBackdrop>();
+    TextureCache cache;
+    struct Step {
+        float screenHeight, scale;
+        std::vector<glm::ivec2> made;
+    };
+    const Step steps[] = {
+        {720, 0.6f, {{1584, 720}}},
+        // A breath, and shrinking or growing a little, round to the same texture.
+        {720, 0.65f, {}},
+        {720, 0.58f, {}},
+        {720, 0.79f, {}},
+        // Growing further, or a larger screen, makes another, no larger than four squares of
+        // the screen.
+        {720, 0.85f, {{2136, 971}}},
+        {1080, 0.9f, {{2376, 1080}}},
+    };
+    for (const auto& [screenHeight, scale, made] : steps) {
+        cache.beginFrame(screenHeight);
+        const Texture* texture = cache.get(backdrop, scale, TextureCache::Patience::forExactSize);
+        ASSERT_TRUE(texture);
+        EXPECT_TRUE(texture->opaque);
+        EXPECT_EQ(backdrop->takeMade(), made) << screenHeight << " at " << scale;
+    }
+
+    // No texture is larger than a few squares of the screen's height.
+    const Texture* largest = cache.get(backdrop, 4, TextureCache::Patience::forExactSize);
+    ASSERT_TRUE(largest);
+    EXPECT_LE(largest->bytes, 4u * 4 * 1080 * 1080);
+    backdrop->takeMade();
+
+    // A scene's pictures are prepared on the workers at the size at which they are shown.
+    cache.beginScene(720);
+    cache.endScene();
+    cache.beginScene(720);
+    cache.prepare(backdrop, 0.667f, true);
+    cache.endScene();
+    const auto started = std::chrono::steady_clock::now();
+    while (cache.isPreparing() &&
+           std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        cache.beginFrame(720);
+    }
+    EXPECT_EQ(backdrop->takeMade(), std::vector{glm::ivec2(1584, 720)});
+    const Texture* texture = cache.get(backdrop, 0.667f, TextureCache::Patience::none);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->bytes, 4u * 1584 * 720);
+}
+
+}  // namespace
+}  // namespace Nimbrook
