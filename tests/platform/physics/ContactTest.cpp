@@ -4,29 +4,33 @@ namespace Nimbrook {
 namespace {
 
 TEST(Contacts, TriggersTellBothSidesHoweverTheOverlapComesAndGoes) {
-    std::string notes;
-    auto visit = bareVisit([&](Object& scene) {
-        for (const auto& [name, x] : {std::pair("area", 0.f), std::pair("item", 5.f)}) {
-            Object& object = scene.child(name).at(x, 0);
-            object.add<Collider>({.isTrigger = true});
-            object.add<Witness>(notes);
+    // Boxes, and convex shapes given by their corners.
+    const std::vector<std::vector<Vec2>> shapes = {{}, {{-0.5f, -0.4f}, {0.5f, -0.4f}, {0, 0.6f}}};
+    for (const auto& corners : shapes) {
+        std::string notes;
+        auto visit = bareVisit([&](Object& scene) {
+            for (const auto& [name, x] : {std::pair("area", 0.f), std::pair("item", 5.f)}) {
+                Object& object = scene.child(name).at(x, 0);
+                object.add<Collider>({.corners = corners, .isTrigger = true});
+                object.add<Witness>(notes);
+            }
+        });
+        Object& item = visit["item"];
+        const std::pair<std::function<void()>, std::string> steps[] = {
+            {[&] {
+                 item.moveTo({0.5f, 0}, 0.05f);
+             },
+             "entered"},
+            {[&] { item.get<Collider>()->setEnabled(false); }, "exited"},
+            {[&] { item.get<Collider>()->setEnabled(true); }, "entered"},
+            {[&] { item.scaled(0); }, "exited"},
+        };
+        for (const auto& [change, call] : steps) {
+            take(notes);
+            change();
+            visit.wait(0.2f);
+            EXPECT_EQ(notes, fmt::format("area:{0} item:{0}", call)) << corners.size();
         }
-    });
-    Object& item = visit["item"];
-    const std::pair<std::function<void()>, std::string> steps[] = {
-        {[&] {
-             item.moveTo({0.5f, 0}, 0.05f);
-         },
-         "entered"},
-        {[&] { item.get<Collider>()->setEnabled(false); }, "exited"},
-        {[&] { item.get<Collider>()->setEnabled(true); }, "entered"},
-        {[&] { item.scaled(0); }, "exited"},
-    };
-    for (const auto& [change, call] : steps) {
-        take(notes);
-        change();
-        visit.wait(0.2f);
-        EXPECT_EQ(notes, fmt::format("area:{0} item:{0}", call));
     }
 }
 

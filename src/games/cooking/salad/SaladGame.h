@@ -7,8 +7,13 @@
 
 namespace Nimbrook {
 
+class Object;
+
+void buildSaladScene(Object& scene);
+
 inline Game saladGame() {
     return {.scene = Scenes::COOKING_GAME_SALAD,
+            .build = buildSaladScene,
             .button = "btnGameCookingSalad",
             .onWheel = true,
             .card = "salad",

@@ -1,0 +1,155 @@
+#include "games/cooking/kit/CookingItems.h"
+
+#include "core/sound/Effects.h"
+#include "games/cooking/kit/CookingTools.h"
+#include "platform/Runtime.h"
+
+namespace Nimbrook {
+
+namespace {
+
+constexpr int liftedOrder = 10;
+constexpr float returnDelay = 0.1f;
+constexpr float returnSeconds = 0.3f;
+constexpr float colliderOffSeconds = 0.4f;
+constexpr float idleSeconds = 1;
+
+}  // namespace
+
+void setColliderEnabled(Object& object, bool enabled) {
+    if (auto collider = object.get<Collider>()) collider->setEnabled(enabled);
+}
+
+void DraggableItem::OnCreated() {
+    ItemViewBase::OnCreated();
+    originalPos = object().localPosition;
+    canDrag = true;
+}
+
+void DraggableItem::OnEnabled() {
+    originalPos = object().localPosition;
+    StopDrag();
+}
+
+void DraggableItem::OnPressed() {
+    if (canDrag) followMouse = true;
+    liftSortingOrders();
+}
+
+void DraggableItem::OnReleased() {
+    StopDrag();
+    if (!keepOnTopAfterRelease) restoreSortingOrders();
+}
+
+void DraggableItem::OnUpdate() {
+    if (followMouse) object().setPosition(camera().screenToWorld(pointer().position));
+}
+
+void DraggableItem::StopDrag() {
+    followMouse = false;
+    if (canDrag) ResetPosition();
+}
+
+void DraggableItem::ResetPosition() {
+    if (freeze) return;
+    startRoutine(ResetPos());
+    object().moveLocalTo(originalPos, returnSeconds).ease(Ease::Linear).delay(returnDelay);
+}
+
+Routine DraggableItem::ResetPos() {
+    setColliderEnabled(object(), false);
+    co_await seconds(colliderOffSeconds);
+    setColliderEnabled(object(), true);
+}
+
+void DraggableItem::liftSortingOrders() {
+    if (sprites.empty()) {
+        for (const auto& sprite : object().getAllInChildren<Sprite>(Search::includeInactive)) {
+            sprites.emplace_back(&sprite->object());
+        }
+        originalSortingLayer.assign(sprites.size(), 0);
+    }
+    for (std::size_t index = 0; index < sprites.size(); ++index) {
+        if (!sprites[index]) continue;
+        originalSortingLayer[index] = sprites[index]->order();
+        sprites[index]->ordered(liftedOrder + static_cast<int>(index));
+    }
+}
+
+void DraggableItem::restoreSortingOrders() {
+    for (std::size_t index = 0; index < sprites.size(); ++index) {
+        if (sprites[index]) sprites[index]->ordered(originalSortingLayer[index]);
+    }
+}
+
+CuttableItem::CuttableItem(Setup setup)
+    : DraggableItem({.itemId = setup.itemId, .hideOnAwake = setup.hideOnAwake}),
+      cutFrames(std::move(setup.cutFrames)),
+      cutAudios(std::move(setup.cutAudios)),
+      secondLevelVege(setup.secondLevelVege),
+      slicingDelay(setup.slicingDelay) {}
+
+void CuttableItem::OnCreated() {
+    DraggableItem::OnCreated();
+    audioSource = object().get<AudioSource>();
+}
+
+void CuttableItem::OnEnabled() {
+    canDrag = false;
+    currentFrame = 0;
+    showFrame();
+    after(slicingDelay, "EnableSlicing", [this] { EnableSlicing(); });
+}
+
+void CuttableItem::showFrame() {
+    if (cutFrames.empty()) return;
+    const auto index = std::min(static_cast<std::size_t>(currentFrame), cutFrames.size() - 1);
+    if (auto sprite = object().get<Sprite>()) sprite->picture = cutFrames[index];
+}
+
+void CuttableItem::Slice() {
+    if (!canSlice) return;
+    if (!isLast()) {
+        idleTime = idleSeconds;
+        ++currentFrame;
+        const auto frame = static_cast<std::size_t>(currentFrame);
+        if (audioSource && frame < cutAudios.size()) {
+            replaceEffect(*audioSource, cutAudios[frame]);
+        }
+    }
+    if (isLast() || doneSlicing) {
+        canDrag = true;
+        DoneSlicing();
+    }
+    showFrame();
+}
+
+void CuttableItem::OnUpdate() {
+    if (!canSlice) return;
+    idleTime -= Time::delta();
+    if (idleTime >= 0 || doneSlicing) return;
+    idleTime = idleSeconds;
+    onIdle();
+}
+
+void CuttableItem::onIdle() {
+    Log::info("Count over");
+}
+
+IngredientItem::IngredientItem(Setup setup)
+    : DraggableItem({.itemId = setup.itemId, .hideOnAwake = setup.hideOnAwake}),
+      board(setup.board),
+      shelf(setup.shelf) {}
+
+void IngredientItem::OnPressed() {
+    DraggableItem::OnPressed();
+    if (board) board->setColliderEnabled(true);
+    if (shelf && shelf->handTut) shelf->handTut->setActive(false);
+}
+
+void IngredientItem::OnAreaEntered(Collider& other) {
+    const auto touched = other.object().get<Maframeh>();
+    if (touched && !touched->followMouse && touched->isIn()) touched->IngredientItemDropped(*this);
+}
+
+}  // namespace Nimbrook

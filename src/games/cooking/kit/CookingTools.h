@@ -1,0 +1,203 @@
+// The tools of the cooking games: the cutting board (`Maframeh`) that takes an ingredient, holds
+// its cuttable twin while the child cuts it and carries the pieces to the dish; the oil jug; what
+// shows inside a dish (`CookedItem`); the shelf of ingredient groups with its done buttons; and
+// `AnimateObject`, which slides or scales a thing in and out.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "games/cooking/kit/CookingItems.h"
+#include "platform/tween/Ease.h"
+
+namespace Nimbrook {
+
+class Maframeh : public DraggableItem {
+public:
+    struct Setup {
+        // One per ingredient, by item id.
+        std::vector<Handle<CuttableItem>> cuttableItems;
+        Vec2 insideScreenVal, outsideScreenVal;
+        Handle<Object> handTut;
+        // The shelf whose group waits while the board holds an ingredient; may be none.
+        Handle<FoodShelf> shelf;
+        // Where the board takes the pieces: above and to the right of this, by the offset.
+        Handle<Object> dish;
+        Vec2 overDish{2.5f, 2};
+    };
+
+    explicit Maframeh(Setup setup);
+
+    std::vector<Handle<CuttableItem>> cuttableItems;
+    Vec2 insideScreenVal, outsideScreenVal;
+    Handle<Object> handTut;
+    Handle<FoodShelf> shelf;
+    Handle<Object> dish;
+    Vec2 overDish;
+    // The cut item that it carries.
+    Handle<CuttableItem> holdingItem;
+    bool isMoving = false;
+    bool handTutShowed = false;
+    // By item id: an ingredient that has been on the board.
+    std::vector<bool> consumedCuttableItems;
+
+    void OnCreated() override;
+    // The board is never lifted: a game says what a tap on it does.
+    void OnPressed() override {}
+    void OnReleased() override {}
+
+    // An ingredient that touched the board while it rests in place.
+    virtual void IngredientItemDropped(IngredientItem& ingredientItem);
+    virtual void SlideIn();
+    virtual void SlideOut();
+    // Over the dish with the pieces; the dish takes over when the board's collider comes on.
+    virtual Routine PlayMaframahIntoDishAnimation();
+    // Whether it has slid in far enough to take an ingredient.
+    bool isIn() const { return object().localPosition.x <= insideScreenVal.x; }
+    void ResetLayerOrder() { restoreSortingOrders(); }
+    void setColliderEnabled(bool enabled);
+
+protected:
+    int cachedSpriteSortingOrder = 0;
+};
+
+class OilJug : public DraggableItem {
+public:
+    struct Setup {
+        Vec2 insideScreenVal, outsideScreenVal;
+        Handle<Object> handTut;
+    };
+
+    explicit OilJug(Setup setup);
+
+    Vec2 insideScreenVal, outsideScreenVal;
+    Handle<Object> handTut;
+    // Tipped and pouring; the jug's animator follows it with "Spill".
+    bool rotated = false;
+
+    void OnPressed() override;
+
+    void PlayAnim() { setPouring(!rotated); }
+    void StopAnim() { PlayAnim(); }
+    void setPouring(bool pouring);
+    void SlideIn();
+    void SlideOut();
+};
+
+// What shows in a dish: the first addition shows the item, each later one an inner slice.
+class CookedItem : public ItemViewBase {
+public:
+    struct Setup {
+        int itemId = 0;
+        bool hideOnAwake = true;
+        std::vector<Handle<Object>> innerSlices;
+        // Its animator, and those of the slices, run while they show.
+        bool hasIntroAnimation = false;
+    };
+
+    explicit CookedItem(Setup setup);
+
+    std::vector<Handle<Object>> innerSlices;
+    bool hasIntroAnimation;
+    int innerCounter = 0;
+
+    void EnableItem() override;
+    void DisableItem() override;
+    // As `DisableItem`, and the next addition shows the same slice again.
+    void DisableSpecial();
+    virtual void ShakeItemOnMixing();
+
+private:
+    void show(Object& part, bool visible) const;
+    bool isShaking_ = false;
+};
+
+class FoodShelf : public Component {
+public:
+    struct Setup {
+        // The groups of ingredients, by group id.
+        std::vector<Handle<Object>> instances;
+        Vec2 insideScreenVal, outsideScreenVal;
+        Handle<Object> handTut;
+    };
+
+    explicit FoodShelf(Setup setup);
+
+    std::vector<Handle<Object>> instances;
+    Vec2 insideScreenVal, outsideScreenVal;
+    Handle<Object> handTut;
+
+    void SlideIn();
+    void SlideMeOutScreen();
+    void SlideOut() { DoneAddingItems(); }
+    // Shows the active group's done button.
+    void DoneAddingItems();
+    void ResetInstances();
+    void ActivateGroupById(int groupId);
+    // Whether the ingredients of the active group can be taken.
+    void SetGroupItemState(bool active);
+    int activeGroup() const { return activeGroupId_; }
+
+private:
+    int activeGroupId_ = 0;
+};
+
+// The done button of a shelf group. It acts once, a second after the press.
+class FoodShelfButton : public Component {
+public:
+    struct Setup {
+        int id = 0;
+        // What the game does for each id.
+        std::function<void(int id)> action;
+        // While true, presses are ignored.
+        std::function<bool()> isBlocked;
+    };
+
+    explicit FoodShelfButton(Setup setup);
+
+    int id;
+    bool isClicked = false;
+
+    void OnCreated() override;
+    void OnPressed() override;
+    void DoAction();
+
+protected:
+    virtual Routine DoActionTrigger();
+
+private:
+    Handle<FoodShelf> foodShelf_;
+    std::function<void(int)> action_;
+    std::function<bool()> isBlocked_;
+};
+
+class AnimateObject : public Component {
+public:
+    struct Setup {
+        Vec2 insideScreenValue, outsideScreenValue;
+        float animateSpeed = 0.4f;
+        Ease ease = Ease::Linear;
+        bool slideOutOnAwake = false;
+        bool scaleDownOnAwake = false;
+        AudioClip swipeSfx;
+    };
+
+    explicit AnimateObject(Setup setup) : setup(std::move(setup)) {}
+
+    Setup setup;
+
+    void OnCreated() override;
+
+    void SlideObject(bool slideIn) { slideIn ? SlideIn() : SlideOut(); }
+    void SlideIn() { slide(setup.insideScreenValue); }
+    void SlideOut() { slide(setup.outsideScreenValue); }
+    void ScaleObject(bool scaleUp) { scaleUp ? ScaleUp() : ScaleDown(); }
+    void ScaleUp();
+    void ScaleDown();
+
+private:
+    void slide(Vec2 to);
+    Vec2 cachedScale_{1, 1};
+};
+
+}  // namespace Nimbrook

@@ -1,0 +1,44 @@
+// The sessions of the cooking games: what went in, and whether the dish was served.
+#pragma once
+
+#include <array>
+
+#include "analytics/TableTracker.h"
+
+namespace Nimbrook {
+
+class SaladAnalyticsTracker : public TableTracker<SaladAnalyticsTracker> {
+public:
+    SaladAnalyticsTracker() : TableTracker(table) {}
+
+    int numberOfAddedVegesToBowl = 0;
+    int isLemonAdded = 0;
+    int isOilAdded = 0;
+    int isSaltAdded = 0;
+
+private:
+    static const Table table;
+};
+
+class TagineAnalyticsTracker : public TableTracker<TagineAnalyticsTracker> {
+public:
+    TagineAnalyticsTracker() : TableTracker(table) {}
+
+    int numberOfAddedVegesToTagine = 0;
+    int numberofSpiceAdded = 0;
+    int meatAdded = 0;
+    int lemonSlicesAdded = 0;
+    int olivesAdded = 0;
+    int parsleyAdded = 0;
+    int isOnionGarlicAdded = 0;
+
+    void SetAddedMeatType(int meatItem);
+    // Each of the five spices counts once, however often it is poured.
+    void SetAddedSpiceType(int spiceId);
+
+private:
+    static const Table table;
+    std::array<int, 5> cachedSpiceId{};
+};
+
+}  // namespace Nimbrook

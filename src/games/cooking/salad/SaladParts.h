@@ -1,0 +1,280 @@
+// The salad kitchen's pieces. The child drags a vegetable from the right of the table onto the
+// board, cuts it by swiping, and taps the tilted board over the bowl to tip the pieces in; then
+// dresses the salad from the left of the table: a lemon rubbed on the juicer and poured, oil and
+// salt. Done clears the table, and the child feeds the avatar a spoonful.
+#pragma once
+
+#include "core/sound/Narrator.h"
+#include "games/cooking/kit/CookingTools.h"
+
+namespace Nimbrook {
+
+class AvatarHeadController;
+class LemonJuicer;
+class Particles;
+class SaladCharacter;
+class SaladDish;
+class SaladMaframeh;
+class SaladNarrationController;
+class SaladSpoon;
+
+class SaladNarrationController : public Narrator {
+public:
+    using Narrator::Narrator;
+};
+
+class SaladLevelController : public Component {
+public:
+    struct Setup {
+        Handle<Object> maskSpotLight, maskFader, handTut;
+        Handle<SaladMaframeh> maframeh;
+        Handle<SaladDish> saladDish;
+        Handle<LemonJuicer> lemonJuicer;
+        Handle<Object> saladLemon;
+        Handle<Object> DishesHolder;
+        std::vector<Handle<Collider>> leftColliders;
+        std::vector<Handle<Object>> objectsToAnimate;
+        Handle<Object> Completed;
+        Handle<SaladNarrationController> saladNarration;
+        Handle<SaladCharacter> saladCharacter;
+        Handle<SaladSpoon> food;
+    };
+
+    explicit SaladLevelController(Setup setup) : setup(std::move(setup)) {}
+
+    static Handle<SaladLevelController> Instance();
+
+    Setup setup;
+    int leftSideMinimumAdded = 0;
+    int rightSideMinimumAdded = 0;
+    // While true, lemon juice and oil do not count; salt always does.
+    bool isTutorialActive = true;
+    bool leftSideTutorialActive = false;
+    bool draggablesDisabled = false;
+    float initCameraAspectRatio = 5;
+    float MaframehCameraOrthoSize = 3;
+    float initCamYPos = 0;
+
+    void OnCreated() override;
+    void OnEnabled() override;
+
+    void OnVegeAddedToDish();
+    void CheckCompleted();
+    void SetDraggableItemsState(bool state);
+    void HideTutorial();
+    Routine PlayEnding();
+    Routine ShowEndScreen();
+    // Over the board or the juicer, and back to the whole table.
+    void zoomIn(Vec2 at);
+    void zoomOut();
+
+private:
+    Routine AnimateHolders();
+    Routine AnimateHolderSide();
+    void scaleIn(const std::vector<Handle<Collider>>& items, const std::vector<Vec2>& scales,
+                 float seconds);
+    bool tutorialRuns() const;
+
+    std::vector<Handle<Collider>> rightColliders_;
+    std::vector<Vec2> leftScales_, rightScales_, decorScales_;
+    int vegeAdded_ = 0;
+    bool leftSideHidden_ = true;
+    bool leftSideIntroduced_ = false;
+};
+
+class SaladCompleted : public Component {
+public:
+    explicit SaladCompleted(Handle<Object> handTut = {}) : handTut(handTut) {}
+    Handle<Object> handTut;
+    void OnClicked();
+};
+
+class SaladCharacter : public Component {
+public:
+    struct Setup {
+        Vec2 insideScreenVal, outsideScreenVal, endScreenVal;
+        std::vector<AudioClip> eatingSfx;
+    };
+
+    explicit SaladCharacter(Setup setup) : setup(std::move(setup)) {}
+
+    Setup setup;
+
+    AvatarHeadController& avatar() const;
+    void SlideIn();
+    void SlideOut();
+    void SlideIntoEndScreenPos();
+    void PlayEatingSfx();
+    // Answers the child: a nod for what went into the salad.
+    void cheer();
+
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnTapped() override { cheer(); }
+
+private:
+    Handle<AudioSource> audioSource_;
+};
+
+class SaladVegeItem : public IngredientItem {
+public:
+    using IngredientItem::IngredientItem;
+
+    void OnPressed() override;
+    void OnReleased() override { StopDrag(); }
+    void OnAreaEntered(Collider& other) override;
+};
+
+class SaladMaframeh : public Maframeh {
+public:
+    SaladMaframeh(Setup setup, AudioClip slideIntoContainerSfx)
+        : Maframeh(std::move(setup)), slideIntoContainerSfx(std::move(slideIntoContainerSfx)) {}
+
+    AudioClip slideIntoContainerSfx;
+
+    void OnCreated() override;
+    void OnPressed() override;
+    void IngredientItemDropped(IngredientItem& ingredientItem) override;
+    void SlideIn() override;
+    void SlideOut() override;
+    Routine PlayMaframahIntoDishAnimation() override;
+    void ResetSpiteOrder() { object().ordered(cachedSpriteSortingOrder); }
+
+private:
+    Handle<AudioSource> audioSource_;
+    bool playedAudio_ = false;
+};
+
+class CuttableVegeItem : public CuttableItem {
+public:
+    using CuttableItem::CuttableItem;
+
+    void OnEnabled() override;
+    void Slice() override;
+    void DoneSlicing() override;
+
+protected:
+    void onIdle() override;
+};
+
+class SaladDish : public ItemViewBase {
+public:
+    explicit SaladDish(std::vector<Handle<CookedItem>> slicesItems)
+        : slicesItems(std::move(slicesItems)) {}
+
+    std::vector<Handle<CookedItem>> slicesItems;
+    bool maframehEntered = false;
+
+    void OnAreaEntered(Collider& other) override;
+    Routine OnMaframehItemClicked();
+
+private:
+    Routine OnMaframehTriggerEnter(Handle<SaladMaframeh> board);
+    Routine OnLemonJuicerTriggerEnter(Handle<LemonJuicer> juicer);
+    void countDressing(bool always);
+
+    Handle<SaladMaframeh> maframeh_;
+};
+
+class SaladLemonItem : public DraggableItem {
+public:
+    explicit SaladLemonItem(Handle<Object> handTut = {}) : handTut(handTut) {}
+    Handle<Object> handTut;
+
+    void OnPressed() override;
+    void OnAreaEntered(Collider& other) override;
+};
+
+class LemonJuicer : public DraggableItem {
+public:
+    struct Setup {
+        Vec2 insideScreenVal, outsideScreenVal;
+        Handle<Object> handTut;
+        Handle<Object> lemonJuiceItem;
+        Handle<Particles> juiceParticles;
+    };
+
+    explicit LemonJuicer(Setup setup) : setup(std::move(setup)) {}
+
+    Setup setup;
+
+    void SlideIn(bool showAnim);
+    void SlideOut();
+    void PlayLemonJuicerIntoDishAnimation();
+    // Tilted over the bowl, juice running.
+    void pour(bool pouring);
+    bool isOverBowl() const { return overBowl_; }
+
+    void OnPressed() override;
+    void OnReleased() override;
+    void OnAreaEntered(Collider& other) override;
+    void OnAreaExited(Collider& other) override;
+
+private:
+    Routine LemonAnim(float delay);
+    bool overBowl_ = false;
+};
+
+class LemonJuicerItem : public Component {
+public:
+    struct Setup {
+        Handle<Object> handTut;
+        Handle<LemonJuicer> juicer;
+        std::vector<AudioClip> squeezeClips;
+        int mouseEnterCount = 10;
+    };
+
+    explicit LemonJuicerItem(Setup setup) : setup(std::move(setup)) {}
+
+    Setup setup;
+    int rubs() const { return mixingCounter_; }
+
+    void OnCreated() override;
+    void OnPressed() override;
+    void OnPointerEntered() override;
+    void OnUpdate() override;
+
+private:
+    void remind();
+
+    Handle<AudioSource> audioSource_;
+    int mixingCounter_ = 0;
+    bool stopCounting_ = false;
+    bool flipped_ = false;
+    float idleTime_ = 1;
+};
+
+class SaladOilJug : public OilJug {
+public:
+    using OilJug::OilJug;
+
+    void OnPressed() override;
+    void OnReleased() override { DraggableItem::OnReleased(); }
+    void OnAreaEntered(Collider& other) override;
+    void OnAreaExited(Collider& other) override;
+};
+
+class SaladMamlaha : public DraggableItem {
+public:
+    void OnPressed() override;
+    void OnReleased() override;
+    void OnAreaEntered(Collider& other) override;
+};
+
+class SaladSpoon : public DraggableItem {
+public:
+    SaladSpoon(Handle<Object> handTut, Picture emptySpoon)
+        : handTut(handTut), emptySpoon(std::move(emptySpoon)) {}
+
+    Handle<Object> handTut;
+    Picture emptySpoon;
+
+    void OnPressed() override;
+    void OnReleased() override { StopDrag(); }
+    void OnAreaEntered(Collider& other) override;
+
+private:
+    Routine StartFoodEatingAnim(Handle<SaladCharacter> character);
+};
+
+}  // namespace Nimbrook

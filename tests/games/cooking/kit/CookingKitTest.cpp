@@ -1,0 +1,169 @@
+#include "games/cooking/kit/CookingTools.h"
+
+#include "core/AppManager.h"
+#include "support/Visit.h"
+
+namespace Nimbrook {
+namespace {
+
+Object& addItem(Object& parent, const std::string& name, Vec2 at, int order = 3) {
+    auto& item = parent.child(name).at(at).sprite("ui/disc", order).collider();
+    item.child("leaf").sprite("ui/disc", order + 1);
+    item.child("shine").sprite("ui/disc", order + 2);
+    return item;
+}
+
+std::vector<int> ordersOf(const Object& item) {
+    std::vector<int> orders{item.order()};
+    for (const auto& child : item.children()) orders.push_back(child->order());
+    return orders;
+}
+
+TEST(CookingKit, APressLiftsTheItemAndAReleaseSendsItHomeUnlessItIsPinned) {
+    struct Case {
+        bool canDrag, freeze, keepOnTop;
+        bool follows, goesHome;
+        std::vector<int> ordersAfter;
+    };
+    const Case cases[] = {
+        {true, false, false, true, true, {3, 4, 5}},
+        {false, false, false, false, false, {3, 4, 5}},
+        {true, true, false, true, false, {3, 4, 5}},
+        {true, true, true, true, false, {10, 11, 12}},
+    };
+    for (const auto& test : cases) {
+        auto visit = bareVisit([&](Object& scene) {
+            auto& item = addItem(scene, "pepper", {-3, 0}).add<DraggableItem>();
+            item.freeze = test.freeze;
+            item.keepOnTopAfterRelease = test.keepOnTop;
+        });
+        auto& pepper = visit["pepper"];
+        // Every item keeps still for a moment after it shows.
+        visit.wait(0.5f);
+        pepper.get<DraggableItem>()->canDrag = test.canDrag;
+        visit.down("pepper");
+        EXPECT_EQ(ordersOf(pepper), (std::vector{10, 11, 12}));
+        visit.move({900, 200});
+        visit.wait(0.1f);
+        EXPECT_EQ(pepper.position().x > 0, test.follows);
+        visit.up();
+        visit.wait(1);
+        EXPECT_EQ(pepper.position() == Vec2(-3, 0), test.goesHome || !test.follows);
+        EXPECT_EQ(ordersOf(pepper), test.ordersAfter);
+    }
+}
+
+struct Cutting : testing::Test {
+    Cutting() {
+        tomato->EnableItem();
+        visit.wait(0.2f);
+    }
+
+    Handle<CuttableItem> tomato;
+    Visit visit = bareVisit([this](Object& scene) {
+        // For the effects switch.
+        scene.child("hub").add<AppManager>();
+        auto& item = scene.child("tomato").at(0, 0).sprite("prop/tomato", 3).collider({2, 2});
+        item.add<AudioSource>();
+        tomato = &item.add<CuttableItem>(CuttableItem::Setup{
+            .hideOnAwake = true,
+            .cutFrames = {"prop/tomato", "ui/disc", "prop/tomato", "ui/disc", "prop/tomato"},
+            .cutAudios = {"fx/pop", "fx/click", "fx/drop"}});
+    });
+
+    void swipeAcross() {
+        visit.move({100, 360});
+        visit.move("tomato");
+    }
+};
+
+TEST_F(Cutting, EachPassOfTheFingerCutsOneStageWithTheSoundOfThatStage) {
+    auto& tomato = *this->tomato;
+    visit.down({100, 360});
+    visit.move("tomato");
+    EXPECT_EQ(tomato.frame(), 0) << "not yet sliceable";
+    visit.wait(1);
+    visit.forgetSounds();
+    for (int pass = 0; pass < 4; ++pass) swipeAcross();
+    visit.up();
+    EXPECT_EQ(tomato.frame(), 4);
+    EXPECT_TRUE(tomato.doneSlicing && tomato.canDrag);
+    EXPECT_TRUE(visit.hears("fx/click") && visit.hears("fx/drop"));
+    EXPECT_FALSE(visit.hears("fx/pop"));
+}
+
+TEST(CookingKit, ABoardTakesAnIngredientOnlyOnceItRestsAndOnlyOnce) {
+    auto visit = bareVisit([](Object& scene) {
+        auto& group = scene.child("group");
+        auto& cut = scene.child("cut-onion").at(4, 0).sprite("prop/onion", 2).collider();
+        cut.add<CuttableItem>(
+            CuttableItem::Setup{.hideOnAwake = true, .cutFrames = {"prop/onion", "ui/disc"}});
+        auto& board = scene.child("board").at(9, 0).sprite("ui/disc", 1);
+        board.add<Collider>({.size = {3, 3}, .isTrigger = true});
+        auto& shelf = scene.child("shelf").add<FoodShelf>({.instances = {group}});
+        board.add<Maframeh>({.cuttableItems = {cut.get<CuttableItem>()},
+                             .insideScreenVal = {4, 0},
+                             .shelf = shelf});
+        for (const auto& [name, x] : {std::pair("onion", -4.f), std::pair("onion-again", -6.f)}) {
+            addItem(group, name, {x, -3}).add<IngredientItem>({.board = board.get<Maframeh>()});
+        }
+    });
+    auto& board = *visit["board"].get<Maframeh>();
+    board.SlideIn();
+    visit.wait(0.5f);
+    visit.down("onion");
+    visit.slide({640 + 4 * 72, 360}, 0.2f);
+    EXPECT_TRUE(visit.sees("onion")) << "the board is still on its way";
+    visit.up();
+    visit.wait(1.5f);
+    visit.down("onion");
+    visit.slide({640 + 4 * 72, 360}, 0.3f);
+    EXPECT_FALSE(visit.sees("onion")) << "taken while still held";
+    EXPECT_TRUE(visit.sees("cut-onion"));
+    EXPECT_FALSE(visit["onion-again"].get<Collider>()->isEnabled());
+    visit.up();
+}
+
+TEST(CookingKit, ADishShowsItsItemThenEachInnerSliceAndAShelfButtonActsOnce) {
+    std::vector<int> actions;
+    Handle<CookedItem> dish;
+    auto visit = bareVisit([&](Object& scene) {
+        auto& olive = scene.child("olive").sprite("ui/disc", 1);
+        std::vector<Handle<Object>> slices;
+        for (int index = 0; index < 3; ++index) {
+            slices.emplace_back(
+                olive.child(fmt::format("slice{}", index)).sprite("ui/disc").inactive());
+        }
+        dish = &olive.add<CookedItem>({.innerSlices = slices});
+        auto& shelf = scene.child("shelf");
+        shelf.add<FoodShelf>({});
+        shelf.child("done")
+            .at(0, -3)
+            .sprite("ui/disc", 2)
+            .collider()
+            .add<FoodShelfButton>({.id = 2, .action = [&](int id) { actions.push_back(id); }});
+    });
+    auto& olive = *dish;
+    EXPECT_FALSE(olive.object().isActiveSelf());
+    std::vector<std::string> shown;
+    for (int call = 0; call < 3; ++call) {
+        olive.EnableItem();
+        std::string now = olive.object().isActiveSelf() ? "item" : "";
+        for (const auto& slice : olive.innerSlices) now += slice->isActiveSelf() ? "+" : "-";
+        shown.push_back(now);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"item---", "item-+-", "item-++"}));
+    EXPECT_EQ(olive.innerCounter, 3);
+    olive.DisableItem();
+    EXPECT_FALSE(olive.object().isActiveSelf());
+
+    visit.tap("done");
+    visit.wait(0.5f);
+    EXPECT_TRUE(actions.empty());
+    visit.tap("done");
+    visit.wait(2);
+    EXPECT_EQ(actions, std::vector{2});
+}
+
+}  // namespace
+}  // namespace Nimbrook
