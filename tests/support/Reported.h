@@ -7,9 +7,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace Nimbrook {
 
@@ -31,5 +34,11 @@ struct Reported {
 // Oldest first. Without a folder, they read that of the running app; without a name, all events.
 std::vector<Reported> sentEvents(const std::string& name = "", std::filesystem::path folder = {});
 std::vector<Reported> queuedRecords(const std::string& name, std::filesystem::path folder = {});
+
+// Expects each of those keys to hold that integer, naming the key that does not.
+inline void expectIntegers(const Reported& reported,
+                           std::initializer_list<std::pair<const char*, std::int64_t>> integers) {
+    for (const auto& [key, value] : integers) EXPECT_EQ(reported.integer(key), value) << key;
+}
 
 }  // namespace Nimbrook

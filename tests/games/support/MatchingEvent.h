@@ -17,11 +17,16 @@ inline constexpr auto matchingEventKeys =
 inline void expectFinishedWithOneMistake(const Reported& event) {
     EXPECT_EQ(event.keys(), matchingEventKeys);
     EXPECT_EQ(event.text("category"), "Feelings");
-    const std::pair<const char*, std::int64_t> counts[] = {
-        {"isCompleted", 1},     {"isStarted", 1},   {"isReplayed", 1},    {"isNext", 0},
-        {"gameExit", 0},        {"homeButton", 0},  {"wrongAttempts", 1}, {"correctAttempts", 9},
-        {"totalItemsCount", 9}, {"levelReached", 2}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(event.integer(key), value) << key;
+    expectIntegers(event, {{"isCompleted", 1},
+                           {"isStarted", 1},
+                           {"isReplayed", 1},
+                           {"isNext", 0},
+                           {"gameExit", 0},
+                           {"homeButton", 0},
+                           {"wrongAttempts", 1},
+                           {"correctAttempts", 9},
+                           {"totalItemsCount", 9},
+                           {"levelReached", 2}});
 }
 
 }  // namespace Nimbrook

@@ -111,18 +111,15 @@ TEST(SaladGame, IsPlayedFromTheHandToTheEndAndAgainWithoutIt) {
     const auto events = sentEvents("Salad_Game");
     ASSERT_EQ(events.size(), 1u);
     const auto& event = events[0];
-    for (const auto& [key, value] :
-         std::vector<std::pair<std::string, int>>{{"isCompleted", 1},
-                                                  {"isStarted", 1},
-                                                  {"gameExit", 0},
-                                                  {"isDemoCompleted", 1},
-                                                  {"isReplayed", 1},
-                                                  {"numberOfAddedVegesToBowl", 2},
-                                                  {"isLemonAdded", 1},
-                                                  {"isOilAdded", 1},
-                                                  {"isSaltAdded", 1}}) {
-        EXPECT_EQ(event.integer(key), value) << key;
-    }
+    expectIntegers(event, {{"isCompleted", 1},
+                           {"isStarted", 1},
+                           {"gameExit", 0},
+                           {"isDemoCompleted", 1},
+                           {"isReplayed", 1},
+                           {"numberOfAddedVegesToBowl", 2},
+                           {"isLemonAdded", 1},
+                           {"isOilAdded", 1},
+                           {"isSaltAdded", 1}});
 
     // Seen once: no hand, every dressing on the table from the start, and one dressing is enough.
     EXPECT_TRUE(visit.canTouch("oil", 6));

@@ -81,10 +81,13 @@ TEST(CleaningRoom, IsTidiedFromTheHandToTheEndAndAgainWithoutIt) {
               "homeButton exitApplication isCompleted isStarted isReplayed isNext gameExit "
               "demoCompleted avatarGender wrongAttempts correctAttempts totalItemsCount");
     EXPECT_EQ(event.text("category"), "Cleaning");
-    const std::pair<const char*, std::int64_t> counts[] = {
-        {"isCompleted", 1},      {"isStarted", 1},     {"gameExit", 0},        {"demoCompleted", 1},
-        {"correctAttempts", 11}, {"wrongAttempts", 0}, {"totalItemsCount", 11}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(event.integer(key), value) << key;
+    expectIntegers(event, {{"isCompleted", 1},
+                           {"isStarted", 1},
+                           {"gameExit", 0},
+                           {"demoCompleted", 1},
+                           {"correctAttempts", 11},
+                           {"wrongAttempts", 0},
+                           {"totalItemsCount", 11}});
 
     // Seen once, the hand stays away.
     EXPECT_TRUE(visit.hears("room/tidy-girl", 6));

@@ -140,11 +140,15 @@ TEST(ColorMatching, IsColouredFromTheJourneyAndTheLessonToTheEndAndAgain) {
     EXPECT_EQ(event.text("avatarGender"), "female");
     EXPECT_EQ(event.text("offlineSession"), "false");
     // The double tap on the last region was judged once.
-    const std::pair<const char*, std::int64_t> counts[] = {
-        {"isCompleted", 1},     {"isStarted", 1},     {"isReplayed", 1},
-        {"isDemoCompleted", 0}, {"wrongAttempts", 1}, {"correctAttempsCount", 6},
-        {"totalItemsCount", 6}, {"homeButton", 0},    {"exitApplication", 0}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(event.integer(key), value) << key;
+    expectIntegers(event, {{"isCompleted", 1},
+                           {"isStarted", 1},
+                           {"isReplayed", 1},
+                           {"isDemoCompleted", 0},
+                           {"wrongAttempts", 1},
+                           {"correctAttempsCount", 6},
+                           {"totalItemsCount", 6},
+                           {"homeButton", 0},
+                           {"exitApplication", 0}});
 
     // Seen once: no lesson, and a tap in the first intro line cuts the intro short.
     pick(visit, "sheet1");

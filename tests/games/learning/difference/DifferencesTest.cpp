@@ -123,12 +123,18 @@ TEST(Differences, TheShopIsPlayedThroughThreePicturesWithAMissAndAHint) {
     EXPECT_EQ(event.text("category"), "Cooking");
     EXPECT_EQ(event.text("gametype"), "StdFrozenYogurt");
     EXPECT_EQ(event.text("avatarGender"), "female");
-    const std::pair<const char*, std::int64_t> counts[] = {
-        {"collectedItemsCount", 12}, {"userScore", 3},   {"levelReached", 3},
-        {"totalLevels", 3},          {"isCompleted", 1}, {"totalItemsCount", 12},
-        {"wrongAttempts", 2},        {"isStarted", 1},   {"isReplayed", 1},
-        {"isDemoCompleted", 0},      {"homeButton", 0},  {"exitApplication", 0}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(event.integer(key), value) << key;
+    expectIntegers(event, {{"collectedItemsCount", 12},
+                           {"userScore", 3},
+                           {"levelReached", 3},
+                           {"totalLevels", 3},
+                           {"isCompleted", 1},
+                           {"totalItemsCount", 12},
+                           {"wrongAttempts", 2},
+                           {"isStarted", 1},
+                           {"isReplayed", 1},
+                           {"isDemoCompleted", 0},
+                           {"homeButton", 0},
+                           {"exitApplication", 0}});
 
     // Every visit starts with the first picture.
     awaitPicture(visit, 1);
@@ -149,10 +155,12 @@ TEST(Differences, QueuesTheSecondPictureWhenTheAppQuitsDuringIt) {
               "exitApplication isReplayed isDemoCompleted gametype isCompleted "
               "collectedItemsCount userScore wrongAttempts totalItemsCount avatarGender "
               "isStarted totalLevels levelReached");
-    const std::pair<const char*, std::int64_t> counts[] = {
-        {"exitApplication", 1}, {"isCompleted", 0},  {"collectedItemsCount", 3},
-        {"userScore", 1},       {"levelReached", 1}, {"totalItemsCount", 14}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(records[0].integer(key), value) << key;
+    expectIntegers(records[0], {{"exitApplication", 1},
+                                {"isCompleted", 0},
+                                {"collectedItemsCount", 3},
+                                {"userScore", 1},
+                                {"levelReached", 1},
+                                {"totalItemsCount", 14}});
 }
 
 TEST(Differences, TheAlbumMarksBothPagesAndReportsAsTheShop) {

@@ -151,12 +151,16 @@ TEST(FindObjectRooms, TheBedroomIsPlayedFromTheHandToTheSuitcaseAndAgainWithAHin
     EXPECT_EQ(event.text("category"), "Trying");
     EXPECT_EQ(event.text("gameName"), "FTO_Traveling_Game");
     EXPECT_EQ(event.text("avatarGender"), "female");
-    const std::pair<const char*, std::int64_t> counts[] = {
-        {"isCompleted", 1},      {"isStarted", 1},     {"isReplayed", 1},
-        {"isNext", 0},           {"gameExit", 0},      {"homeButton", 0},
-        {"isDemoCompleted", 1},  {"wrongAttempts", 2}, {"totalItemsCount", 6},
-        {"correctItemsFound", 6}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(event.integer(key), value) << key;
+    expectIntegers(event, {{"isCompleted", 1},
+                           {"isStarted", 1},
+                           {"isReplayed", 1},
+                           {"isNext", 0},
+                           {"gameExit", 0},
+                           {"homeButton", 0},
+                           {"isDemoCompleted", 1},
+                           {"wrongAttempts", 2},
+                           {"totalItemsCount", 6},
+                           {"correctItemsFound", 6}});
 
     // Seen once: no narration and no hand, any thing first, and a spotlight after a while.
     const auto again = wanted(visit);
@@ -265,10 +269,12 @@ TEST(FindObjectRooms, TheKitchenCupboardsOpenAndTheEmptyOneClosesAgain) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].text("category"), "Trying");
     EXPECT_EQ(events[0].text("avatarGender"), "male");
-    const std::pair<const char*, std::int64_t> counts[] = {
-        {"isCompleted", 1},     {"isNext", 1},        {"gameExit", 0},
-        {"isDemoCompleted", 1}, {"wrongAttempts", 1}, {"correctItemsFound", 6}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(events[0].integer(key), value) << key;
+    expectIntegers(events[0], {{"isCompleted", 1},
+                               {"isNext", 1},
+                               {"gameExit", 0},
+                               {"isDemoCompleted", 1},
+                               {"wrongAttempts", 1},
+                               {"correctItemsFound", 6}});
 }
 
 TEST(FindObjectRooms, TheAirportBeltGoesRoundAndStopsWhileTheHandShowsAThing) {
@@ -328,9 +334,9 @@ TEST(FindObjectRooms, TheAirportBeltGoesRoundAndStopsWhileTheHandShowsAThing) {
     visit.wait(1);
     const auto events = sentEvents("FTO_Airport_Game");
     ASSERT_EQ(events.size(), 1u);
-    const std::pair<const char*, std::int64_t> counts[] = {
-        {"isCompleted", 1}, {"homeButton", 1}, {"wrongAttempts", 1}, {"correctItemsFound", 6}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(events[0].integer(key), value) << key;
+    expectIntegers(
+        events[0],
+        {{"isCompleted", 1}, {"homeButton", 1}, {"wrongAttempts", 1}, {"correctItemsFound", 6}});
 }
 
 // Where the glade has nothing to find, clear of all the things.
@@ -426,9 +432,9 @@ TEST(FindObjectRooms, TheGladeIsSearchedWithTheLensHeldOverEachThing) {
     const auto events = sentEvents("FTO_Forest_Game");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].text("category"), "Environment");
-    const std::pair<const char*, std::int64_t> counts[] = {
-        {"isCompleted", 1}, {"isStarted", 1}, {"wrongAttempts", 1}, {"correctItemsFound", 6}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(events[0].integer(key), value) << key;
+    expectIntegers(
+        events[0],
+        {{"isCompleted", 1}, {"isStarted", 1}, {"wrongAttempts", 1}, {"correctItemsFound", 6}});
 }
 
 TEST(FindObjectRooms, AGladeLeftDuringTheFlightIsReportedUnstarted) {
@@ -440,9 +446,9 @@ TEST(FindObjectRooms, AGladeLeftDuringTheFlightIsReportedUnstarted) {
     visit.wait(1);
     const auto events = sentEvents("FTO_Forest_Game");
     ASSERT_EQ(events.size(), 1u);
-    const std::pair<const char*, std::int64_t> counts[] = {
-        {"isStarted", 0}, {"gameExit", 1}, {"correctItemsFound", 0}, {"totalItemsCount", 6}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(events[0].integer(key), value) << key;
+    expectIntegers(
+        events[0],
+        {{"isStarted", 0}, {"gameExit", 1}, {"correctItemsFound", 0}, {"totalItemsCount", 6}});
 }
 
 TEST(FindObjectRooms, TheBedroomIsPlayedToTheEndOnNarrowAndWidestScreens) {

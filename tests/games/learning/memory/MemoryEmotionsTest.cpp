@@ -184,12 +184,18 @@ TEST(MemoryEmotions, IsPlayedFromTheSpotlightToTheEndAndAgainWithoutIt) {
     EXPECT_EQ(event.text("gameName"), "Memory_Emotions_Game");
     EXPECT_EQ(event.text("offlineSession"), "true");
     EXPECT_EQ(event.text("avatarGender"), "female");
-    const std::pair<const char*, std::int64_t> counts[] = {
-        {"isCompleted", 1},      {"isStarted", 1},      {"isReplayed", 1},
-        {"isNext", 0},           {"gameExit", 0},       {"homeButton", 0},
-        {"isDemoCompleted", 1},  {"wrongAttempts", 1},  {"correctAttempts", 9},
-        {"totalItemsCount", 18}, {"levelCompleted", 1}, {"exitApplication", 0}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(event.integer(key), value) << key;
+    expectIntegers(event, {{"isCompleted", 1},
+                           {"isStarted", 1},
+                           {"isReplayed", 1},
+                           {"isNext", 0},
+                           {"gameExit", 0},
+                           {"homeButton", 0},
+                           {"isDemoCompleted", 1},
+                           {"wrongAttempts", 1},
+                           {"correctAttempts", 9},
+                           {"totalItemsCount", 18},
+                           {"levelCompleted", 1},
+                           {"exitApplication", 0}});
 
     // Seen once: no intro and no spotlight, and any card turns.
     ASSERT_TRUE(visit.canTouch(cardName(0, cardsPerSet - 1), 3));
@@ -231,10 +237,13 @@ TEST(MemoryEmotions, LeftOfflineInTheSpotlightWaitsInTheQueue) {
               "isNext homeButton gameExit demoCompleted exitApplication avatarGender");
     EXPECT_TRUE(record.boolean("offlineSession"));
     // A tap that the spotlight asks for is not yet play.
-    const std::pair<const char*, std::int64_t> counts[] = {
-        {"isCompleted", 0},   {"isStarted", 0},      {"gameExit", 1},       {"homeButton", 1},
-        {"demoCompleted", 0}, {"levelCompleted", 0}, {"totalItemsCount", 6}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(record.integer(key), value) << key;
+    expectIntegers(record, {{"isCompleted", 0},
+                            {"isStarted", 0},
+                            {"gameExit", 1},
+                            {"homeButton", 1},
+                            {"demoCompleted", 0},
+                            {"levelCompleted", 0},
+                            {"totalItemsCount", 6}});
 }
 
 TEST(MemoryEmotions, EverySetIsInReachOnNarrowAndWideScreens) {

@@ -198,12 +198,11 @@ TEST(SortingColors, IsPlayedFromTheLessonToTheEndAndAgainWithoutIt) {
     EXPECT_EQ(event.text("gametype"), "SortFruit");
     EXPECT_EQ(event.text("avatarGender"), "female");
     EXPECT_EQ(event.text("offlineSession"), "false");
-    const std::pair<const char*, std::int64_t> counts[] = {{"isDemoCompleted", 1},
-                                                           {"isCompleted", 1},
-                                                           {"isReplayed", 1},
-                                                           {"homeButton", 0},
-                                                           {"correctAttempts", hits}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(event.integer(key), value) << key;
+    expectIntegers(event, {{"isDemoCompleted", 1},
+                           {"isCompleted", 1},
+                           {"isReplayed", 1},
+                           {"homeButton", 0},
+                           {"correctAttempts", hits}});
 
     // Seen once, the lesson stays away, and a wrong basket takes the fruit at once.
     std::tie(fruit, basket) = nextFruit(visit);

@@ -143,9 +143,9 @@ TEST(SortingEmotions, IsPlayedFromTheLessonToTheEndAndAgainWithoutIt) {
     EXPECT_EQ(event.text("category"), "Feelings");
     EXPECT_EQ(event.text("gametype"), "SortEmotion");
     EXPECT_EQ(event.text("avatarGender"), "male");
-    const std::pair<const char*, std::int64_t> counts[] = {
-        {"isDemoCompleted", 1}, {"isCompleted", 1}, {"isReplayed", 1}, {"correctAttempts", hits}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(event.integer(key), value) << key;
+    expectIntegers(
+        event,
+        {{"isDemoCompleted", 1}, {"isCompleted", 1}, {"isReplayed", 1}, {"correctAttempts", hits}});
 
     // Seen once, the lesson stays away.
     nextBall(visit);

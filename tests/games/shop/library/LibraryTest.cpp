@@ -150,14 +150,13 @@ TEST(Library, IsPlayedFromTheFlightToTheStampsAndAgainWithoutHands) {
               "avatarGender");
     EXPECT_EQ(event.text("category"), "Environment");
     EXPECT_EQ(event.text("avatarGender"), "female");
-    const std::pair<const char*, std::int64_t> counts[] = {{"isPlantsSectionCompleted", 1},
-                                                           {"isAnimalsSectionCompleted", 1},
-                                                           {"isJobsSectionCompleted", 1},
-                                                           {"isCompleted", 1},
-                                                           {"isStarted", 0},
-                                                           {"gameExit", 0},
-                                                           {"isReplayed", 1}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(event.integer(key), value) << key;
+    expectIntegers(event, {{"isPlantsSectionCompleted", 1},
+                           {"isAnimalsSectionCompleted", 1},
+                           {"isJobsSectionCompleted", 1},
+                           {"isCompleted", 1},
+                           {"isStarted", 0},
+                           {"gameExit", 0},
+                           {"isReplayed", 1}});
 
     // Seen once, the lesson is over: no hands, and the rooms still play.
     ASSERT_TRUE(visit.waitUntil(
@@ -179,13 +178,12 @@ TEST(Library, LeavingBeforeTheDeskQueuesAnUnfinishedVisitWhenOffline) {
     ASSERT_TRUE(visit.waitUntil([&] { return isChangingScene(); }, 3));
     const auto records = queuedRecords("Library_Game");
     ASSERT_EQ(records.size(), 1u);
-    const std::pair<const char*, std::int64_t> counts[] = {{"isAnimalsSectionCompleted", 1},
-                                                           {"isPlantsSectionCompleted", 0},
-                                                           {"isCompleted", 0},
-                                                           {"gameExit", 1},
-                                                           {"demoCompleted", 1},
-                                                           {"homeButton", 1}};
-    for (const auto& [key, value] : counts) EXPECT_EQ(records[0].integer(key), value) << key;
+    expectIntegers(records[0], {{"isAnimalsSectionCompleted", 1},
+                                {"isPlantsSectionCompleted", 0},
+                                {"isCompleted", 0},
+                                {"gameExit", 1},
+                                {"demoCompleted", 1},
+                                {"homeButton", 1}});
 }
 
 TEST(Library, EveryBookIsInReachOnNarrowAndWideScreens) {
