@@ -143,11 +143,11 @@ Template splash() {
         drops.ordered(effectOrder);
         drops.add<Particles>({.pictures = {"ui/bubble", "trampoline/drop"},
                               .colors = {Color::rgb(0xBDEBFF), Palette::white},
-                              .burst = 16,
+                              .burst = 26,
                               .lifetime = {0.5f, 0.9f},
-                              .speed = {120, 260},
+                              .speed = {220, 440},
                               .angle = {30, 150},
-                              .width = {14, 30},
+                              .width = {30, 60},
                               .gravity = {0, -500}});
     };
 }
