@@ -1,28 +1,29 @@
 // The session of a trampoline play: the items collected out of the level's total, and whether the
-// game ended and the lesson was heard. It starts afresh at every visit of the scene.
+// game ended and the lesson was heard. It starts afresh at every visit of the scene, under the
+// names of its place.
 #pragma once
 
-#include "analytics/Tracker.h"
+#include "analytics/TableTracker.h"
 
 namespace Nimbrook {
 
-class TrampolineAnalyticsTracker : public RestartableGameTracker {
+class TrampolineAnalyticsTracker : public RestartableTableTracker<TrampolineAnalyticsTracker> {
 public:
-    // The scene's event and queue name, and its category.
-    TrampolineAnalyticsTracker(std::string screenName, std::string category)
-        : RestartableGameTracker(std::move(screenName), std::move(category)) {}
+    // The garden's or the bathroom's.
+    static const Table garden;
+    static const Table bathroom;
 
-    static Handle<TrampolineAnalyticsTracker> Instance() {
-        return trackerOf<TrampolineAnalyticsTracker>();
-    }
+    explicit TrampolineAnalyticsTracker(const Table& table)
+        : RestartableTableTracker(table), table_(table) {}
 
     int collectedItemsCount = 0;
     int totalItemsCount = 0;
     int userScore = 0;
 
 private:
-    void reset() override;
     Report report() override;
+
+    const Table& table_;
 };
 
 }  // namespace Nimbrook

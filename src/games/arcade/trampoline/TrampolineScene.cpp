@@ -52,8 +52,7 @@ struct Item {
 // What makes one trampoline place what it is.
 struct TrampolinePlace {
     std::string sheet;
-    std::string screenName;
-    std::string category;
+    const TrampolineAnalyticsTracker::Table* report;
     std::string gameType;
     // Every item takes this name, where it is set.
     std::string itemName;
@@ -72,8 +71,7 @@ struct TrampolinePlace {
 
 TrampolinePlace garden() {
     return {.sheet = "trampoline-garden",
-            .screenName = "Trampoline_Garbage_Game",
-            .category = "Littering",
+            .report = &TrampolineAnalyticsTracker::garden,
             .gameType = "TrampGarbage",
             .itemName = "garbage",
             .items = {{"can", "prop/canned-food"},
@@ -93,8 +91,7 @@ TrampolinePlace garden() {
 
 TrampolinePlace bathroom() {
     TrampolinePlace place{.sheet = "trampoline-bath",
-                          .screenName = "Trampoline_Bathroom_Game",
-                          .category = "Cleaning",
+                          .report = &TrampolineAnalyticsTracker::bathroom,
                           .gameType = "TrampBath",
                           .isSoapLevel = true,
                           .intro = "trampoline/germs-intro",
@@ -200,7 +197,7 @@ void buildTrampolineScene(Object& root, const TrampolinePlace& place) {
     swing.add<RotatorController>();
 
     auto& analytics = scene.child("analytics");
-    addTracker<TrampolineAnalyticsTracker>(analytics, place.screenName, place.category);
+    addTracker<TrampolineAnalyticsTracker>(analytics, *place.report);
     auto& sounds = scene.child("sounds").add<SfxManagerTrampoline>(
         {.music = place.music,
          .listCollectSfx = {"fx/star", "fx/sparkle"},
