@@ -61,10 +61,13 @@ bool catchTheAvatar(Visit& visit) {
     return visit.hears("trampoline/bounce", 6) || visit.hears("trampoline/splash");
 }
 
-int itemsInTheAir(Visit& visit) {
-    int count = 0;
-    for (const auto& item : visit["items"].children()) count += item->isActive();
-    return count;
+// One that can still be collected, if any.
+Handle<Object> anItem(Visit& visit) {
+    for (const auto& item : visit["items"].children()) {
+        const auto area = item->get<Collider>();
+        if (item->isActive() && area && area->isEnabled()) return item;
+    }
+    return nullptr;
 }
 
 TEST(Trampoline, TheGardenIsPlayedFromItsLinesToAMissAndAgainWithoutThem) {
@@ -97,15 +100,31 @@ TEST(Trampoline, TheGardenIsPlayedFromItsLinesToAMissAndAgainWithoutThem) {
     // An item touched is collected, and another takes its place a little later.
     const auto tracker = TrampolineAnalyticsTracker::Instance();
     const int collected = tracker->collectedItemsCount;
-    const Handle<Object> item = visit["items"].children().front();
+    const auto before = visit["items"].children();
+    const Handle<Object> item = anItem(visit);
+    ASSERT_TRUE(item);
     visit["character"].setPosition(item->position() - Vec2(0, 0.5f));
     bodyOf(visit).velocity = {};
     visit.wait(0.1f);
     EXPECT_EQ(tracker->collectedItemsCount, collected + 1);
     EXPECT_TRUE(visit.sees("starBurst"));
-    visit.wait(0.5f);
-    EXPECT_FALSE(item) << "it has shrunk away";
-    EXPECT_TRUE(visit.waitUntil([&] { return itemsInTheAir(visit) == 5; }, 7));
+    const auto aNewOne = [&] {
+        for (const auto& child : visit["items"].children()) {
+            if (child->get<Collider>() && std::ranges::find(before, child) == before.end()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool replaced = false;
+    for (int bounce = 0; bounce < 8 && !replaced; ++bounce) {
+        ASSERT_TRUE(catchTheAvatar(visit));
+        if (bounce == 0) {
+            EXPECT_FALSE(item) << "it has shrunk away";
+        }
+        replaced = aNewOne();
+    }
+    EXPECT_TRUE(replaced);
 
     // A miss: the trampoline is far away when the avatar comes down.
     ASSERT_TRUE(visit.waitUntil([&] { return bodyOf(visit).velocity.y < -1; }, 6));
@@ -178,7 +197,7 @@ TEST(Trampoline, AnItemIsCountedOnceWhileItShrinks) {
     visit.open(Scenes::TRAMPOLINE_GAME_BATH);
     visit.tap(Vec2(640, 300));
     visit.wait(1);
-    auto& item = *visit["items"].children().front();
+    auto& item = *anItem(visit);
     EXPECT_TRUE(item.name.starts_with("germ")) << item.name;
     const Vec2 at = item.position() - Vec2(0, 0.5f);
     visit["character"].setPosition(at);
@@ -191,6 +210,30 @@ TEST(Trampoline, AnItemIsCountedOnceWhileItShrinks) {
     const auto tracker = TrampolineAnalyticsTracker::Instance();
     EXPECT_EQ(tracker->collectedItemsCount, 1);
     EXPECT_NEAR(starShare(visit), 1.f / (tracker->totalItemsCount - 1), 0.01f);
+}
+
+// The bar is full, and the game won, one item short of the level's count.
+TEST(Trampoline, AllButOneOfTheLevelsItemsWinTheGame) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::TRAMPOLINE_GAME_GARBAGE);
+    visit.tap(Vec2(640, 300));
+    visit.wait(1);
+    const auto tracker = TrampolineAnalyticsTracker::Instance();
+    const int steps = tracker->totalItemsCount;
+    // The avatar is held in the air, and carried to each item in turn.
+    const auto hover = [&](Vec2 at) {
+        visit["character"].setPosition(at);
+        bodyOf(visit).velocity = {};
+        visit.wait(0.1f);
+    };
+    for (int tries = 0; tries < 2000 && !hub().gameEnd; ++tries) {
+        const auto next = anItem(visit);
+        hover(next ? next->position() - Vec2(0, 0.5f) : Vec2(0, 30));
+    }
+    EXPECT_EQ(tracker->collectedItemsCount, steps - 1);
+    ASSERT_TRUE(visit.reachesEndScreen(3));
+    EXPECT_TRUE(hub().isWon);
+    EXPECT_EQ(tracker->isCompleted, 1);
 }
 
 // Contacts rest for a moment after each bounce; an avatar that comes to lie on the ground then
