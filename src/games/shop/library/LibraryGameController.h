@@ -29,7 +29,7 @@ public:
         // The pictures of the books of each row of the list: the animals', plants' and jobs'.
         std::vector<std::vector<Picture>> rowPictures;
         Handle<Shop::ScenesSliderController> sliderController;
-        std::vector<Handle<LibraryBooksRoom>> rooms;
+        std::vector<Handle<Shop::StandController>> rooms;
         Handle<Shop::ZoomOutController> libraryZoomOutController;
         Handle<LibraryCashSceneController> cashSceneController;
         Handle<Shop::ShopVoManager> voice;

@@ -77,7 +77,7 @@ Object& addFader(Object& parent, std::string name) {
 
 struct RoomParts {
     Handle<Object> room;
-    Handle<LibraryBooksRoom> controller;
+    Handle<Shop::StandController> controller;
 };
 
 RoomParts addRoom(Object& strip, Room room, Object& basket, Object& scene,
@@ -104,9 +104,10 @@ RoomParts addRoom(Object& strip, Room room, Object& basket, Object& scene,
     auto& hand = addHand(place, fmt::format("hand{}", roomNames[room])).ordered(handOrder);
     hand.add<Shop::HandTutorialModel>();
     const bool animals = room == Room::Animals;
-    auto& controller = place.add<LibraryBooksRoom>(
-        {.kind = {.room = room,
-                  .handId = animals
+    std::vector<std::string> names;
+    for (int book = 0; book < bookCount; ++book) names.push_back(libraryBookName(room, book));
+    auto& controller = place.add<Shop::StandController>(
+        {.kind = {.handId = animals
                                 ? "handTutorialAnimation"
                                 : fmt::format("handTutorialAnimation{}", static_cast<int>(room)),
                   .handToBasketStart = animals,
@@ -115,8 +116,9 @@ RoomParts addRoom(Object& strip, Room room, Object& basket, Object& scene,
                   .startsAtOnce = room == Room::Jobs},
          .basket = basket,
          .stand = stand,
-         .listBooksDefPositions = shelved,
-         .listBooksSpr = covers(room),
+         .listButtons = shelved,
+         .listItemsSpr = covers(room),
+         .itemNames = std::move(names),
          .handTutorial = hand,
          .shine = "ui/sparkle",
          .putItemInBasketSfx = "fx/pick-up",
@@ -124,10 +126,12 @@ RoomParts addRoom(Object& strip, Room room, Object& basket, Object& scene,
          .itemFallSfx = "fx/drop",
          .canClick = canClick,
          .voice = voice,
+         .correctLine = LibraryVoType::correct,
+         .wrongLine = LibraryVoType::wrong,
          .onTicked = [room, ticked](const std::string& name) { ticked(room, name); },
          .onJudged = judged});
     for (int book = 0; book < bookCount; ++book) {
-        shelved[book]->add<LibraryShelfBook>({.book = book, .room = controller});
+        shelved[book]->add<Shop::StandButton>({.item = book, .stand = controller});
     }
     (void)scene;
     return {place, controller};
@@ -222,7 +226,7 @@ void buildLibraryScene(Object& scene) {
             clerkLife->console();
         }
     };
-    std::vector<Handle<LibraryBooksRoom>> rooms;
+    std::vector<Handle<Shop::StandController>> rooms;
     std::vector<Handle<Object>> roomObjects;
     for (const Room room : {Room::Animals, Room::Plants, Room::Jobs}) {
         const auto parts = addRoom(strip, room, basket, scene, canClick, voice, ticked, judged);
@@ -307,7 +311,7 @@ void buildLibraryScene(Object& scene) {
     walker.object().at(2.6f, -3.6f).ordered(clerkOrder);
     walker.loadAvatar(true, false, false);
     auto& zoomFader = addFader(scene, "zoomFader");
-    const Handle<LibraryBooksRoom> animals = rooms[Room::Animals];
+    const Handle<Shop::StandController> animals = rooms[Room::Animals];
     auto& zoom = roomObjects[Room::Animals]->add<Shop::ZoomOutController>(
         {.character = walker.object(),
          .vegetablesScene = roomObjects[Room::Animals],
