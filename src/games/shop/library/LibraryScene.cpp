@@ -386,23 +386,28 @@ void buildLibraryScene(Object& scene) {
 
     auto& fader = addFader(scene, "fader");
     auto& controller = scene.child("game").add<LibraryGameController>(
-        {.fader = fader,
-         .intro = intro,
-         .basket = basket,
-         .leftPanel = panel,
-         .leftPanelShownX = -halfWidth + 1.05f,
-         .leftPanelHiddenX = -halfWidth - 2,
-         .listPanelButtons = tabs,
-         .btnNext = next,
-         .btnPrev = previous,
-         .listOrderPanel = list,
-         .rowPictures = {covers(Room::Animals), covers(Room::Plants), covers(Room::Jobs)},
-         .sliderController = slider,
-         .rooms = rooms,
-         .libraryZoomOutController = zoom,
-         .cashSceneController = cash,
-         .voice = voice,
-         .buttonClickSfx = "fx/click"});
+        Shop::ShopController::Floor{
+            .fader = fader,
+            .intro = intro,
+            .basket = basket,
+            .leftPanel = panel,
+            .leftPanelShownX = -halfWidth + 1.05f,
+            .leftPanelHiddenX = -halfWidth - 2,
+            .listPanelButtons = tabs,
+            .btnNext = next,
+            .btnPrev = previous,
+            .listOrderPanel = list,
+            .rowPictures = {covers(Room::Animals), covers(Room::Plants), covers(Room::Jobs)},
+            .rowFirst = {0, 0, 0},
+            .sliderController = slider,
+            .listScenes = roomObjects,
+            .zoom = zoom,
+            .cashScene = cash.object(),
+            .introSeconds = 4.35f},
+        LibraryGameController::Setup{.rooms = rooms,
+                                     .cashSceneController = cash,
+                                     .voice = voice,
+                                     .buttonClickSfx = "fx/click"});
     *game = &controller;
 
     const Handle<LibraryGameController> started(&controller);
