@@ -4,6 +4,7 @@
 #include "core/motion/Resident.h"
 #include "core/sound/SceneMusic.h"
 #include "core/tutorial/TutorialProps.h"
+#include "games/shop/common/ShopFloor.h"
 #include "games/shop/supermarket/SuperMarketGameController.h"
 #include "games/shop/supermarket/SupermarketGame.h"
 #include "games/shop/supermarket/SupermarketGameTracker.h"
@@ -456,64 +457,24 @@ void buildSupermarketScene(Object& scene) {
          .bagIsOpen = [candiesHandle] { return candiesHandle && candiesHandle->canAddItem; },
          .slideSfx = "supermarket/slide"});
 
-    // The shopping list, at the right.
-    auto& listPanel = floor.child("shoppingList").ordered(panelOrder);
-    listPanel.child("board").at(0, 0.95f).sprite(picture("list-board"), panelOrder);
-    std::vector<Handle<Object>> rows;
-    for (int row = 0; row < 3; ++row) {
-        auto& card = listPanel.child(fmt::format("row{}", row))
-                         .at(0, 2.3f - 1.35f * static_cast<float>(row))
-                         .sprite(picture("list-card"), panelOrder + 1);
-        card.child("picture").at(-0.2f, 0).scaled(0.9f).sprite(Picture(), panelOrder + 2);
-        auto& tick = card.child("tick").at(0.55f, -0.3f).sprite(picture("tick"), panelOrder + 3);
-        card.add<Shop::BtnListOrderPref>({.tick = tick});
-        rows.emplace_back(card);
-    }
-    auto& list = listPanel.add<Shop::ListOrderController>(
-        {.listBtns = rows, .shownX = halfWidth - 1.25f, .hiddenX = halfWidth + 2.5f});
-
-    // The side panel: a button for each section, and the arrows.
-    auto& panel = floor.child("leftPanel").ordered(panelOrder);
-    std::vector<Handle<Object>> tabs;
-    for (int section = 0; section < 3; ++section) {
-        auto& tab =
-            panel.child(fmt::format("btn{}", sectionNames[section]))
-                .at(0, 1.6f - 1.55f * static_cast<float>(section))
-                .sprite(picture(fmt::format("tab-{}", sectionPictures[section])), panelOrder)
-                .button();
-        tab.get<Button>()->unusableOpacity = 0.55f;
-        tabs.emplace_back(tab);
-    }
-    auto& previous = floor.child("btnPrev")
-                         .at(-halfWidth + 0.85f, -3.55f)
-                         .scaled(0.8f)
-                         .sprite("ui/arrow-left", panelOrder)
-                         .button();
-    auto& next = floor.child("btnNext")
-                     .at(-halfWidth + 2.25f, -3.55f)
-                     .scaled(0.8f)
-                     .sprite("ui/arrow-right", panelOrder)
-                     .button();
+    const Shop::FloorLook look{.sheet = "supermarket",
+                               .sections = {"Vegetables", "Toys", "Candies"},
+                               .sectionPictures = {"vegetables", "toys", "candies"},
+                               .listName = "shoppingList",
+                               .listBoard = picture("list-board"),
+                               .rowTop = 2.3f,
+                               .rowStep = 1.35f,
+                               .rowPictureScale = 0.9f,
+                               .listInset = 1.25f,
+                               .order = panelOrder};
+    const auto panels = Shop::addFloorPanels(floor, look, halfWidth);
 
     // The door, where the child comes in, and goes home at the end.
-    auto& intro = scene.child("intro").grouped().ordered(introOrder);
-    intro.child("backdrop").sprite(picture("entrance"), 0);
-    auto& child = addAvatar(intro, "avatar");
-    child.object().at(narrow ? -2.9f : -1.6f, -3.7f).ordered(2);
-    child.loadAvatar(true, false, false);
-    auto& basketEmpty = intro.child("basketEmpty")
-                            .at(narrow ? -1.5f : -0.2f, -3.1f)
-                            .scaled(0.55f)
-                            .sprite(picture("basket"), 3);
-    auto& basketFull = intro.child("basketFull").scaled(0.55f).sprite(picture("basket-full"), 3);
-    basketFull.setActive(false);
-    intro.add<Shop::IntroOutroSceneController>(
-        {.avatar = child.object(),
-         .basketEmpty = basketEmpty,
-         .basketFull = basketFull,
-         .showsFullBasket = true,
-         .fullBasketScale = 0.62f,
-         .speak = [session] { session->say(Vo::onGameDone); }});
+    const auto door =
+        Shop::addDoor(scene, look, introOrder, narrow,
+                      {.showsFullBasket = true, .fullBasketScale = 0.62f, .speak = [session] {
+                           session->say(Vo::onGameDone);
+                       }});
 
     // The child walks into the vegetables while the view widens.
     auto& walker = addAvatar(vegetablesSection, "walker");
@@ -540,15 +501,15 @@ void buildSupermarketScene(Object& scene) {
     auto& controller = scene.child("game").add<SuperMarketGameController>(
         Shop::ShopController::Floor{
             .fader = fader,
-            .intro = intro,
+            .intro = door.intro,
             .basket = basket,
-            .leftPanel = panel,
+            .leftPanel = panels.panel,
             .leftPanelShownX = -halfWidth + 1.05f,
             .leftPanelHiddenX = -halfWidth - 2,
-            .listPanelButtons = tabs,
-            .btnNext = next,
-            .btnPrev = previous,
-            .listOrderPanel = list,
+            .listPanelButtons = panels.tabs,
+            .btnNext = panels.next,
+            .btnPrev = panels.previous,
+            .listOrderPanel = panels.list,
             .rowPictures = {pictures(ItemsVegetables::count, vegetableName),
                             pictures(candyCount, candyName), pictures(toyCount, toyName)},
             .rowFirst = {0, 1, 0},
