@@ -154,7 +154,6 @@ Handle<Shop::StandController> addVegetables(Object& section, Object& basket,
 Handle<ToysSelectionController> addToys(Object& section, Object& basket, const Session& session) {
     auto& shelf = section.child("stand").at(-1.8f, -0.3f).sprite(picture("toy-shelf"), standOrder);
     std::vector<Handle<Object>> buttons;
-    std::vector<int> items;
     for (int toy = 0; toy < toyCount; ++toy) {
         const Vec2 place{1.45f * static_cast<float>(toy % 5 - 2), toy < 5 ? 0.95f : -1.75f};
         auto& button = shelf.child(fmt::format("shelf{}", toyName(toy)))
@@ -163,7 +162,6 @@ Handle<ToysSelectionController> addToys(Object& section, Object& basket, const S
                            .sprite(picture(toyName(toy)), itemOrder)
                            .collider({1.5f, 1.5f});
         buttons.emplace_back(button);
-        items.push_back(toy);
     }
     auto& hand = addSectionHand(section, "handToys");
     auto& controller =
@@ -171,7 +169,7 @@ Handle<ToysSelectionController> addToys(Object& section, Object& basket, const S
                                               .basket = basket,
                                               .listItemsPref = pictures(toyCount, toyName),
                                               .listButtons = buttons,
-                                              .items = items,
+
                                               .particleShinePref = picture("shine"),
                                               .stand = shelf,
                                               .handTutorial = hand,

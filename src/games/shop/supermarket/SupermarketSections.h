@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -218,9 +219,8 @@ public:
         Session session;
         Handle<Object> basket;
         std::vector<Picture> listItemsPref;
-        // The shelf's toys, each with its toy.
+        // The shelf's toys, in the order of their values.
         std::vector<Handle<Object>> listButtons;
-        std::vector<int> items;
         Picture particleShinePref;
         Handle<Object> stand;
         Handle<Object> handTutorial;

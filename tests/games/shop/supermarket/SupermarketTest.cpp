@@ -70,7 +70,7 @@ CashSceneController& till() {
 }
 
 TEST(Supermarket, IsPlayedFromTheDoorToTheTillAndAgainWithoutHands) {
-    Visit visit({.child = Child::girl});
+    Visit visit({.size = squareScreen, .child = Child::girl});
     visit.open(Scenes::SUPERMARKET_GAME);
     EXPECT_TRUE(visit.hears("supermarket/title", 3));
     visit.snap("door");
