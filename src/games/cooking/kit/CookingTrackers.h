@@ -20,6 +20,25 @@ private:
     static const Table table;
 };
 
+class SandwichAnalyticsTracker : public TableTracker<SandwichAnalyticsTracker> {
+public:
+    SandwichAnalyticsTracker() : TableTracker(table) {}
+
+    int numberOfAddedVegesToSandwich = 0;
+    int numberOfMeatAdded = 0;
+    int lowerSideBreadAdded = 0;
+    int upperSideBreadAdded = 0;
+    int numberOfFailOrders = 0;
+    int userUnderstandOrder = 0;
+    int feedAvatar = 0;
+    int receiveCash = 0;
+    int pressArrowToVeg = 0;
+    int pressArrowToMeat = 0;
+
+private:
+    static const Table table;
+};
+
 class TagineAnalyticsTracker : public TableTracker<TagineAnalyticsTracker> {
 public:
     TagineAnalyticsTracker() : TableTracker(table) {}
