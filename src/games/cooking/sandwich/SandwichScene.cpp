@@ -1,0 +1,458 @@
+// The street sandwich counter: a lane of arched houses behind a striped awning, the customer on
+// the street side, and on the counter the grill, the dish and a crate whose shelf of ingredients
+// changes as the child goes on; the till comes when there is money to take.
+#include "analytics/Tracker.h"
+#include "avatar/AvatarHeadController.h"
+#include "core/motion/UIAnimatedObject.h"
+#include "core/motion/UIController.h"
+#include "core/sound/MuteController.h"
+#include "core/tutorial/TutorialProps.h"
+#include "games/cooking/kit/CookingTrackers.h"
+#include "games/cooking/sandwich/SandwichGame.h"
+#include "games/cooking/sandwich/SandwichParts.h"
+#include "platform/Runtime.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Controls.h"
+
+namespace Nimbrook {
+
+namespace {
+
+constexpr int backdropOrder = -20;
+constexpr int customerOrder = -10;
+constexpr int counterOrder = -5;
+constexpr int dishOrder = 1;
+constexpr int layerOrder = 3;
+constexpr int shelfOrder = 10;
+constexpr int itemOrder = 12;
+constexpr int grillOrder = 20;
+constexpr int tillOrder = 22;
+constexpr int sandwichOrder = 30;
+constexpr int faderOrder = 200;
+constexpr int bubbleOrder = 210;
+constexpr int orderOrder = 220;
+
+struct Ingredient {
+    std::string name;
+    // On the shelf and in the order.
+    std::string picture;
+    int group;
+    // Its layer's height above the dish, in the sandwich.
+    float height;
+};
+
+// By item id: the bottoms, six vegetables, three meats and the tops of the same breads.
+const std::vector<Ingredient> ingredients = {
+    {"bun-bottom", "sandwich/bun-bottom", SandwichShelf::bottoms, 0},
+    {"bread-bottom", "sandwich/bread-bottom", SandwichShelf::bottoms, 0},
+    {"baguette-bottom", "sandwich/baguette-bottom", SandwichShelf::bottoms, 0},
+    {"lettuce", "prop/leafy-green", SandwichShelf::vegetables, 0.22f},
+    {"tomato", "prop/tomato", SandwichShelf::vegetables, 0.3f},
+    {"cucumber", "prop/cucumber", SandwichShelf::vegetables, 0.36f},
+    {"onion", "prop/onion", SandwichShelf::vegetables, 0.26f},
+    {"pepper", "prop/bell-pepper", SandwichShelf::vegetables, 0.4f},
+    {"olive", "prop/olive", SandwichShelf::vegetables, 0.33f},
+    {"patty", "sandwich/patty", SandwichShelf::meats, 0.5f},
+    {"chicken", "prop/poultry-leg", SandwichShelf::meats, 0.52f},
+    {"turkey", "sandwich/turkey", SandwichShelf::meats, 0.55f},
+    {"bun-top", "sandwich/bun-top", SandwichShelf::tops, 0.68f},
+    {"bread-top", "sandwich/bread-top", SandwichShelf::tops, 0.68f},
+    {"baguette-top", "sandwich/baguette-top", SandwichShelf::tops, 0.68f},
+};
+const char* const shelfNames[] = {"bottoms", "vegetables", "meats", "tops"};
+const char* const breadNames[] = {"bun", "bread", "baguette"};
+
+constexpr float itemScale = 1.45f;
+constexpr float itemStep = 1.55f;
+const std::vector<Vec2> threeSpots = {{-itemStep, 0}, {0, 0}, {itemStep, 0}};
+const std::vector<Vec2> sixSpots = {{-itemStep, 0.85f}, {0, 0.85f}, {itemStep, 0.85f},
+                                    {-itemStep, -0.8f}, {0, -0.8f}, {itemStep, -0.8f}};
+
+constexpr Vec2 shelfIn{4.55f, -2.35f};
+constexpr Vec2 shelfOut{14, -2.35f};
+constexpr Vec2 dishAt{-0.4f, -2.9f};
+constexpr Vec2 grillIn{-4.7f, -2.5f};
+constexpr Vec2 grillOut{-14, -2.5f};
+constexpr Vec2 tillIn{4.6f, -2.1f};
+constexpr Vec2 tillOut{14, -2.1f};
+constexpr Vec2 customerIn{-6.3f, -2.4f};
+constexpr Vec2 customerOut{-15, -2.4f};
+constexpr float customerScale = 0.74f;
+constexpr Vec2 bubbleAt{-3.3f, 2.1f};
+constexpr Vec2 openOrderAt{0, 0.6f};
+constexpr float openOrderScale = 3;
+constexpr float orderPictureScale = 0.5f;
+constexpr float orderSpacing = 2.1f;
+
+Object& addIngredient(Object& shelf, int id, Vec2 at) {
+    const auto& ingredient = ingredients[static_cast<std::size_t>(id)];
+    auto& item = shelf.child(ingredient.name)
+                     .at(at)
+                     .scaled(itemScale)
+                     .sprite(ingredient.picture, itemOrder)
+                     .collider({0.9f, 0.9f});
+    item.add<SandwichItem>({.itemId = id,
+                            .groupId = ingredient.group,
+                            .SingleItemInGroup = ingredient.group == SandwichShelf::bottoms ||
+                                                 ingredient.group == SandwichShelf::tops});
+    return item;
+}
+
+std::vector<Handle<Object>> addShelves(Object& scene) {
+    auto& shelves = scene.child("shelves");
+    std::vector<Handle<Object>> groups;
+    for (int shelf = 0; shelf < SandwichShelf::count; ++shelf) {
+        auto& group = shelves.child(shelfNames[shelf]).at(shelfOut);
+        group.child("crate").at(0, -0.2f).sprite("sandwich/crate", shelfOrder);
+        group.add<AnimateObject>(AnimateObject::Setup{.insideScreenValue = shelfIn,
+                                                      .outsideScreenValue = shelfOut,
+                                                      .animateSpeed = 0.6f,
+                                                      .ease = Ease::OutBack});
+        std::vector<int> ids;
+        for (int id = 0; id < static_cast<int>(ingredients.size()); ++id) {
+            if (ingredients[static_cast<std::size_t>(id)].group == shelf) ids.push_back(id);
+        }
+        const auto& spots = ids.size() > 3 ? sixSpots : threeSpots;
+        for (std::size_t index = 0; index < ids.size(); ++index) {
+            addIngredient(group, ids[index], spots[index]);
+        }
+        groups.emplace_back(group);
+    }
+    return groups;
+}
+
+// The sandwich on the dish: its layers, and the bite masks that cut them.
+struct SandwichParts {
+    Handle<MovableSandwich> sandwich;
+    Handle<Object> stack;
+    std::vector<Handle<CookedSandwichItem>> slices;
+    std::vector<Handle<Mask>> masks;
+};
+
+SandwichParts addSandwich(Object& scene, Handle<Object> grillHand) {
+    auto& holder =
+        scene.child("sandwich").at(dishAt + Vec2(0, 0.35f)).grouped().ordered(sandwichOrder);
+    holder.add<Collider>({.size = {2.6f, 1.4f}, .offset = {0, 0.4f}, .isTrigger = true});
+    holder.add<AudioSource>();
+    SandwichParts parts;
+    for (int bread = 0; bread < 3; ++bread) {
+        auto& mask = holder.child(fmt::format("{}-mask", breadNames[bread]));
+        parts.masks.emplace_back(
+            &mask.add<Mask>(Picture(fmt::format("sandwich/{}-whole", breadNames[bread]))));
+    }
+    auto& stack = holder.child("stack").maskedBy(parts.masks.front());
+    parts.stack = stack;
+    for (int id = 0; id < static_cast<int>(ingredients.size()); ++id) {
+        const auto& ingredient = ingredients[static_cast<std::size_t>(id)];
+        auto& slice = stack.child("layer-" + ingredient.name)
+                          .at(0, ingredient.height)
+                          .sprite("sandwich/layer-" + ingredient.name,
+                                  layerOrder + ingredient.group * 2 + id % 2);
+        parts.slices.emplace_back(&slice.add<CookedSandwichItem>(
+            CookedItem::Setup{.itemId = id, .hideOnAwake = true}, ingredient.group));
+    }
+    auto& smoke = holder.child("smoke").at(0, 1).inactive();
+    auto& steam = smoke.add<Particles>({.pictures = {"ui/puff"},
+                                        .colors = {Color::rgb(0xFFFFFF)},
+                                        .rate = 5,
+                                        .lifetime = {1, 1.6f},
+                                        .speed = {40, 80},
+                                        .angle = {80, 100},
+                                        .width = {50, 90},
+                                        .area = {1.6f, 0.2f},
+                                        .endScale = 2});
+    auto& crumbs = holder.child("crumbs").inactive();
+    crumbs.add<Particles>({.pictures = {"sandwich/crumb"},
+                           .colors = {Color::rgb(0xE9A857), Color::rgb(0xC9803A)},
+                           .rate = 14,
+                           .lifetime = {0.5f, 0.8f},
+                           .speed = {120, 260},
+                           .angle = {200, 340},
+                           .width = {10, 22},
+                           .gravity = {0, -900}});
+    parts.sandwich = &holder.add<MovableSandwich>(
+        MovableSandwich::Setup{.handTut = grillHand,
+                               .eatingSfx = {"sandwich/chew-1", "sandwich/chew-2"},
+                               .eatingParticles = crumbs,
+                               .smoke = steam});
+    return parts;
+}
+
+Clip lidClip(Handle<Object> lid, float from, float to) {
+    Clip clip;
+    clip.track(lid, Clip::rotation, {{0, from}, {0.3f, to, Ease::OutBack}});
+    return clip;
+}
+
+Handle<GrillController> addGrill(Object& scene, Handle<Object> postHand) {
+    auto& grill = scene.child("grill").at(grillOut).grouped().ordered(grillOrder);
+    grill.child("base").sprite("sandwich/grill", 0);
+    auto& lid = grill.child("lid").at(-1.1f, 0.55f).sprite("sandwich/grill-lid", 2);
+    auto& spot = grill.child("placeholder").at(0, 0.45f);
+    grill.collider({2.8f, 2}, {0, 0.3f});
+    grill.add<AudioSource>();
+    grill.add<Animator>()
+        .state("closed", lidClip(lid, 0, 0))
+        .state("open", lidClip(lid, 0, 65))
+        .when("OpenGrill", "open", 1)
+        .when("OpenGrill", "closed", 0);
+    grill.add<AnimateObject>(AnimateObject::Setup{.insideScreenValue = grillIn,
+                                                  .outsideScreenValue = grillOut,
+                                                  .animateSpeed = 0.6f,
+                                                  .ease = Ease::OutBack});
+    auto& hand = addHand(grill, "grill-hand").at(0.3f, 0.2f).inactive();
+    hand.add<UIAnimatedObject>(
+        UIAnimatedObject::Setup{.animationSettings = {.animationType = AnimationType::Scale,
+                                                      .startValue = {1, 1},
+                                                      .endValue = {0.85f, 0.85f}}});
+    return &grill.add<GrillController>({.handTut = hand,
+                                        .sandwichPlaceholder = spot,
+                                        .grillSfx = "sandwich/sizzle",
+                                        .grillDoneSfx = "sandwich/ding",
+                                        .sandwichDropped = "fx/drop",
+                                        .grillClicked = "sandwich/clunk",
+                                        .postHandTut = postHand});
+}
+
+Clip drawerClip(Handle<Object> drawer, float to) {
+    Clip clip;
+    clip.track(drawer, Clip::x, {{0, drawer->localPosition.x}, {0.25f, to, Ease::OutBack}});
+    return clip;
+}
+
+Handle<CashMachineController> addTill(Object& scene) {
+    auto& till = scene.child("till").at(tillOut).grouped().ordered(tillOrder);
+    auto& drawer = till.child("drawer").at(0, -0.6f).sprite("sandwich/till-drawer", 0);
+    till.child("body").sprite("sandwich/till", 1);
+    till.collider({2.4f, 2.4f}, {0, 0.3f});
+    till.add<AudioSource>();
+    till.add<Animator>()
+        .state("shut", drawerClip(drawer, 0))
+        .state("open", drawerClip(drawer, -0.9f))
+        .when("OpenCash", "open", 1)
+        .when("OpenCash", "shut", 0);
+    till.add<AnimateObject>(AnimateObject::Setup{.insideScreenValue = tillIn,
+                                                 .outsideScreenValue = tillOut,
+                                                 .animateSpeed = 0.6f,
+                                                 .ease = Ease::OutBack});
+    auto& hand = addHand(till, "till-hand").at(0.4f, 0.2f);
+    auto& coins = till.child("coins").at(0, 0.6f).inactive();
+    auto& coinRain = coins.add<Particles>({.pictures = {"sandwich/coin", "ui/star"},
+                                           .burst = 14,
+                                           .lifetime = {0.8f, 1.2f},
+                                           .speed = {300, 520},
+                                           .angle = {60, 120},
+                                           .width = {40, 60},
+                                           .gravity = {0, -900},
+                                           .playOnEnable = false});
+    auto& sigh = till.child("sigh").at(0, 0.6f).inactive();
+    auto& puffs = sigh.add<Particles>({.pictures = {"ui/puff"},
+                                       .colors = {Color::rgb(0xC9C2D6)},
+                                       .burst = 6,
+                                       .lifetime = {0.8f, 1.1f},
+                                       .speed = {60, 120},
+                                       .angle = {60, 120},
+                                       .width = {50, 80},
+                                       .playOnEnable = false});
+    return &till.add<CashMachineController>({.handTut = hand,
+                                             .CashOpened = "sandwich/till-open",
+                                             .CashClosed = "sandwich/till-close",
+                                             .CashIncreasedSfx = "sandwich/coins",
+                                             .CashDecreasedSfx = "fx/wrong",
+                                             .successParticles = coinRain,
+                                             .failParticles = puffs});
+}
+
+Handle<OrderBubble> addBubble(Object& scene, SandwichLevelController::Setup& level) {
+    auto& bubble =
+        scene.child("bubble").at(bubbleAt).scaled(0).sprite("sandwich/bubble", bubbleOrder);
+    bubble.add<Collider>({.size = {1.5f, 1.2f}});
+    std::vector<Handle<Object>> clouds;
+    const Vec2 cloudSpots[] = {{-5.1f, 1.2f}, {-4.6f, 1.6f}};
+    for (int cloud = 0; cloud < 2; ++cloud) {
+        clouds.emplace_back(scene.child(fmt::format("cloud-{}", cloud))
+                                .at(cloudSpots[cloud])
+                                .scaled(0)
+                                .sprite("sandwich/cloud", bubbleOrder));
+    }
+    auto& shadow = scene.child("order-card").at(bubbleAt).sprite("sandwich/card", bubbleOrder);
+    shadow.opacity = 0;
+    auto& holder = scene.child("order").at(bubbleAt).scaled(0).ordered(orderOrder);
+    std::vector<Handle<Object>> pictures, finals;
+    for (int layer = 0; layer < 5; ++layer) {
+        pictures.emplace_back(holder.child(fmt::format("wish-{}", layer))
+                                  .at(0, -0.44f + 0.22f * static_cast<float>(layer))
+                                  .scaled(orderPictureScale)
+                                  .sprite(Picture(), orderOrder + layer));
+        finals.emplace_back(scene.child(fmt::format("wish-spot-{}", layer))
+                                .at(orderSpacing * static_cast<float>(layer - 2), openOrderAt.y));
+    }
+    auto& side = scene.child("order-side").at(bubbleAt).scaled(0.8f);
+    auto& fader = scene.child("fader")
+                      .sized(40, 24)
+                      .fill(Color::rgb(0x321B41))
+                      .ordered(faderOrder)
+                      .inactive();
+    auto& bubbleHand = addHand(scene, "bubble-hand").inactive();
+    level.handTutBubble = bubbleHand;
+    const Handle<OrderBubble> made(
+        &bubble.add<OrderBubble>(OrderBubble::Setup{.innerItems = pictures,
+                                                    .innerHolder = holder,
+                                                    .innerBubbles = clouds,
+                                                    .cloudScales = {1.26f, 0.8f},
+                                                    .itemFinalPosition = finals,
+                                                    .finalHolderPos = openOrderAt,
+                                                    .finalHolderScale = Vec2(openOrderScale),
+                                                    .secondPlacementPoint = side,
+                                                    .sideTapArea = {2.6f, 0.8f},
+                                                    .sideTapOffset = {},
+                                                    .bubbleShadow = shadow,
+                                                    .fader = fader,
+                                                    .handTutBubble = bubbleHand,
+                                                    .clickSfx = "fx/click",
+                                                    .moveSfx = "fx/whoosh",
+                                                    .bounceSfx = "fx/boing"}));
+    return made;
+}
+
+Object& addButton(Object& ui, const std::string& name, Vec2 at, const char* icon) {
+    auto& button =
+        ui.child(name).anchored(Anchor::right).at(at).sized(150, 150).image("ui/button-orange");
+    button.child("icon").sized(90, 90).image(icon);
+    return button;
+}
+
+}  // namespace
+
+void buildSandwichScene(Object& scene) {
+    scene.child("street").sprite("sandwich/street", backdropOrder);
+    scene.child("counter").sprite("sandwich/counter", counterOrder);
+    scene.child("dish").at(dishAt).sprite("sandwich/dish", dishOrder);
+
+    auto& music = scene.child("music").add<AudioSource>(
+        {.clip = "sandwich/music", .loop = true, .playOnEnable = true});
+    scene.child("sounds").add<MuteController>(music);
+    auto& uiSounds = scene.child("ui-sounds");
+    uiSounds.add<AudioSource>();
+    uiSounds.add<UIController>();
+    addTracker<SandwichAnalyticsTracker>(scene.child("analytics"));
+    auto& clickables = scene.child("clickables").add<AudioSource>();
+    auto& narration =
+        scene.child("narration")
+            .add<SandwichNarrationController>(std::vector<GenderedClip>{
+                "sandwich/opening", "sandwich/greeting", "sandwich/order", "sandwich/bottoms",
+                "sandwich/vegetables", "sandwich/meats", "sandwich/tops", "sandwich/grill",
+                "sandwich/praise", "sandwich/pay", GenderedClip(), "sandwich/wrong"});
+
+    SandwichLevelController::Setup level;
+    auto& customer = scene.child("customer").at(customerOut).scaled(customerScale);
+    addAvatar(customer).object().ordered(customerOrder);
+    customer.add<Collider>({.size = {4.2f, 4.6f}, .offset = {0, 5}, .isTrigger = true});
+    customer.add<AudioSource>();
+    auto& mouth = customer.child("mouth").at(0.2f, 5.6f);
+    const Handle<ShopCustomer> shopper(&customer.add<ShopCustomer>(
+        {.insideScreenVal = customerIn,
+         .outsideScreenVal = customerOut,
+         .eatingOffset = mouth,
+         .swipeSfx = "fx/swipe",
+         .swipeIgnoresSoundSwitch = true,
+         .onArrived = [narration = Handle<SandwichNarrationController>(&narration)] {
+             narration->PlayAudio(SandwichLine::greeting);
+         }}));
+
+    level.sliderGroup = addShelves(scene);
+    auto& dishHand = addHand(scene, "dish-hand").inactive();
+    {
+        Clip toCustomer;
+        toCustomer.track(dishHand, Clip::x, {{0, dishAt.x}, {1.2f, customerIn.x + 0.8f}})
+            .track(dishHand, Clip::y, {{0, dishAt.y}, {1.2f, 0.6f}})
+            .looping();
+        dishHand.add<Animator>(toCustomer);
+    }
+    auto& grillHint = addHand(scene, "grill-hint").inactive();
+    grillHint.add<UIAnimatedObject>(UIAnimatedObject::Setup{
+        .animationSettings = {.startValue = dishAt, .endValue = grillIn + Vec2(0, 0.3f)}});
+    auto sandwich = addSandwich(scene, grillHint);
+    auto& dishObject = scene.child("dish-area").at(dishAt);
+    dishObject.add<Collider>({.size = {2.8f, 1.5f}, .offset = {0, 0.3f}, .isTrigger = true});
+    dishObject.add<AudioSource>();
+    const Handle<SandwichDish> dish(&dishObject.add<SandwichDish>({.slicesItems = sandwich.slices,
+                                                                   .dropSfx = "fx/pop",
+                                                                   .removeItemSfx = "fx/whoosh",
+                                                                   .postHandTut = dishHand}));
+    const auto grill = addGrill(scene, dishHand);
+    const auto till = addTill(scene);
+    const auto bubble = addBubble(scene, level);
+
+    auto& ui = scene.canvas("ui");
+    auto& next = addButton(ui, "btnNextShelf", {-95, -70}, "ui/arrow-right");
+    auto& prev = addButton(ui, "btnPrevShelf", {-95, 120}, "ui/arrow-left");
+    auto& arrow = ui.child("next-arrow")
+                      .anchored(Anchor::right)
+                      .at(-215, -70)
+                      .sized(90, 90)
+                      .image("sandwich/pointer")
+                      .inactive();
+    {
+        Clip bounce;
+        bounce.track(arrow, Clip::x, {{0, -215}, {0.35f, -190}, {0.7f, -215}}).looping();
+        arrow.add<Animator>(bounce);
+    }
+    auto& hand = addHand(scene).inactive();
+
+    scene.child("level").add<AudioSource>();
+    level.grillController = grill;
+    level.movableSandwich = sandwich.sandwich;
+    level.sandwichDish = dish;
+    level.sandwichCharacter = shopper;
+    level.bubbleController = bubble;
+    level.cashMachineController = till;
+    level.narration = &narration;
+    level.orderResult = {"fx/right", "sandwich/oops"};
+    level.sliderOut = "fx/swipe";
+    level.sliderIn = "sandwich/slide-in";
+    level.breadMasks = sandwich.masks;
+    for (const auto* bread : breadNames) {
+        std::vector<Picture> frames;
+        for (int bite = 1; bite <= 5; ++bite) {
+            frames.emplace_back(fmt::format("sandwich/{}-bite-{}", bread, bite));
+        }
+        level.bittenFrames.push_back(frames);
+    }
+    level.stack = sandwich.stack;
+    level.NextStageArrow = arrow;
+    level.nextButton = next;
+    level.clickablesAudioSource = &clickables;
+    level.dragStartSfx = "fx/pick-up";
+    level.dragStopSfx = "fx/drop";
+    level.handTut = hand;
+    level.ItemRemovedParticle = {.pictures = {"ui/puff"},
+                                 .colors = {Color::rgb(0xFFFFFF)},
+                                 .burst = 8,
+                                 .lifetime = {0.4f, 0.7f},
+                                 .speed = {150, 300},
+                                 .width = {40, 70},
+                                 .destroyWhenDone = true};
+    auto& controller = scene.find("level")->add<SandwichLevelController>(std::move(level));
+    const Handle<SandwichLevelController> self(&controller);
+    next.button(next, [self] { self->ShowNextShelf(); });
+    prev.button(prev, [self] { self->ShowPrevShelf(); });
+    if (auto button = next.get<Button>()) button->setInteractable(false);
+
+    bubble->setup.draw = [self](bool tutorial) { return self->drawOrder(tutorial); };
+    bubble->setup.clickables = &clickables;
+    bubble->setup.onTapped = [] {
+        if (auto sandwich = SandwichAnalyticsTracker::Instance()) {
+            sandwich->isStarted = 1;
+            sandwich->userUnderstandOrder = 1;
+        }
+    };
+    bubble->setup.onShown = [self] { self->sayTheOrder(); };
+    bubble->setup.teaching = [self] { return self->tutorialRuns() && !self->canPlayItemTutorial; };
+    bubble->setup.onFirstClose = [self] {
+        self->canPlayItemTutorial = true;
+        self->startRoutine(self->PlayTutorial(1.5f));
+    };
+}
+
+}  // namespace Nimbrook
