@@ -75,10 +75,10 @@ constexpr Vec2 grillIn{-4.7f, -2.5f};
 constexpr Vec2 grillOut{-14, -2.5f};
 constexpr Vec2 tillIn{4.6f, -2.1f};
 constexpr Vec2 tillOut{14, -2.1f};
-constexpr Vec2 customerIn{-6.3f, -2.4f};
-constexpr Vec2 customerOut{-15, -2.4f};
-constexpr float customerScale = 0.74f;
-constexpr Vec2 bubbleAt{-3.3f, 2.1f};
+constexpr Vec2 customerIn{-6.3f, -2.6f};
+constexpr Vec2 customerOut{-15, -2.6f};
+constexpr float customerScale = 0.82f;
+constexpr Vec2 bubbleAt{-2.6f, 2.1f};
 constexpr Vec2 openOrderAt{0, 0.6f};
 constexpr float openOrderScale = 3;
 constexpr float orderPictureScale = 0.5f;
@@ -193,7 +193,7 @@ Handle<GrillController> addGrill(Object& scene, Handle<Object> postHand) {
     grill.add<AudioSource>();
     grill.add<Animator>()
         .state("closed", lidClip(lid, 0, 0))
-        .state("open", lidClip(lid, 0, 65))
+        .state("open", lidClip(lid, 0, 80))
         .when("OpenGrill", "open", 1)
         .when("OpenGrill", "closed", 0);
     grill.add<AnimateObject>(AnimateObject::Setup{.insideScreenValue = grillIn,
@@ -268,14 +268,15 @@ Handle<OrderBubble> addBubble(Object& scene, SandwichLevelController::Setup& lev
         scene.child("bubble").at(bubbleAt).scaled(0).sprite("sandwich/bubble", bubbleOrder);
     bubble.add<Collider>({.size = {1.5f, 1.2f}});
     std::vector<Handle<Object>> clouds;
-    const Vec2 cloudSpots[] = {{-5.1f, 1.2f}, {-4.6f, 1.6f}};
+    const Vec2 cloudSpots[] = {{-4.7f, 1.1f}, {-4.1f, 1.5f}};
     for (int cloud = 0; cloud < 2; ++cloud) {
         clouds.emplace_back(scene.child(fmt::format("cloud-{}", cloud))
                                 .at(cloudSpots[cloud])
                                 .scaled(0)
                                 .sprite("sandwich/cloud", bubbleOrder));
     }
-    auto& shadow = scene.child("order-card").at(bubbleAt).sprite("sandwich/card", bubbleOrder);
+    auto& shadow =
+        scene.child("order-card").at(bubbleAt).scaled(1.15f).sprite("sandwich/card", bubbleOrder);
     shadow.opacity = 0;
     auto& holder = scene.child("order").at(bubbleAt).scaled(0).ordered(orderOrder);
     std::vector<Handle<Object>> pictures, finals;
@@ -287,7 +288,7 @@ Handle<OrderBubble> addBubble(Object& scene, SandwichLevelController::Setup& lev
         finals.emplace_back(scene.child(fmt::format("wish-spot-{}", layer))
                                 .at(orderSpacing * static_cast<float>(layer - 2), openOrderAt.y));
     }
-    auto& side = scene.child("order-side").at(bubbleAt).scaled(0.8f);
+    auto& side = scene.child("order-side").at(bubbleAt).scaled(1.1f);
     auto& fader = scene.child("fader")
                       .sized(40, 24)
                       .fill(Color::rgb(0x321B41))
@@ -304,7 +305,7 @@ Handle<OrderBubble> addBubble(Object& scene, SandwichLevelController::Setup& lev
                                                     .finalHolderPos = openOrderAt,
                                                     .finalHolderScale = Vec2(openOrderScale),
                                                     .secondPlacementPoint = side,
-                                                    .sideTapArea = {2.6f, 0.8f},
+                                                    .sideTapArea = {3, 0.8f},
                                                     .sideTapOffset = {},
                                                     .bubbleShadow = shadow,
                                                     .fader = fader,
@@ -328,6 +329,18 @@ void buildSandwichScene(Object& scene) {
     scene.child("street").sprite("sandwich/street", backdropOrder);
     scene.child("counter").sprite("sandwich/counter", counterOrder);
     scene.child("dish").at(dishAt).sprite("sandwich/dish", dishOrder);
+    // What stands on the counter for the look of it: bread for the day and a drink.
+    auto& basket = scene.child("bread-basket").at(-7.7f, -3.9f).scaled(1.4f);
+    basket.child("loaf")
+        .at(-0.12f, 0.3f)
+        .turned(20)
+        .sprite("prop/baguette-bread", counterOrder + 1);
+    basket.child("roll").at(0.2f, 0.25f).scaled(0.7f).sprite("prop/croissant", counterOrder + 1);
+    basket.child("wicker").sprite("prop/basket", counterOrder + 2);
+    scene.child("drink")
+        .at(1.65f, -1.55f)
+        .scaled(0.9f)
+        .sprite("prop/cup-with-straw", counterOrder + 1);
 
     auto& music = scene.child("music").add<AudioSource>(
         {.clip = "sandwich/music", .loop = true, .playOnEnable = true});
@@ -349,7 +362,7 @@ void buildSandwichScene(Object& scene) {
     addAvatar(customer).object().ordered(customerOrder);
     customer.add<Collider>({.size = {4.2f, 4.6f}, .offset = {0, 5}, .isTrigger = true});
     customer.add<AudioSource>();
-    auto& mouth = customer.child("mouth").at(0.2f, 5.6f);
+    auto& mouth = customer.child("mouth").at(0.9f, 3.2f);
     const Handle<ShopCustomer> shopper(&customer.add<ShopCustomer>(
         {.insideScreenVal = customerIn,
          .outsideScreenVal = customerOut,
@@ -380,7 +393,16 @@ void buildSandwichScene(Object& scene) {
                                                                    .dropSfx = "fx/pop",
                                                                    .removeItemSfx = "fx/whoosh",
                                                                    .postHandTut = dishHand}));
-    const auto grill = addGrill(scene, dishHand);
+    // After the first toasting: from the grill back onto the dish.
+    auto& grillPostHand = addHand(scene, "grill-post-hand").inactive();
+    {
+        Clip toDish;
+        toDish.track(grillPostHand, Clip::x, {{0, grillIn.x}, {1, dishAt.x}})
+            .track(grillPostHand, Clip::y, {{0, grillIn.y}, {1, dishAt.y}})
+            .looping();
+        grillPostHand.add<Animator>(toDish);
+    }
+    const auto grill = addGrill(scene, grillPostHand);
     const auto till = addTill(scene);
     const auto bubble = addBubble(scene, level);
 
