@@ -37,6 +37,21 @@ const SandwichAnalyticsTracker::Table SandwichAnalyticsTracker::table{
                          "upperSideBreadAdded numberOfFailOrders userUnderstandOrder feedAvatar "
                          "receiveCash pressArrowToVeg pressArrowToMeat")};
 
+const FrozenAnalyticsController::Table FrozenAnalyticsController::table{
+    .gameName = AnalyticsNames::FrozenSessionFileName,
+    .category = "Cooking",
+    .counters = {{"adsCup", &FrozenAnalyticsController::adsCup},
+                 {"adsFlavor", &FrozenAnalyticsController::adsFlavor},
+                 {"adsFruits", &FrozenAnalyticsController::adsFruits},
+                 {"adsSpinkles", &FrozenAnalyticsController::adsSpinkles},
+                 {"isOrderCorrect", &FrozenAnalyticsController::isOrderCorrect},
+                 {"noCorrectOrders", &FrozenAnalyticsController::noCorrectOrders},
+                 {"totalOrders", &FrozenAnalyticsController::totalOrders}},
+    .keys = gameKeys("adsCup adsFlavor adsFruits adsSpinkles isOrderCorrect noCorrectOrders "
+                     "totalOrders"),
+    .record = gameRecord("adsCup adsFlavor adsFruits adsSpinkles isOrderCorrect noCorrectOrders "
+                         "totalOrders")};
+
 const TagineAnalyticsTracker::Table TagineAnalyticsTracker::table{
     .gameName = AnalyticsNames::TagineSessionFileName,
     .category = "Trying",

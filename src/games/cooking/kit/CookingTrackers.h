@@ -39,6 +39,22 @@ private:
     static const Table table;
 };
 
+class FrozenAnalyticsController : public TableTracker<FrozenAnalyticsController> {
+public:
+    FrozenAnalyticsController() : TableTracker(table) {}
+
+    int adsCup = 0;
+    int adsFlavor = 0;
+    int adsFruits = 0;
+    int adsSpinkles = 0;
+    int isOrderCorrect = 0;
+    int noCorrectOrders = 0;
+    int totalOrders = 0;
+
+private:
+    static const Table table;
+};
+
 class TagineAnalyticsTracker : public TableTracker<TagineAnalyticsTracker> {
 public:
     TagineAnalyticsTracker() : TableTracker(table) {}
