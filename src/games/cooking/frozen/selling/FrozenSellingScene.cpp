@@ -72,12 +72,12 @@ const std::vector<Vec2> fiveSpots = {
 
 constexpr Vec2 shelfIn{4.55f, -2.35f};
 constexpr Vec2 shelfOut{14, -2.35f};
-constexpr Vec2 dishAt{-0.6f, -3.3f};
-constexpr Vec2 makerAt{-0.6f, 2.55f};
+constexpr Vec2 dishAt{0.5f, -3.3f};
+constexpr Vec2 makerAt{0.5f, 2.55f};
 constexpr Vec2 customerIn{-6.3f, -2.6f};
 constexpr Vec2 customerOut{-15, -2.6f};
 constexpr float customerScale = 0.82f;
-constexpr Vec2 bubbleAt{-3.2f, 2.4f};
+constexpr Vec2 bubbleAt{-2.7f, 2.4f};
 constexpr Vec2 openOrderAt{0, 0.6f};
 constexpr float openOrderScale = 3;
 constexpr float orderPictureScale = 0.5f;
@@ -175,7 +175,7 @@ Handle<OrderBubble> addBubble(Object& scene, FrozenYogurtLevelController::Setup&
         scene.child("bubble").at(bubbleAt).scaled(0).sprite("parlour/bubble", bubbleOrder);
     bubble.add<Collider>({.size = {1.5f, 1.3f}});
     std::vector<Handle<Object>> clouds;
-    const Vec2 cloudSpots[] = {{-4.2f, 1.8f}, {-4.6f, 1.4f}, {-4.95f, 1.1f}, {-5.2f, 0.85f}};
+    const Vec2 cloudSpots[] = {{-3.9f, 1.75f}, {-4.35f, 1.4f}, {-4.7f, 1.12f}, {-4.95f, 0.9f}};
     for (int cloud = 0; cloud < 4; ++cloud) {
         clouds.emplace_back(scene.child(fmt::format("cloud-{}", cloud))
                                 .at(cloudSpots[cloud])
