@@ -4,7 +4,9 @@
 
 #include "avatar/AvatarHeadController.h"
 #include "core/AppManager.h"
+#include "core/helpers/AspectRatioManager.h"
 #include "core/sound/Effects.h"
+#include "core/sound/Narrator.h"
 #include "games/cooking/kit/CookingItems.h"
 #include "platform/Runtime.h"
 
@@ -31,6 +33,65 @@ void fadeRenderer(Object& object, float alpha, float seconds) {
 }
 
 }  // namespace
+
+void sayTheOrder(Narrator& narrator, int line) {
+    narrator.PlayAudio(line);
+    narrator.after(narrator.lastLine().length(), [] {
+        if (AppManager::instance) hub().hideAudioIconIndecator();
+    });
+}
+
+bool fitShopCamera(bool logged) {
+    const float aspect = AspectRatioManager::GetCameraAspect();
+    auto& view = camera().object();
+    const auto fit = [&](const char* name, float size, float y) {
+        if (logged) Log::info("Aspect {}", name);
+        camera().size = size;
+        view.localPosition.y = y;
+    };
+    if (aspect == AspectRatioManager::NarrowWidthResolution) {
+        fit("NarrowWidthResolution", 6.5f, 1);
+    } else if (aspect == AspectRatioManager::WideWidthResolution) {
+        fit("WideWidthResolution", 5, 0);
+    } else if (aspect == AspectRatioManager::OddWidthResolution) {
+        fit("OddWidthResolution", 5.5f, 0);
+    }
+    return aspect == AspectRatioManager::NarrowWidthResolution;
+}
+
+bool DishLayers::isEmpty() const {
+    return std::ranges::none_of(slices,
+                                [](const auto& layer) { return layer->object().isActiveSelf(); });
+}
+
+void DishLayers::show(int id) {
+    const auto index = static_cast<std::size_t>(id);
+    slices.at(index)->EnableItem();
+    activated.at(index) = 1;
+}
+
+void DishLayers::hideGroup(int group, bool every) {
+    for (const auto& layer : slices) {
+        if (layer->groupId != group || !layer->object().isActiveSelf()) continue;
+        layer->DisableItem();
+        activated[static_cast<std::size_t>(layer->itemId)] = 0;
+        if (!every) return;
+    }
+}
+
+void DishLayers::forgetGroup(int group) {
+    for (const auto& layer : slices) {
+        if (layer->groupId == group) activated[static_cast<std::size_t>(layer->itemId)] = 0;
+    }
+}
+
+Handle<ShopLayer> DishLayers::topOf(int group) const {
+    Handle<ShopLayer> top;
+    for (const auto& layer : slices) {
+        if (layer->groupId == group && layer->object().isActiveSelf()) top = layer;
+    }
+    return top;
+}
 
 OrderVerdict judgeOrder(const LayerFlags& order, const LayerFlags& dish, int minimumScoreToWin) {
     OrderVerdict verdict;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "games/engines/ItemViewBase.h"
+#include "games/cooking/kit/CookingTools.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Picture.h"
 #include "platform/time/Routine.h"
@@ -17,6 +17,14 @@ namespace Nimbrook {
 
 class AudioSource;
 class AvatarHeadController;
+class Narrator;
+
+// Says the customer's order, and takes the header's speaker away when the line is done.
+void sayTheOrder(Narrator& narrator, int line);
+
+// The counters' camera: taller on 4:3 screens and a little on 16:10 ones, so that the whole
+// counter shows; any other shape keeps the scene's. Returns whether the screen is a 4:3 one.
+bool fitShopCamera(bool logged);
 
 // One flag per dish layer, by item id: 1 requested (or on the dish), 0 not.
 using LayerFlags = std::vector<int>;
@@ -36,6 +44,33 @@ OrderVerdict judgeOrder(const LayerFlags& order, const LayerFlags& dish, int min
 struct Order {
     LayerFlags selected;
     std::vector<Picture> pictures;
+};
+
+// A layer on a shop's dish, shown while its item is on the dish; it never shakes.
+class ShopLayer : public CookedItem {
+public:
+    ShopLayer(CookedItem::Setup setup, int groupId)
+        : CookedItem(std::move(setup)), groupId(groupId) {}
+
+    // The shelf of its item.
+    int groupId;
+
+    void ShakeItemOnMixing() override {}
+};
+
+// The layers of a dish by item id, and which of them are on it.
+struct DishLayers {
+    std::vector<Handle<ShopLayer>> slices;
+    LayerFlags activated;
+
+    void clear() { activated.assign(slices.size(), 0); }
+    bool isEmpty() const;
+    void show(int id);
+    // Takes off the first layer of the group that shows, or every one.
+    void hideGroup(int group, bool every);
+    void forgetGroup(int group);
+    // The last layer of the group that shows; none if none does.
+    Handle<ShopLayer> topOf(int group) const;
 };
 
 class OrderBubble : public ItemViewBase {

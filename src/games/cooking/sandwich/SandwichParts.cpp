@@ -2,7 +2,6 @@
 
 #include "avatar/AvatarHeadController.h"
 #include "core/AppManager.h"
-#include "core/helpers/AspectRatioManager.h"
 #include "core/motion/UIAnimatedObject.h"
 #include "core/sound/Effects.h"
 #include "games/cooking/kit/CookingTrackers.h"
@@ -81,22 +80,9 @@ bool SandwichLevelController::tutorialRuns() const {
 }
 
 void SandwichLevelController::OnCreated() {
-    const float aspect = AspectRatioManager::GetCameraAspect();
-    auto& view = camera().object();
-    if (aspect == AspectRatioManager::NarrowWidthResolution) {
-        Log::info("Aspect NarrowWidthResolution");
-        camera().size = 6.5f;
-        view.localPosition.y = initCamYPos = 1;
-    } else if (aspect == AspectRatioManager::WideWidthResolution) {
-        Log::info("Aspect WideWidthResolution");
-        camera().size = 5;
-        view.localPosition.y = initCamYPos = 0;
-    } else if (aspect == AspectRatioManager::OddWidthResolution) {
-        Log::info("Aspect OddWidthResolution");
-        camera().size = 5.5f;
-        view.localPosition.y = initCamYPos = 0;
-    }
+    fitShopCamera(true);
     initCameraAspectRatio = camera().size;
+    initCamYPos = camera().object().localPosition.y;
     audioSource_ = object().get<AudioSource>();
     for (const auto& mask : setup.breadMasks) cachedMaskSprites_.push_back(mask->picture);
 }
@@ -132,7 +118,7 @@ Order SandwichLevelController::drawOrder(bool tutorial) const {
     if (tutorial) bread = 0, first = 0, second = 1, meat = 0;
 
     Order order;
-    order.selected.assign(setup.sandwichDish->setup.slicesItems.size(), 0);
+    order.selected.assign(setup.sandwichDish->layers.slices.size(), 0);
     for (const auto* chosen :
          {&bottoms[bread], &vegetables[first], &vegetables[second], &meats[meat], &tops[bread]}) {
         const auto& item = **chosen;
@@ -143,10 +129,7 @@ Order SandwichLevelController::drawOrder(bool tutorial) const {
 }
 
 void SandwichLevelController::sayTheOrder() {
-    setup.narration->PlayAudio(SandwichLine::order);
-    after(setup.narration->lastLine().length(), [] {
-        if (AppManager::instance) hub().hideAudioIconIndecator();
-    });
+    Nimbrook::sayTheOrder(*setup.narration, SandwichLine::order);
 }
 
 void SandwichLevelController::setNextInteractable(bool interactable) {
@@ -248,7 +231,7 @@ void SandwichLevelController::ShowVegeTutorial() {
 
 bool SandwichLevelController::CalculateResult() {
     const auto verdict = judgeOrder(setup.bubbleController->SelectedLayers,
-                                    setup.sandwichDish->activatedLayers, setup.minimumScoreToWin);
+                                    setup.sandwichDish->layers.activated, setup.minimumScoreToWin);
     matchLayers = verdict.matchLayers;
     nonRequestedLayers = verdict.nonRequestedLayers;
     return verdict.correct;
@@ -364,7 +347,7 @@ void SandwichDish::OnCreated() {
 }
 
 void SandwichDish::OnStarted() {
-    activatedLayers.assign(setup.slicesItems.size(), 0);
+    layers.clear();
 }
 
 void SandwichDish::PlaySfx(const AudioClip& clip) {
@@ -372,10 +355,7 @@ void SandwichDish::PlaySfx(const AudioClip& clip) {
 }
 
 bool SandwichDish::IsDishEmpty() const {
-    for (const auto& slice : setup.slicesItems) {
-        if (slice->object().isActiveSelf()) return false;
-    }
-    return true;
+    return layers.isEmpty();
 }
 
 void SandwichDish::OnAreaEntered(Collider& other) {
@@ -445,21 +425,12 @@ void SandwichDish::addIngredient(SandwichItem& item) {
         if (item.groupId == SandwichShelf::bottoms) {
             count([](SandwichAnalyticsTracker& sandwich) { sandwich.lowerSideBreadAdded = 1; });
         }
-        for (const auto& slice : setup.slicesItems) {
-            if (slice->groupId != item.groupId || !slice->object().isActiveSelf()) continue;
-            slice->DisableItem();
-            activatedLayers[static_cast<std::size_t>(slice->itemId)] = 0;
-            break;
-        }
+        layers.hideGroup(item.groupId, false);
         putBack(item);
         level()->ActivateShelfItemsExcept(item);
         // Every one-per-group layer counts here, the breads too.
         count([](SandwichAnalyticsTracker& sandwich) { ++sandwich.numberOfAddedVegesToSandwich; });
-        for (const auto& slice : setup.slicesItems) {
-            if (slice->groupId == item.groupId) {
-                activatedLayers[static_cast<std::size_t>(slice->itemId)] = 0;
-            }
-        }
+        layers.forgetGroup(item.groupId);
         if (lastAddedSandwichItem_ && lastAddedSandwichItem_->itemId != item.itemId) {
             lastAddedSandwichItem_->EnableItem();
         }
@@ -468,14 +439,12 @@ void SandwichDish::addIngredient(SandwichItem& item) {
             count([](SandwichAnalyticsTracker& sandwich) { ++sandwich.numberOfMeatAdded; });
         }
         putBack(item);
-        if (lastAddedSandwichItem_ && setup.slicesItems.front()->itemId != item.itemId) {
+        if (lastAddedSandwichItem_ && layers.slices.front()->itemId != item.itemId) {
             item.EnableItem();
         }
     }
     lastAddedSandwichItem_ = &item;
-    const auto id = static_cast<std::size_t>(item.itemId);
-    setup.slicesItems.at(id)->EnableItem();
-    activatedLayers.at(id) = 1;
+    layers.show(item.itemId);
 }
 
 void SandwichDish::topBreadLanded(const SandwichItem& item) {
@@ -541,12 +510,7 @@ void SandwichDish::OnPressed() {
     // Once toasted the sandwich keeps its top: a new one would switch the dish off for good, as
     // the grill that alone switches it on again has done its work.
     if (sandwichWentToTheGrill()) return;
-    Handle<CookedSandwichItem> top;
-    for (const auto& slice : setup.slicesItems) {
-        if (slice->groupId == controller->currentShelf && slice->object().isActiveSelf()) {
-            top = slice;
-        }
-    }
+    const auto top = layers.topOf(controller->currentShelf);
     if (!top) return;
     takeOff(*top);
     if (controller->currentShelf == SandwichShelf::bottoms) {
@@ -557,21 +521,21 @@ void SandwichDish::OnPressed() {
     }
 }
 
-void SandwichDish::takeOff(CookedSandwichItem& slice) {
+void SandwichDish::takeOff(ShopLayer& slice) {
     slice.DisableItem();
     const int group = slice.groupId;
     count([group](SandwichAnalyticsTracker& sandwich) {
         if (group == SandwichShelf::tops) sandwich.upperSideBreadAdded = 0;
         if (group == SandwichShelf::bottoms) sandwich.lowerSideBreadAdded = 0;
     });
-    activatedLayers[static_cast<std::size_t>(slice.itemId)] = 0;
+    layers.activated[static_cast<std::size_t>(slice.itemId)] = 0;
     spawnParticles(object(), object().position(), level()->setup.ItemRemovedParticle);
     PlaySfx(setup.removeItemSfx);
 }
 
 void SandwichDish::ResetDish() {
-    for (const auto& slice : setup.slicesItems) slice->object().setActive(false);
-    activatedLayers.assign(setup.slicesItems.size(), 0);
+    for (const auto& slice : layers.slices) slice->object().setActive(false);
+    layers.clear();
     setColliderEnabled(object(), true);
     isSandwichUpperAdded_ = false;
 }

@@ -144,31 +144,22 @@ public:
     void OnAreaEntered(Collider&) override {}
 };
 
-// A layer of the sandwich, shown while its ingredient is on the dish.
-class CookedSandwichItem : public CookedItem {
-public:
-    CookedSandwichItem(CookedItem::Setup setup, int groupId)
-        : CookedItem(std::move(setup)), groupId(groupId) {}
-
-    int groupId;
-
-    void ShakeItemOnMixing() override {}
-};
-
 class SandwichDish : public ItemViewBase {
 public:
     struct Setup {
         // By item id.
-        std::vector<Handle<CookedSandwichItem>> slicesItems;
+        std::vector<Handle<ShopLayer>> slicesItems;
         AudioClip dropSfx, removeItemSfx;
         // Points from the dish to the customer once the toasted sandwich is back.
         Handle<Object> postHandTut;
     };
 
-    explicit SandwichDish(Setup setup) : setup(std::move(setup)) {}
+    explicit SandwichDish(Setup setup) : setup(std::move(setup)) {
+        layers.slices = this->setup.slicesItems;
+    }
 
     Setup setup;
-    LayerFlags activatedLayers;
+    DishLayers layers;
     // 1 burger, 2 sandwich bread, 3 French bread: the top bread that landed last.
     int selectedBreadType = 0;
     bool postHandTutShowed = false;
@@ -189,7 +180,7 @@ private:
     void tutorialStep();
     void addIngredient(SandwichItem& item);
     void topBreadLanded(const SandwichItem& item);
-    void takeOff(CookedSandwichItem& slice);
+    void takeOff(ShopLayer& slice);
     bool sandwichWentToTheGrill() const;
 
     Handle<SandwichItem> lastAddedSandwichItem_;

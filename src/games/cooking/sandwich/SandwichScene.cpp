@@ -8,6 +8,7 @@
 #include "core/sound/MuteController.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/cooking/kit/CookingTrackers.h"
+#include "games/cooking/kit/ShopScene.h"
 #include "games/cooking/sandwich/SandwichGame.h"
 #include "games/cooking/sandwich/SandwichParts.h"
 #include "platform/Runtime.h"
@@ -28,9 +29,7 @@ constexpr int itemOrder = 12;
 constexpr int grillOrder = 20;
 constexpr int tillOrder = 22;
 constexpr int sandwichOrder = 30;
-constexpr int faderOrder = 200;
 constexpr int bubbleOrder = 210;
-constexpr int orderOrder = 220;
 
 struct Ingredient {
     std::string name;
@@ -78,11 +77,9 @@ constexpr Vec2 tillOut{14, -2.1f};
 constexpr Vec2 customerIn{-6.3f, -2.6f};
 constexpr Vec2 customerOut{-15, -2.6f};
 constexpr float customerScale = 0.82f;
+// In the customer's own units: before the mouth, where it bites.
+constexpr Vec2 mouthAt{0.9f, 3.2f};
 constexpr Vec2 bubbleAt{-2.6f, 2.1f};
-constexpr Vec2 openOrderAt{0, 0.6f};
-constexpr float openOrderScale = 3;
-constexpr float orderPictureScale = 0.5f;
-constexpr float orderSpacing = 2.1f;
 
 Object& addIngredient(Object& shelf, int id, Vec2 at) {
     const auto& ingredient = ingredients[static_cast<std::size_t>(id)];
@@ -99,33 +96,26 @@ Object& addIngredient(Object& shelf, int id, Vec2 at) {
 }
 
 std::vector<Handle<Object>> addShelves(Object& scene) {
-    auto& shelves = scene.child("shelves");
-    std::vector<Handle<Object>> groups;
-    for (int shelf = 0; shelf < SandwichShelf::count; ++shelf) {
-        auto& group = shelves.child(shelfNames[shelf]).at(shelfOut);
-        group.child("crate").at(0, -0.2f).sprite("sandwich/crate", shelfOrder);
-        group.add<AnimateObject>(AnimateObject::Setup{.insideScreenValue = shelfIn,
-                                                      .outsideScreenValue = shelfOut,
-                                                      .animateSpeed = 0.6f,
-                                                      .ease = Ease::OutBack});
-        std::vector<int> ids;
-        for (int id = 0; id < static_cast<int>(ingredients.size()); ++id) {
-            if (ingredients[static_cast<std::size_t>(id)].group == shelf) ids.push_back(id);
-        }
-        const auto& spots = ids.size() > 3 ? sixSpots : threeSpots;
-        for (std::size_t index = 0; index < ids.size(); ++index) {
-            addIngredient(group, ids[index], spots[index]);
-        }
-        groups.emplace_back(group);
-    }
-    return groups;
+    std::vector<int> shelfOf;
+    for (const auto& ingredient : ingredients) shelfOf.push_back(ingredient.group);
+    return addShopShelves(
+        scene, {.crate = "sandwich/crate",
+                .insideScreenVal = shelfIn,
+                .outsideScreenVal = shelfOut,
+                .crateOrder = shelfOrder,
+                .names = {std::begin(shelfNames), std::end(shelfNames)},
+                .spots = [](std::size_t count) -> const std::vector<Vec2>& {
+                    return count > 3 ? sixSpots : threeSpots;
+                },
+                .shelfOf = shelfOf,
+                .addItem = [](Object& shelf, int id, Vec2 at) { addIngredient(shelf, id, at); }});
 }
 
 // The sandwich on the dish: its layers, and the bite masks that cut them.
 struct SandwichParts {
     Handle<MovableSandwich> sandwich;
     Handle<Object> stack;
-    std::vector<Handle<CookedSandwichItem>> slices;
+    std::vector<Handle<ShopLayer>> slices;
     std::vector<Handle<Mask>> masks;
 };
 
@@ -148,7 +138,7 @@ SandwichParts addSandwich(Object& scene, Handle<Object> grillHand) {
                           .at(0, ingredient.height)
                           .sprite("sandwich/layer-" + ingredient.name,
                                   layerOrder + ingredient.group * 2 + id % 2);
-        parts.slices.emplace_back(&slice.add<CookedSandwichItem>(
+        parts.slices.emplace_back(&slice.add<ShopLayer>(
             CookedItem::Setup{.itemId = id, .hideOnAwake = true}, ingredient.group));
     }
     auto& smoke = holder.child("smoke").at(0, 1).inactive();
@@ -263,66 +253,6 @@ Handle<CashMachineController> addTill(Object& scene) {
                                              .failParticles = puffs});
 }
 
-Handle<OrderBubble> addBubble(Object& scene, SandwichLevelController::Setup& level) {
-    auto& bubble =
-        scene.child("bubble").at(bubbleAt).scaled(0).sprite("sandwich/bubble", bubbleOrder);
-    bubble.add<Collider>({.size = {1.5f, 1.2f}});
-    std::vector<Handle<Object>> clouds;
-    const Vec2 cloudSpots[] = {{-4.7f, 1.1f}, {-4.1f, 1.5f}};
-    for (int cloud = 0; cloud < 2; ++cloud) {
-        clouds.emplace_back(scene.child(fmt::format("cloud-{}", cloud))
-                                .at(cloudSpots[cloud])
-                                .scaled(0)
-                                .sprite("sandwich/cloud", bubbleOrder));
-    }
-    auto& shadow =
-        scene.child("order-card").at(bubbleAt).scaled(1.15f).sprite("sandwich/card", bubbleOrder);
-    shadow.opacity = 0;
-    auto& holder = scene.child("order").at(bubbleAt).scaled(0).ordered(orderOrder);
-    std::vector<Handle<Object>> pictures, finals;
-    for (int layer = 0; layer < 5; ++layer) {
-        pictures.emplace_back(holder.child(fmt::format("wish-{}", layer))
-                                  .at(0, -0.44f + 0.22f * static_cast<float>(layer))
-                                  .scaled(orderPictureScale)
-                                  .sprite(Picture(), orderOrder + layer));
-        finals.emplace_back(scene.child(fmt::format("wish-spot-{}", layer))
-                                .at(orderSpacing * static_cast<float>(layer - 2), openOrderAt.y));
-    }
-    auto& side = scene.child("order-side").at(bubbleAt).scaled(1.1f);
-    auto& fader = scene.child("fader")
-                      .sized(40, 24)
-                      .fill(Color::rgb(0x321B41))
-                      .ordered(faderOrder)
-                      .inactive();
-    auto& bubbleHand = addHand(scene, "bubble-hand").inactive();
-    level.handTutBubble = bubbleHand;
-    const Handle<OrderBubble> made(
-        &bubble.add<OrderBubble>(OrderBubble::Setup{.innerItems = pictures,
-                                                    .innerHolder = holder,
-                                                    .innerBubbles = clouds,
-                                                    .cloudScales = {1.26f, 0.8f},
-                                                    .itemFinalPosition = finals,
-                                                    .finalHolderPos = openOrderAt,
-                                                    .finalHolderScale = Vec2(openOrderScale),
-                                                    .secondPlacementPoint = side,
-                                                    .sideTapArea = {3, 0.8f},
-                                                    .sideTapOffset = {},
-                                                    .bubbleShadow = shadow,
-                                                    .fader = fader,
-                                                    .handTutBubble = bubbleHand,
-                                                    .clickSfx = "fx/click",
-                                                    .moveSfx = "fx/whoosh",
-                                                    .bounceSfx = "fx/boing"}));
-    return made;
-}
-
-Object& addButton(Object& ui, const std::string& name, Vec2 at, const char* icon) {
-    auto& button =
-        ui.child(name).anchored(Anchor::right).at(at).sized(150, 150).image("ui/button-orange");
-    button.child("icon").sized(90, 90).image(icon);
-    return button;
-}
-
 }  // namespace
 
 void buildSandwichScene(Object& scene) {
@@ -342,14 +272,8 @@ void buildSandwichScene(Object& scene) {
         .scaled(0.9f)
         .sprite("prop/cup-with-straw", counterOrder + 1);
 
-    auto& music = scene.child("music").add<AudioSource>(
-        {.clip = "sandwich/music", .loop = true, .playOnEnable = true});
-    scene.child("sounds").add<MuteController>(music);
-    auto& uiSounds = scene.child("ui-sounds");
-    uiSounds.add<AudioSource>();
-    uiSounds.add<UIController>();
+    const auto clickables = addShopSounds(scene, "sandwich/music");
     addTracker<SandwichAnalyticsTracker>(scene.child("analytics"));
-    auto& clickables = scene.child("clickables").add<AudioSource>();
     auto& narration =
         scene.child("narration")
             .add<SandwichNarrationController>(std::vector<GenderedClip>{
@@ -358,20 +282,15 @@ void buildSandwichScene(Object& scene) {
                 "sandwich/praise", "sandwich/pay", GenderedClip(), "sandwich/wrong"});
 
     SandwichLevelController::Setup level;
-    auto& customer = scene.child("customer").at(customerOut).scaled(customerScale);
-    addAvatar(customer).object().ordered(customerOrder);
-    customer.add<Collider>({.size = {4.2f, 4.6f}, .offset = {0, 5}, .isTrigger = true});
-    customer.add<AudioSource>();
-    auto& mouth = customer.child("mouth").at(0.9f, 3.2f);
-    const Handle<ShopCustomer> shopper(&customer.add<ShopCustomer>(
+    const auto shopper = addShopCustomer(
+        scene,
         {.insideScreenVal = customerIn,
          .outsideScreenVal = customerOut,
-         .eatingOffset = mouth,
          .swipeSfx = "fx/swipe",
          .swipeIgnoresSoundSwitch = true,
-         .onArrived = [narration = Handle<SandwichNarrationController>(&narration)] {
-             narration->PlayAudio(SandwichLine::greeting);
-         }}));
+         .onArrived = [narration = Handle<SandwichNarrationController>(
+                           &narration)] { narration->PlayAudio(SandwichLine::greeting); }},
+        customerScale, customerOrder, mouthAt);
 
     level.sliderGroup = addShelves(scene);
     auto& dishHand = addHand(scene, "dish-hand").inactive();
@@ -404,22 +323,22 @@ void buildSandwichScene(Object& scene) {
     }
     const auto grill = addGrill(scene, grillPostHand);
     const auto till = addTill(scene);
-    const auto bubble = addBubble(scene, level);
+    const auto order = addShopBubble(scene, {.sheet = "sandwich",
+                                             .at = bubbleAt,
+                                             .clouds = {{-4.7f, 1.1f}, {-4.1f, 1.5f}},
+                                             .cloudScales = {1.26f, 0.8f},
+                                             .pictures = 5,
+                                             .firstPicture = {0, -0.44f},
+                                             .pictureStep = {0, 0.22f},
+                                             .openSpacing = 2.1f,
+                                             .cardScale = 1.15f,
+                                             .order = bubbleOrder});
+    const auto bubble = order.bubble;
+    level.handTutBubble = order.hand;
 
-    auto& ui = scene.canvas("ui");
-    auto& next = addButton(ui, "btnNextShelf", {-95, -70}, "ui/arrow-right");
-    auto& prev = addButton(ui, "btnPrevShelf", {-95, 120}, "ui/arrow-left");
-    auto& arrow = ui.child("next-arrow")
-                      .anchored(Anchor::right)
-                      .at(-215, -70)
-                      .sized(90, 90)
-                      .image("sandwich/pointer")
-                      .inactive();
-    {
-        Clip bounce;
-        bounce.track(arrow, Clip::x, {{0, -215}, {0.35f, -190}, {0.7f, -215}}).looping();
-        arrow.add<Animator>(bounce);
-    }
+    const auto arrows = addShelfArrows(scene.canvas("ui"), "ui/button-orange", "sandwich/pointer");
+    auto& next = *arrows.next;
+    auto& prev = *arrows.prev;
     auto& hand = addHand(scene).inactive();
 
     scene.child("level").add<AudioSource>();
@@ -442,9 +361,9 @@ void buildSandwichScene(Object& scene) {
         level.bittenFrames.push_back(frames);
     }
     level.stack = sandwich.stack;
-    level.NextStageArrow = arrow;
+    level.NextStageArrow = arrows.pointer;
     level.nextButton = next;
-    level.clickablesAudioSource = &clickables;
+    level.clickablesAudioSource = clickables;
     level.dragStartSfx = "fx/pick-up";
     level.dragStopSfx = "fx/drop";
     level.handTut = hand;
@@ -461,20 +380,12 @@ void buildSandwichScene(Object& scene) {
     prev.button(prev, [self] { self->ShowPrevShelf(); });
     if (auto button = next.get<Button>()) button->setInteractable(false);
 
-    bubble->setup.draw = [self](bool tutorial) { return self->drawOrder(tutorial); };
-    bubble->setup.clickables = &clickables;
-    bubble->setup.onTapped = [] {
+    wireOrderBubble(*bubble, self, clickables, [] {
         if (auto sandwich = SandwichAnalyticsTracker::Instance()) {
             sandwich->isStarted = 1;
             sandwich->userUnderstandOrder = 1;
         }
-    };
-    bubble->setup.onShown = [self] { self->sayTheOrder(); };
-    bubble->setup.teaching = [self] { return self->tutorialRuns() && !self->canPlayItemTutorial; };
-    bubble->setup.onFirstClose = [self] {
-        self->canPlayItemTutorial = true;
-        self->startRoutine(self->PlayTutorial(1.5f));
-    };
+    });
 }
 
 }  // namespace Nimbrook

@@ -2,7 +2,6 @@
 
 #include "avatar/AvatarHeadController.h"
 #include "core/AppManager.h"
-#include "core/helpers/AspectRatioManager.h"
 #include "core/motion/UIAnimatedObject.h"
 #include "core/sound/Effects.h"
 #include "games/cooking/kit/CookingTrackers.h"
@@ -46,19 +45,8 @@ bool FrozenYogurtLevelController::tutorialRuns() const {
 }
 
 void FrozenYogurtLevelController::OnCreated() {
-    const float aspect = AspectRatioManager::GetCameraAspect();
-    auto& view = camera().object();
-    if (aspect == AspectRatioManager::NarrowWidthResolution) {
-        camera().size = 6.5f;
-        view.localPosition.y = initCamYPos = 1;
-        setup.frozenIcecreamMaker->SwitchIceCreamArm();
-    } else if (aspect == AspectRatioManager::WideWidthResolution) {
-        camera().size = 5;
-        view.localPosition.y = initCamYPos = 0;
-    } else if (aspect == AspectRatioManager::OddWidthResolution) {
-        camera().size = 5.5f;
-        view.localPosition.y = initCamYPos = 0;
-    }
+    if (fitShopCamera(false)) setup.frozenIcecreamMaker->SwitchIceCreamArm();
+    initCamYPos = camera().object().localPosition.y;
     audioSource_ = object().get<AudioSource>();
     if (AppManager::instance && hub().getTutorialSeen()) DisableShelfsItems();
 }
@@ -103,7 +91,7 @@ Order FrozenYogurtLevelController::drawOrder(bool tutorial) const {
     // Only the first four cups and the first five of the others can be asked for.
     constexpr int choices[] = {4, 5, 5, 5};
     Order order;
-    order.selected.assign(setup.frozenDish->setup.slicesItems.size(), 0);
+    order.selected.assign(setup.frozenDish->layers.slices.size(), 0);
     for (int shelf = 0; shelf < FrozenShelf::count; ++shelf) {
         const auto& items = shelves[static_cast<std::size_t>(shelf)];
         const int pick = tutorial ? 0 : Random::range(0, choices[shelf]);
@@ -115,10 +103,7 @@ Order FrozenYogurtLevelController::drawOrder(bool tutorial) const {
 }
 
 void FrozenYogurtLevelController::sayTheOrder() {
-    setup.narration->PlayAudio(FrozenLine::order);
-    after(setup.narration->lastLine().length(), [] {
-        if (AppManager::instance) hub().hideAudioIconIndecator();
-    });
+    Nimbrook::sayTheOrder(*setup.narration, FrozenLine::order);
 }
 
 bool FrozenYogurtLevelController::nextInteractable() const {
@@ -272,7 +257,7 @@ Routine FrozenYogurtLevelController::PlayTutorial(float delay) {
 
 bool FrozenYogurtLevelController::CalculateResult() {
     const auto verdict = judgeOrder(setup.bubbleController->SelectedLayers,
-                                    setup.frozenDish->activatedLayers, setup.minimumScoreToWin);
+                                    setup.frozenDish->layers.activated, setup.minimumScoreToWin);
     matchLayers_ = verdict.matchLayers;
     nonRequestedLayers_ = verdict.nonRequestedLayers;
     return verdict.correct;
@@ -390,7 +375,7 @@ void FrozenDish::OnCreated() {
 
 void FrozenDish::OnStarted() {
     cachedScale_ = object().scale;
-    activatedLayers.assign(setup.slicesItems.size(), 0);
+    layers.clear();
 }
 
 void FrozenDish::PlaySfx(const AudioClip& clip) {
@@ -398,21 +383,12 @@ void FrozenDish::PlaySfx(const AudioClip& clip) {
 }
 
 bool FrozenDish::IsDishEmpty() const {
-    for (const auto& layer : setup.slicesItems) {
-        if (layer->object().isActiveSelf()) return false;
-    }
-    return true;
+    return layers.isEmpty();
 }
 
 void FrozenDish::OnAreaEntered(Collider& other) {
     count([](FrozenAnalyticsController& frozen) { frozen.isStarted = 1; });
     startRoutine(dropped(other.object().get<FrozenItem>()));
-}
-
-void FrozenDish::showLayer(const FrozenItem& item) {
-    const auto id = static_cast<std::size_t>(item.itemId);
-    setup.slicesItems.at(id)->EnableItem();
-    activatedLayers.at(id) = 1;
 }
 
 Routine FrozenDish::dropped(Handle<FrozenItem> item) {
@@ -427,25 +403,16 @@ Routine FrozenDish::dropped(Handle<FrozenItem> item) {
         shelved.object().localPosition = shelved.originalPos;
     };
     if (item->SingleItemInGroup) {
-        for (const auto& layer : setup.slicesItems) {
-            if (layer->groupId != item->groupId || !layer->object().isActiveSelf()) continue;
-            layer->DisableItem();
-            activatedLayers[static_cast<std::size_t>(layer->itemId)] = 0;
-            break;
-        }
+        layers.hideGroup(item->groupId, false);
         putBack(*item);
         controller->ActivateShelfItemsExcept(*item);
-        for (const auto& layer : setup.slicesItems) {
-            if (layer->groupId == item->groupId) {
-                activatedLayers[static_cast<std::size_t>(layer->itemId)] = 0;
-            }
-        }
+        layers.forgetGroup(item->groupId);
         if (lastAddedSandwichItem_ && lastAddedSandwichItem_->itemId != item->itemId) {
             lastAddedSandwichItem_->EnableItem();
         }
     } else {
         putBack(*item);
-        if (lastAddedSandwichItem_ && item->itemId != setup.slicesItems.front()->itemId) {
+        if (lastAddedSandwichItem_ && item->itemId != layers.slices.front()->itemId) {
             item->EnableItem();
         }
         if (controller->tutorialRuns() && item->groupId >= FrozenShelf::fruits) {
@@ -453,7 +420,7 @@ Routine FrozenDish::dropped(Handle<FrozenItem> item) {
         }
     }
     lastAddedSandwichItem_ = item;
-    showLayer(*item);
+    layers.show(item->itemId);
     const int group = item->groupId;
     co_await seconds(0.5f);
     count([group](FrozenAnalyticsController& frozen) {
@@ -485,16 +452,12 @@ Routine FrozenDish::OnClickableFrozenItemClicked(Handle<ClickableFrozenItem> fro
         PlaySfx(setup.dropSfx);
     }
     if (item.SingleItemInGroup) {
-        for (const auto& layer : setup.slicesItems) {
-            if (layer->groupId != item.groupId || !layer->object().isActiveSelf()) continue;
-            layer->DisableItem();
-            activatedLayers[static_cast<std::size_t>(layer->itemId)] = 0;
-        }
+        layers.hideGroup(item.groupId, true);
         if (lastAddedSandwichItem_ && lastAddedSandwichItem_->itemId != item.itemId) {
             lastAddedSandwichItem_->EnableItem();
         }
         lastAddedSandwichItem_ = frozenItem;
-        showLayer(item);
+        layers.show(item.itemId);
         if (!flavour) item.DisableItem();
     }
     if (!flavour) {
@@ -514,26 +477,23 @@ void FrozenDish::OnPressed() {
     auto controller = level();
     if (!controller || !controller->nextInteractable()) return;
     const int shelf = controller->currentShelf;
-    for (auto layer = setup.slicesItems.rbegin(); layer != setup.slicesItems.rend(); ++layer) {
-        auto& taken = **layer;
-        if (taken.groupId != shelf || !taken.object().isActiveSelf()) continue;
-        if (shelf == FrozenShelf::fruits) {
-            taken.DisableSpecial();
-        } else {
-            taken.DisableItem();
-        }
-        activatedLayers[static_cast<std::size_t>(taken.itemId)] = 0;
-        spawnParticles(object(), object().position(), controller->setup.ItemRemovedParticle);
-        PlaySfx(setup.removeItemSfx);
-        if (shelf == FrozenShelf::cups) {
-            for (const auto& cup : controller->shelfItems(FrozenShelf::cups)) {
-                cup->object().setActive(true);
-            }
-            controller->setup.NextStageArrow->setActive(false);
-        }
-        controller->setNextInteractable(false);
-        return;
+    const auto top = layers.topOf(shelf);
+    if (!top) return;
+    if (shelf == FrozenShelf::fruits) {
+        top->DisableSpecial();
+    } else {
+        top->DisableItem();
     }
+    layers.activated[static_cast<std::size_t>(top->itemId)] = 0;
+    spawnParticles(object(), object().position(), controller->setup.ItemRemovedParticle);
+    PlaySfx(setup.removeItemSfx);
+    if (shelf == FrozenShelf::cups) {
+        for (const auto& cup : controller->shelfItems(FrozenShelf::cups)) {
+            cup->object().setActive(true);
+        }
+        controller->setup.NextStageArrow->setActive(false);
+    }
+    controller->setNextInteractable(false);
 }
 
 void FrozenDish::DishStatus(bool status) {
@@ -542,14 +502,14 @@ void FrozenDish::DishStatus(bool status) {
 
 void FrozenDish::ResetDish() {
     DishStatus(true);
-    for (const auto& layer : setup.slicesItems) {
+    for (const auto& layer : layers.slices) {
         for (const auto& slice : layer->innerSlices) {
             if (slice) slice->setActive(false);
         }
         layer->object().setActive(false);
         layer->innerCounter = 0;
     }
-    activatedLayers.assign(setup.slicesItems.size(), 0);
+    layers.clear();
     setColliderEnabled(object(), true);
 }
 

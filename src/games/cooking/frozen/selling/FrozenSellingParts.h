@@ -146,29 +146,20 @@ public:
     void OnUpdate() override {}
 };
 
-// A layer of the yogurt, shown while its item is on the dish.
-class CookedFrozenItem : public CookedItem {
-public:
-    CookedFrozenItem(CookedItem::Setup setup, int groupId)
-        : CookedItem(std::move(setup)), groupId(groupId) {}
-
-    int groupId;
-
-    void ShakeItemOnMixing() override {}
-};
-
 class FrozenDish : public ItemViewBase {
 public:
     struct Setup {
         // By item id.
-        std::vector<Handle<CookedFrozenItem>> slicesItems;
+        std::vector<Handle<ShopLayer>> slicesItems;
         AudioClip dropSfx, removeItemSfx, creamaAdded;
     };
 
-    explicit FrozenDish(Setup setup) : setup(std::move(setup)) {}
+    explicit FrozenDish(Setup setup) : setup(std::move(setup)) {
+        layers.slices = this->setup.slicesItems;
+    }
 
     Setup setup;
-    LayerFlags activatedLayers;
+    DishLayers layers;
 
     void OnCreated() override;
     void OnStarted() override;
@@ -184,7 +175,6 @@ public:
 
 private:
     Routine dropped(Handle<FrozenItem> item);
-    void showLayer(const FrozenItem& item);
 
     Handle<FrozenItem> lastAddedSandwichItem_;
     Handle<AudioSource> audioSource_;

@@ -10,6 +10,7 @@
 #include "games/cooking/frozen/FrozenYogurtGames.h"
 #include "games/cooking/frozen/selling/FrozenSellingParts.h"
 #include "games/cooking/kit/CookingTrackers.h"
+#include "games/cooking/kit/ShopScene.h"
 #include "platform/Runtime.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Controls.h"
@@ -25,9 +26,7 @@ constexpr int makerOrder = 6;
 constexpr int shelfOrder = 10;
 constexpr int itemOrder = 12;
 constexpr int dishOrder = 20;
-constexpr int faderOrder = 200;
 constexpr int bubbleOrder = 210;
-constexpr int orderOrder = 220;
 
 struct Choice {
     std::string name;
@@ -78,10 +77,6 @@ constexpr Vec2 customerIn{-6.3f, -2.6f};
 constexpr Vec2 customerOut{-15, -2.6f};
 constexpr float customerScale = 0.82f;
 constexpr Vec2 bubbleAt{-2.7f, 2.4f};
-constexpr Vec2 openOrderAt{0, 0.6f};
-constexpr float openOrderScale = 3;
-constexpr float orderPictureScale = 0.5f;
-constexpr float orderSpacing = 2.4f;
 
 // Where each group's layer sits on the dish, and the pieces that repeated additions add.
 constexpr Vec2 layerSpots[] = {{0, 0.55f}, {0, 1.5f}, {0.05f, 2.05f}, {-0.05f, 2.3f}};
@@ -109,32 +104,25 @@ Handle<FrozenItem> addChoice(Object& shelf, int id, Vec2 at) {
 }
 
 std::vector<Handle<Object>> addShelves(Object& scene) {
-    auto& shelves = scene.child("shelves");
-    std::vector<Handle<Object>> groups;
-    for (int shelf = 0; shelf < FrozenShelf::count; ++shelf) {
-        auto& group = shelves.child(shelfNames[shelf]).at(shelfOut);
-        group.child("crate").at(0, -0.2f).sprite("parlour/crate", shelfOrder);
-        group.add<AnimateObject>(AnimateObject::Setup{.insideScreenValue = shelfIn,
-                                                      .outsideScreenValue = shelfOut,
-                                                      .animateSpeed = 0.6f,
-                                                      .ease = Ease::OutBack});
-        std::vector<int> ids;
-        for (int id = 0; id < static_cast<int>(choices.size()); ++id) {
-            if (choices[static_cast<std::size_t>(id)].group == shelf) ids.push_back(id);
-        }
-        const auto& spots = ids.size() > 4 ? fiveSpots : fourSpots;
-        for (std::size_t index = 0; index < ids.size(); ++index) {
-            addChoice(group, ids[index], spots[index]);
-        }
-        groups.emplace_back(group);
-    }
-    return groups;
+    std::vector<int> shelfOf;
+    for (const auto& choice : choices) shelfOf.push_back(choice.group);
+    return addShopShelves(
+        scene, {.crate = "parlour/crate",
+                .insideScreenVal = shelfIn,
+                .outsideScreenVal = shelfOut,
+                .crateOrder = shelfOrder,
+                .names = {std::begin(shelfNames), std::end(shelfNames)},
+                .spots = [](std::size_t count) -> const std::vector<Vec2>& {
+                    return count > 4 ? fiveSpots : fourSpots;
+                },
+                .shelfOf = shelfOf,
+                .addItem = [](Object& shelf, int id, Vec2 at) { addChoice(shelf, id, at); }});
 }
 
 Handle<FrozenDish> addDish(Object& scene) {
     auto& dish = scene.child("dish").at(dishAt).grouped().ordered(dishOrder);
     dish.child("saucer").sprite("parlour/saucer", 0);
-    std::vector<Handle<CookedFrozenItem>> layers;
+    std::vector<Handle<ShopLayer>> layers;
     for (int id = 0; id < static_cast<int>(choices.size()); ++id) {
         const auto& choice = choices[static_cast<std::size_t>(id)];
         const auto group = static_cast<std::size_t>(choice.group);
@@ -151,7 +139,7 @@ Handle<FrozenDish> addDish(Object& scene) {
                                        .inactive());
             }
         }
-        layers.emplace_back(&layer.add<CookedFrozenItem>(
+        layers.emplace_back(&layer.add<ShopLayer>(
             CookedItem::Setup{.itemId = id, .hideOnAwake = true, .innerSlices = inner},
             choice.group));
     }
@@ -170,80 +158,14 @@ Handle<FrozenIceCreamMaker> addMaker(Object& scene) {
     return &maker.add<FrozenIceCreamMaker>({.longerArmMaker = longer, .normalArm = arm});
 }
 
-Handle<OrderBubble> addBubble(Object& scene, FrozenYogurtLevelController::Setup& level) {
-    auto& bubble =
-        scene.child("bubble").at(bubbleAt).scaled(0).sprite("parlour/bubble", bubbleOrder);
-    bubble.add<Collider>({.size = {1.5f, 1.3f}});
-    std::vector<Handle<Object>> clouds;
-    const Vec2 cloudSpots[] = {{-3.9f, 1.75f}, {-4.35f, 1.4f}, {-4.7f, 1.12f}, {-4.95f, 0.9f}};
-    for (int cloud = 0; cloud < 4; ++cloud) {
-        clouds.emplace_back(scene.child(fmt::format("cloud-{}", cloud))
-                                .at(cloudSpots[cloud])
-                                .scaled(0)
-                                .sprite("parlour/cloud", bubbleOrder));
-    }
-    auto& shadow =
-        scene.child("order-card").at(bubbleAt).scaled(1.25f).sprite("parlour/card", bubbleOrder);
-    shadow.opacity = 0;
-    auto& holder = scene.child("order").at(bubbleAt).scaled(0).ordered(orderOrder);
-    std::vector<Handle<Object>> pictures, finals;
-    for (int layer = 0; layer < FrozenShelf::count; ++layer) {
-        pictures.emplace_back(holder.child(fmt::format("wish-{}", layer))
-                                  .at(0.3f * static_cast<float>(layer) - 0.45f, 0)
-                                  .scaled(orderPictureScale)
-                                  .sprite(Picture(), orderOrder + layer));
-        finals.emplace_back(
-            scene.child(fmt::format("wish-spot-{}", layer))
-                .at(orderSpacing * (static_cast<float>(layer) - 1.5f), openOrderAt.y));
-    }
-    auto& side = scene.child("order-side").at(bubbleAt).scaled(1.1f);
-    auto& fader = scene.child("fader")
-                      .sized(40, 24)
-                      .fill(Color::rgb(0x321B41))
-                      .ordered(faderOrder)
-                      .inactive();
-    level.fader = fader;
-    auto& bubbleHand = addHand(scene, "bubble-hand").inactive();
-    level.handTutBubble = bubbleHand;
-    return &bubble.add<OrderBubble>(OrderBubble::Setup{.innerItems = pictures,
-                                                       .innerHolder = holder,
-                                                       .innerBubbles = clouds,
-                                                       .cloudScales = {1.26f, 0.8f, 0.8f, 0.8f},
-                                                       .itemFinalPosition = finals,
-                                                       .finalHolderPos = openOrderAt,
-                                                       .finalHolderScale = Vec2(openOrderScale),
-                                                       .secondPlacementPoint = side,
-                                                       .sideTapArea = {3.2f, 0.8f},
-                                                       .sideTapOffset = {},
-                                                       .bubbleShadow = shadow,
-                                                       .fader = fader,
-                                                       .handTutBubble = bubbleHand,
-                                                       .clickSfx = "fx/click",
-                                                       .moveSfx = "fx/whoosh",
-                                                       .bounceSfx = "fx/boing"});
-}
-
-Object& addButton(Object& ui, const std::string& name, Vec2 at, const char* icon) {
-    auto& button =
-        ui.child(name).anchored(Anchor::right).at(at).sized(150, 150).image("ui/button-pink");
-    button.child("icon").sized(90, 90).image(icon);
-    return button;
-}
-
 }  // namespace
 
 void buildFrozenYogurtSellingScene(Object& scene) {
     scene.child("parlour").sprite("parlour/parlour", backdropOrder);
     scene.child("counter").sprite("parlour/counter", counterOrder);
 
-    auto& music = scene.child("music").add<AudioSource>(
-        {.clip = "parlour/music", .loop = true, .playOnEnable = true});
-    scene.child("sounds").add<MuteController>(music);
-    auto& uiSounds = scene.child("ui-sounds");
-    uiSounds.add<AudioSource>();
-    uiSounds.add<UIController>();
+    const auto clickables = addShopSounds(scene, "parlour/music");
     addTracker<FrozenAnalyticsController>(scene.child("analytics"));
-    auto& clickables = scene.child("clickables").add<AudioSource>();
     auto& narration =
         scene.child("narration")
             .add<FrozenNarrationController>(std::vector<GenderedClip>{
@@ -252,38 +174,37 @@ void buildFrozenYogurtSellingScene(Object& scene) {
                 GenderedClip(), GenderedClip(), "parlour/wrong"});
 
     FrozenYogurtLevelController::Setup level;
-    auto& customer = scene.child("customer").at(customerOut).scaled(customerScale);
-    addAvatar(customer).object().ordered(customerOrder);
-    customer.add<Collider>({.size = {4.2f, 4.6f}, .offset = {0, 5}, .isTrigger = true});
-    customer.add<AudioSource>();
-    const Handle<ShopCustomer> shopper(&customer.add<ShopCustomer>(
+    const auto shopper = addShopCustomer(
+        scene,
         {.insideScreenVal = customerIn,
          .outsideScreenVal = customerOut,
          .swipeSfx = "fx/swipe",
-         .onArrived = [narration = Handle<FrozenNarrationController>(&narration)] {
-             narration->PlayAudio(FrozenLine::greeting);
-         }}));
+         .onArrived = [narration = Handle<FrozenNarrationController>(
+                           &narration)] { narration->PlayAudio(FrozenLine::greeting); }},
+        customerScale, customerOrder);
 
     level.sliderGroup = addShelves(scene);
     // The maker sets its arm before the controller may lengthen it.
     level.frozenIcecreamMaker = addMaker(scene);
     level.frozenDish = addDish(scene);
-    level.bubbleController = addBubble(scene, level);
+    const auto order = addShopBubble(
+        scene, {.sheet = "parlour",
+                .at = bubbleAt,
+                .clouds = {{-3.9f, 1.75f}, {-4.35f, 1.4f}, {-4.7f, 1.12f}, {-4.95f, 0.9f}},
+                .cloudScales = {1.26f, 0.8f, 0.8f, 0.8f},
+                .pictures = FrozenShelf::count,
+                .firstPicture = {-0.45f, 0},
+                .pictureStep = {0.3f, 0},
+                .cardScale = 1.25f,
+                .sideTapArea = {3.2f, 0.8f},
+                .order = bubbleOrder});
+    level.bubbleController = order.bubble;
+    level.fader = order.fader;
+    level.handTutBubble = order.hand;
 
-    auto& ui = scene.canvas("ui");
-    auto& next = addButton(ui, "btnNextShelf", {-95, -70}, "ui/arrow-right");
-    auto& prev = addButton(ui, "btnPrevShelf", {-95, 120}, "ui/arrow-left");
-    auto& arrow = ui.child("next-arrow")
-                      .anchored(Anchor::right)
-                      .at(-215, -70)
-                      .sized(90, 90)
-                      .image("parlour/pointer")
-                      .inactive();
-    {
-        Clip bounce;
-        bounce.track(arrow, Clip::x, {{0, -215}, {0.35f, -190}, {0.7f, -215}}).looping();
-        arrow.add<Animator>(bounce);
-    }
+    const auto arrows = addShelfArrows(scene.canvas("ui"), "ui/button-pink", "parlour/pointer");
+    auto& next = *arrows.next;
+    auto& prev = *arrows.prev;
     auto& hand = addHand(scene).inactive();
 
     auto& controllerObject = scene.child("level");
@@ -293,9 +214,9 @@ void buildFrozenYogurtSellingScene(Object& scene) {
     level.orderResult = {"fx/right", "parlour/oops"};
     level.sliderOut = "fx/swipe";
     level.sliderIn = "parlour/slide-in";
-    level.NextStageArrow = arrow;
+    level.NextStageArrow = arrows.pointer;
     level.nextButton = next;
-    level.clickablesAudioSource = &clickables;
+    level.clickablesAudioSource = clickables;
     level.dragStartSfx = "fx/pick-up";
     level.dragStopSfx = "fx/drop";
     level.handTut = hand;
@@ -316,18 +237,9 @@ void buildFrozenYogurtSellingScene(Object& scene) {
     prev.button(prev, [self] { self->ShowPrevShelf(); });
     if (auto button = next.get<Button>()) button->setInteractable(false);
 
-    auto& bubble = *controller.setup.bubbleController;
-    bubble.setup.draw = [self](bool tutorial) { return self->drawOrder(tutorial); };
-    bubble.setup.clickables = &clickables;
-    bubble.setup.onTapped = [] {
+    wireOrderBubble(*controller.setup.bubbleController, self, clickables, [] {
         if (auto frozen = FrozenAnalyticsController::Instance()) frozen->isStarted = 1;
-    };
-    bubble.setup.onShown = [self] { self->sayTheOrder(); };
-    bubble.setup.teaching = [self] { return self->tutorialRuns() && !self->canPlayItemTutorial; };
-    bubble.setup.onFirstClose = [self] {
-        self->canPlayItemTutorial = true;
-        self->startRoutine(self->PlayTutorial(1.5f));
-    };
+    });
 }
 
 }  // namespace Nimbrook
