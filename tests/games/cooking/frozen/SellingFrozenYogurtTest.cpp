@@ -101,7 +101,14 @@ TEST(SellingFrozenYogurt, ThreeCustomersAreServedAndTwoRightOrdersWin) {
     // Going back while the hand teaches would leave only a hidden cup: it does nothing.
     visit.tap("btnPrevShelf");
     goOn(visit, 2.7f);
-    add(visit, 4);
+    const float machineUp = visit["maker"].localPosition.y;
+    ASSERT_TRUE(visit.canTouch("strawberry-yogurt"));
+    visit.tap("strawberry-yogurt");
+    visit.wait(0.5f);
+    EXPECT_LT(visit["maker"].localPosition.y, machineUp - 3) << "down over the dish to pour";
+    visit.wait(1.7f);
+    EXPECT_FLOAT_EQ(visit["maker"].localPosition.y, machineUp);
+    EXPECT_TRUE(visit.sees("layer-strawberry-yogurt"));
     visit.snap("flavour");
     goOn(visit, 2.7f);
     add(visit, 9);
@@ -118,6 +125,9 @@ TEST(SellingFrozenYogurt, ThreeCustomersAreServedAndTwoRightOrdersWin) {
     const int otherCup = (wish[0] + 1) % 4, otherFlavour = 4 + (wish[1] - 4 + 1) % 5;
     add(visit, otherCup);
     goOn(visit, 1.8f);
+    // A new shelf holds the arrow until something of it is on the dish.
+    goOn(visit, 1.8f);
+    EXPECT_TRUE(visit.canTouch(names[static_cast<std::size_t>(otherFlavour)]));
     add(visit, otherFlavour);
     goOn(visit, 1.8f);
     // Back from the fruits before adding any: the flavours must still answer, or the arrow
