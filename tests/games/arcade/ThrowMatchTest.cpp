@@ -196,5 +196,84 @@ TEST(ThrowMatch, TheParkAgainstTheComputerIsQueuedOfflineAndShowsItsHandOnlyOnce
                               {"UserPlaysAgainstComputer", 0}});
 }
 
+// Opens the match, chooses two children and waits for the first turn.
+ThrownObject& firstTurn(Visit& visit, const std::string& scene, const std::string& thrown) {
+    visit.open(scene);
+    EXPECT_TRUE(visit.canTouch("btnTwoPlayers", 6));
+    visit.tap("btnTwoPlayers");
+    EXPECT_TRUE(visit.waitUntil([&] { return matchOf(visit).canThrow(); }, 8));
+    return *visit[thrown].get<ThrownObject>();
+}
+
+TEST(ThrowMatch, ASwipeThrowsOnlyUpwardsAndHoldsItsForceWithinThePlacesBounds) {
+    struct Case {
+        Vec2 direction;
+        float seconds;
+        // The ball's velocity just after, which is the impulse over its mass; none if it stays.
+        std::optional<Vec2> impulse;
+    };
+    // From the swipe's start to its end is minus the direction.
+    const std::vector<std::tuple<std::string, std::string, float, std::vector<Case>>> places = {
+        {Scenes::BASKETBALL,
+         "basketball",
+         1,
+         {{{0, -1.5f}, 0.1f, {}},
+          {{3, -0.2f}, 0.1f, {}},
+          {{0, 3}, 0.1f, {}},
+          {{0, -3}, 0, {}},
+          {{0, -2}, 0.1f, Vec2(0, 15)},
+          {{0, -5}, 0.1f, Vec2(0, 25)},
+          {{0, -9}, 0.1f, Vec2(0, 60)},
+          {{-3, -4}, 0.1f, Vec2(15, 20)}}},
+        {Scenes::GARBAGE_THROW_GAME,
+         "TrashObject",
+         1.44f,
+         {{{0, -1.5f}, 0.1f, {}},
+          {{0, -2}, 0.1f, Vec2(0, 25)},
+          {{0, -9}, 0.1f, Vec2(0, 60)},
+          {{-4, -4}, 0.1f, Vec2(0.6f * 32, 32)},
+          {{2, -6}, 0.1f, Vec2(-80 / std::sqrt(40.f), 40)}}},
+    };
+    for (const auto& [scene, thrown, mass, cases] : places) {
+        Visit visit;
+        ThrownObject& ball = firstTurn(visit, scene, thrown);
+        const Body& body = *visit[thrown].get<Body>();
+        for (const Case& each : cases) {
+            const bool threw = ball.swipe(each.direction, each.seconds);
+            EXPECT_EQ(threw, each.impulse.has_value()) << scene << " " << each.direction.y;
+            if (threw && each.impulse) {
+                EXPECT_NEAR(body.velocity.x * mass, each.impulse->x, 1e-3f) << scene;
+                EXPECT_NEAR(body.velocity.y * mass, each.impulse->y, 1e-3f) << scene;
+            }
+            ball.putBack();
+        }
+    }
+}
+
+TEST(ThrowMatch, TheComputerThrowsItsFixedShotAboutHalfTheTime) {
+    const std::tuple<std::string, std::string, float, Vec2> places[] = {
+        {Scenes::BASKETBALL, "basketball", 1, {0, 24}},
+        {Scenes::GARBAGE_THROW_GAME, "TrashObject", 1.44f, {0, 8 / 0.15f * 0.65f}}};
+    for (const auto& [scene, thrown, mass, fixed] : places) {
+        Visit visit;
+        ThrownObject& ball = firstTurn(visit, scene, thrown);
+        const Body& body = *visit[thrown].get<Body>();
+        int fixedOnes = 0;
+        for (int shot = 0; shot < 60; ++shot) {
+            ball.throwForComputer();
+            const Vec2 impulse = body.velocity * mass;
+            if (glm::distance(impulse, fixed) < 1e-3f) {
+                ++fixedOnes;
+            } else {
+                EXPECT_GT(impulse.y, fixed.y * 11.25f / 24 - 1e-3f) << scene;
+                EXPECT_LT(std::abs(impulse.x), fixed.y * 6.75f / 24 + 1e-3f) << scene;
+            }
+            ball.putBack();
+        }
+        EXPECT_GT(fixedOnes, 15) << scene;
+        EXPECT_LT(fixedOnes, 45) << scene;
+    }
+}
+
 }  // namespace
 }  // namespace Nimbrook
