@@ -275,5 +275,16 @@ TEST(ThrowMatch, TheComputerThrowsItsFixedShotAboutHalfTheTime) {
     }
 }
 
+TEST(ThrowMatch, AHitAndAMissFoundInOneFrameCountAsAHit) {
+    Visit visit;
+    ThrownObject& ball = firstTurn(visit, Scenes::BASKETBALL, "basketball");
+    ASSERT_TRUE(ball.swipe({0, -2}, 0.1f));
+    matchOf(visit).submit(false);
+    matchOf(visit).submit(true);
+    visit.frame();
+    EXPECT_EQ(slotPicture(visit, 1, 0), "versus/slot-in");
+    EXPECT_EQ(matchOf(visit).points(1), 1);
+}
+
 }  // namespace
 }  // namespace Nimbrook
