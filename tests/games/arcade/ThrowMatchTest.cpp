@@ -60,8 +60,12 @@ TEST(ThrowMatch, TwoChildrenPlayTheCourtTurnAboutToTheEndScreen) {
     const Vec2 home = visit["basketball"].position();
     visit.snap("start");
 
-    // A sideways swipe throws nothing, and the turn stays open.
+    // A sideways swipe throws nothing, nor does a tap on the header, and the turn stays open.
     swipe(visit, "basketball", Swipe::sideways);
+    visit.wait(1);
+    visit.tap("btnSettings");
+    visit.wait(0.5f);
+    visit.tap("btnCloseSettings");
     visit.wait(1);
     EXPECT_EQ(visit["basketball"].position(), home);
     EXPECT_TRUE(matchOf(visit).canThrow());

@@ -41,12 +41,13 @@ void ThrownObject::OnUpdate() {
     if (!match.canThrow()) return;
     const auto& finger = worldPointer();
     const Vec2 world = camera().screenToWorld(finger.position);
+    // A press made before the turn opened leaves the start of the last swipe in place; one that
+    // the header or a popup took throws nothing.
     if (finger.pressed) {
         swipeStart_ = world;
         swipeStartTime_ = static_cast<float>(Time::now());
-        swiping_ = true;
     }
-    if (finger.released && swiping_) {
+    if (finger.released && !pointer().isOnInterface()) {
         swipe(swipeStart_ - world, static_cast<float>(Time::now()) - swipeStartTime_);
     }
 }
@@ -90,7 +91,6 @@ void ThrownObject::launch(Vec2 impulse) {
     if (const auto source = object().get<AudioSource>())
         playEffect(*source, setup_.match->variant().throwSound);
     thrown_ = true;
-    swiping_ = false;
     thrownAt_ = static_cast<float>(Time::now());
     setup_.match->thrown();
 }

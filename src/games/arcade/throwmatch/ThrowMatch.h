@@ -112,7 +112,6 @@ private:
     Vec2 homeScale_;
     Vec2 swipeStart_;
     float swipeStartTime_ = 0;
-    bool swiping_ = false;
     bool thrown_ = false;
     float thrownAt_ = 0;
     float lastBounce_ = -10, lastNet_ = -10, lastBoard_ = -10, lastBin_ = -10, lastShake_ = -10;
