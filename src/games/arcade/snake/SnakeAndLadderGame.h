@@ -7,8 +7,13 @@
 
 namespace Nimbrook {
 
+class Object;
+
+void buildSnakeAndLadderScene(Object& scene);
+
 inline Game snakeAndLadderGame() {
     return {.scene = Scenes::SNAKE_AND_LADDER_GAME,
+            .build = buildSnakeAndLadderScene,
             .button = "btnGameSnakeAndLadder",
             .onWheel = true,
             .card = "snakes-ladders",
