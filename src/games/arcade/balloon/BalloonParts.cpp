@@ -2,8 +2,8 @@
 
 #include "avatar/AvatarHeadController.h"
 #include "core/AppManager.h"
-#include "platform/device/Device.h"
 #include "platform/Runtime.h"
+#include "platform/device/Device.h"
 
 namespace Nimbrook {
 
