@@ -3,6 +3,7 @@
 #include "app/SceneTable.h"
 #include "core/Scenes.h"
 #include "games/arcade/snake/SnakeAndLadderAnalyticsTracker.h"
+#include "games/arcade/snake/SnakeAndLadderGame.h"
 #include "games/arcade/snake/SnakeBoard.h"
 #include "games/arcade/snake/SnakeDice.h"
 #include "games/arcade/snake/SnakeFlow.h"
@@ -132,6 +133,57 @@ TEST(SnakeAndLadderGame, AChildRacesTheComputerToCellFortyWithTheRollingDie) {
                                {"isStarted", 1},
                                {"userPlaysAgainstComputer", 1},
                                {"isReplayed", 1}});
+}
+
+// Six ladders from the first cells to the last: the first roll ends on one of them.
+void buildShortcutBoard(Object& scene) {
+    std::vector<BoardObstacle> shortcuts;
+    for (int foot = 1; foot <= 6; ++foot) shortcuts.push_back({foot, 40, "snake/ladder"});
+    buildSnakeAndLadderScene(scene, shortcuts);
+}
+
+TEST(SnakeAndLadderGame, ALadderUpToTheLastCellWinsTheGame) {
+    Visit visit(
+        {.child = Child::boy, .scenes = {{Scenes::SNAKE_AND_LADDER_GAME, buildShortcutBoard}}});
+    visit.open(Scenes::SNAKE_AND_LADDER_GAME);
+    visit.wait(1.5f);
+    visit.tap("btnTwoPlayers");
+    ASSERT_TRUE(visit.canTouch("btnDice", 3));
+    visit.wait(1);
+    visit.tap("btnDice");
+    ASSERT_TRUE(visit.waitUntil([&] { return game().canUserClickCell(); }, 20));
+    const int rolled = game().diceValue();
+    visit.forgetSounds();
+    visit.tap(fmt::format("cell-{}", rolled));
+    const auto ladder = findActive(fmt::format("obstacle-{}", rolled));
+    ASSERT_TRUE(visit.waitUntil([&] { return ladder->find("outline")->opacity > 0.5f; }, 5))
+        << "the ladder blinks";
+    EXPECT_TRUE(visit.hears("snake/ladder-boy", 2));
+    ASSERT_TRUE(visit.waitUntil([&] { return game().pawn(1)->_cellIndex == 40; }, 8));
+    EXPECT_FALSE(game().canRollDice()) << "the game is over";
+    EXPECT_TRUE(visit.reachesEndScreen(10));
+    EXPECT_TRUE(visit.hears("app/you-win-boy", 3));
+    EXPECT_EQ(trackerOf<SnakeAndLadderAnalyticsTracker>()->isWin, 1);
+}
+
+TEST(SnakeAndLadderGame, TheCellsAndTheDieAreInReachOnNarrowAndWideScreens) {
+    for (const Vec2 size : {squareScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::girl});
+        visit.open(Scenes::SNAKE_AND_LADDER_GAME);
+        visit.wait(1.5f);
+        EXPECT_TRUE(withinReach(visit, "btnOnePlayer", size));
+        visit.tap("btnOnePlayer");
+        visit.wait(2);
+        // The board's stretch on the widest screens leaves the cells a little under a finger
+        // high, and wider than one.
+        for (int cell = 1; cell <= 40; ++cell) {
+            EXPECT_TRUE(
+                withinReach(visit, fmt::format("cell-{}", cell), size, {.fingerSized = false}))
+                << cell;
+        }
+        EXPECT_TRUE(withinReach(visit, "btnDice", size));
+        visit.snap(fmt::format("{}x{}", size.x, size.y));
+    }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr int backdropOrder = -20;
 constexpr int diceOrder = sceneCanvasOrder + 500;
 constexpr int popupOrder = sceneCanvasOrder + 600;
 
-constexpr Vec2 cellSize{172, 120};
+constexpr Vec2 cellSize{172, 128};
 constexpr float cellInset = 8;
 constexpr Vec2 boardAt{0, -17};
 constexpr Vec2 pawnSize{88, 163};
@@ -35,12 +35,8 @@ const std::vector<Color> palette = {
     Color::rgb(0xE2D3F6), Color::rgb(0xFFD3B0), Color::rgb(0xB8E8E3), Color::rgb(0xFFF1C6),
 };
 
-struct Obstacle {
-    int start, end;
-    const char* picture;
-};
 // Ladders climb from their foot; snakes slide from their head. None touches the last cell.
-const std::vector<Obstacle> obstacles = {
+const std::vector<BoardObstacle> standardBoard = {
     {3, 19, "snake/ladder"},        {8, 24, "snake/ladder"},       {15, 29, "snake/ladder"},
     {22, 36, "snake/ladder"},       {17, 4, "snake/snake-green"},  {27, 10, "snake/snake-orange"},
     {34, 18, "snake/snake-purple"}, {39, 25, "snake/snake-green"},
@@ -62,7 +58,7 @@ void describeCell(Object& cell) {
         SquareController::Setup{.bg = ground, .border = frame, .txtNumber = number.get<Text>()});
 }
 
-Template describeObstacle(const Obstacle& obstacle) {
+Template describeObstacle(const BoardObstacle& obstacle) {
     return [obstacle](Object& holder) {
         holder.size = {ladderWidth, 0};
         auto& outline =
@@ -104,6 +100,10 @@ void addModePopup(Object& ui, Handle<GameController> game, Handle<Object> grid) 
 }  // namespace
 
 void buildSnakeAndLadderScene(Object& scene) {
+    buildSnakeAndLadderScene(scene, standardBoard);
+}
+
+void buildSnakeAndLadderScene(Object& scene, const std::vector<BoardObstacle>& obstacles) {
     scene.child("garden").ordered(backdropOrder).add<Backdrop>("snake/garden");
     scene.child("music").add<SceneMusic>(SceneMusic::Setup{.clip = "snake/music"});
     addTracker<SnakeAndLadderAnalyticsTracker>(scene.child("analytics"));
@@ -143,12 +143,12 @@ void buildSnakeAndLadderScene(Object& scene) {
         board.child("frame").sized(cellSize.x * 8 + 44, cellSize.y * 5 + 44).image("snake/board");
     auto& button = ui.child("btnDice")
                        .anchored(Anchor::bottom)
-                       .at(0, 88)
-                       .sized(150, 150)
+                       .at(0, 76)
+                       .sized(140, 140)
                        .image("ui/button-yellow");
     // The die stays on the button, pale, while it cannot be thrown.
-    button.child("resting").sized(104, 104).image("snake/die-prompt").faded(0.35f);
-    auto& prompt = button.child("prompt").sized(104, 104).image("snake/die-prompt");
+    button.child("resting").sized(100, 100).image("snake/die-prompt").faded(0.35f);
+    auto& prompt = button.child("prompt").sized(100, 100).image("snake/die-prompt");
 
     std::vector<Template> ladders;
     for (const auto& obstacle : obstacles) ladders.push_back(describeObstacle(obstacle));
