@@ -164,6 +164,20 @@ TEST(SnakeAndLadderGame, ALadderUpToTheLastCellWinsTheGame) {
     EXPECT_TRUE(visit.reachesEndScreen(10));
     EXPECT_TRUE(visit.hears("app/you-win-boy", 3));
     EXPECT_EQ(trackerOf<SnakeAndLadderAnalyticsTracker>()->isWin, 1);
+
+    // Quitting now keeps the session in the queue, member by member.
+    visit.quit();
+    const auto records = queuedRecords("Snake_Ladder", visit.data().path());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].keys(),
+              "timestamp sessionLength offlineSession userId deviceId category homeButton "
+              "exitApplication isReplayed isDemoCompleted isCompleted avatarGender isStarted isWin "
+              "userPlaysAgainstComputer numberDiceRolls");
+    expectIntegers(records[0], {{"exitApplication", 1},
+                                {"isWin", 1},
+                                {"isCompleted", 1},
+                                {"userPlaysAgainstComputer", 0},
+                                {"numberDiceRolls", 1}});
 }
 
 TEST(SnakeAndLadderGame, TheCellsAndTheDieAreInReachOnNarrowAndWideScreens) {
