@@ -2,15 +2,14 @@
 // child played against the computer and won, and whether the game reached its end.
 #pragma once
 
-#include "analytics/Tracker.h"
+#include "analytics/TableTracker.h"
 
 namespace Nimbrook {
 
-class SnakeAndLadderAnalyticsTracker : public RestartableTracker {
+class SnakeAndLadderAnalyticsTracker
+    : public RestartableTableTracker<SnakeAndLadderAnalyticsTracker> {
 public:
-    static Handle<SnakeAndLadderAnalyticsTracker> Instance() {
-        return trackerOf<SnakeAndLadderAnalyticsTracker>();
-    }
+    SnakeAndLadderAnalyticsTracker() : RestartableTableTracker(table) {}
 
     void setNumberDiceRolls() { ++numberDiceRolls; }
     void setIsCompleted(int completed) {
@@ -20,15 +19,14 @@ public:
     // Its name is always the same.
     void setScreenName(const std::string&) {}
 
+    // Set with the completion, and kept from one session to the next.
     int isStarted = 0;
-    int isCompleted = 0;
     int isWin = 0;
     int userPlaysAgainstComputer = 0;
     int numberDiceRolls = 0;
-    int isDemoCompleted = 0;
 
 private:
-    void reset() override;
+    static const Table table;
     Report report() override;
 };
 
