@@ -22,8 +22,6 @@ constexpr float shakerTilt = 120;
 constexpr float tiltSeconds = 0.2f;
 constexpr float strokeSeconds = 0.1f;
 constexpr float slideSeconds = 1;
-// A spice shaken in this often is too much of it.
-constexpr int tooMuchSpice = 10;
 
 Handle<TagineLevelController> level() {
     return TagineLevelController::Instance();
@@ -219,6 +217,7 @@ void TagineOilJug::OnAreaEntered(Collider& other) {
     const auto pot = other.object().get<Tagine>();
     if (!pot || !isEnabled()) return;
     setPouring(true);
+    if (auto source = object().get<AudioSource>()) replaceEffect(*source, source->clip);
     startRoutine(pot->ShowMainLiquidSlowly(Tagine::LiquidType::Oil));
 }
 
@@ -257,6 +256,9 @@ void WaterJug::PlayAnim() {
     rotated = !rotated;
     Log::info("Water jug pours: {}", rotated);
     spill(rotated);
+    if (auto source = object().get<AudioSource>(); source && rotated) {
+        replaceEffect(*source, source->clip);
+    }
     if (!rotated) startRoutine(HideJug());
 }
 
@@ -372,17 +374,21 @@ Routine TagineSpoon::StartFoodEatingAnim() {
     auto& pot = *controller->setup.tagine;
     character.PlayEatingSfx();
     object().moveLocalTo(originalPos, 1);
-    const int most = *std::max_element(pot.flavours.begin(), pot.flavours.end());
     AudioClip after;
     auto& avatar = character.avatar();
-    if (pot.PepperAdded) {
-        avatar.playEatingHotAnimation(true);
-        if (!character.setup.postEatingSfx.empty()) after = character.setup.postEatingSfx[0];
-    } else if (most >= tooMuchSpice) {
-        avatar.playEatingYukkyAnimation(true);
-        if (character.setup.postEatingSfx.size() > 1) after = character.setup.postEatingSfx[1];
-    } else {
-        avatar.playEatingNormalAnimation(true);
+    const auto& sounds = character.setup.postEatingSfx;
+    switch (pot.taste()) {
+        case Tagine::Taste::hot:
+            avatar.playEatingHotAnimation(true);
+            if (!sounds.empty()) after = sounds[0];
+            break;
+        case Tagine::Taste::yucky:
+            avatar.playEatingYukkyAnimation(true);
+            if (sounds.size() > 1) after = sounds[1];
+            break;
+        case Tagine::Taste::normal:
+            avatar.playEatingNormalAnimation(true);
+            break;
     }
     co_await seconds(character.soundLength());
     if (after) character.PlayPostEatingSfx(after);

@@ -130,6 +130,15 @@ void Tagine::addMeat(MeatItem& meat) {
 Routine Tagine::addSpice(Handle<FlavourItem> spice) {
     const int id = spice->itemId;
     TrackMamlahaEntered(*spice);
+    // A pinch pleases the cook; shaken in too often, one spice makes a face.
+    auto& cook = *level()->setup.tagineCharacter;
+    const bool tooMuch =
+        id >= 0 && id < spiceColours && flavours[static_cast<std::size_t>(id)] >= tooMuchSpice;
+    if (tooMuch) {
+        cook.wince();
+    } else {
+        cook.cheer();
+    }
     if (id >= 0 && id < spiceColours) {
         lastAddedFlavourId = id + firstSpiceColour;
         co_await seconds(1);
@@ -142,6 +151,12 @@ Routine Tagine::addSpice(Handle<FlavourItem> spice) {
 void Tagine::TrackMamlahaEntered(const FlavourItem& flavourItem) {
     const int id = flavourItem.itemId;
     if (id >= 0 && id < spiceColours) ++flavours[static_cast<std::size_t>(id)];
+}
+
+Tagine::Taste Tagine::taste() const {
+    if (PepperAdded) return Taste::hot;
+    const int most = *std::max_element(flavours.begin(), flavours.end());
+    return most >= tooMuchSpice ? Taste::yucky : Taste::normal;
 }
 
 void Tagine::TentContentByFlavourId() {

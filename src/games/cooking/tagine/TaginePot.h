@@ -40,7 +40,14 @@ public:
     bool maframehEntered = false;
     bool PepperAdded = false;
     bool opened = false;
+    // How often each of the four spices was shaken in.
     std::array<int, 4> flavours{};
+    // The most of one spice that still tastes right.
+    static constexpr int tooMuchSpice = 10;
+
+    enum class Taste { normal, hot, yucky };
+    // Pepper makes it hot whatever else went in; too much of one spice makes it yucky.
+    Taste taste() const;
 
     void OnCreated() override;
     void OnAreaEntered(Collider& other) override;

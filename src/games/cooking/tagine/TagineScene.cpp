@@ -55,7 +55,7 @@ constexpr Vec2 stirrerIn{-0.1f, -1.05f}, stirrerOut{-0.1f, 9};
 constexpr float strokeLeft = -1, strokeRight = 0.8f;
 constexpr Vec2 spoonAt{2.6f, -2.5f};
 // Behind the counter: its edge hides the avatar from the waist down.
-constexpr Vec2 avatarIn{-6.9f, -2.1f}, avatarOut{-13, -2.1f}, avatarEating{5, -2.1f};
+constexpr Vec2 avatarIn{-6.9f, -2.1f}, avatarOut{-16, -2.1f}, avatarEating{5, -2.1f};
 constexpr float avatarScale = 0.66f;
 
 constexpr Vec2 moroccoOnTheMap{-22, -96};
@@ -238,9 +238,16 @@ Handle<Tagine> addPot(Object& scene) {
                              .otherIngredientItems = garnishes});
 }
 
-Object& shelfItem(Object& group, const std::string& name, Picture picture, Vec2 at,
-                  float scale = 1) {
-    return group.child(name).at(at).scaled(scale).sprite(std::move(picture), itemOrder).collider();
+// Large enough for a small finger on every screen, unless it lies among many.
+constexpr float fingerSized = 1.6f;
+
+Object& shelfItem(Object& group, const std::string& name, Picture picture, Vec2 at, float scale,
+                  float touch = fingerSized) {
+    return group.child(name)
+        .at(at)
+        .scaled(scale)
+        .sprite(std::move(picture), itemOrder)
+        .collider(Vec2(touch / scale));
 }
 
 Handle<FoodShelf> addShelf(Object& scene, Kitchen& kitchen, Handle<Object> hand) {
@@ -293,7 +300,7 @@ Handle<FoodShelf> addShelf(Object& scene, Kitchen& kitchen, Handle<Object> hand)
     for (int id = 0; id < 6; ++id) {
         const char* picture = id < 3 ? "tagine/parsley" : "tagine/lemon-slice";
         shelfItem(garnish, fmt::format("garnish-{}", id), picture,
-                  {shelfX(static_cast<std::size_t>(id), 6, 0.85f), 0.25f}, 1.4f)
+                  {shelfX(static_cast<std::size_t>(id), 6, 0.85f), 0.25f}, 1.4f, 0.85f)
             .add<OtherIngredients>(ItemViewBase::Setup{.itemId = id});
     }
     auto& dish =
@@ -301,9 +308,9 @@ Handle<FoodShelf> addShelf(Object& scene, Kitchen& kitchen, Handle<Object> hand)
     for (int id = 6; id < 13; ++id) {
         const int slot = id - 6;
         shelfItem(dish, fmt::format("garnish-{}", id), "tagine/olive",
-                  {shelfX(static_cast<std::size_t>(slot), 7, 0.4f),
+                  {shelfX(static_cast<std::size_t>(slot), 7, 0.45f),
                    0.05f + 0.1f * static_cast<float>(slot % 2)},
-                  1.5f)
+                  1.6f, 0.45f)
             .add<OtherIngredients>(ItemViewBase::Setup{.itemId = id});
     }
     return &foodShelf;
@@ -379,8 +386,8 @@ void buildTagineScene(Object& scene) {
     auto& ovenKey = oven.child("ovenKey").at(knobOnOven);
     ovenKey.add<Animator>(pulse(ovenKey, 1, 1.15f, 0.7f)).setEnabled(false);
     auto& knobHand = tapHand(scene, "knob-hand", ovenAt + knobOnOven + Vec2(0.15f, -0.35f));
-    auto& knob = ovenKey.child("knob").sprite("tagine/knob", flameOrder);
-    knob.add<Collider>({.size = {1.3f, 1.3f}});
+    auto& knob = ovenKey.child("knob").scaled(1.15f).sprite("tagine/knob", flameOrder);
+    knob.add<Collider>({.size = Vec2(fingerSized)});
     knob.add<AudioSource>();
     knob.add<OvenKey>({.ovenAnimator = fire, .handTut = knobHand});
 
@@ -412,8 +419,9 @@ void buildTagineScene(Object& scene) {
     kitchen.board->dish = &kitchen.pot->object();
 
     auto& oilHand = dragHand(scene, "oil-hand", jugIn, potAt + Vec2(0.6f, 0.6f));
-    auto& oil = scene.child("oil").at(jugOut).collider({1.4f, 2.4f});
+    auto& oil = scene.child("oil").at(jugOut).collider({fingerSized, 2.4f});
     auto& bottle = oil.child("bottle").sprite("salad/oil-jug", jugOrder);
+    oil.add<AudioSource>({.clip = "salad/pour"});
     oil.add<Animator>()
         .state("rest",
                [&] {

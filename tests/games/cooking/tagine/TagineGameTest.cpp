@@ -227,5 +227,48 @@ TEST(TagineGame, IsCookedByFingerFromTheFlightToTheTastingAndAgainWithoutItsTuto
                                 {"isOnionGarlicAdded", 1}});
 }
 
+TEST(TagineGame, EverythingToTouchIsInReachOnNarrowAndWideScreens) {
+    for (const Vec2 size : {squareScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::boy});
+        visit.open(Scenes::COOKING_GAME_TAJEEN);
+        ASSERT_TRUE(visit.canTouch("knob", 25));
+        EXPECT_TRUE(visit.hears("tagine/light-boy"));
+        for (const auto* name : {"knob", "cover", "character"}) {
+            EXPECT_TRUE(withinReach(visit, name, size)) << name << " at " << size.x;
+        }
+        visit.snap(fmt::format("{}x{}-start", size.x, size.y));
+        visit.tap("knob");
+        liftCover(visit);
+        visit.wait(1);
+        EXPECT_TRUE(withinReach(visit, "oil", size)) << size.x;
+        hold(visit, "oil", "tagine", 4);
+        visit.wait(1.5f);
+        for (const auto* name : {"onion", "garlic", "board", "cover"}) {
+            EXPECT_TRUE(withinReach(visit, name, size)) << name << " at " << size.x;
+        }
+        visit.snap(fmt::format("{}x{}-shelf", size.x, size.y));
+    }
+}
+
+TEST(TagineGame, PepperMakesItHotWhateverElseAndTenShakesOfOneSpiceMakeItYucky) {
+    using Taste = Tagine::Taste;
+    struct Case {
+        bool pepper;
+        std::array<int, 4> flavours;
+        Taste taste;
+    };
+    const Case cases[] = {
+        {false, {0, 0, 0, 0}, Taste::normal}, {false, {9, 9, 9, 0}, Taste::normal},
+        {false, {0, 10, 0, 0}, Taste::yucky}, {false, {3, 0, 0, 12}, Taste::yucky},
+        {true, {15, 0, 0, 0}, Taste::hot},    {true, {0, 0, 0, 0}, Taste::hot},
+    };
+    for (const auto& test : cases) {
+        Tagine tagine({});
+        tagine.PepperAdded = test.pepper;
+        tagine.flavours = test.flavours;
+        EXPECT_EQ(tagine.taste(), test.taste) << test.pepper << " " << test.flavours[0];
+    }
+}
+
 }  // namespace
 }  // namespace Nimbrook
