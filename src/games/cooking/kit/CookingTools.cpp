@@ -15,6 +15,9 @@ constexpr float intoDishDelay = 0.5f;
 constexpr float intoDishSeconds = 1;
 constexpr float overDishWait = 1.4f;
 constexpr float buttonActsAfter = 1;
+constexpr float overDishTilt = 30;
+constexpr float overDishTiltSeconds = 0.5f;
+constexpr Vec2 tapHandOffset{0.6f, -0.3f};
 constexpr Shake mixingShake{.seconds = 0.5f, .strength = 0.5f, .vibrato = 5, .randomness = 60};
 
 void setAnimatorEnabled(Object& object, bool enabled) {
@@ -93,6 +96,17 @@ Routine Maframeh::PlayMaframahIntoDishAnimation() {
     }
     co_await seconds(overDishWait);
     setColliderEnabled(true);
+}
+
+void Maframeh::tiltOverDish() {
+    if (handTut) {
+        handTut->killTweens();
+        handTut->setActive(true);
+        handTut->setPosition(object().position() + tapHandOffset);
+    }
+    freeze = keepOnTopAfterRelease = true;
+    followMouse = false;
+    object().turnTo(overDishTilt, overDishTiltSeconds);
 }
 
 OilJug::OilJug(Setup setup)

@@ -53,6 +53,8 @@ public:
     virtual void SlideOut();
     // Over the dish with the pieces; the dish takes over when the board's collider comes on.
     virtual Routine PlayMaframahIntoDishAnimation();
+    // Held tilted over the dish, its hand beside it, until the child taps it.
+    void tiltOverDish();
     // Whether it has slid in far enough to take an ingredient.
     bool isIn() const { return object().localPosition.x <= insideScreenVal.x; }
     void ResetLayerOrder() { restoreSortingOrders(); }

@@ -338,14 +338,7 @@ void SaladDish::countDressing(bool always) {
 
 Routine SaladDish::OnMaframehTriggerEnter(Handle<SaladMaframeh> board) {
     maframeh_ = board;
-    if (board->handTut) {
-        board->handTut->killTweens();
-        board->handTut->setActive(true);
-        board->handTut->setPosition(board->object().position() + Vec2(0.6f, -0.3f));
-    }
-    board->freeze = board->keepOnTopAfterRelease = true;
-    board->followMouse = false;
-    board->object().turnTo(tiltDegrees, 0.5f);
+    board->tiltOverDish();
     maframehEntered = true;
     co_await seconds(0.5f);
 }

@@ -15,7 +15,6 @@ namespace {
 constexpr float tintSeconds = 3;
 constexpr float riseSeconds = 0.8f;
 constexpr float ovenShift = -1.8f;
-constexpr float boardTilt = 30;
 // Garnish ids: parsley, then lemon slices, then olives.
 constexpr int firstLemonSlice = 3;
 constexpr int firstOlive = 6;
@@ -275,14 +274,7 @@ Routine Tagine::OnMaframehTriggerEnter(Handle<Maframeh> board) {
     } else if (secondStage && std::exchange(maframehSecondTimeEnter_, false)) {
         controller->SetCommand();
     }
-    if (board->handTut) {
-        board->handTut->killTweens();
-        board->handTut->setActive(true);
-        board->handTut->setPosition(board->object().position() + Vec2(0.6f, -0.3f));
-    }
-    board->freeze = board->keepOnTopAfterRelease = true;
-    board->followMouse = false;
-    board->object().turnTo(boardTilt, 0.5f);
+    board->tiltOverDish();
     maframehEntered = true;
     setCollider(false);
     co_await seconds(0.5f);
