@@ -377,7 +377,12 @@ void buildTagineScene(Object& scene) {
 
     // The stove, and the knob on its front.
     auto& oven = scene.child("oven").at(ovenAt).sprite("tagine/oven", ovenOrder);
-    auto& flames = oven.child("flames").at(0, 0.35f).sprite("tagine/flames", flameOrder);
+    // Low flames, licking round the bottom of the pot.
+    auto& flames = oven.child("fire")
+                       .at(0, 0.12f)
+                       .scaled(1.2f, 0.55f)
+                       .child("flames")
+                       .sprite("tagine/flames", potFrontOrder + 1);
     auto& fire = oven.add<Animator>()
                      .state("off", flamesOut(flames))
                      .state("on", flicker(flames))

@@ -129,7 +129,9 @@ TEST(TagineGame, IsCookedByFingerFromTheFlightToTheTastingAndAgainWithoutItsTuto
     EXPECT_TRUE(visit.hears("tagine/cover-girl"));
     EXPECT_FALSE(visit.hears("tagine/spices-girl"));
     closeCover(visit);
-    ASSERT_TRUE(visit.hears("tagine/spices-girl", cookingWait));
+    visit.wait(2.5f);
+    visit.snap("cooking");
+    ASSERT_TRUE(visit.hears("tagine/spices-girl", cookingWait - 2.5f));
     EXPECT_TRUE(visit.hears("cookware/ring"));
     visit.snap("first-wait");
 
