@@ -6,6 +6,7 @@
 #include "core/motion/UIController.h"
 #include "core/sound/MuteController.h"
 #include "core/tutorial/TutorialProps.h"
+#include "games/cooking/kit/CookingStove.h"
 #include "games/cooking/kit/CookingTrackers.h"
 #include "games/cooking/tagine/TagineGame.h"
 #include "games/cooking/tagine/TagineParts.h"
@@ -24,7 +25,6 @@ constexpr int avatarOrder = -10;
 constexpr int counterOrder = -5;
 constexpr int spotOrder = 1;
 constexpr int ovenOrder = 1;
-constexpr int flameOrder = 2;
 constexpr int potBackOrder = 3;
 constexpr int liquidOrder = 4;
 constexpr int contentOrder = 5;
@@ -316,21 +316,6 @@ Handle<FoodShelf> addShelf(Object& scene, Kitchen& kitchen, Handle<Object> hand)
     return &foodShelf;
 }
 
-Clip flicker(Handle<Object> flames) {
-    Clip clip;
-    clip.track(flames, Clip::scaleY,
-               {{0, 0.85f}, {0.25f, 1.1f}, {0.5f, 0.9f}, {0.8f, 1.05f}, {1, 0.85f}})
-        .track(flames, Clip::opacity, {{0, 1}})
-        .looping();
-    return clip;
-}
-
-Clip flamesOut(Handle<Object> flames) {
-    Clip clip;
-    clip.track(flames, Clip::opacity, {{0, 0}}).track(flames, Clip::scaleY, {{0, 0.2f}});
-    return clip;
-}
-
 Clip wobble(Handle<Object> cover, bool on) {
     Clip clip;
     if (on) {
@@ -376,25 +361,17 @@ void buildTagineScene(Object& scene) {
                                                   .postEatingSfx = {"tagine/hot", "tagine/yucky"}});
 
     // The stove, and the knob on its front.
-    auto& oven = scene.child("oven").at(ovenAt).sprite("tagine/oven", ovenOrder);
-    // Low flames, licking round the bottom of the pot.
-    auto& flames = oven.child("fire")
-                       .at(0, 0.12f)
-                       .scaled(1.2f, 0.55f)
-                       .child("flames")
-                       .sprite("tagine/flames", potFrontOrder + 1);
-    auto& fire = oven.add<Animator>()
-                     .state("off", flamesOut(flames))
-                     .state("on", flicker(flames))
-                     .when("FireOven", "on", 1)
-                     .when("FireOven", "off", 0);
-    auto& ovenKey = oven.child("ovenKey").at(knobOnOven);
+    const auto stove = addStove(
+        scene,
+        {.at = ovenAt, .order = ovenOrder, .flamesOrder = potFrontOrder + 1, .knobAt = knobOnOven});
+    auto& oven = stove.oven;
+    auto& ovenKey = stove.knobHolder;
+    auto& knob = stove.knob;
     ovenKey.add<Animator>(pulse(ovenKey, 1, 1.15f, 0.7f)).setEnabled(false);
     auto& knobHand = tapHand(scene, "knob-hand", ovenAt + knobOnOven + Vec2(0.15f, -0.35f));
-    auto& knob = ovenKey.child("knob").scaled(1.15f).sprite("tagine/knob", flameOrder);
     knob.add<Collider>({.size = Vec2(fingerSized)});
     knob.add<AudioSource>();
-    knob.add<OvenKey>({.ovenAnimator = fire, .handTut = knobHand});
+    knob.add<OvenKey>({.ovenAnimator = stove.fire, .handTut = knobHand});
 
     Kitchen kitchen{.game = std::make_shared<Handle<TagineLevelController>>()};
     const Level game = kitchen.game;
