@@ -12,6 +12,8 @@ namespace {
 constexpr float introSeconds = 3;
 constexpr float firstCommandSeconds = 3.6f;
 constexpr float stageDelay = 0.5f;
+constexpr float shelfSlideSeconds = 1;
+constexpr float shelfHintSeconds = 1.2f;
 
 struct CameraFit {
     float aspect;
@@ -51,6 +53,7 @@ void TagineLevelController::AdjustCameraPerAspect() {
 }
 
 void TagineLevelController::doneAdding(int id) {
+    if (setup.foodShelf->handTut) setup.foodShelf->handTut->setActive(false);
     switch (id) {
         case 0:
             SetCommand();
@@ -140,6 +143,26 @@ void TagineLevelController::showGroup(int group) {
     setup.foodShelf->ResetInstances();
     setup.foodShelf->ActivateGroupById(group);
     setup.foodShelf->SlideIn();
+    startRoutine(pointAtShelf(group));
+}
+
+Routine TagineLevelController::pointAtShelf(int group) {
+    auto& shelf = *setup.foodShelf;
+    if (!shelf.handTut) co_return;
+    shelf.handTut->setActive(false);
+    // Once the shelf has come in.
+    co_await seconds(shelfSlideSeconds);
+    const auto& instance = shelf.instances.at(static_cast<std::size_t>(group));
+    const auto items = instance->getAllInChildren<DraggableItem>();
+    if (items.empty() || shelf.activeGroup() != group) co_return;
+    const bool toBoard = group == onionAndGarlic || group == vegetables;
+    const Vec2 to =
+        toBoard ? setup.maframeh->object().position() : setup.tagine->object().position();
+    auto& hand = *shelf.handTut;
+    hand.killTweens();
+    hand.setActive(true);
+    hand.setPosition(items.front()->object().position());
+    hand.moveTo(to, shelfHintSeconds).loops(Tween::forever);
 }
 
 Routine TagineLevelController::AddWater() {

@@ -281,10 +281,24 @@ void WaterJug::SlideOut() {
     object().moveLocalTo(setup.outsideScreenVal, slideSeconds);
 }
 
+// --- The shelf's items
+
+void ShelfItem::OnPressed() {
+    DraggableItem::OnPressed();
+    auto controller = level();
+    if (controller && controller->setup.foodShelf->handTut) {
+        controller->setup.foodShelf->handTut->setActive(false);
+    }
+}
+
 // --- The shakers
 
 void FlavourItem::OnPressed() {
     if (canDrag) followMouse = true;
+    auto controller = level();
+    if (controller && controller->setup.foodShelf->handTut) {
+        controller->setup.foodShelf->handTut->setActive(false);
+    }
     object().turnTo(shakerTilt, tiltSeconds);
 }
 

@@ -77,6 +77,8 @@ public:
     // The next spoken command; past the last one, nothing.
     void SetCommand();
     void StartCookingSequence();
+    // Slides the shelf in with that group alone, and points from its first item to where it goes.
+    void showGroup(int group);
     Routine AddWater();
     Routine AddSpices();
     Routine AddVegetables();
@@ -87,7 +89,7 @@ private:
     Routine HideAudioIndicator(float delay);
     Routine StartCooking();
     Routine nextStage();
-    void showGroup(int group);
+    Routine pointAtShelf(int group);
 };
 
 class TagineCoverSpotPoint : public Component {};
@@ -198,14 +200,21 @@ public:
     void OnAreaEntered(Collider& other) override;
 };
 
-class MeatItem : public DraggableItem {
+// Lifted from the shelf, which then stops pointing.
+class ShelfItem : public DraggableItem {
 public:
     using DraggableItem::DraggableItem;
+    void OnPressed() override;
 };
 
-class OtherIngredients : public DraggableItem {
+class MeatItem : public ShelfItem {
 public:
-    using DraggableItem::DraggableItem;
+    using ShelfItem::ShelfItem;
+};
+
+class OtherIngredients : public ShelfItem {
+public:
+    using ShelfItem::ShelfItem;
 };
 
 // The stirring spoon: strokes from side to side across where the finger went down.

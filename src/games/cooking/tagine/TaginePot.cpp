@@ -238,9 +238,7 @@ Routine Tagine::ShowMainLiquidSlowly(LiquidType liquidType) {
         co_await seconds(1);
         if (setup.liquidParticles) setup.liquidParticles->setActive(true);
         controller->SetCommand();
-        controller->setup.foodShelf->ResetInstances();
-        controller->setup.foodShelf->ActivateGroupById(0);
-        controller->setup.foodShelf->SlideIn();
+        controller->showGroup(0);
         controller->setup.maframeh->SlideIn();
         object().moveLocalXTo(object().localPosition.x + ovenShift, 1);
         auto& oven = *controller->setup.oven;
