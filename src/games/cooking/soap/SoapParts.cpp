@@ -164,7 +164,7 @@ void SoapNablusMakingDish::OnAreaEntered(Collider& other) {
         startRoutine(pour(Handle<SoapNablusIngredientItem>(jug.get()), water));
     } else if (auto oilBottle = item.get<SoapNablusOil>(); oilBottle && !OilPoured) {
         startRoutine(pour(Handle<SoapNablusIngredientItem>(oilBottle.get()), oil));
-    } else if (auto essence = item.get<SoapNablusEssence>()) {
+    } else if (auto essence = item.get<SoapNablusEssence>(); essence && !level()->essencesDone()) {
         startRoutine(AddEssence(essence));
     }
 }

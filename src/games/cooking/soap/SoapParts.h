@@ -366,8 +366,10 @@ public:
     void TurnOnOvenFlames();
     void TurnOffOvenFlames();
     Routine AddEssence();
-    // The close button of the essences: once, however often it is pressed or re-offered.
+    // The close button of the essences: once, however often it is pressed or re-offered. After
+    // it, no scent goes into the soap.
     void AfterAddingEssence();
+    bool essencesDone() const { return essencesDone_; }
     Routine StartMoldCoolingProcess();
     void OnMoldCoolingDownDone();
     Routine ZoomInIntoPackagingPlate();

@@ -47,6 +47,8 @@ TEST(SoapGame, IsMadeByFingerFromTheFlightToTheSixthWrappedSlice) {
     visit.slide("dish", 0.2f);
     visit.up();
     visit.wait(1.5f);
+    EXPECT_NEAR(visit["hydroxide"].position().x, 3.6f, 0.05f) << "it came in and stays";
+    EXPECT_FALSE(visit.sees("stream"));
     EXPECT_TRUE(withinReach(visit, "hydroxide", wideScreen));
     visit.snap("start");
 
@@ -84,7 +86,10 @@ TEST(SoapGame, IsMadeByFingerFromTheFlightToTheSixthWrappedSlice) {
         [&] { return visit["btnEssencesDone"].get<Button>()->isInteractable(); }, 3));
     visit.snap("scents");
     visit.tap("btnEssencesDone");
+    // A scent taken meanwhile neither offers the button again nor goes into the soap.
+    visit.drag("essence-mint", Vec2(100, 150), 0.2f);
     ASSERT_TRUE(visit.hears("soap/mould-girl", 4));
+    EXPECT_FALSE(visit.sees("btnEssencesDone"));
     visit.down("dish");
     visit.slide("mould", 0.4f);
     visit.wait(0.3f);
