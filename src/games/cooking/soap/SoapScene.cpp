@@ -37,12 +37,12 @@ constexpr int clockOrder = 15;
 constexpr Vec2 makerAt{-5, -2.1f};
 constexpr Vec2 ovenAt{0, -2.75f};
 constexpr Vec2 dishAt{0, -1.6f};
-constexpr Vec2 bottleIn{3.6f, -1.2f}, bottleOut{11, -1.2f};
+constexpr Vec2 bottleIn{3.6f, -1.2f}, bottleOut{15, -1.2f};
 constexpr Vec2 mixerIn{0, -1.1f}, mixerOut{0, 9};
-constexpr Vec2 holderIn{-4.3f, -2.4f}, holderOut{-12, -2.4f};
+constexpr Vec2 holderIn{-4.3f, -2.4f}, holderOut{-17, -2.4f};
 constexpr Vec2 closeButtonAt{-2.9f, 1.3f};
 constexpr Vec2 clockIn{3.8f, 2.6f}, clockOut{3.8f, 9};
-constexpr Vec2 mouldIn{3.2f, -2.3f}, mouldOut{11, -2.3f};
+constexpr Vec2 mouldIn{3.2f, -2.3f}, mouldOut{15, -2.3f};
 constexpr Vec2 plateAt{0, -2.3f};
 constexpr Vec2 patternsIn{0, 2.4f}, patternsOut{0, 9};
 constexpr Vec2 pressIn{0, -0.4f}, pressOut{0, 9};
@@ -223,7 +223,7 @@ void buildSoapScene(Object& scene) {
     }
     dish.add<Collider>({.size = {3, 1.6f}, .offset = {0, 0.4f}, .isTrigger = true});
     dish.add<AudioSource>();
-    slides(dish, dishAt, {-12, dishAt.y}, slideSeconds, true);
+    slides(dish, dishAt, {-16, dishAt.y}, slideSeconds, true);
     auto& dishHand = pointingHand(scene, "dish-hand", {-1.5f, -2.1f});
     std::vector<Color> colours;
     for (const auto& essence : essences) colours.push_back(essence.colour);
