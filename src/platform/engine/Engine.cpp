@@ -65,6 +65,7 @@ void Engine::update(float realSeconds) {
          fixedTime_ -= Time::fixedStep) {
         parts.graph.callAll(&Component::OnFixedUpdate);
         parts.physics.step();
+        parts.volumes.step();
     }
     parts.graph.startPending();
     parts.input.dispatch();

@@ -12,6 +12,7 @@
 namespace Nimbrook {
 
 class Collider;
+class Volume;
 class Object;
 struct Collision;
 
@@ -72,6 +73,9 @@ public:
     virtual void OnAreaExited(Collider&) {}
     virtual void OnCollisionEntered(const Collision&) {}
     virtual void OnCollisionExited(const Collision&) {}
+    // Two volumes overlap, one of them being a trigger (physics/Volume.h).
+    virtual void OnVolumeEntered(Volume&) {}
+    virtual void OnVolumeExited(Volume&) {}
 
 private:
     friend class Object;
