@@ -1,5 +1,8 @@
 // The runners, played by finger: the globe, the four lessons, free play with its coins and bumps,
 // and the end; and their rules on a road of the test's own.
+#include <map>
+#include <set>
+
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
@@ -249,6 +252,136 @@ TEST(Runner, AChildWhoLeavesDuringTheLessonsIsTaughtAgain) {
                            {"lifeLeft", 10}});
     visit.open(Scenes::RUNNING_GAME);
     EXPECT_TRUE(visit.sees("lesson-0", 20));
+}
+
+}  // namespace
+}  // namespace Nimbrook
+
+namespace Nimbrook {
+namespace {
+
+Template kindOf(RunningObstacle::Setup rules) {
+    return [rules](Object& obstacle) {
+        obstacle.add<Volume>({.size = {1, 1, 0.6f}, .isTrigger = true});
+        obstacle.add<RunningObstacle>(rules);
+    };
+}
+
+const RunningObstacle::Setup plain{}, coinRules{.isCoin = true};
+
+// Five lanes at the near end, a destroyer a little past them, and a world sending those kinds.
+Template roadOf(std::vector<Template> kinds, int drawnLanes = 5) {
+    return [kinds = std::move(kinds), drawnLanes](Object& scene) {
+        auto& lanes = scene.child("lanes");
+        std::vector<Handle<Object>> anchors;
+        for (const float x : {0.f, -5.f, 5.f, -11.f, 11.f}) {
+            auto& anchor = lanes.child("lane").at(x, 0);
+            anchor.z = -10;
+            anchors.emplace_back(&anchor);
+        }
+        auto& laneController = lanes.add<RunningLaneController>(anchors);
+        auto& destroyer = scene.child("destroyer");
+        destroyer.z = -8;
+        destroyer.add<Volume>({.size = {80, 30, 1}, .isTrigger = true});
+        destroyer.add<Destroyer>();
+        scene.child("world").add<RunningWorldController>(
+            {.Assets = kinds, .drawnLanes = drawnLanes, .lanes = laneController});
+    };
+}
+
+TEST(RunnerRules, ThePoolAlwaysHoldsACoin) {
+    std::vector<Template> kinds(19, kindOf(plain));
+    kinds.push_back(kindOf(coinRules));
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        Visit visit({.seed = seed, .scenes = {{"Test", roadOf(kinds)}}, .bare = true});
+        const auto& pool = worldOf(visit).InstantiatedAssets;
+        ASSERT_EQ(pool.size(), 10u) << seed;
+        EXPECT_TRUE(std::ranges::any_of(pool, [](const auto& each) { return each->isCoin; }))
+            << seed;
+    }
+}
+
+TEST(RunnerRules, LanesFollowTheKindAndNoLaneComesThreeTimes) {
+    const struct {
+        const char* kind;
+        int drawnLanes;
+        bool RunningObstacle::*flag;
+        int cached, repeats;
+        std::vector<int> lanes;
+    } cases[] = {
+        {"any of the savannah's three", 3, nullptr, 0, 0, {0, 1, 2}},
+        {"any of five", 5, nullptr, 0, 0, {0, 1, 2, 3, 4}},
+        {"left roadside", 3, &RunningObstacle::isLeftEnvSideObstacle, 0, 0, {3}},
+        {"right roadside", 3, &RunningObstacle::isRightEnvSideObstacle, 0, 0, {4}},
+        {"middle, even when repeated", 5, &RunningObstacle::isCenterObstacle, 0, 1, {0}},
+        {"left", 5, &RunningObstacle::isLeftObstacle, 0, 0, {1}},
+        {"left, moved on a repeat", 5, &RunningObstacle::isLeftObstacle, 1, 1, {0, 2, 3, 4}},
+        {"a third time in a row", 3, nullptr, 2, 1, {0, 1}},
+        {"the only lane, repeated", 1, nullptr, 0, 1, {0}},
+    };
+    for (const auto& each : cases) {
+        auto visit = bareVisit(roadOf({kindOf(plain)}, each.drawnLanes));
+        RunningWorldController& world = worldOf(visit);
+        RunningObstacle& obstacle = *world.InstantiatedAssets.at(0);
+        obstacle.isLeftEnvSideObstacle = obstacle.isRightEnvSideObstacle = false;
+        obstacle.isCenterObstacle = obstacle.isLeftObstacle = false;
+        if (each.flag) obstacle.*each.flag = true;
+        std::set<int> seen;
+        for (int draw = 0; draw < 200; ++draw) {
+            world.cachedLaneId = each.cached;
+            world.sameLaneCounter = each.repeats;
+            seen.insert(world.laneFor(obstacle));
+        }
+        EXPECT_EQ(std::vector<int>(seen.begin(), seen.end()), each.lanes) << each.kind;
+    }
+}
+
+TEST(RunnerRules, ThePaceQuickensToATenthOfASecondAndKeepsGoing) {
+    auto visit = bareVisit(roadOf({kindOf(plain)}));
+    RunningWorldController& world = worldOf(visit);
+    world.StartGameWithoutTutorial();
+    std::map<int, float> boundAfter;
+    ASSERT_TRUE(visit.waitUntil(
+        [&] {
+            boundAfter[static_cast<int>(std::lround(world.timeConsumed * 10))] =
+                world.maximumWaveDelay;
+            return world.timeConsumed > 3.25f;
+        },
+        120));
+    EXPECT_FLOAT_EQ(boundAfter[4], 2.5f);
+    EXPECT_NEAR(boundAfter[5], 2.4f, 1e-4f);
+    EXPECT_NEAR(boundAfter[27], 0.2f, 1e-4f);
+    EXPECT_NEAR(boundAfter[28], 0.1f, 1e-4f);
+    EXPECT_NEAR(boundAfter[32], 0.1f, 1e-4f);
+}
+
+TEST(RunnerRules, ACoinCountsOnceEachTimeItComes) {
+    Handle<Object> coinObject;
+    auto visit = bareVisit([&](Object& scene) {
+        auto& player = scene.child("player");
+        player.add<Volume>({.size = {1, 2, 0.2f}, .isTrigger = true});
+        player.add<RunningPlayerController>(RunningPlayerController::Setup{});
+        auto& coin = scene.child("coin");
+        coinObject = &coin;
+        coin.add<Volume>({.size = {1, 1, 0.6f}, .isTrigger = true});
+        coin.add<RunningObstacle>(coinRules).canMove = false;
+    });
+    RunningPlayerController& runner = runnerOf(visit);
+    visit.wait(0.1f);
+    EXPECT_EQ(runner.passedOsbtacleCounter, 1);
+    // Aside and back while it shrinks.
+    auto touch = visit["player"].get<Volume>();
+    touch->setEnabled(false);
+    visit.wait(0.1f);
+    touch->setEnabled(true);
+    visit.wait(0.1f);
+    EXPECT_EQ(runner.passedOsbtacleCounter, 1);
+    visit.wait(0.5f);
+    EXPECT_FALSE(visit.sees("coin"));
+    coinObject->setActive(true);
+    coinObject->get<RunningObstacle>()->canMove = false;
+    visit.wait(0.1f);
+    EXPECT_EQ(runner.passedOsbtacleCounter, 2) << "the next time it comes";
 }
 
 }  // namespace
