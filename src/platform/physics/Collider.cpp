@@ -62,6 +62,14 @@ void Body::addForce(Vec2 force) {
     addImpulse(force * Time::fixedStep);
 }
 
+Vec2 Physics::gravity() {
+    return services().physics.gravity;
+}
+
+void Physics::setGravity(Vec2 gravity) {
+    services().physics.gravity = gravity;
+}
+
 std::vector<Handle<Collider>> Physics::collidersAt(Vec2 world) {
     return services().physics.collidersAt(world);
 }

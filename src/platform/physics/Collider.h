@@ -90,6 +90,10 @@ struct RayHit {
     Vec2 point;
 };
 
+// What pulls the bodies, in units a second squared; (0, -9.81) unless set.
+Vec2 gravity();
+void setGravity(Vec2 gravity);
+
 // Every enabled collider that holds a world point, whatever covers it.
 std::vector<Handle<Collider>> collidersAt(Vec2 world);
 // The first collider that the line enters.

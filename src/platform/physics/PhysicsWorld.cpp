@@ -60,7 +60,8 @@ void PhysicsWorld::step() {
     } else if (!solver_) {
         solver_ = std::make_unique<Solver>();
     }
-    auto collisions = solver_ ? solver_->step(bodies_, colliders_) : std::vector<Contact>();
+    auto collisions =
+        solver_ ? solver_->step(bodies_, colliders_, gravity) : std::vector<Contact>();
     auto overlaps = findOverlaps();
     reportCollisions(std::move(collisions));
     reportOverlaps(std::move(overlaps));

@@ -14,7 +14,8 @@ Solver::Solver() : world_({0, -9.81f}) {
 }
 
 std::vector<Contact> Solver::step(const std::vector<Handle<Body>>& bodies,
-                                  const std::vector<Handle<Collider>>& colliders) {
+                                  const std::vector<Handle<Collider>>& colliders, Vec2 gravity) {
+    world_.SetGravity({gravity.x, gravity.y});
     mirrorBodies(bodies);
     if (movers_.empty()) return {};
     mirrorColliders(colliders);
