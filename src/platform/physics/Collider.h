@@ -53,6 +53,9 @@ public:
         float drag = 0;
         float angularDrag = 0.05f;
         bool fixedRotation = false;
+        // Swept against moving bodies too, not only still and kinematic ones, so that a fast one
+        // never passes through a thin one.
+        bool continuous = false;
     };
 
     Body() : Body(Setup{}) {}
@@ -65,6 +68,8 @@ public:
     float drag;
     float angularDrag;
     bool fixedRotation;
+    bool continuous;
+    // Contact calls read the velocity that the step has left.
     Vec2 velocity;
     // Degrees a second.
     float angularVelocity = 0;
@@ -90,9 +95,9 @@ struct RayHit {
     Vec2 point;
 };
 
-// What pulls the bodies, in units a second squared; (0, -9.81) unless set.
-Vec2 gravity();
+// Of every scene, from the next step on; (0, -9.81) at the start.
 void setGravity(Vec2 gravity);
+Vec2 gravity();
 
 // Every enabled collider that holds a world point, whatever covers it.
 std::vector<Handle<Collider>> collidersAt(Vec2 world);

@@ -104,6 +104,16 @@ void PhysicsWorld::reportCollisions(std::vector<Contact> present) {
     for (const Contact& contact : without(collisions_, before)) {
         report(contact, Hearing::whileRunning, &Component::OnCollisionEntered);
     }
+    std::set<std::pair<const Component*, const Object*>> told;
+    for (const Contact& contact : collisions_) {
+        tellBothSides(contact, Hearing::whileRunning,
+                      [&](Component& component, Collider& own, Collider& other) {
+                          if (!told.emplace(&component, &carrierOf(other)).second) return;
+                          const Vec2 normal =
+                              contact.first == own ? -contact.normal : contact.normal;
+                          component.OnCollisionStay({other, contact.point, normal});
+                      });
+    }
 }
 
 void PhysicsWorld::reportOverlaps(std::vector<Contact> present) {

@@ -28,6 +28,7 @@ public:
     void enrol(Collider& collider) { colliders_.emplace_back(collider); }
     void enrol(Body& body) { bodies_.emplace_back(body); }
     void step();
+
     Vec2 gravity{0, -9.81f};
 
     std::vector<Handle<Collider>> collidersAt(Vec2 world) const;

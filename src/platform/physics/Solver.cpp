@@ -15,7 +15,7 @@ Solver::Solver() : world_({0, -9.81f}) {
 
 std::vector<Contact> Solver::step(const std::vector<Handle<Body>>& bodies,
                                   const std::vector<Handle<Collider>>& colliders, Vec2 gravity) {
-    world_.SetGravity({gravity.x, gravity.y});
+    world_.SetGravity(toBox2d(gravity));
     mirrorBodies(bodies);
     if (movers_.empty()) return {};
     mirrorColliders(colliders);
@@ -88,6 +88,7 @@ void Solver::pushState(const Mover& mover) {
     b2Body& mirror = *mover.mirror;
     mirror.SetType(body.isKinematic ? b2_kinematicBody : b2_dynamicBody);
     mirror.SetFixedRotation(body.fixedRotation);
+    mirror.SetBullet(body.continuous);
     mirror.SetTransform(toBox2d(body.object().position()),
                         glm::radians(body.object().worldRotation()));
     mirror.SetGravityScale(body.gravityScale);
