@@ -14,7 +14,7 @@ namespace Nimbrook {
 namespace {
 
 constexpr float fieldOfView = 45;
-constexpr Vec2 cameraAt{0, 4.6f};
+constexpr Vec2 cameraAt{0, 6.2f};
 constexpr float cameraDepth = -20;
 
 constexpr float playerDepth = 3.5f;

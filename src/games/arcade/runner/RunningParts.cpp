@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/AppManager.h"
-#include "core/Scenes.h"
 #include "core/sound/Effects.h"
 #include "core/sound/MuteController.h"
 
@@ -242,38 +241,6 @@ void RunningObstacle::DestroyObstacle() {
 void Destroyer::OnVolumeEntered(Volume& other) {
     if (const auto obstacle = other.object().get<RunningObstacle>()) obstacle->DestroyObstacle();
 }
-
-// --- Tracker
-
-RunningAnalyticsTracker::RunningAnalyticsTracker() : TableTracker(tableOfScene()) {}
-
-const RunningAnalyticsTracker::Table& RunningAnalyticsTracker::tableOfScene() {
-    return SceneManager::activeScene() == Scenes::RUNNING_TANZANIA ? tanzaniaTable : engineTable;
-}
-
-namespace {
-
-RunningAnalyticsTracker::Table runningTable(std::string gameName, std::string category) {
-    using Self = RunningAnalyticsTracker;
-    return {.gameName = std::move(gameName),
-            .category = std::move(category),
-            .counters = {{"lifeLeft", &Self::lifeLeft},
-                         {"incorrectHighBarrier", &Self::incorrectHighBarrier},
-                         {"incorrectLogBarrier", &Self::incorrectLogBarrier},
-                         {"incorrectLowbarrier", &Self::incorrectLowbarrier},
-                         {"userScore", &Self::userScore}},
-            .keys = gameKeys(
-                "incorrectHighBarrier incorrectLogBarrier incorrectLowbarrier userScore lifeLeft"),
-            .record = gameRecord(
-                "lifeLeft incorrectHighBarrier incorrectLogBarrier incorrectLowbarrier userScore")};
-}
-
-}  // namespace
-
-const RunningAnalyticsTracker::Table RunningAnalyticsTracker::engineTable =
-    runningTable(AnalyticsNames::RunningSessionFileName, "Health");
-const RunningAnalyticsTracker::Table RunningAnalyticsTracker::tanzaniaTable =
-    runningTable(AnalyticsNames::RunningTanzaniaSessionFileName, "Trying");
 
 // --- Player
 

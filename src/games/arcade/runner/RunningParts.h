@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "analytics/TableTracker.h"
 #include "avatar/AvatarHeadController.h"
 #include "core/sound/Narrator.h"
+#include "games/arcade/runner/RunningAnalyticsTracker.h"
 #include "platform/Runtime.h"
 #include "platform/animation/Scroller.h"
 #include "platform/particles/Particles.h"
@@ -135,21 +135,6 @@ public:
 
 class RunningNarrationController : public Narrator {
     using Narrator::Narrator;
-};
-
-class RunningAnalyticsTracker : public TableTracker<RunningAnalyticsTracker> {
-public:
-    RunningAnalyticsTracker();
-
-    int lifeLeft = 10;
-    int incorrectHighBarrier = 0;
-    int incorrectLogBarrier = 0;
-    int incorrectLowbarrier = 0;
-    int userScore = 0;
-
-private:
-    static const Table& tableOfScene();
-    static const Table engineTable, tanzaniaTable;
 };
 
 struct RunningClips {
