@@ -6,6 +6,7 @@
 #include "core/sound/Effects.h"
 #include "core/sound/Speech.h"
 #include "platform/device/Device.h"
+#include "platform/scene/Label.h"
 
 namespace Nimbrook {
 namespace {
@@ -57,13 +58,15 @@ void WaterSprkelsGlitters::Init(const std::string& glitter) {
 
 void LiquidLayerSetter::OnCreated() {
     insTime = Time::now();
+    setLayer(object(), "Metaball");
 }
 
 void LiquidLayerSetter::OnCollisionEntered(const Collision& collision) {
-    if (layer == "MetaballSolid" || !collision.other) return;
-    const auto& other = collision.other->object();
-    const bool settles = other.get<LiquidLayerSetter>() || other.name == "jarCollider";
-    if (settles && Time::now() - insTime > 0.5) layer = "MetaballSolid";
+    const auto label = object().get<Label>();
+    if (!collision.other || (label && label->layer == "MetaballSolid")) return;
+    const auto tag = tagOf(collision.other->object());
+    if ((tag == "Liquid" || tag == "jarCollider") && Time::now() - insTime > 0.5)
+        setLayer(object(), "MetaballSolid");
 }
 
 void LiquidDestroyer::OnCollisionEntered(const Collision& collision) {

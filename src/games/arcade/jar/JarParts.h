@@ -79,7 +79,6 @@ private:
 // A drop settles once it has rested on the water or the jar for half a second.
 class LiquidLayerSetter : public Component {
 public:
-    std::string layer = "Metaball";
     void OnCreated() override;
     void OnCollisionEntered(const Collision& collision) override;
 

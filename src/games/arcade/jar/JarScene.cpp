@@ -1,9 +1,11 @@
 // The calm jar stands on a windowsill at dusk; the pouring buttons wait down both sides of the
 // screen, and whatever is poured falls through the jar's open mouth and rests inside.
+#include "core/motion/Resident.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/arcade/jar/CalmJarGame.h"
 #include "games/arcade/jar/JarParts.h"
 #include "platform/render/Backdrop.h"
+#include "platform/scene/Label.h"
 
 namespace Nimbrook {
 
@@ -20,6 +22,7 @@ constexpr float jarHalfWidth = 2.4f;
 constexpr float jarBottom = -3.2f;
 constexpr float jarTop = 3.2f;
 constexpr float lidOpen = 5.5f;
+constexpr Vec2 catAt{4.1f, -3.6f};
 
 const Color water = Color::rgb(0x5CC8F0, 0.92f);
 const Color gold = Color::rgb(0xF5C542, 0.92f);
@@ -42,6 +45,7 @@ Template dropOf(std::shared_ptr<LiquidMaterial> material) {
         auto& sparkle = drop.child("glitter");
         auto& particles = sparkle.add<Particles>(glitterSparkles(gold));
         sparkle.ordered(contentsOrder + 2);
+        drop.add<Label>({.tag = "Liquid"});
         drop.add<Collider>({.radius = 0.16f, .friction = 0.05f});
         drop.add<Body>({.mass = 0.2f, .drag = 0.4f});
         drop.add<WaterSprkelsGlitters>({.colorGold = Color::rgb(0xFFE27A),
@@ -111,7 +115,9 @@ void buildCalmJarScene(Object& scene) {
          {std::pair(Vec2(0, jarBottom - 0.15f), Vec2(2 * jarHalfWidth + 0.6f, 0.3f)),
           std::pair(Vec2(-jarHalfWidth - 0.15f, jarBottom + height / 2), Vec2(0.3f, height)),
           std::pair(Vec2(jarHalfWidth + 0.15f, jarBottom + height / 2), Vec2(0.3f, height))}) {
-        jar.child("jarCollider").at(at).add<Collider>({.size = size, .takesTouches = false});
+        auto& wall = jar.child("jarCollider").at(at);
+        wall.add<Label>({.tag = "jarCollider"});
+        wall.add<Collider>({.size = size, .takesTouches = false});
     }
     auto& mouth = jar.child("mouth").at(0, jarTop);
     auto& lid = mouth.child("lid").at(0, lidOpen).sprite("jar/lid", lidOrder);
@@ -126,6 +132,9 @@ void buildCalmJarScene(Object& scene) {
         scene.child("border").at(at).add<Collider>({.size = size, .takesTouches = false});
     }
     auto& contents = scene.child("contents");
+    auto& cat = scene.child("cat").at(catAt).scaled(1.2f).ordered(jarFrontOrder);
+    cat.add<Resident>(Resident::Setup{.picture = "travel/cat"});
+    cat.collider();
 
     auto material = std::make_shared<LiquidMaterial>();
     auto& colours = scene.child("water-colour")
@@ -133,28 +142,20 @@ void buildCalmJarScene(Object& scene) {
                                                     .defaultColor = water,
                                                     .colorGold = gold,
                                                     .colorPurple = purple});
-    auto& yellowBurst = jar.child("gold-burst").at(0, -0.5f);
-    auto& yellowParticle =
-        yellowBurst.add<Particles>({.pictures = {"ui/sparkle", "ui/star"},
-                                    .colors = {Color::rgb(0xFFD84A), Color::rgb(0xFFF3B0)},
-                                    .burst = 40,
-                                    .lifetime = {0.6f, 1.1f},
-                                    .speed = {150, 420},
-                                    .width = {26, 50},
-                                    .endScale = 0.3f,
-                                    .playOnEnable = false});
-    yellowBurst.ordered(jarFrontOrder + 1);
-    auto& purpleBurst = jar.child("purple-burst").at(0, -0.5f);
-    auto& purpleParticle =
-        purpleBurst.add<Particles>({.pictures = {"ui/sparkle", "ui/star"},
-                                    .colors = {Color::rgb(0xC99BFF), Color::rgb(0xF3D4FF)},
-                                    .burst = 40,
-                                    .lifetime = {0.6f, 1.1f},
-                                    .speed = {150, 420},
-                                    .width = {26, 50},
-                                    .endScale = 0.3f,
-                                    .playOnEnable = false});
-    purpleBurst.ordered(jarFrontOrder + 1);
+    const auto burst = [&jar](const char* name, Color deep, Color light) {
+        auto& holder = jar.child(name).at(0, -0.5f);
+        holder.ordered(jarFrontOrder + 1);
+        return Handle<Particles>(holder.add<Particles>({.pictures = {"ui/sparkle", "ui/star"},
+                                                        .colors = {deep, light},
+                                                        .burst = 40,
+                                                        .lifetime = {0.6f, 1.1f},
+                                                        .speed = {150, 420},
+                                                        .width = {26, 50},
+                                                        .endScale = 0.3f,
+                                                        .playOnEnable = false}));
+    };
+    const auto yellowParticle = burst("gold-burst", Color::rgb(0xFFD84A), Color::rgb(0xFFF3B0));
+    const auto purpleParticle = burst("purple-burst", Color::rgb(0xC99BFF), Color::rgb(0xF3D4FF));
 
     // The buttons: three down each side, clear of the middle where the jar is poured.
     auto& ui = scene.canvas("ui");
@@ -179,7 +180,7 @@ void buildCalmJarScene(Object& scene) {
         buttons.back()->unusableOpacity = 0.45f;
         shown.emplace_back(&button);
     }
-    auto& close = ui.child("btnCloseJar")
+    auto& close = ui.child("btnLid")
                       .anchored(Anchor::right)
                       .at(-150, -220)
                       .sized(180, 180)
@@ -274,9 +275,13 @@ void buildCalmJarScene(Object& scene) {
     for (std::size_t index = 0; index < buttons.size(); ++index) {
         buttons[index]->onClick.add(&creator, picks[index]);
     }
-    closeButton.onClick.add(&trigger, [handle = Handle<LiquidCoverTrigger>(trigger)] {
-        if (handle) handle->BtnJarCover_OnClick();
-    });
+    closeButton.onClick.add(
+        &trigger, [handle = Handle<LiquidCoverTrigger>(trigger), watcher = cat.get<Resident>()] {
+            if (!handle) return;
+            const bool wasOpen = handle->isOpen;
+            handle->BtnJarCover_OnClick();
+            if (watcher && wasOpen && !handle->isOpen) watcher->cheer();
+        });
 }
 
 }  // namespace Nimbrook

@@ -14,9 +14,9 @@ LiquidObjectCreator& pouringOf(Visit& visit) {
     return *visit["pouring"].get<LiquidObjectCreator>();
 }
 
-// Holds a finger over the jar's mouth.
-void pour(Visit& visit, float seconds) {
-    visit.down(Spot::inWorld({0.3f, 2.2f}));
+// Holds a finger over the jar's mouth, or elsewhere in the middle of the screen.
+void pour(Visit& visit, float seconds, Vec2 at = {0.3f, 2.2f}) {
+    visit.down(Spot::inWorld(at));
     visit.wait(seconds);
     visit.up();
 }
@@ -56,7 +56,7 @@ TEST(CalmJar, IsTaughtThroughWaterStarsGlitterAndTheLidThenTiltedAndOpened) {
     visit.wait(1.5f);
     visit.snap("glitter");
 
-    visit.tap("btnCloseJar");
+    visit.tap("btnLid");
     visit.wait(0.5f);
     EXPECT_NEAR(visit["lid"].localPosition.y, 0, 1e-3f);
     EXPECT_FALSE(visit.sees("btnWater"));
@@ -65,8 +65,9 @@ TEST(CalmJar, IsTaughtThroughWaterStarsGlitterAndTheLidThenTiltedAndOpened) {
     EXPECT_TRUE(hub().getTutorialSeen());
     visit.snap("closed");
     const int drops = pouring.GetLiquidCount();
-    pour(visit, 0.5f);
+    pour(visit, 0.5f, {3.6f, 2.2f});
     EXPECT_EQ(pouring.GetLiquidCount(), drops) << "nothing pours while the lid is on";
+    EXPECT_FALSE(visit["jar"].get<LiquidCoverTrigger>()->isOpen) << "a press beside the jar";
 
     // Turned on its side, all slides to the right.
     const float before = middleOfContents(visit);
@@ -114,9 +115,9 @@ TEST(CalmJar, ATooEmptyJarWillNotCloseAndTheSwitchesHoldWhenTheirHandlersRunUnch
     visit.open(Scenes::MASON_JAR);
     visit.wait(1);
     EXPECT_FALSE(visit.sees("hand", 7)) << "seen before";
-    ASSERT_TRUE(visit["btnCloseJar"].get<Button>()->isInteractable());
+    ASSERT_TRUE(visit["btnLid"].get<Button>()->isInteractable());
     visit.forgetSounds();
-    visit.tap("btnCloseJar");
+    visit.tap("btnLid");
     EXPECT_TRUE(visit.hears("jar/jar-alert"));
     EXPECT_FALSE(visit["jar"].get<LiquidCoverTrigger>()->coverOnCount);
 
