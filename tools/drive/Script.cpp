@@ -7,6 +7,7 @@
 
 #include "drive/Monkey.h"
 #include "drive/Remote.h"
+#include "platform/device/Device.h"
 
 namespace Nimbrook {
 namespace {
@@ -73,6 +74,10 @@ bool obey(Remote& app, const Command& command, std::ostream& answers) {
         app.blow(command.number(0), command.number(1));
     else if (command.is("back"))
         app.back();
+    else if (command.is("tilt", 2))
+        device().setAcceleration(command.point());
+    else if (command.isWithName("tilt") && command.name() == "none")
+        device().setAcceleration(std::nullopt);
     else if (command.is("scene"))
         answers << app.scene() << '\n';
     else if (command.is("tree"))

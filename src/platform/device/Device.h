@@ -3,9 +3,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/base/Math.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/Folder.h"
 #include "platform/device/Gallery.h"
@@ -62,6 +64,12 @@ public:
     // The local date and time in a strftime pattern, such as "%Y-%m-%d".
     std::string formatDate(const char* pattern) const;
 
+    // The pull that the accelerometer feels, in g on the screen's axes (x right, y up): (0, -1)
+    // while the screen stands upright. None on a machine without one, such as a desktop.
+    std::optional<Vec2> acceleration() const { return acceleration_; }
+    // What the accelerometer reads from now on; none takes it away.
+    void setAcceleration(std::optional<Vec2> reading) { acceleration_ = reading; }
+
     // Hands a link to the desktop.
     void openUrl(const std::string& url);
     // The links that a simulated device was asked to open.
@@ -78,6 +86,7 @@ private:
     Microphone microphone_;
     bool offline_;
     bool simulated_;
+    std::optional<Vec2> acceleration_;
     std::chrono::duration<double> simulatedTime_{};
     std::vector<std::string> openedUrls_;
     std::vector<int> openerProcesses_;

@@ -69,6 +69,7 @@ void Engine::update(float realSeconds) {
          fixedTime_ -= Time::fixedStep) {
         parts.graph.callAll(&Component::OnFixedUpdate);
         parts.physics.step();
+        parts.volumes.step();
     }
     parts.graph.startPending();
     parts.input.dispatch();

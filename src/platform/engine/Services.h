@@ -8,6 +8,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/input/InputRouter.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Volume.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/time/Scheduler.h"
@@ -29,6 +30,7 @@ public:
     TweenPlayer tweens{clock};
     InputRouter input;
     PhysicsWorld physics;
+    VolumeWorld volumes;
     SceneGraph graph;
 
     Vec2 screenSize;

@@ -12,6 +12,7 @@
 namespace Nimbrook {
 
 class Collider;
+class Volume;
 class Object;
 struct Collision;
 
@@ -75,6 +76,9 @@ public:
     // many of its colliders touch.
     virtual void OnCollisionStay(const Collision&) {}
     virtual void OnCollisionExited(const Collision&) {}
+    // Two volumes overlap, one of them being a trigger (physics/Volume.h).
+    virtual void OnVolumeEntered(Volume&) {}
+    virtual void OnVolumeExited(Volume&) {}
 
 private:
     friend class Object;

@@ -7,8 +7,13 @@
 
 namespace Nimbrook {
 
+class Object;
+
+void buildCalmJarScene(Object& scene);
+
 inline Game calmJarGame() {
     return {.scene = Scenes::MASON_JAR,
+            .build = buildCalmJarScene,
             .button = "btnGameMasonJar",
             .onWheel = true,
             .card = "calm-jar",

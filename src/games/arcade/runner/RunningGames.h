@@ -7,8 +7,14 @@
 
 namespace Nimbrook {
 
+class Object;
+
+void buildRunningScene(Object& scene);
+void buildRunningTanzaniaScene(Object& scene);
+
 inline Game runningGame() {
     return {.scene = Scenes::RUNNING_GAME,
+            .build = buildRunningScene,
             .button = "btnGameRunning",
             .onWheel = true,
             .card = "run-island",
@@ -20,6 +26,7 @@ inline Game runningGame() {
 
 inline Game runningTanzaniaGame() {
     return {.scene = Scenes::RUNNING_TANZANIA,
+            .build = buildRunningTanzaniaScene,
             .button = "btnGameRunningTanzania",
             .onWheel = true,
             .card = "run-savanna",

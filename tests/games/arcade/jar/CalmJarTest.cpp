@@ -1,0 +1,138 @@
+// The calm jar, played by finger and by tilting: the lessons, the lid, the calm voice, the report.
+#include "core/AppManager.h"
+#include "core/Scenes.h"
+#include "core/sound/MuteController.h"
+#include "games/arcade/jar/JarParts.h"
+#include "platform/device/Device.h"
+#include "support/Reported.h"
+#include "support/Visit.h"
+
+namespace Nimbrook {
+namespace {
+
+LiquidObjectCreator& pouringOf(Visit& visit) {
+    return *visit["pouring"].get<LiquidObjectCreator>();
+}
+
+// Holds a finger over the jar's mouth, or elsewhere in the middle of the screen.
+void pour(Visit& visit, float seconds, Vec2 at = {0.3f, 2.2f}) {
+    visit.down(Spot::inWorld(at));
+    visit.wait(seconds);
+    visit.up();
+}
+
+float middleOfContents(Visit& visit) {
+    float sum = 0;
+    const auto all = visit["contents"].children();
+    for (const auto& each : all) sum += each->position().x;
+    return all.empty() ? 0 : sum / static_cast<float>(all.size());
+}
+
+TEST(CalmJar, IsTaughtThroughWaterStarsGlitterAndTheLidThenTiltedAndOpened) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::MASON_JAR);
+    EXPECT_TRUE(visit.hears("jar/put-water-girl", 8));
+    ASSERT_TRUE(visit.sees("hand"));
+    LiquidObjectCreator& pouring = pouringOf(visit);
+    EXPECT_FALSE(visit["btnStars"].get<Button>()->isInteractable());
+
+    pour(visit, 0.5f);
+    EXPECT_GT(pouring.GetLiquidCount(), 5);
+    EXPECT_FALSE(visit.hears("jar/put-stars-girl", 0.5f)) << "not yet thirty drops";
+    visit.snap("water");
+    pour(visit, 1.5f);
+    EXPECT_GT(pouring.GetLiquidCount(), 30);
+    EXPECT_TRUE(visit.hears("jar/put-stars-girl", 1));
+    ASSERT_TRUE(visit["btnStars"].get<Button>()->isInteractable());
+    EXPECT_FALSE(visit["btnMarbles"].get<Button>()->isInteractable());
+
+    visit.tap("btnStars");
+    pour(visit, 3);
+    EXPECT_GT(pouring.GetStarsCount(), 10);
+    EXPECT_TRUE(visit.hears("jar/put-glitter-girl", 1));
+    visit.tap("btnGold");
+    EXPECT_TRUE(visit.sees("gold-burst"));
+    EXPECT_TRUE(visit.hears("jar/close-jar-girl", 2));
+    visit.wait(1.5f);
+    visit.snap("glitter");
+
+    visit.tap("btnLid");
+    visit.wait(0.5f);
+    EXPECT_NEAR(visit["lid"].localPosition.y, 0, 1e-3f);
+    EXPECT_FALSE(visit.sees("btnWater"));
+    EXPECT_TRUE(visit.hears("jar/turn-device-girl", 1));
+    EXPECT_TRUE(visit.sees("turn-device"));
+    EXPECT_TRUE(hub().getTutorialSeen());
+    visit.snap("closed");
+    const int drops = pouring.GetLiquidCount();
+    pour(visit, 0.5f, {3.6f, 2.2f});
+    EXPECT_EQ(pouring.GetLiquidCount(), drops) << "nothing pours while the lid is on";
+    EXPECT_FALSE(visit["jar"].get<LiquidCoverTrigger>()->isOpen) << "a press beside the jar";
+
+    // Turned on its side, all slides to the right.
+    const float before = middleOfContents(visit);
+    device().setAcceleration(Vec2(1, 0));
+    visit.wait(1.5f);
+    EXPECT_GT(middleOfContents(visit), before + 0.5f);
+    visit.snap("tilted");
+    device().setAcceleration(Vec2(0, -1));
+    EXPECT_TRUE(visit.hears("jar/calm-1-girl", 10)) << "a calm line while it is closed";
+    EXPECT_TRUE(visit.waitUntil([&] { return !visit.sees("turn-device"); }, 8));
+
+    visit.tap("jar");
+    visit.wait(0.5f);
+    EXPECT_NEAR(visit["lid"].localPosition.y, 5.5f, 1e-3f);
+    EXPECT_TRUE(visit.canTouch("btnMarbles"));
+    visit.tap("btnMarbles");
+    pour(visit, 1);
+    EXPECT_GT(pouring.GetMarbelsCount(), 0);
+
+    visit.back();
+    visit.wait(1);
+    const auto event = sentEvents("Mason_Jar_Game").at(0);
+    EXPECT_EQ(event.keys(),
+              "userId deviceId sessionLength timestamp gameName category offlineSession "
+              "homeButton exitApplication isCompleted isStarted isReplayed gameExit avatarGender "
+              "wrongAttempts totalItemsCount AddsWater AddsPurpleGlitter AddsGoldGlitter "
+              "AddsStars AddsRocks PutsLid RemovesLid LengthShake");
+    EXPECT_EQ(event.text("gameName"), "Mason_Jar");
+    EXPECT_EQ(event.text("category"), "Sharing");
+    EXPECT_EQ(event.text("AddsWater"), "True");
+    EXPECT_EQ(event.text("AddsRocks"), "True");
+    EXPECT_EQ(event.text("AddsGoldGlitter"), "False");
+    expectIntegers(event, {{"isStarted", 1},
+                           {"gameExit", 1},
+                           {"PutsLid", 1},
+                           {"RemovesLid", 1},
+                           {"totalItemsCount", 6}});
+    EXPECT_GT(event.number("LengthShake"), 3);
+}
+
+TEST(CalmJar, ATooEmptyJarWillNotCloseAndTheSwitchesHoldWhenTheirHandlersRunUnchanged) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::MASON_JAR);
+    hub().setTutorialSeen(true);
+    visit.open(Scenes::MASON_JAR);
+    visit.wait(1);
+    EXPECT_FALSE(visit.sees("hand", 7)) << "seen before";
+    ASSERT_TRUE(visit["btnLid"].get<Button>()->isInteractable());
+    visit.forgetSounds();
+    visit.tap("btnLid");
+    EXPECT_TRUE(visit.hears("jar/jar-alert"));
+    EXPECT_FALSE(visit["jar"].get<LiquidCoverTrigger>()->coverOnCount);
+
+    // The settings call both handlers as they open, with nothing changed.
+    const auto sounds = MuteController::Instance();
+    ASSERT_TRUE(sounds);
+    EXPECT_TRUE(sounds->audioSource->isPlaying());
+    sounds->OnMusicChangeState();
+    sounds->onSfxSwitched();
+    visit.wait(0.2f);
+    EXPECT_TRUE(sounds->audioSource->isPlaying()) << "the tune goes on";
+    visit.forgetSounds();
+    pour(visit, 0.3f);
+    EXPECT_TRUE(visit.hears("jar/jar-pour")) << "and the effects too";
+}
+
+}  // namespace
+}  // namespace Nimbrook
