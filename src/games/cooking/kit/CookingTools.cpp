@@ -249,4 +249,96 @@ void AnimateObject::ScaleDown() {
     object().scaleTo(0, setup.animateSpeed).ease(setup.ease);
 }
 
+void ShelfSlides::OnCreated() {
+    audioSource_ = object().get<AudioSource>();
+}
+
+void ShelfSlides::PlaySfx(const AudioClip& clip, float delay) {
+    if (!audioSource_) return;
+    audioSource_->stop();
+    cancelCalls("PlaySfx");
+    after(delay, "PlaySfx", [this, clip] { replaceEffect(*audioSource_, clip); });
+}
+
+void ShelfSlides::slideIn(float delay) {
+    canSwitch = false;
+    startRoutine(SlideShelf(setup.shelves.at(static_cast<std::size_t>(currentShelf)), delay));
+}
+
+Routine ShelfSlides::SlideShelf(Handle<AnimateObject> shelf, float delay) {
+    co_await seconds(delay);
+    shelf->SlideObject(true);
+    co_await seconds(0.1f);
+    PlaySfx(setup.sliderIn, 0);
+    co_await seconds(0.9f);
+    canSwitch = true;
+}
+
+bool ShelfSlides::next(float delay) {
+    if (currentShelf >= count() - 1 || !canSwitch) return false;
+    canSwitch = false;
+    PlaySfx(setup.sliderOut, 0.1f);
+    setup.shelves[static_cast<std::size_t>(currentShelf)]->SlideObject(false);
+    ++currentShelf;
+    slideIn(delay);
+    return true;
+}
+
+bool ShelfSlides::previous(float delay) {
+    if (currentShelf == 0 || !canSwitch) return false;
+    canSwitch = false;
+    setup.shelves[static_cast<std::size_t>(currentShelf)]->SlideObject(false);
+    --currentShelf;
+    slideIn(delay);
+    return true;
+}
+
+void CookingClock::OnCreated() {
+    audioSource_ = object().get<AudioSource>();
+    if (!audioSource_) return;
+    audioSource_->stop();
+    audioSource_->clip = setup.ticksClip;
+}
+
+void CookingClock::SlideIn() {
+    if (setup.clockPin) setup.clockPin->rotation = 0;
+    object().moveLocalTo(setup.insideScreenVal, 1);
+}
+
+void CookingClock::SlideOut() {
+    object().moveLocalTo(setup.outsideScreenVal, 1);
+}
+
+Routine CookingClock::StartTimer(float timerLength) {
+    ticking_ = true;
+    co_await seconds(1);
+    if (audioSource_) {
+        audioSource_->clip = setup.ticksClip;
+        audioSource_->loop = true;
+        startEffect(*audioSource_);
+    }
+    if (setup.clockPin) setup.clockPin->turnTo(-90, timerLength).ease(Ease::Linear);
+    co_await seconds(timerLength);
+    startRoutine(StopTimer());
+}
+
+Routine CookingClock::StopTimer() {
+    ticking_ = false;
+    if (audioSource_) {
+        audioSource_->stop();
+        audioSource_->loop = false;
+        replaceEffect(*audioSource_, setup.endClip);
+    }
+    PlayShakeAnim();
+    co_await seconds(1);
+    SlideOut();
+    co_await seconds(0.5f);
+    if (setup.rang) setup.rang();
+}
+
+void CookingClock::PlayShakeAnim() {
+    object().shakePosition(
+        {.seconds = 1.4f, .strength = 1, .vibrato = 100, .randomness = 10, .fadeOut = true});
+}
+
 }  // namespace Nimbrook
