@@ -215,7 +215,9 @@ public:
     int currentShelf = 0;
     bool canSwitch = true;
 
-    Object& current() const { return setup.shelves.at(static_cast<std::size_t>(currentShelf))->object(); }
+    Object& current() const {
+        return setup.shelves.at(static_cast<std::size_t>(currentShelf))->object();
+    }
     int count() const { return static_cast<int>(setup.shelves.size()); }
     // Brings the shelf on screen in after the delay.
     void slideIn(float delay);

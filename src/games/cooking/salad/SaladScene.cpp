@@ -221,7 +221,8 @@ void buildSaladScene(Object& scene) {
     half.add<LemonJuicerItem>({.handTut = rubHand,
                                .squeezeClips = {"salad/squeeze-1", "salad/squeeze-2"},
                                .squeezed = [squeezedOver] {
-                                   if (squeezedOver) squeezedOver->PlayLemonJuicerIntoDishAnimation();
+                                   if (squeezedOver)
+                                       squeezedOver->PlayLemonJuicerIntoDishAnimation();
                                }});
 
     auto& spoonHand = addHand(scene, "spoon-hand").inactive();

@@ -49,7 +49,11 @@ void fillTheBowl(Visit& visit, const std::string& voice) {
     pour(visit, "yogurt-1");
     next(visit);
     EXPECT_EQ(kitchen().currentShelf(), 0) << "one yogurt is not enough";
-    EXPECT_FALSE(visit.canTouch("yogurt-1")) << "a poured cup stays put";
+    const Vec2 usedUp = visit["yogurt-1"].position();
+    visit.drag("yogurt-1", "bowl");
+    visit.wait(1);
+    EXPECT_EQ(visit["yogurt-1"].position(), usedUp) << "a poured cup stays put";
+    EXPECT_EQ(dish.yogurtAmount, 1);
     pour(visit, "yogurt-2");
     EXPECT_TRUE(visit.sees("tick-yogurt"));
     next(visit);
@@ -173,6 +177,7 @@ TEST(MakingFrozenYogurt, IsMadeWithTheLidClosedAndSentOnceOnReplay) {
     visit.wait(3.5f);
     EXPECT_FALSE(visit.sees("splash"));
     visit.snap("mixing");
+    EXPECT_FALSE(visit.sees("lemon-cup-hand")) << "the lemon's hint goes with the lemon";
     EXPECT_TRUE(visit.hears("froyo/mixed-girl", 4.5f));
     visit.drag("cover", onJug(lidAside));
     ASSERT_TRUE(visit.sees("tray", 2));
@@ -180,6 +185,7 @@ TEST(MakingFrozenYogurt, IsMadeWithTheLidClosedAndSentOnceOnReplay) {
     freezeAndFeed(visit, "girl");
     visit.snap("end");
 
+    visit.forgetSounds();
     visit.tap("btnReplay");
     ASSERT_TRUE(visit.waitUntil([&] { return isChangingScene(); }, 3));
     ASSERT_TRUE(visit.arrivesAt(Scenes::MAKING_FROZEN_YUGHORT_GAME));
@@ -212,7 +218,7 @@ TEST(MakingFrozenYogurt, IsMadeWithTheLidClosedAndSentOnceOnReplay) {
 }
 
 TEST(MakingFrozenYogurt, AnOpenBlenderSplashesTheScreenUntilItIsWipedAndQueuesOffline) {
-    Visit visit({.offline = true, .child = Child::boy});
+    Visit visit({.child = Child::boy, .offline = true});
     arrive(visit, "froyo/start-boy");
     fillTheBowl(visit, "boy");
     openAndPourIn(visit, "boy");
@@ -234,12 +240,12 @@ TEST(MakingFrozenYogurt, AnOpenBlenderSplashesTheScreenUntilItIsWipedAndQueuesOf
     for (int stroke = 0; stroke < 9; ++stroke) wipe();
     EXPECT_EQ(splash.wipes, 9);
     EXPECT_TRUE(visit.sees("splash")) << "nine slow strokes leave some";
-    EXPECT_FALSE(visit.sees("tray"));
+    EXPECT_FALSE(kitchen().setup.tray->isInsideScreen);
     wipe();
     EXPECT_FALSE(visit.sees("splash")) << "the tenth clears the screen";
     EXPECT_TRUE(visit.hears("froyo/mixed-boy", 3));
     ASSERT_TRUE(visit.canTouch("tray", 2)) << "the lid stayed open: the cups come at once";
-    EXPECT_FALSE(visit.canTouch("cover"));
+    EXPECT_TRUE(kitchen().setup.cover->freeze) << "the lid stays aside now";
     freezeAndFeed(visit, "boy");
 
     visit.back();

@@ -110,7 +110,8 @@ void FrozenIceCreamMixer::ShowFillingCupArrow() {
     arrow.setActive(true);
     arrow.killTweens();
     arrow.setPosition(object().position());
-    arrow.moveTo(controller->setup.tray->object().position(), 1).loops(Tween::forever, Loop::restart);
+    arrow.moveTo(controller->setup.tray->object().position(), 1)
+        .loops(Tween::forever, Loop::restart);
 }
 
 void FrozenIceCreamMixer::OnAreaEntered(Collider& other) {
@@ -161,7 +162,8 @@ Routine FrozenIceCreamMixer::pourIn(Handle<MovableYogurt> bowl) {
     }
     setColliderEnabled(cover.object(), true);
     controller->say(7);
-    if (auto card = controller->setup.recipe->object().get<AnimateObject>()) card->SlideObject(false);
+    if (auto card = controller->setup.recipe->object().get<AnimateObject>())
+        card->SlideObject(false);
     if (setup.buttonHand) setup.buttonHand->object().setActive(true);
 }
 
@@ -491,8 +493,8 @@ void FrozenFridge::SlideOut() {
 }
 
 bool FrozenFridge::isNeeded() const {
-    const bool holdsCups = holdsCups_ && setup.objectToBeDragged &&
-                           setup.objectToBeDragged->isActiveSelf();
+    const bool holdsCups =
+        holdsCups_ && setup.objectToBeDragged && setup.objectToBeDragged->isActiveSelf();
     return (waitsForTray_ && !trayPlaced) || holdsCups;
 }
 
@@ -567,7 +569,8 @@ void FridgeFrozenCup::OnPressed() {
 void FridgeFrozenCup::OnReleased() {
     DraggableItem::OnReleased();
     show(setup.innerContent, true);
-    if (auto sprite = object().get<Sprite>(); sprite && normalSprite_) sprite->picture = normalSprite_;
+    if (auto sprite = object().get<Sprite>(); sprite && normalSprite_)
+        sprite->picture = normalSprite_;
 }
 
 void FrozenShelfButton::OnPressed() {

@@ -84,8 +84,8 @@ void FrozenYogurtMakingLevelController::playClickable(const AudioClip& clip) con
 Routine FrozenYogurtMakingLevelController::PlayIntroTutorial(float delay) {
     co_await seconds(delay);
     if (AppManager::instance) hub().hideAudioIconIndecator();
-    const auto items = setup.shelves->current().getAllInChildren<DraggableFrozenItem>(
-        Search::includeInactive);
+    const auto items =
+        setup.shelves->current().getAllInChildren<DraggableFrozenItem>(Search::includeInactive);
     if (items.empty() || !setup.handTut) co_return;
     auto& hand = *setup.handTut;
     hand.setActive(true);
@@ -116,8 +116,7 @@ void FrozenYogurtMakingLevelController::ShowNextShelf() {
     }
     if (setup.shelves->next()) {
         if (currentShelf() == lemonShelf) {
-            for (const auto& item :
-                 setup.shelves->current().getAllInChildren<DraggableFrozenItem>(
+            for (const auto& item : setup.shelves->current().getAllInChildren<DraggableFrozenItem>(
                      Search::includeInactive)) {
                 setColliderEnabled(item->object(), false);
             }
@@ -130,7 +129,8 @@ void FrozenYogurtMakingLevelController::ShowNextShelf() {
 void FrozenYogurtMakingLevelController::ShowPrevShelf() {
     if (!setup.shelves->previous()) return;
     if (setup.shelves->count() <= 3) return;
-    for (const auto& item : setup.shelves->setup.shelves[3]->object().getAllInChildren<ItemViewBase>(
+    for (const auto& item :
+         setup.shelves->setup.shelves[3]->object().getAllInChildren<ItemViewBase>(
              Search::includeInactive)) {
         item->EnableItem();
     }
@@ -177,6 +177,8 @@ DraggableFrozenItem::DraggableFrozenItem(Setup setup)
 void DraggableFrozenItem::OnPressed() {
     if (!canDrag) return;
     followMouse = true;
+    // The juicer on the lemon cup lets presses through to the cup, and its hint goes with it.
+    if (auto juicer = object().getInChildren<FrozenLemonJuicer>()) juicer->OnPressed();
     auto controller = level();
     controller->DisableNextArrowWhileAddingItems();
     controller->playClickable(controller->setup.dragStartSfx);
@@ -253,7 +255,8 @@ Routine FrozenMakingDish::OnDraggableLiquidEnter(Handle<DraggableFrozenItem> ite
         if (frozen) frozen->addsHoney = 1;
     } else if (item->groupId == lemonGroup) {
         if (frozen) frozen->addsLemon = 1;
-        if (auto juicer = item->object().getInChildren<FrozenLemonJuicer>(Search::includeInactive)) {
+        if (auto juicer =
+                item->object().getInChildren<FrozenLemonJuicer>(Search::includeInactive)) {
             juicer->object().turnTo(0, 0.2f);
         }
         pourAt = dish + Vec2(-0.5f, 2.5f);
@@ -277,16 +280,19 @@ Routine FrozenMakingDish::OnDraggableLiquidEnter(Handle<DraggableFrozenItem> ite
               .tilt = lemon ? -70.f : -90.f,
               .beforeLanding = cranberries ? 0.5f : 0.2f,
               .afterLanding = lemon ? 2.5f : 1.f,
-              .streams = [self, item] {
-                  if (self && item && item->hasPlacingSfx()) self->PlaySfx(item->placeSfx);
-              },
-              .lands = [self, item] {
-                  if (self && item) self->enableLayer(item->itemId);
-              },
-              .stops = [item, lemon, emptyCup] {
-                  if (lemon || !item) return;
-                  if (auto sprite = item->object().get<Sprite>()) sprite->picture = emptyCup;
-              }};
+              .streams =
+                  [self, item] {
+                      if (self && item && item->hasPlacingSfx()) self->PlaySfx(item->placeSfx);
+                  },
+              .lands =
+                  [self, item] {
+                      if (self && item) self->enableLayer(item->itemId);
+                  },
+              .stops =
+                  [item, lemon, emptyCup] {
+                      if (lemon || !item) return;
+                      if (auto sprite = item->object().get<Sprite>()) sprite->picture = emptyCup;
+                  }};
     co_await pourOut(std::move(pour));
     item->canDrag = true;
     item->freeze = false;
@@ -453,8 +459,14 @@ void FrozenLemonJuicerItem::squeezedOut() {
     if (auto cup = object().getInParents<DraggableFrozenItem>()) {
         setColliderEnabled(cup->object(), true);
     }
-    if (auto juicer = object().getInParents<FrozenLemonJuicer>(); juicer && juicer->setup.handTut) {
-        juicer->setup.handTut->setActive(true);
+    const auto juicer = object().getInParents<FrozenLemonJuicer>();
+    if (!juicer || !juicer->setup.handTut) return;
+    auto& hand = *juicer->setup.handTut;
+    hand.setActive(true);
+    hand.setPosition(juicer->object().position() - Vec2(0, 0.8f));
+    if (auto controller = level()) {
+        hand.moveTo(controller->setup.frozenDish->object().position(), 1)
+            .loops(Tween::forever, Loop::restart);
     }
 }
 

@@ -114,8 +114,8 @@ Handle<FrozenMakingDish> addDish(Object& scene, Object& bowl, Handle<Object> pos
                          .at(0, 0.12f)
                          .sprite("froyo/layer-" + layers[id] + "-more", layerOrder)
                          .inactive();
-        slices.emplace_back(&layer.add<CookedItem>({.itemId = static_cast<int>(id),
-                                                    .innerSlices = {{}, more}}));
+        slices.emplace_back(
+            &layer.add<CookedItem>({.itemId = static_cast<int>(id), .innerSlices = {{}, more}}));
     }
     auto& dish = scene.child("dish").at(dishAt);
     dish.add<Collider>(
@@ -139,8 +139,7 @@ Object& addItem(Object& shelf, const Shelf::Item& spec, Object& scene) {
         flow = &stream(item, "juice", {-0.8f, 0.6f}, "froyo/juice-drop", itemOrder + 1);
     } else {
         flow = &stream(item, "pour", {-0.9f, 0.55f},
-                       spec.groupId == 2 ? "froyo/ice-cube" : "froyo/yogurt-drop",
-                       itemOrder + 1);
+                       spec.groupId == 2 ? "froyo/ice-cube" : "froyo/yogurt-drop", itemOrder + 1);
         sound = spec.groupId == 2 ? "froyo/ice" : "froyo/pour";
     }
     item.add<DraggableFrozenItem>({.itemId = spec.itemId,
@@ -149,10 +148,12 @@ Object& addItem(Object& shelf, const Shelf::Item& spec, Object& scene) {
                                    .placeSfx = sound,
                                    .isInfinite = spec.groupId == 3});
     if (spec.groupId == 3) {
-        auto& spoon =
-            item.child("spoon").at(0.2f, 0.95f).turned(-20).sprite("froyo/honey-spoon", itemOrder + 1);
-        auto& honey = stream(spoon, "honey-stream", {0.05f, -0.6f}, "froyo/honey-drop",
-                             itemOrder + 1);
+        auto& spoon = item.child("spoon")
+                          .at(0.2f, 0.95f)
+                          .turned(-20)
+                          .sprite("froyo/honey-spoon", itemOrder + 1);
+        auto& honey =
+            stream(spoon, "honey-stream", {0.05f, -0.6f}, "froyo/honey-drop", itemOrder + 1);
         spoon.add<FrozenHoneySpoon>(Handle<Object>(&honey));
     }
     if (spec.groupId == 4) {
@@ -169,9 +170,10 @@ Object& addItem(Object& shelf, const Shelf::Item& spec, Object& scene) {
         rubHand.ordered(hintOrder);
         half.add<FrozenLemonJuicerItem>(LemonJuicerItem::Setup{
             .handTut = rubHand, .squeezeClips = {"froyo/squeeze-1", "froyo/squeeze-2"}});
-        juicer.add<FrozenLemonJuicer>(
-            {.insideScreenVal = {0, 0.95f}, .outsideScreenVal = {0, 0.95f}, .handTut = cupHand,
-             .lemonJuiceItem = half});
+        juicer.add<FrozenLemonJuicer>({.insideScreenVal = {0, 0.95f},
+                                       .outsideScreenVal = {0, 0.95f},
+                                       .handTut = cupHand,
+                                       .lemonJuiceItem = half});
     }
     return item;
 }
@@ -183,9 +185,10 @@ Handle<ShelfSlides> addShelves(Object& scene) {
     for (const auto& spec : shelves) {
         auto& shelf = holder.child(spec.name).at(shelfOut).sprite("froyo/shelf", shelfOrder);
         for (const auto& item : spec.items) addItem(shelf, item, scene);
-        slides.emplace_back(&shelf.add<AnimateObject>(
-            {.insideScreenValue = shelfIn, .outsideScreenValue = shelfOut, .animateSpeed = 0.6f,
-             .ease = Ease::OutBack}));
+        slides.emplace_back(&shelf.add<AnimateObject>({.insideScreenValue = shelfIn,
+                                                       .outsideScreenValue = shelfOut,
+                                                       .animateSpeed = 0.6f,
+                                                       .ease = Ease::OutBack}));
     }
     return &holder.add<ShelfSlides>(
         {.shelves = slides, .sliderIn = "froyo/slide-in", .sliderOut = "fx/whoosh"});
@@ -205,9 +208,9 @@ void buildFrozenYogurtMakingScene(Object& scene) {
     auto& clickables = scene.child("clickables").add<AudioSource>();
     addTracker<FrozenMakingAnalyticsController>(scene.child("analytics"));
     std::vector<GenderedClip> lines(13);
-    const std::vector<std::string> said = {"start",   "cranberries", "ice",    "honey",
-                                           "lemon",   "blender",     "button", "mixed",
-                                           "fridge",  "feed",        "yummy",  "splash"};
+    const std::vector<std::string> said = {"start",  "cranberries", "ice",    "honey",
+                                           "lemon",  "blender",     "button", "mixed",
+                                           "fridge", "feed",        "yummy",  "splash"};
     for (std::size_t id = 0; id < said.size(); ++id) lines[id + 1] = "froyo/" + said[id];
     auto& narration =
         scene.child("narration").add<FrozenNarrationController>(std::move(lines), Turn::interrupt);
@@ -222,13 +225,13 @@ void buildFrozenYogurtMakingScene(Object& scene) {
                      .scaled(1 / avatarScale)
                      .sprite("froyo/frozen-cup", avatarOrder + 1)
                      .inactive();
-    auto& frozenCharacter = character.add<FrozenMakingCharacter>(
-        {.insideScreenVal = avatarIn,
-         .outsideScreenVal = avatarOut,
-         .endScreenVal = avatarEnd,
-         .swipeSfx = "fx/swipe",
-         .eatingSfx = {"froyo/chew-1", "froyo/chew-2"},
-         .food = food});
+    auto& frozenCharacter =
+        character.add<FrozenMakingCharacter>({.insideScreenVal = avatarIn,
+                                              .outsideScreenVal = avatarOut,
+                                              .endScreenVal = avatarEnd,
+                                              .swipeSfx = "fx/swipe",
+                                              .eatingSfx = {"froyo/chew-1", "froyo/chew-2"},
+                                              .food = food});
 
     // The recipe card and its ticks.
     auto& card = scene.child("recipe").at(cardIn).sprite("froyo/card", counterOrder + 1);
@@ -240,8 +243,10 @@ void buildFrozenYogurtMakingScene(Object& scene) {
                          .inactive();
         ticks.emplace_back(&tick);
     }
-    card.add<AnimateObject>({.insideScreenValue = cardIn, .outsideScreenValue = cardOut,
-                             .animateSpeed = 0.8f, .ease = Ease::InBack});
+    card.add<AnimateObject>({.insideScreenValue = cardIn,
+                             .outsideScreenValue = cardOut,
+                             .animateSpeed = 0.8f,
+                             .ease = Ease::InBack});
     auto& recipe = card.add<FrozenYogurtRecipe>(ticks);
 
     auto& postHand = addHand(scene, "bowl-post-hand").inactive();
@@ -266,12 +271,11 @@ void buildFrozenYogurtMakingScene(Object& scene) {
     jug.add<Collider>({.size = {2.2f, 3.4f}, .offset = {0, -0.1f}, .isTrigger = true})
         .setEnabled(false);
     jug.add<AudioSource>();
-    auto& content = jug.child("jug-content")
-                        .at(0, -0.35f)
-                        .sprite("froyo/jug-content", contentOrder)
-                        .inactive();
+    auto& content =
+        jug.child("jug-content").at(0, -0.35f).sprite("froyo/jug-content", contentOrder).inactive();
     auto& base = jug.child("base").at(baseOnJug).sprite("froyo/base", jugOrder);
-    auto& button = base.child("button").at(0, -0.05f).sprite("froyo/button", jugOrder + 1).inactive();
+    auto& button =
+        base.child("button").at(0, -0.05f).sprite("froyo/button", jugOrder + 1).inactive();
     button.add<Collider>({.size = {1.1f, 0.8f}});
     auto& buttonHand = addHand(button, "button-hand").at(0.1f, -0.2f).scaled(0.8f).inactive();
     buttonHand.ordered(hintOrder);
@@ -294,8 +298,7 @@ void buildFrozenYogurtMakingScene(Object& scene) {
     auto& fillHand = addHand(scene, "fill-hand").inactive();
     fillHand.ordered(hintOrder);
     auto& spill = stream(jug, "spill", {-1.1f, 1.5f}, "froyo/yogurt-drop", throwOrder);
-    auto& throwing =
-        jug.child("throwing").at(0, 2.4f).sprite("froyo/throw", throwOrder).inactive();
+    auto& throwing = jug.child("throwing").at(0, 2.4f).sprite("froyo/throw", throwOrder).inactive();
     auto& mixerButton = button.add<FrozenMixerButton>({.handTut = buttonHand});
     auto& mixer = jug.add<FrozenIceCreamMixer>({.insideScreen = jugIn,
                                                 .outsideScreen = jugOut,
@@ -312,9 +315,10 @@ void buildFrozenYogurtMakingScene(Object& scene) {
                                                 .mixerBase = base,
                                                 .ThrowingContentFrames = throwing});
     mixerButton.setup.mixer = &mixer;
-    bowl.add<MovableYogurt>(
-            {.handTut = bowlHand, .hintTarget = jug, .AddingSfx = "froyo/pour-in",
-             .moveableContent = bowl.find("content")})
+    bowl.add<MovableYogurt>({.handTut = bowlHand,
+                             .hintTarget = jug,
+                             .AddingSfx = "froyo/pour-in",
+                             .moveableContent = bowl.find("content")})
         .setEnabled(false);
 
     // The yogurt that an open blender throws over the screen.
@@ -327,7 +331,7 @@ void buildFrozenYogurtMakingScene(Object& scene) {
 
     // The tray of three cups, the fridge and its frozen cups, the clock.
     auto& tray = scene.child("tray").at(trayOut).sprite("froyo/tray", trayOrder);
-    tray.add<Collider>({.size = {4, 1.6f}, .offset = {0, 0.6f}, .isTrigger = true});
+    tray.add<Collider>({.size = {3, 1.4f}, .offset = {0, 0.6f}, .isTrigger = true});
     std::vector<Handle<Object>> fillings;
     for (int cup = 0; cup < 3; ++cup) {
         auto& glass = tray.child(fmt::format("cup-{}", cup + 1))
@@ -339,14 +343,14 @@ void buildFrozenYogurtMakingScene(Object& scene) {
                                    .inactive());
     }
     auto& fridge = scene.child("fridge").at(fridgeOut).sprite("froyo/fridge", fridgeOrder);
-    auto& trayHint = addHand(scene, "tray-hand").inactive();
+    auto& trayHint = addHand(scene, "tray-hand").at(fridgeIn + Vec2(0.2f, -0.6f)).inactive();
     trayHint.ordered(hintOrder);
     auto& frozenTray = tray.add<FrozenTray>({.insideScreen = trayIn,
                                              .outsideScreen = trayOut,
                                              .placeCupInsideFridge = trayHint,
                                              .cups = fillings});
-    fridge.add<Collider>({.size = {3, 3.4f}, .offset = {0, 0.3f}, .isTrigger = true,
-                          .takesTouches = false});
+    fridge.add<Collider>(
+        {.size = {2.6f, 2.6f}, .offset = {0, 0.6f}, .isTrigger = true, .takesTouches = false});
     fridge.add<AudioSource>();
     fridge.add<AnimateObject>({.insideScreenValue = fridgeIn,
                                .outsideScreenValue = fridgeOut,
@@ -362,9 +366,8 @@ void buildFrozenYogurtMakingScene(Object& scene) {
         frozen.add<Collider>({.size = {1, 1.5f}});
         frozen.add<AudioSource>();
         auto& top = frozen.child("top").at(0, 0.55f).sprite("froyo/frozen-top", fridgeOrder + 3);
-        frozen.add<FridgeFrozenCup>({.audioClip = "fx/pick-up",
-                                     .innerContent = top,
-                                     .finalSprite = "froyo/frozen-cup"});
+        frozen.add<FridgeFrozenCup>(
+            {.audioClip = "fx/pick-up", .innerContent = top, .finalSprite = "froyo/frozen-cup"});
     }
     auto& eatingArrow = addHand(scene, "eating-hand").inactive();
     eatingArrow.ordered(hintOrder);
@@ -420,11 +423,11 @@ void buildFrozenYogurtMakingScene(Object& scene) {
     nextButton.onClick.add(controller, [started] {
         if (started) started->ShowNextShelf();
     });
-    addTravelGlobe(scene, {.destination = yogurtOnTheMap,
-                           .landmark = "froyo/frozen-cup",
-                           .onArrived = [started] {
-                               if (started) started->StartGame();
-                           }});
+    addTravelGlobe(
+        scene,
+        {.destination = yogurtOnTheMap, .landmark = "froyo/frozen-cup", .onArrived = [started] {
+             if (started) started->StartGame();
+         }});
 }
 
 }  // namespace Nimbrook
