@@ -1,5 +1,6 @@
-// A capture-once tracker that is a table: its names, its counters and the order of its keys. The
-// game's pieces write the counters straight into the tracker's fields.
+// A tracker that is a table: its names, its counters and the order of its keys. The game's pieces
+// write the counters straight into the tracker's fields, so everything that it reports is its own
+// and outlives the scene: a capture after the scene has gone reads nothing of it.
 //
 //     class KiteTracker : public TableTracker<KiteTracker> {
 //     public:
@@ -14,10 +15,15 @@
 //             .keys = gameKeys("linesCut"),
 //             .record = gameRecord("linesCut")};
 //     };
+//
+// `TableTracker` captures once a visit; `RestartableTableTracker` captures once for each
+// `startSession`, which clears its counters, and names the event after `gameName` too. A key may
+// be listed twice.
 #pragma once
 
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "analytics/Tracker.h"
@@ -43,19 +49,37 @@ inline std::string gameRecord(const std::string& counters) {
 }
 
 template <class Self>
+struct TrackerTable {
+    using Counter = std::variant<int Self::*, double Self::*, std::string Self::*>;
+
+    std::string gameName;
+    std::string category;
+    std::vector<std::pair<std::string, Counter>> counters;
+    std::string keys;
+    std::string record;
+    // Values that the live event carries instead of the common ones.
+    EventParameters liveValues{};
+    // A session that is still running when the scene goes is captured then, as at a quit.
+    bool capturedWhenSceneLeft = false;
+
+    Report report(const Self& self) const {
+        Report report{.liveValues = liveValues, .keys = keys, .record = record};
+        for (const auto& [name, counter] : counters) {
+            std::visit([&](auto field) { report.values.emplace_back(name, self.*field); }, counter);
+        }
+        return report;
+    }
+    void clear(Self& self) const {
+        for (const auto& [name, counter] : counters) {
+            std::visit([&](auto field) { self.*field = {}; }, counter);
+        }
+    }
+};
+
+template <class Self>
 class TableTracker : public CaptureOnceTracker {
 public:
-    struct Table {
-        std::string gameName;
-        std::string category;
-        std::vector<std::pair<std::string, int Self::*>> counters;
-        std::string keys;
-        std::string record;
-        // Values that the live event carries instead of the common ones.
-        EventParameters liveValues{};
-        // A session that is still running when the scene goes is captured then, as at a quit.
-        bool capturedWhenSceneLeft = false;
-    };
+    using Table = TrackerTable<Self>;
 
     static Handle<Self> Instance() { return trackerOf<Self>(); }
 
@@ -64,20 +88,32 @@ protected:
         : CaptureOnceTracker(table.gameName, table.category), table_(table) {}
 
 private:
-    Report report() override {
-        Report report{
-            .liveValues = table_.liveValues, .keys = table_.keys, .record = table_.record};
-        for (const auto& [name, field] : table_.counters) {
-            report.values.emplace_back(name, static_cast<const Self&>(*this).*field);
-        }
-        return report;
-    }
+    Report report() override { return table_.report(static_cast<const Self&>(*this)); }
 
     void onSceneLeft() override {
         if (!table_.capturedWhenSceneLeft || !isRunning()) return;
         exitApplication = 1;
         CaptureEvents();
     }
+
+    const Table& table_;
+};
+
+template <class Self>
+class RestartableTableTracker : public RestartableGameTracker {
+public:
+    using Table = TrackerTable<Self>;
+
+    static Handle<Self> Instance() { return trackerOf<Self>(); }
+
+protected:
+    explicit RestartableTableTracker(const Table& table)
+        : RestartableGameTracker(table.gameName, table.category), table_(table) {}
+
+    void reset() override { table_.clear(static_cast<Self&>(*this)); }
+
+private:
+    Report report() override { return table_.report(static_cast<const Self&>(*this)); }
 
     const Table& table_;
 };

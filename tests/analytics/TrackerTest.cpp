@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "analytics/AnalyticsVisit.h"
+#include "analytics/TableTracker.h"
 
 namespace Nimbrook {
 namespace {
@@ -51,6 +52,37 @@ private:
     Report report() override {
         return {.keys = "gametype sessionLength", .record = "category gametype isCompleted"};
     }
+};
+
+// A game's counters of each kind, one key twice.
+class HoopTracker : public TableTracker<HoopTracker> {
+public:
+    HoopTracker() : TableTracker(table) {}
+    int points = 0;
+    double longest = 0;
+    std::string court;
+
+private:
+    static inline const Table table{.gameName = "Hoop_Game",
+                                    .category = "Behaviour",
+                                    .counters = {{"points", &HoopTracker::points},
+                                                 {"longest", &HoopTracker::longest},
+                                                 {"court", &HoopTracker::court}},
+                                    .keys = "gameName homeButton points longest court homeButton",
+                                    .record = "category points longest court exitApplication"};
+};
+
+class BounceTracker : public RestartableTableTracker<BounceTracker> {
+public:
+    BounceTracker() : RestartableTableTracker(table) {}
+    int caught = 0;
+
+private:
+    static inline const Table table{.gameName = "Bounce_Game",
+                                    .category = "Trying",
+                                    .counters = {{"caught", &BounceTracker::caught}},
+                                    .keys = "gameName category gametype caught",
+                                    .record = "caught exitApplication"};
 };
 
 struct Trackers : Test {
@@ -194,6 +226,51 @@ TEST_F(Trackers, TheNextOnlineStartSendsAQueuedSessionOnce) {
                                                       {"isCompleted", 1},
                                                       {"offlineSession", "true"}}));
     EXPECT_EQ(visit.data().read("Sort_Japan.json"), "[]");
+}
+
+TEST_F(Trackers, ATableReportsItsOwnCountersOfEachKindAlsoAfterItsSceneHasGone) {
+    auto& hoop = add<HoopTracker>();
+    hoop.points = 3;
+    hoop.longest = 2.5;
+    hoop.court = "yard";
+    hub().isHomeClicked = 1;
+    visit.leaveScene();
+    fire();
+    fire();
+    const auto events = sentEvents("Hoop_Game");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].values, (Values{{"gameName", "Hoop_Game"},
+                                        {"homeButton", 1},
+                                        {"points", 3},
+                                        {"longest", 2.5},
+                                        {"court", "yard"},
+                                        {"homeButton", 1}}));
+
+    add<HoopTracker>().points = 1;
+    visit.restart();
+    EXPECT_EQ(visit.data().read("Hoop_Game.json"),
+              R"({"Sessions":[{"category":"Behaviour","points":1,"longest":0.0,"court":"",)"
+              R"("exitApplication":1}]})");
+}
+
+TEST_F(Trackers, ARestartableTableClearsItsCountersAtEachStart) {
+    auto& bounce = add<BounceTracker>();
+    bounce.setGameType("Garden");
+    bounce.caught = 4;
+    fire();
+    fire();
+    bounce.caught = 9;
+    bounce.startSession();
+    ++bounce.caught;
+    fire();
+    const auto events = sentEvents("Bounce_Game");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].values, (Values{{"gameName", "Bounce_Game"},
+                                        {"category", "Trying"},
+                                        {"gametype", "Garden"},
+                                        {"caught", 4}}));
+    EXPECT_EQ(events[1].integer("caught"), 1);
+    EXPECT_EQ(events[1].text("gametype"), "");
 }
 
 }  // namespace

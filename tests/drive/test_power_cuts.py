@@ -99,8 +99,10 @@ class Folder:
                 queued += len(document.get("Sessions", [])) if isinstance(document, dict) else 0
         sent = 0
         for file in self.path.glob("events*.jsonl"):
+            # A line without its end is still being written by the app.
+            whole_lines = file.read_text().split("\n")[:-1]
             sent += sum('["offlineSession","true"]' in line and json.loads(line)["name"] not in
-                        leaving_out for line in file.read_text().splitlines())
+                        leaving_out for line in whole_lines)
         return queued, sent
 
 

@@ -1,9 +1,13 @@
 #include "analytics/offline/ReplayTable.h"
 
+#include <algorithm>
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "analytics/AnalyticsNames.h"
 #include "analytics/Report.h"
+#include "core/catalogue/Games.h"
 
 namespace Nimbrook {
 namespace {
@@ -144,65 +148,96 @@ EventParameter read(const std::string& key, const Json& member) {
     return {key, fits ? static_cast<int>(number) : 0};
 }
 
+const std::string& keysOf(ReplayKind kind) {
+    static const std::map<ReplayKind, std::string> keys{
+        {ReplayKind::findTheObject, findTheObject},
+        {ReplayKind::memory, memory},
+        {ReplayKind::matching, matching},
+        {ReplayKind::makingFrozenYogurt, makingFrozenYogurt},
+        {ReplayKind::sellingFrozenYogurt, sellingFrozenYogurt},
+        {ReplayKind::tagine, tagine},
+        {ReplayKind::salad, salad},
+        {ReplayKind::sandwich, sandwich},
+        {ReplayKind::running, running},
+        {ReplayKind::sorting, sorting},
+        {ReplayKind::trampoline, trampoline},
+        {ReplayKind::decoration, decoration},
+        {ReplayKind::appMetric, appMetric},
+        {ReplayKind::avatarSection, avatarSection},
+        {ReplayKind::parentInnerSection, parentInnerSection},
+        {ReplayKind::parentSection, parentSection},
+        {ReplayKind::mediaSection, mediaSection},
+        {ReplayKind::mainScreen, mainScreen},
+        {ReplayKind::gamesScreen, gamesScreen},
+        {ReplayKind::soapMaking, soapMaking},
+        {ReplayKind::simpleGame, simpleGame},
+        {ReplayKind::colorMatching, colorMatching},
+        {ReplayKind::drawOnWall, drawOnWall},
+        {ReplayKind::jobOutfit, jobOutfit},
+        {ReplayKind::spotTheDifference, spotTheDifference},
+        {ReplayKind::cleaningRoom, cleaningRoom},
+        {ReplayKind::supermarket, supermarket},
+        {ReplayKind::library, library},
+    };
+    return keys.at(kind);
+}
+
+// The find-the-object games send theirs silently, the decoration games loudly.
+std::optional<Log::Level> sentLineOf(ReplayKind kind) {
+    if (kind == ReplayKind::findTheObject) return std::nullopt;
+    return kind == ReplayKind::decoration ? Log::Level::error : Log::Level::info;
+}
+
+struct Queue {
+    std::string_view name;
+    Replayed replay;
+};
+
+// The queues that no game of the list keeps: the shell's, and those of games that this app does
+// not have, whose records a device may still hold.
+std::vector<Queue> queuesOfNoGame() {
+    using Names = AnalyticsNames;
+    using enum ReplayKind;
+    return {
+        {Names::FTOKitchenSessionFileName, {2, findTheObject}},
+        {Names::FTOShoeShopSessionFileName, {5, findTheObject}},
+        {Names::MemoryBookCoverSessionFileName, {10, memory}},
+        {Names::MemoryCookingSessionFileName, {11, memory}},
+        {Names::SortingGarbageSessionFileName, {17, sorting}},
+        {Names::TrampolineBookSessionFileName, {19, trampoline}},
+        {Names::TrampolineFruitSessionFileName, {20, trampoline}},
+        {Names::GamesSectionSessionFileName, {25, gamesScreen}},
+        {Names::MainSectionSessionFileName, {26, mainScreen}},
+        {Names::AppMetricSessionFileName, {27, appMetric}},
+        {Names::ParentsInnerSessionFileName, {28, parentInnerSection}},
+        {Names::ParentsSessionFileName, {29, parentSection}},
+        {Names::AvatarSessionFileName, {30, avatarSection}},
+        {Names::VideoSessionFileName, {31, mediaSection}},
+        {Names::SongSessionFileName, {33, mediaSection}},
+        {Names::MatchingWeatherSessionFileName, {41, matching}},
+    };
+}
+
+std::vector<ReplayedFile> buildTable() {
+    std::vector<Queue> queues = queuesOfNoGame();
+    for (const Game& game : games()) {
+        const bool known = std::ranges::count(queues, game.session, &Queue::name) > 0;
+        if (game.replay.step > 0 && !known) queues.push_back({game.session, game.replay});
+    }
+    std::ranges::sort(queues, {}, [](const Queue& queue) { return queue.replay.step; });
+
+    std::vector<ReplayedFile> table;
+    for (const auto& [name, replay] : queues) {
+        table.push_back({std::string(name), keysOf(replay.kind), sentLineOf(replay.kind)});
+    }
+    return table;
+}
+
 }  // namespace
 
 const std::vector<ReplayedFile>& replayTable() {
-    using Names = AnalyticsNames;
-    static const std::vector<ReplayedFile> table{
-        {Names::FTOTravelingSessionFileName, findTheObject, std::nullopt},
-        {Names::FTOKitchenSessionFileName, findTheObject, std::nullopt},
-        {Names::FTOGarbageSessionFileName, findTheObject, std::nullopt},
-        {Names::FTOAirportSessionFileName, findTheObject, std::nullopt},
-        {Names::FTOShoeShopSessionFileName, findTheObject, std::nullopt},
-        {Names::FTOForestSessionFileName, findTheObject, std::nullopt},
-        {Names::TagineSessionFileName, tagine},
-        {Names::SandwichSessionFileName, sandwich},
-        {Names::SaladSessionFileName, salad},
-        {Names::MemoryBookCoverSessionFileName, memory},
-        {Names::MemoryCookingSessionFileName, memory},
-        {Names::MemoryEmotionSessionFileName, memory},
-        {Names::RunningSessionFileName, running},
-        {Names::RunningTanzaniaSessionFileName, running},
-        {Names::SortingEmotionsSessionFileName, sorting},
-        {Names::SortingFruitsSessionFileName, sorting},
-        {Names::SortingGarbageSessionFileName, sorting},
-        {Names::SortingJapanSessionFileName, sorting},
-        {Names::TrampolineBookSessionFileName, trampoline},
-        {Names::TrampolineFruitSessionFileName, trampoline},
-        {Names::TrampolineGarbageSessionFileName, trampoline},
-        {Names::TrampolineBathSessionFileName, trampoline},
-        {Names::BookDecorationSessionFileName, decoration, Log::Level::error},
-        {Names::PostcardDecorationSessionFileName, decoration, Log::Level::error},
-        {Names::GamesSectionSessionFileName, gamesScreen},
-        {Names::MainSectionSessionFileName, mainScreen},
-        {Names::AppMetricSessionFileName, appMetric},
-        {Names::ParentsInnerSessionFileName, parentInnerSection},
-        {Names::ParentsSessionFileName, parentSection},
-        {Names::AvatarSessionFileName, avatarSection},
-        {Names::VideoSessionFileName, mediaSection},
-        {Names::MakingSoapSessionFileName, soapMaking},
-        {Names::SongSessionFileName, mediaSection},
-        {Names::RockPaperScissorsSessionFileName, simpleGame},
-        {Names::BasketBallSessionFileName, simpleGame},
-        {Names::WashingSessionFileName, simpleGame},
-        {Names::RelaxingJarSessionFileName, simpleGame},
-        {Names::FrozenSessionFileName, sellingFrozenYogurt},
-        {Names::FrozenMakingSessionFileName, makingFrozenYogurt},
-        {Names::MatchingJobsSessionFileName, matching},
-        {Names::MatchingWeatherSessionFileName, matching},
-        {Names::MatchingBeachSessionFileName, matching},
-        {Names::ColorMatchingSessionFileName, colorMatching},
-        {Names::DrawOnWallSessionFileName, drawOnWall},
-        {Names::JobsOutfitSessionFileName, jobOutfit},
-        {Names::StdIceCreamSessionFileName, spotTheDifference},
-        {Names::CleaningRoomSessionFileName, cleaningRoom},
-        {Names::BabySessionFileName, cleaningRoom},
-        {Names::BlocksSessionFileName, cleaningRoom},
-        {Names::RecycleBinSessionFileName, cleaningRoom},
-        {Names::ThankYouCardSessionFileName, cleaningRoom},
-        {Names::SupermarketSessionFileName, supermarket},
-        {Names::LibrarySessionFileName, library},
-    };
+    // Read once the app has handed over its games.
+    static const std::vector<ReplayedFile> table = buildTable();
     return table;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "analytics/offline/ReplayKind.h"
 #include "platform/render/Picture.h"
 
 namespace Nimbrook {
@@ -31,6 +32,9 @@ struct Game {
     // empty for a game that keeps no session.
     std::string_view session{};
     std::string_view category{};
+    // Where the start-up replay sends what its queue holds. Games that share a queue give it the
+    // same place.
+    Replayed replay{};
 };
 
 // The app's list, handed over before the first scene is built.

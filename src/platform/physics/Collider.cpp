@@ -52,7 +52,8 @@ Body::Body(Setup setup)
       mass(setup.mass),
       drag(setup.drag),
       angularDrag(setup.angularDrag),
-      fixedRotation(setup.fixedRotation) {}
+      fixedRotation(setup.fixedRotation),
+      continuous(setup.continuous) {}
 
 void Body::OnCreated() {
     services().physics.enrol(*this);
@@ -60,6 +61,14 @@ void Body::OnCreated() {
 
 void Body::addForce(Vec2 force) {
     addImpulse(force * Time::fixedStep);
+}
+
+void Physics::setGravity(Vec2 gravity) {
+    services().physics.gravity = gravity;
+}
+
+Vec2 Physics::gravity() {
+    return services().physics.gravity;
 }
 
 std::vector<Handle<Collider>> Physics::collidersAt(Vec2 world) {

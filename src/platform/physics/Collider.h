@@ -53,6 +53,9 @@ public:
         float drag = 0;
         float angularDrag = 0.05f;
         bool fixedRotation = false;
+        // Swept against moving bodies too, not only still and kinematic ones, so that a fast one
+        // never passes through a thin one.
+        bool continuous = false;
     };
 
     Body() : Body(Setup{}) {}
@@ -65,6 +68,8 @@ public:
     float drag;
     float angularDrag;
     bool fixedRotation;
+    bool continuous;
+    // Contact calls read the velocity that the step has left.
     Vec2 velocity;
     // Degrees a second.
     float angularVelocity = 0;
@@ -89,6 +94,10 @@ struct RayHit {
     Handle<Collider> collider;
     Vec2 point;
 };
+
+// Of every scene, from the next step on; (0, -9.81) at the start.
+void setGravity(Vec2 gravity);
+Vec2 gravity();
 
 // Every enabled collider that holds a world point, whatever covers it.
 std::vector<Handle<Collider>> collidersAt(Vec2 world);

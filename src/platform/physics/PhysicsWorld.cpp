@@ -60,7 +60,8 @@ void PhysicsWorld::step() {
     } else if (!solver_) {
         solver_ = std::make_unique<Solver>();
     }
-    auto collisions = solver_ ? solver_->step(bodies_, colliders_) : std::vector<Contact>();
+    auto collisions =
+        solver_ ? solver_->step(bodies_, colliders_, gravity) : std::vector<Contact>();
     auto overlaps = findOverlaps();
     reportCollisions(std::move(collisions));
     reportOverlaps(std::move(overlaps));
@@ -102,6 +103,16 @@ void PhysicsWorld::reportCollisions(std::vector<Contact> present) {
     }
     for (const Contact& contact : without(collisions_, before)) {
         report(contact, Hearing::whileRunning, &Component::OnCollisionEntered);
+    }
+    std::set<std::pair<const Component*, const Object*>> told;
+    for (const Contact& contact : collisions_) {
+        tellBothSides(contact, Hearing::whileRunning,
+                      [&](Component& component, Collider& own, Collider& other) {
+                          if (!told.emplace(&component, &carrierOf(other)).second) return;
+                          const Vec2 normal =
+                              contact.first == own ? -contact.normal : contact.normal;
+                          component.OnCollisionStay({other, contact.point, normal});
+                      });
     }
 }
 

@@ -29,6 +29,8 @@ public:
     void enrol(Body& body) { bodies_.emplace_back(body); }
     void step();
 
+    Vec2 gravity{0, -9.81f};
+
     std::vector<Handle<Collider>> collidersAt(Vec2 world) const;
     std::optional<Physics::RayHit> raycast(Vec2 from, Vec2 to) const;
 

@@ -14,7 +14,8 @@ Solver::Solver() : world_({0, -9.81f}) {
 }
 
 std::vector<Contact> Solver::step(const std::vector<Handle<Body>>& bodies,
-                                  const std::vector<Handle<Collider>>& colliders) {
+                                  const std::vector<Handle<Collider>>& colliders, Vec2 gravity) {
+    world_.SetGravity(toBox2d(gravity));
     mirrorBodies(bodies);
     if (movers_.empty()) return {};
     mirrorColliders(colliders);
@@ -87,6 +88,7 @@ void Solver::pushState(const Mover& mover) {
     b2Body& mirror = *mover.mirror;
     mirror.SetType(body.isKinematic ? b2_kinematicBody : b2_dynamicBody);
     mirror.SetFixedRotation(body.fixedRotation);
+    mirror.SetBullet(body.continuous);
     mirror.SetTransform(toBox2d(body.object().position()),
                         glm::radians(body.object().worldRotation()));
     mirror.SetGravityScale(body.gravityScale);

@@ -12,7 +12,7 @@ public:
 
     // Gives the pairs that touch after the step.
     std::vector<Contact> step(const std::vector<Handle<Body>>& bodies,
-                              const std::vector<Handle<Collider>>& colliders);
+                              const std::vector<Handle<Collider>>& colliders, Vec2 gravity);
 
 private:
     struct Mover {

@@ -71,6 +71,9 @@ public:
     virtual void OnAreaStay(Collider&) {}
     virtual void OnAreaExited(Collider&) {}
     virtual void OnCollisionEntered(const Collision&) {}
+    // After every step while they touch, once for each other object that moves as one, however
+    // many of its colliders touch.
+    virtual void OnCollisionStay(const Collision&) {}
     virtual void OnCollisionExited(const Collision&) {}
 
 private:

@@ -176,6 +176,76 @@ TEST(Games, GiveEachButtonAndSessionOnceAndEverySessionAReplay) {
     }
 }
 
+// The replay walks the queues in this order, the games' own among those of the shell and of games
+// that the app does not have; games that share a queue give it one place.
+TEST(Games, PlaceTheirQueuesInTheReplaysFixedOrder) {
+    const std::vector<std::string> order{"FTO_Traveling_Game",
+                                         "FTO_Fruits_Game",
+                                         "FTO_Garbage_Game",
+                                         "FTO_Airport_Game",
+                                         "FTO_ShoeShop_Game",
+                                         "FTO_Forest_Game",
+                                         "Tajine_Game",
+                                         "Sandwich_Game",
+                                         "Salad_Game",
+                                         "Memory_Books_Game",
+                                         "Memory_Food_Game",
+                                         "Memory_Emotions_Game",
+                                         "Running_Game",
+                                         "Running_Tanzania_Game",
+                                         "Sort_Emotions_Game",
+                                         "Sort_Fruits_Game",
+                                         "Sort_Garbage_Game",
+                                         "Sort_Japan",
+                                         "Trampoline_Book_Game",
+                                         "Trampoline_Fruit_Game",
+                                         "Trampoline_Garbage_Game",
+                                         "Trampoline_Bathroom_Game",
+                                         "Book_Decoration_Game",
+                                         "Postcard_Decoration_Game",
+                                         "Games_Screen",
+                                         "Main_Screen",
+                                         "AppMetricData",
+                                         "Parent_Inner_Section",
+                                         "Parents_Section",
+                                         "Avatar_Section",
+                                         "Videos_Section",
+                                         "Making_Soap_Game",
+                                         "Songs_Section",
+                                         "Rock_Paper_Scissors_Game",
+                                         "Basketball_Game",
+                                         "Morning_Routine_Game",
+                                         "Mason_Jar_Game",
+                                         "Selling_Frozen_Yogurt_Game",
+                                         "Making_Frozen_Yogurt_Game",
+                                         "Matching_Jobs_Tools_Game",
+                                         "Matching_Weather_Game",
+                                         "Matching_Beach_Game",
+                                         "Matching_Drawing",
+                                         "Drawing_Wall",
+                                         "Job_Outfit_Game",
+                                         "STD_Frozen_Yogurt_Shop",
+                                         "Cleaning_Room_Game",
+                                         "New_Baby_Game",
+                                         "Blocks_Game",
+                                         "RecycleBin_Game",
+                                         "Thank_you_Card_Game",
+                                         "Supermarket_Game",
+                                         "Library_Game"};
+    std::vector<std::string> names;
+    for (const auto& file : replayTable()) names.push_back(file.name);
+    EXPECT_EQ(names, order);
+
+    std::map<std::string_view, Replayed> places;
+    for (const Game& game : games()) {
+        if (game.session.empty()) continue;
+        const auto [place, added] = places.try_emplace(game.session, game.replay);
+        EXPECT_EQ(place->second.step, game.replay.step) << game.scene;
+        EXPECT_EQ(place->second.kind, game.replay.kind) << game.scene;
+        EXPECT_EQ(game.replay.step == 0, unreplayedSessions.contains(game.session)) << game.scene;
+    }
+}
+
 TEST(Games, AreFoundBySceneOrButtonAndTheWheelKnowsOnlyItsOwn) {
     struct Case {
         std::string_view name;

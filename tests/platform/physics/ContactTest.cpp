@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/Witness.h"
 
 namespace Nimbrook {
@@ -62,6 +64,82 @@ TEST(Contacts, ABodyFallsComesToRestAndStaysOnceAStep) {
     crate.at(3, 3).scaleTo(0, 0.2f);
     visit.wait(1);
     EXPECT_NEAR(crate.position().y, 3, 1e-3f);
+}
+
+// Writes down what a body's contact calls see.
+struct Feeler : Component {
+    void OnCollisionEntered(const Collision& collision) override {
+        if (const auto body = object().get<Body>()) risingAtHit.push_back(body->velocity.y > 0);
+        hitNormal = collision.normal;
+    }
+    void OnCollisionStay(const Collision& collision) override {
+        ++stays;
+        others.insert(&collision.other->object());
+    }
+    std::vector<bool> risingAtHit;
+    Vec2 hitNormal;
+    int stays = 0;
+    std::set<const Object*> others;
+};
+
+TEST(Contacts, ABounceIsSeenRisingAndARestingBodyStaysOnceAStepHoweverManyShapesTouch) {
+    auto visit = bareVisit([&](Object& scene) {
+        scene.child("floor").at(0, -1).add<Collider>({.size = {20, 2}, .bounciness = 0.8f});
+        Object& ball = scene.child("ball").at(0, 3);
+        ball.add<Collider>({.radius = 0.5f, .bounciness = 0.8f});
+        ball.add<Body>();
+        ball.add<Feeler>();
+        Object& crate = scene.child("crate")
+                            .at(6, 0.5f)
+                            .collider({1, 1}, {-0.5f, 0})
+                            .collider({1, 1}, {0.5f, 0});
+        crate.add<Body>();
+        crate.add<Feeler>();
+    });
+    visit.wait(1.5f);
+    const auto ball = visit["ball"].get<Feeler>();
+    ASSERT_FALSE(ball->risingAtHit.empty());
+    EXPECT_TRUE(ball->risingAtHit.front());
+    EXPECT_GT(ball->hitNormal.y, 0.9f);
+
+    const auto crate = visit["crate"].get<Feeler>();
+    crate->stays = 0;
+    visit.wait(1);
+    EXPECT_NEAR(crate->stays, 1 / Time::fixedStep, 1);
+    EXPECT_EQ(crate->others, std::set<const Object*>{&visit["floor"]});
+}
+
+TEST(Contacts, TheGravityTurnedAroundLiftsARestingBody) {
+    auto visit = bareVisit([&](Object& scene) {
+        scene.child("floor").at(0, -1).collider({20, 2});
+        scene.child("crate").at(0, 0.5f).collider({1, 1}).add<Body>();
+    });
+    visit.wait(1);
+    EXPECT_NEAR(visit["crate"].position().y, 0.5f, 0.03f);
+    Physics::setGravity({0, 9.81f});
+    visit.wait(0.5f);
+    EXPECT_GT(visit["crate"].position().y, 1.5f);
+    Physics::setGravity({0, -9.81f});
+}
+
+TEST(Contacts, FastBodiesUnderStrongGravityStopOnAThinFloatingBoardOnlyWhenSweptContinuously) {
+    for (const bool continuous : {false, true}) {
+        int through = 0;
+        for (int drop = 0; drop < 6; ++drop) {
+            auto visit = bareVisit([&](Object& scene) {
+                Object& board = scene.child("board").at(0, -4).collider({6, 0.1f});
+                board.add<Body>({.gravityScale = 0, .mass = 1000, .fixedRotation = true});
+                Object& ball = scene.child("ball").at(0, 40 + 0.2f * drop);
+                ball.add<Collider>({.radius = 0.1f});
+                ball.add<Body>({.continuous = continuous});
+            });
+            Physics::setGravity({0, -40});
+            visit.wait(2.5f);
+            through += visit["ball"].position().y < -4.5f;
+            Physics::setGravity({0, -9.81f});
+        }
+        EXPECT_EQ(through > 0, !continuous) << through;
+    }
 }
 
 }  // namespace

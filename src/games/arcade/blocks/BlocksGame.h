@@ -14,7 +14,8 @@ inline Game blocksGame() {
             .card = "blocks",
             .title = "الْبِنَاءُ",
             .session = AnalyticsNames::BlocksSessionFileName,
-            .category = "Behaviour"};
+            .category = "Behaviour",
+            .replay = {49, ReplayKind::cleaningRoom}};
 }
 
 }  // namespace Nimbrook

@@ -14,7 +14,8 @@ inline Game calmJarGame() {
             .card = "calm-jar",
             .title = "جَرَّةُ الْهُدُوءِ",
             .session = AnalyticsNames::RelaxingJarSessionFileName,
-            .category = "Sharing"};
+            .category = "Sharing",
+            .replay = {37, ReplayKind::simpleGame}};
 }
 
 }  // namespace Nimbrook

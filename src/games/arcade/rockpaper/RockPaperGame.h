@@ -14,7 +14,8 @@ inline Game rockPaperGame() {
             .card = "rock-paper-scissors",
             .title = "حَجَرٌ وَرَقَةٌ مِقَصٌّ",
             .session = AnalyticsNames::RockPaperScissorsSessionFileName,
-            .category = "Behaviour"};
+            .category = "Behaviour",
+            .replay = {34, ReplayKind::simpleGame}};
 }
 
 }  // namespace Nimbrook

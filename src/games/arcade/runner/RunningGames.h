@@ -14,7 +14,8 @@ inline Game runningGame() {
             .card = "run-island",
             .title = "الرَّكْضُ فِي الْيُونَانِ",
             .session = AnalyticsNames::RunningSessionFileName,
-            .category = "Health"};
+            .category = "Health",
+            .replay = {13, ReplayKind::running}};
 }
 
 inline Game runningTanzaniaGame() {
@@ -24,7 +25,8 @@ inline Game runningTanzaniaGame() {
             .card = "run-savanna",
             .title = "الرَّكْضُ فِي تَنْزَانِيَا",
             .session = AnalyticsNames::RunningTanzaniaSessionFileName,
-            .category = "Trying"};
+            .category = "Trying",
+            .replay = {14, ReplayKind::running}};
 }
 
 }  // namespace Nimbrook

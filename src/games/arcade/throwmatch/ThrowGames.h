@@ -14,7 +14,8 @@ inline Game basketballGame() {
             .card = "basketball",
             .title = "كُرَةُ السَّلَّةِ",
             .session = AnalyticsNames::BasketBallSessionFileName,
-            .category = "Behaviour"};
+            .category = "Behaviour",
+            .replay = {35, ReplayKind::simpleGame}};
 }
 
 inline Game paperTossGame() {
@@ -24,7 +25,8 @@ inline Game paperTossGame() {
             .card = "paper-toss",
             .title = "رَمْيُ الْأَوْرَاقِ",
             .session = AnalyticsNames::RecycleBinSessionFileName,
-            .category = "Littering"};
+            .category = "Littering",
+            .replay = {50, ReplayKind::cleaningRoom}};
 }
 
 }  // namespace Nimbrook

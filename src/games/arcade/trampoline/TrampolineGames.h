@@ -14,7 +14,8 @@ inline Game trampolineGarbageGame() {
             .card = "jump-litter",
             .title = "الْقَفْزُ وَالنُّفَايَاتُ",
             .session = AnalyticsNames::TrampolineGarbageSessionFileName,
-            .category = "Littering"};
+            .category = "Littering",
+            .replay = {21, ReplayKind::trampoline}};
 }
 
 inline Game trampolineBathGame() {
@@ -24,7 +25,8 @@ inline Game trampolineBathGame() {
             .card = "jump-bath",
             .title = "الْقَفْزُ وَالصَّابُونُ",
             .session = AnalyticsNames::TrampolineBathSessionFileName,
-            .category = "Cleaning"};
+            .category = "Cleaning",
+            .replay = {22, ReplayKind::trampoline}};
 }
 
 }  // namespace Nimbrook

@@ -14,7 +14,8 @@ inline Game babyCareGame() {
             .card = "baby-care",
             .title = "الْعِنَايَةُ بِالرَّضِيعِ",
             .session = AnalyticsNames::BabySessionFileName,
-            .category = "Family"};
+            .category = "Family",
+            .replay = {48, ReplayKind::cleaningRoom}};
 }
 
 }  // namespace Nimbrook

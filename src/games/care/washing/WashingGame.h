@@ -14,7 +14,8 @@ inline Game washingGame() {
             .card = "washing",
             .title = "غَسْلُ الْيَدَيْنِ",
             .session = AnalyticsNames::WashingSessionFileName,
-            .category = "Cleaning"};
+            .category = "Cleaning",
+            .replay = {36, ReplayKind::simpleGame}};
 }
 
 }  // namespace Nimbrook

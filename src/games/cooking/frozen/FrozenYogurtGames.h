@@ -19,7 +19,8 @@ inline Game makingFrozenYogurtGame() {
             .card = "make-yogurt",
             .title = "إِعْدَادُ الْمُثَلَّجَاتِ",
             .session = AnalyticsNames::FrozenMakingSessionFileName,
-            .category = "Cooking"};
+            .category = "Cooking",
+            .replay = {39, ReplayKind::makingFrozenYogurt}};
 }
 
 inline Game sellingFrozenYogurtGame() {
@@ -29,7 +30,8 @@ inline Game sellingFrozenYogurtGame() {
             .card = "sell-yogurt",
             .title = "بَيْعُ الْمُثَلَّجَاتِ",
             .session = AnalyticsNames::FrozenSessionFileName,
-            .category = "Cooking"};
+            .category = "Cooking",
+            .replay = {38, ReplayKind::sellingFrozenYogurt}};
 }
 
 }  // namespace Nimbrook

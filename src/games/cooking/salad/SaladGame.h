@@ -19,7 +19,8 @@ inline Game saladGame() {
             .card = "salad",
             .title = "السَّلَطَةُ",
             .session = AnalyticsNames::SaladSessionFileName,
-            .category = "Gardening"};
+            .category = "Gardening",
+            .replay = {9, ReplayKind::salad}};
 }
 
 }  // namespace Nimbrook

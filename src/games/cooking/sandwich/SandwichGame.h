@@ -14,7 +14,8 @@ inline Game sandwichGame() {
             .card = "sandwich",
             .title = "السَّانْدَوِيشَاتُ",
             .session = AnalyticsNames::SandwichSessionFileName,
-            .category = "Health"};
+            .category = "Health",
+            .replay = {8, ReplayKind::sandwich}};
 }
 
 }  // namespace Nimbrook

@@ -14,7 +14,8 @@ inline Game soapGame() {
             .card = "soap",
             .title = "صُنْعُ الصَّابُونِ",
             .session = AnalyticsNames::MakingSoapSessionFileName,
-            .category = "Cleaning"};
+            .category = "Cleaning",
+            .replay = {32, ReplayKind::soapMaking}};
 }
 
 }  // namespace Nimbrook

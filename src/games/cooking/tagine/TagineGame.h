@@ -14,7 +14,8 @@ inline Game tagineGame() {
             .card = "tagine",
             .title = "الطَّاجِينُ",
             .session = AnalyticsNames::TagineSessionFileName,
-            .category = "Trying"};
+            .category = "Trying",
+            .replay = {7, ReplayKind::tagine}};
 }
 
 }  // namespace Nimbrook

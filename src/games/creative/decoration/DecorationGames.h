@@ -14,7 +14,8 @@ inline Game bookCoverGame() {
             .card = "book-cover",
             .title = "تَصْمِيمُ الْغِلَافِ",
             .session = AnalyticsNames::BookDecorationSessionFileName,
-            .category = "Books"};
+            .category = "Books",
+            .replay = {23, ReplayKind::decoration}};
 }
 
 inline Game postcardGame() {
@@ -23,7 +24,8 @@ inline Game postcardGame() {
             .card = "postcard",
             .title = "الْبِطَاقَةُ الْبَرِيدِيَّةُ",
             .session = AnalyticsNames::PostcardDecorationSessionFileName,
-            .category = "Thank you cards"};
+            .category = "Thank you cards",
+            .replay = {24, ReplayKind::decoration}};
 }
 
 inline Game thankYouCardGame() {
@@ -34,7 +36,8 @@ inline Game thankYouCardGame() {
             .card = "thank-you-card",
             .title = "بِطَاقَةُ شُكْرٍ",
             .session = AnalyticsNames::ThankYouCardSessionFileName,
-            .category = "Environment"};
+            .category = "Environment",
+            .replay = {51, ReplayKind::cleaningRoom}};
 }
 
 inline Game muralGame() {
@@ -44,7 +47,8 @@ inline Game muralGame() {
             .card = "mural",
             .title = "رَسْمُ الْجِدَارِيَّةِ",
             .session = AnalyticsNames::DrawOnWallSessionFileName,
-            .category = "Feelings"};
+            .category = "Feelings",
+            .replay = {44, ReplayKind::drawOnWall}};
 }
 
 }  // namespace Nimbrook

@@ -14,7 +14,8 @@ inline Game jobOutfitGame() {
             .card = "job-outfit",
             .title = "أَزْيَاءُ الْمِهَنِ",
             .session = AnalyticsNames::JobsOutfitSessionFileName,
-            .category = "People"};
+            .category = "People",
+            .replay = {45, ReplayKind::jobOutfit}};
 }
 
 }  // namespace Nimbrook

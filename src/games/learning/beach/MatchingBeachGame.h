@@ -17,7 +17,8 @@ inline Game matchingBeachGame() {
             .card = "beach",
             .title = "الشَّاطِئُ",
             .session = AnalyticsNames::MatchingBeachSessionFileName,
-            .category = "Feelings"};
+            .category = "Feelings",
+            .replay = {42, ReplayKind::matching}};
 }
 
 }  // namespace Nimbrook

@@ -16,7 +16,8 @@ inline Game cleaningRoomGame() {
             .card = "tidy-room",
             .title = "تَرْتِيبُ الْغُرْفَةِ",
             .session = AnalyticsNames::CleaningRoomSessionFileName,
-            .category = "Cleaning"};
+            .category = "Cleaning",
+            .replay = {47, ReplayKind::cleaningRoom}};
 }
 
 }  // namespace Nimbrook

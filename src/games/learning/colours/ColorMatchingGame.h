@@ -16,7 +16,8 @@ inline Game colorMatchingGame() {
             .card = "colour-match",
             .title = "أَلْوَانُ الْفَرَاشَةِ",
             .session = AnalyticsNames::ColorMatchingSessionFileName,
-            .category = "Environment"};
+            .category = "Environment",
+            .replay = {43, ReplayKind::colorMatching}};
 }
 
 }  // namespace Nimbrook

@@ -16,7 +16,8 @@ inline Game iceCreamDifferenceGame() {
             .card = "spot-ice-cream",
             .title = "اِبْحَثْ عَنِ الْفُرُوقِ",
             .session = AnalyticsNames::StdIceCreamSessionFileName,
-            .category = "Cooking"};
+            .category = "Cooking",
+            .replay = {46, ReplayKind::spotTheDifference}};
 }
 
 inline Game familyAlbumDifferenceGame() {
@@ -27,7 +28,8 @@ inline Game familyAlbumDifferenceGame() {
             .card = "spot-family",
             .title = "صُوَرُ الْعَائِلَةِ",
             .session = AnalyticsNames::StdIceCreamSessionFileName,
-            .category = "Cooking"};
+            .category = "Cooking",
+            .replay = {46, ReplayKind::spotTheDifference}};
 }
 
 }  // namespace Nimbrook

@@ -16,7 +16,8 @@ inline Game travelingRoomGame() {
             .card = "find-travel",
             .title = "مَفْقُودَاتُ الْغُرْفَةِ",
             .session = AnalyticsNames::FTOTravelingSessionFileName,
-            .category = "Trying"};
+            .category = "Trying",
+            .replay = {1, ReplayKind::findTheObject}};
 }
 
 inline Game trashRoomGame() {
@@ -26,7 +27,8 @@ inline Game trashRoomGame() {
             .card = "find-litter",
             .title = "مَفْقُودَاتُ الْحَدِيقَةِ",
             .session = AnalyticsNames::FTOGarbageSessionFileName,
-            .category = "Trying"};
+            .category = "Trying",
+            .replay = {3, ReplayKind::findTheObject}};
 }
 
 inline Game airportRoomGame() {
@@ -37,7 +39,8 @@ inline Game airportRoomGame() {
             .card = "find-airport",
             .title = "مَفْقُودَاتُ الْمَطَارِ",
             .session = AnalyticsNames::FTOAirportSessionFileName,
-            .category = "Trying"};
+            .category = "Trying",
+            .replay = {4, ReplayKind::findTheObject}};
 }
 
 inline Game forestRoomGame() {
@@ -48,7 +51,8 @@ inline Game forestRoomGame() {
             .card = "find-insects",
             .title = "حَشَرَاتُ الْحَدِيقَةِ",
             .session = AnalyticsNames::FTOForestSessionFileName,
-            .category = "Environment"};
+            .category = "Environment",
+            .replay = {6, ReplayKind::findTheObject}};
 }
 
 }  // namespace Nimbrook

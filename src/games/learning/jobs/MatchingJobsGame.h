@@ -16,7 +16,8 @@ inline Game matchingJobsGame() {
             .card = "match-jobs",
             .title = "أَدَوَاتُ الْمِهَنِ",
             .session = AnalyticsNames::MatchingJobsSessionFileName,
-            .category = "Feelings"};
+            .category = "Feelings",
+            .replay = {40, ReplayKind::matching}};
 }
 
 }  // namespace Nimbrook

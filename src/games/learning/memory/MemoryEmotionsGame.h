@@ -14,7 +14,8 @@ inline Game memoryEmotionsGame() {
             .button = "btnGameMemoryEmotions",
             .card = "memory-feelings",
             .title = "بِطَاقَاتُ الْمَشَاعِرِ",
-            .session = AnalyticsNames::MemoryEmotionSessionFileName};
+            .session = AnalyticsNames::MemoryEmotionSessionFileName,
+            .replay = {12, ReplayKind::memory}};
 }
 
 }  // namespace Nimbrook

@@ -16,7 +16,8 @@ inline Game sortingColorsGame() {
             .card = "sort-fruit",
             .title = "تَصْنِيفُ الْفَاكِهَةِ",
             .session = AnalyticsNames::SortingFruitsSessionFileName,
-            .category = "Gardening"};
+            .category = "Gardening",
+            .replay = {16, ReplayKind::sorting}};
 }
 
 inline Game sortingEmotionsGame() {
@@ -27,7 +28,8 @@ inline Game sortingEmotionsGame() {
             .card = "sort-feelings",
             .title = "تَصْنِيفُ الْمَشَاعِرِ",
             .session = AnalyticsNames::SortingEmotionsSessionFileName,
-            .category = "Feelings"};
+            .category = "Feelings",
+            .replay = {15, ReplayKind::sorting}};
 }
 
 inline Game butterflyLanesGame() {
@@ -39,7 +41,8 @@ inline Game butterflyLanesGame() {
             .card = "butterfly-lanes",
             .title = "دُرُوبُ الْفَرَاشَاتِ",
             .session = AnalyticsNames::SortingJapanSessionFileName,
-            .category = "Environment"};
+            .category = "Environment",
+            .replay = {18, ReplayKind::sorting}};
 }
 
 }  // namespace Nimbrook

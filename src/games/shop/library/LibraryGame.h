@@ -17,7 +17,8 @@ inline Game libraryGame() {
             .card = "library",
             .title = "الْمَكْتَبَةُ",
             .session = AnalyticsNames::LibrarySessionFileName,
-            .category = "Environment"};
+            .category = "Environment",
+            .replay = {53, ReplayKind::library}};
 }
 
 }  // namespace Nimbrook

@@ -14,7 +14,8 @@ inline Game supermarketGame() {
             .card = "supermarket",
             .title = "الْمَتْجَرُ",
             .session = AnalyticsNames::SupermarketSessionFileName,
-            .category = "Feelings"};
+            .category = "Feelings",
+            .replay = {52, ReplayKind::supermarket}};
 }
 
 }  // namespace Nimbrook
