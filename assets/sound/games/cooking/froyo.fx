@@ -19,9 +19,6 @@ blender | synth 1.2 sawtooth 95 lowpass 600 tremolo 30 30 + synth 1.2 pinknoise 
 wipe | synth 0.3 sine 1400/2000 tremolo 20 40 fade h 0.03 0.3 0.1 gain -4 + synth 0.3 pinknoise highpass 3000 gain -14 norm -10
 # The fridge door, and the cold.
 fridge | synth 0.1 sine 180 fade t 0.002 0.1 0.08 + synth 0.6 pinknoise lowpass 400 fade h 0.05 0.6 0.3 pad 0.1 gain -6 norm -9
-# The clock ticking, and its ring.
-tick | synth 0.02 sine 1800 fade t 0.001 0.02 0.015 + synth 0.02 sine 1400 fade t 0.001 0.02 0.015 pad 0.5 pad 0 0.48 norm -12
-ring | synth 1.2 square 1750 tremolo 22 100 fade t 0.01 1.2 0.3 lowpass 4000 norm -10
 # Eating: soft, cold spoonfuls.
 chew-1 | synth 0.09 pinknoise lowpass 1400 fade t 0.002 0.09 0.07 + synth 0.09 pinknoise lowpass 1200 fade t 0.002 0.09 0.07 pad 0.25 norm -9
 chew-2 | synth 0.1 pinknoise lowpass 1300 fade t 0.002 0.1 0.08 + synth 0.08 sine 400/300 fade t 0.002 0.08 0.07 pad 0.2 norm -9

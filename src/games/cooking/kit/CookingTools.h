@@ -234,33 +234,4 @@ private:
     Handle<AudioSource> audioSource_;
 };
 
-// A kitchen clock that comes in, ticks while its hand turns a quarter, rings with a shake and goes.
-class CookingClock : public Component {
-public:
-    struct Setup {
-        Vec2 insideScreenVal, outsideScreenVal;
-        AudioClip ticksClip, endClip;
-        Handle<Object> clockPin;
-        // A moment after it has gone again.
-        std::function<void()> rang;
-    };
-
-    explicit CookingClock(Setup setup) : setup(std::move(setup)) {}
-
-    Setup setup;
-
-    void SlideIn();
-    void SlideOut();
-    Routine StartTimer(float timerLength);
-    Routine StopTimer();
-    void PlayShakeAnim();
-    bool isTicking() const { return ticking_; }
-
-    void OnCreated() override;
-
-private:
-    Handle<AudioSource> audioSource_;
-    bool ticking_ = false;
-};
-
 }  // namespace Nimbrook

@@ -151,7 +151,9 @@ void freezeAndFeed(Visit& visit, const std::string& voice) {
     visit.wait(1);
     EXPECT_TRUE(visit.canTouch("frozen-cup-2")) << "a cup let go elsewhere goes back";
     visit.drag("frozen-cup-2", "character", 0.5f);
-    EXPECT_TRUE(visit.hears("froyo/yummy-" + voice, 4));
+    visit.wait(1);
+    visit.snap("eating");
+    EXPECT_TRUE(visit.hears("froyo/yummy-" + voice, 3));
     ASSERT_TRUE(visit.reachesEndScreen(6));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/sound/Effects.h"
 #include "core/sound/MuteController.h"
+#include "games/cooking/kit/CookingClock.h"
 #include "games/cooking/kit/CookingTrackers.h"
 #include "platform/Runtime.h"
 
@@ -464,6 +465,7 @@ Routine FrozenTray::pourInto(Handle<FrozenIceCreamMixer> jug) {
     }
     jug->StopSfx();
     show(jug->setup.spillingParticles, false);
+    if (jug->setup.content) jug->setup.content->fadeTo(0, 0.4f);
     jug->object().turnTo(0, 0.6f);
     jug->donePouringCups = true;
     jug->canDrag = true;

@@ -333,6 +333,7 @@ void FrozenMakingDish::counted(const DraggableFrozenItem& item) {
         }
     }
     recipe.CheckRecipeSlideOut();
+    controller->setup.frozenCharacter->cheer();
 }
 
 Routine FrozenMakingDish::honeyPour(Handle<DraggableFrozenItem> item) {
@@ -373,6 +374,7 @@ Routine FrozenMakingDish::honeyPour(Handle<DraggableFrozenItem> item) {
         controller->setup.recipe->HoneyStepCompleted();
     }
     level()->setup.recipe->CheckRecipeSlideOut();
+    level()->setup.frozenCharacter->cheer();
 }
 
 Routine FrozenMakingDish::OnFrozenEnter(Handle<MovableYogurt> bowl) {
@@ -429,6 +431,8 @@ void FrozenYogurtRecipe::CheckRecipeSlideOut() {
 
 void FrozenLemonJuicer::OnCreated() {
     DraggableItem::OnCreated();
+    // It sits on the cup and never moves by itself: its collider stays off for good.
+    freeze = true;
     if (setup.lemonJuiceItem) setup.lemonJuiceItem->setActive(true);
     setColliderEnabled(object(), false);
 }
@@ -510,7 +514,7 @@ void FrozenMakingCharacter::PlayEatingSfx() {
     replaceEffect(*audioSource_, Random::pick(setup.eatingSfx));
 }
 
-void FrozenMakingCharacter::OnTapped() {
+void FrozenMakingCharacter::cheer() {
     if (!eating_) avatar().playYesAnimation(true);
 }
 

@@ -223,10 +223,12 @@ public:
     void SlideIntoEndScreenPos();
     void LoadAvatar();
     void PlayEatingSfx();
+    // Answers the child: a nod for each thing that goes into the bowl.
+    void cheer();
 
     void OnCreated() override;
     void OnStarted() override;
-    void OnTapped() override;
+    void OnTapped() override { cheer(); }
     void OnAreaEntered(Collider& other) override;
 
 private:

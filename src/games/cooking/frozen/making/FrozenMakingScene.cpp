@@ -8,6 +8,7 @@
 #include "core/tutorial/TutorialProps.h"
 #include "games/cooking/frozen/FrozenYogurtGames.h"
 #include "games/cooking/frozen/making/FrozenBlender.h"
+#include "games/cooking/kit/CookingClock.h"
 #include "games/cooking/kit/CookingTrackers.h"
 #include "games/engines/GlobeController.h"
 #include "platform/Runtime.h"
@@ -32,7 +33,6 @@ constexpr int trayOrder = 5;
 constexpr int contentOrder = 6;
 constexpr int jugOrder = 7;
 constexpr int coverOrder = 8;
-constexpr int clockOrder = 8;
 constexpr int throwOrder = 9;
 constexpr int hintOrder = 40;
 constexpr int splashOrder = 30;
@@ -106,9 +106,10 @@ Handle<FrozenMakingDish> addDish(Object& scene, Object& bowl, Handle<Object> pos
     auto& content = bowl.child("content");
     std::vector<Handle<CookedItem>> slices;
     for (std::size_t id = 0; id < layers.size(); ++id) {
-        const float rise = 0.16f * static_cast<float>(id);
+        const float rise = 0.07f * static_cast<float>(id);
         auto& layer = content.child("layer-" + layers[id])
-                          .at(0, 0.25f + rise)
+                          .at(0, 0.45f + rise)
+                          .scaled(0.85f)
                           .sprite("froyo/layer-" + layers[id], layerOrder);
         auto& more = layer.child("more")
                          .at(0, 0.12f)
@@ -157,7 +158,7 @@ Object& addItem(Object& shelf, const Shelf::Item& spec, Object& scene) {
         spoon.add<FrozenHoneySpoon>(Handle<Object>(&honey));
     }
     if (spec.groupId == 4) {
-        auto& juicer = item.child("juicer").at(0, 0.95f).sprite("froyo/juicer", itemOrder + 1);
+        auto& juicer = item.child("juicer").at(0, 0.45f).sprite("froyo/juicer", itemOrder + 1);
         juicer.add<Collider>({.size = {1.4f, 0.6f}});
         auto& half = juicer.child("lemon-half")
                          .at(0, 0.35f)
@@ -376,18 +377,16 @@ void buildFrozenYogurtMakingScene(Object& scene) {
                                                    .objectToBeDragged = frozenCups,
                                                    .eatingArrow = eatingArrow});
 
-    auto& clock = scene.child("clock").at(clockOut).sprite("froyo/clock", clockOrder);
-    clock.add<AudioSource>();
-    auto& pin = clock.child("clock-hand").sprite("froyo/clock-hand", clockOrder + 1);
     const Handle<FrozenFridge> bringsCups(&frozenFridge);
-    auto& frozenClock = clock.add<CookingClock>({.insideScreenVal = clockIn,
-                                                 .outsideScreenVal = clockOut,
-                                                 .ticksClip = "froyo/tick",
-                                                 .endClip = "froyo/ring",
-                                                 .clockPin = pin,
-                                                 .rang = [bringsCups] {
-                                                     if (bringsCups) bringsCups->bringFrozenCups();
-                                                 }});
+    auto& frozenClock = addCookingClock(scene,
+                                        {.insideScreenVal = clockIn,
+                                         .outsideScreenVal = clockOut,
+                                         .leavesWhenRung = true,
+                                         .rung =
+                                             [bringsCups] {
+                                                 if (bringsCups) bringsCups->bringFrozenCups();
+                                             }},
+                                        "clock");
 
     // The next shelf, on the wall above the shelves.
     auto& next = scene.child("btnNext").at(nextAt).sprite("froyo/next", counterOrder + 1);
