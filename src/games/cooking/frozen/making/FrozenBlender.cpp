@@ -215,17 +215,16 @@ void FrozenIceCreamMixer::PlayMixerWhileCoverOpened(bool state) {
 }
 
 void FrozenIceCreamMixer::AfterDoneMixingWhileCoverOpened() {
-    if (doneCleaning) return;
-    doneMixing = true;
-    show(setup.closeMixerHand, false);
-    showMixed();
-    churn(&level()->setup.screenMoldFrames->object(), false);
-    churn(setup.ThrowingContentFrames, false);
-    after(2, "ContinueAfterCleaningScreen", [this] { ContinueAfterCleaningScreen(); });
+    if (!doneCleaning) mixedWhileOpen();
 }
 
 void FrozenIceCreamMixer::AfterDoneCleaning() {
-    doneCleaning = doneMixing = true;
+    doneCleaning = true;
+    mixedWhileOpen();
+}
+
+void FrozenIceCreamMixer::mixedWhileOpen() {
+    doneMixing = true;
     show(setup.closeMixerHand, false);
     showMixed();
     churn(&level()->setup.screenMoldFrames->object(), false);

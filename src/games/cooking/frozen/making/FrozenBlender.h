@@ -62,6 +62,8 @@ public:
 
 private:
     void AfterDoneMixing();
+    // The mix is ready in a blender that ran open: the same whether the wiping or the time ends it.
+    void mixedWhileOpen();
     void showMixed();
     void loopTowards(Object& hand, Object& target);
     Routine pourIn(Handle<MovableYogurt> bowl);
