@@ -146,11 +146,11 @@ const Texture* TextureCache::get(const DrawingRef& drawing, float scale, Patienc
         entry.levels.clear();
     const int level = live ? 0 : levelFor(*drawing, scale);
 
-    // A level is made as large as anything that rounds to it.
+    // A level is first made at the size shown, and made again at its largest if that grows.
     auto best = entry.levels.lower_bound(level);
     const bool found = best != entry.levels.end() && best->first == level;
     if (!found || (!live && best->second.scale * unseenStretch < shownScale(*drawing, scale))) {
-        const float making = shownScale(*drawing, scaleOf(level));
+        const float making = shownScale(*drawing, found ? scaleOf(level) : scale);
         if (live || patience == Patience::forExactSize ||
             (patience == Patience::forAnySize && entry.levels.empty())) {
             // What this frame has drawn already may be showing the old one.
@@ -182,7 +182,7 @@ void TextureCache::beginScene(float screenHeight) {
 void TextureCache::prepare(const DrawingRef& drawing, float scale, bool neededAtOnce) {
     Entry& entry = entryFor(drawing);
     if (!entry.levels.empty() || entry.ordered || drawing->revision() > 0) return;
-    const float making = shownScale(*drawing, scaleOf(levelFor(*drawing, scale)));
+    const float making = shownScale(*drawing, scale);
     if (!neededAtOnce) {
         const Vec2 size = drawing->box.size() * making;
         if (bytesAhead_ + 4 * size.x * size.y > 4 * preparedAhead * screenHeight_ * screenHeight_)

@@ -80,7 +80,7 @@ TEST(TextureCache, KeepsTheInkOfAPictureWithAClearRim) {
     }
 }
 
-TEST(TextureCache, MakesAPictureOnceForAllTheSizesThatRoundToOneLevel) {
+TEST(TextureCache, MakesPicturesAtTheSizeShownAndAgainOnlyWhenTheyGrowPastAStretch) {
     auto visit = bareVisit([](Object&) {});
     const auto backdrop = std::make_shared<CountedBackdrop>();
     TextureCache cache;
@@ -89,15 +89,14 @@ TEST(TextureCache, MakesAPictureOnceForAllTheSizesThatRoundToOneLevel) {
         std::vector<glm::ivec2> made;
     };
     const Step steps[] = {
-        {720, 0.6f, {{1584, 720}}},
-        // A breath, and shrinking or growing a little, round to the same texture.
+        {720, 0.6f, {{1320, 600}}},
+        // A breath, and shrinking a little, are stretches that do not show.
         {720, 0.65f, {}},
         {720, 0.58f, {}},
+        // Growing further makes the texture once more, as large as anything that rounds to it.
+        {720, 0.75f, {{1584, 720}}},
         {720, 0.79f, {}},
-        // Growing further, or a larger screen, makes another, no larger than four squares of
-        // the screen.
-        {720, 0.85f, {{2136, 971}}},
-        {1080, 0.9f, {{2376, 1080}}},
+        {1080, 0.9f, {{1980, 900}}},
     };
     for (const auto& [screenHeight, scale, made] : steps) {
         cache.beginFrame(screenHeight);
@@ -125,10 +124,10 @@ TEST(TextureCache, MakesAPictureOnceForAllTheSizesThatRoundToOneLevel) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         cache.beginFrame(720);
     }
-    EXPECT_EQ(backdrop->takeMade(), std::vector{glm::ivec2(1584, 720)});
+    EXPECT_EQ(backdrop->takeMade(), std::vector{glm::ivec2(1467, 667)});
     const Texture* texture = cache.get(backdrop, 0.667f, TextureCache::Patience::none);
     ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->bytes, 4u * 1584 * 720);
+    EXPECT_EQ(texture->bytes, 4u * 1467 * 667);
 }
 
 }  // namespace
