@@ -24,7 +24,7 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
-constexpr auto usage = "usage: bench [--seconds S] [--changes N] [SCENE...]";
+constexpr auto usage = "usage: bench [--seconds S] [--changes N] [--still] [SCENE...]";
 // Of play in each scene, with a press every so often.
 constexpr float defaultSeconds = 10;
 constexpr int defaultChanges = 200;
@@ -141,14 +141,16 @@ public:
         return {loadMs / 1000, app_.longest};
     }
 
-    // Presses anywhere on what can be touched, but for the header, and some drags.
-    void play(const std::string& scene, float seconds) {
+    // Presses anywhere on what can be touched, but for the header, and some drags; or, still, lets
+    // the scene be, as while a child thinks.
+    void play(const std::string& scene, float seconds, bool still) {
         app_.logics.clear();
         app_.wholes.clear();
         app_.processors.clear();
         app_.redrawn.clear();
         app_.measuring = true;
-        for (float played = 0; played < seconds; played += pressEvery) {
+        if (still) app_.wait(seconds);
+        for (float played = 0; !still && played < seconds; played += pressEvery) {
             if (SceneManager::activeScene() != scene && !isChangingScene()) openScene(scene);
             std::vector<Vec2> points;
             for (const auto& [object, point] : touchables()) {
@@ -180,6 +182,7 @@ int bench(std::span<char*> arguments) {
     const auto started = WallClock::now();
     float seconds = defaultSeconds;
     int changes = defaultChanges;
+    bool still = false;
     std::vector<std::string> scenes;
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
         const std::string word = *next;
@@ -191,6 +194,8 @@ int bench(std::span<char*> arguments) {
             seconds = static_cast<float>(value());
         else if (word == "--changes")
             changes = static_cast<int>(value());
+        else if (word == "--still")
+            still = true;
         else if (word.starts_with("-"))
             throw std::runtime_error(usage);
         else
@@ -227,7 +232,7 @@ int bench(std::span<char*> arguments) {
         peak = std::max(peak, memory("VmHWM"));
         restartPeak();
         const auto [load, stall] = bench.change(scene);
-        bench.play(scene, seconds);
+        bench.play(scene, seconds, still);
         noteStall(scene, stall);
         print({scene, load, stall, percentile(app.wholes, 0.5), percentile(app.wholes, 0.99),
                percentile(app.processors, 0.5), percentile(app.processors, 0.99),
