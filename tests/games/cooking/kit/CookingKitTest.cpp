@@ -1,6 +1,8 @@
 #include "games/cooking/kit/CookingTools.h"
 
 #include "games/cooking/kit/CookingClock.h"
+#include "games/cooking/kit/CookingStove.h"
+#include "platform/animation/Animator.h"
 
 #include "core/AppManager.h"
 #include "support/Visit.h"
@@ -248,7 +250,19 @@ TEST(CookingKit, ShelvesTakeTurnsAndAChangeWaitsForTheArrivingShelfToSettle) {
     }
     EXPECT_EQ(x(0), 0);
     EXPECT_EQ(x(1) + x(2), 40) << "the others are away";
-}
+
+    TEST(CookingKit, AStoveBurnsOnlyWhileItsFireIsOn) {
+        Handle<Animator> fire;
+        auto visit = bareVisit([&](Object& scene) { fire = &addStove(scene, {}).fire; });
+        const auto flames = [&] { return visit["oven/fire/flames"].opacity; };
+        visit.wait(0.2f);
+        EXPECT_EQ(flames(), 0);
+        for (const bool on : {true, false, true}) {
+            fire->setBool("FireOven", on);
+            visit.wait(0.2f);
+            EXPECT_EQ(flames(), on ? 1 : 0) << on;
+        }
+    }
 
 }  // namespace
 }  // namespace Nimbrook
