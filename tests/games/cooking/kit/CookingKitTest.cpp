@@ -250,19 +250,20 @@ TEST(CookingKit, ShelvesTakeTurnsAndAChangeWaitsForTheArrivingShelfToSettle) {
     }
     EXPECT_EQ(x(0), 0);
     EXPECT_EQ(x(1) + x(2), 40) << "the others are away";
+}
 
-    TEST(CookingKit, AStoveBurnsOnlyWhileItsFireIsOn) {
-        Handle<Animator> fire;
-        auto visit = bareVisit([&](Object& scene) { fire = &addStove(scene, {}).fire; });
-        const auto flames = [&] { return visit["oven/fire/flames"].opacity; };
+TEST(CookingKit, AStoveBurnsOnlyWhileItsFireIsOn) {
+    Handle<Animator> fire;
+    auto visit = bareVisit([&](Object& scene) { fire = &addStove(scene, {}).fire; });
+    const auto flames = [&] { return visit["oven/fire/flames"].opacity; };
+    visit.wait(0.2f);
+    EXPECT_EQ(flames(), 0);
+    for (const bool on : {true, false, true}) {
+        fire->setBool("FireOven", on);
         visit.wait(0.2f);
-        EXPECT_EQ(flames(), 0);
-        for (const bool on : {true, false, true}) {
-            fire->setBool("FireOven", on);
-            visit.wait(0.2f);
-            EXPECT_EQ(flames(), on ? 1 : 0) << on;
-        }
+        EXPECT_EQ(flames(), on ? 1 : 0) << on;
     }
+}
 
 }  // namespace
 }  // namespace Nimbrook
