@@ -7,8 +7,13 @@
 
 namespace Nimbrook {
 
+class Object;
+
+void buildFrozenYogurtMakingScene(Object& scene);
+
 inline Game makingFrozenYogurtGame() {
     return {.scene = Scenes::MAKING_FROZEN_YUGHORT_GAME,
+            .build = buildFrozenYogurtMakingScene,
             .button = "btnGameMakingFrozenYughort",
             .onWheel = true,
             .card = "make-yogurt",

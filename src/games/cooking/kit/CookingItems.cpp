@@ -204,4 +204,62 @@ void IngredientItem::OnAreaEntered(Collider& other) {
     if (touched && !touched->followMouse && touched->isIn()) touched->IngredientItemDropped(*this);
 }
 
+void LemonJuicerItem::OnCreated() {
+    audioSource_ = object().get<AudioSource>();
+}
+
+void LemonJuicerItem::OnPressed() {
+    Log::info("OnMouseEnter");
+    if (setup.handTut) setup.handTut->setActive(false);
+}
+
+void LemonJuicerItem::OnPointerEntered() {
+    if (stopCounting_) return;
+    if (audioSource_ && !setup.squeezeClips.empty()) {
+        replaceEffect(*audioSource_, Random::pick(setup.squeezeClips));
+    }
+    if (setup.handTut) setup.handTut->setActive(false);
+    idleTime_ = 1;
+    flipped_ = !flipped_;
+    if (auto sprite = object().get<Sprite>()) sprite->flipX = flipped_;
+    ++mixingCounter_;
+    if (mixingCounter_ < setup.mouseEnterCount) return;
+    stopCounting_ = true;
+    setColliderEnabled(object(), false);
+    if (setup.squeezed) setup.squeezed();
+    object().setActive(false);
+}
+
+void LemonJuicerItem::OnUpdate() {
+    if (stopCounting_ || !setup.handTut) return;
+    idleTime_ -= Time::delta();
+    if (idleTime_ >= 0 || setup.handTut->isActiveSelf()) return;
+    idleTime_ = 1;
+    remind();
+}
+
+void LemonJuicerItem::remind() {
+    auto& hand = *setup.handTut;
+    hand.killTweens();
+    hand.setActive(true);
+    const Vec2 middle = object().position() + Vec2(0, -0.3f);
+    hand.setPosition(middle - Vec2(0.6f, 0));
+    hand.moveTo(middle + Vec2(0.6f, 0), 0.5f).ease(Ease::Linear).loops(Tween::forever, Loop::yoyo);
+}
+
+Routine pourOut(Pour pour) {
+    if (!pour.item) co_return;
+    pour.item->turnTo(pour.tilt, pour.tiltSeconds);
+    co_await seconds(pour.beforeStream);
+    if (pour.streams) pour.streams();
+    if (pour.stream) pour.stream->setActive(true);
+    co_await seconds(pour.beforeLanding);
+    if (pour.lands) pour.lands();
+    co_await seconds(pour.afterLanding);
+    if (pour.stream) pour.stream->setActive(false);
+    if (pour.stops) pour.stops();
+    if (pour.item) pour.item->turnTo(0, pour.uprightSeconds);
+    co_await seconds(pour.afterUpright);
+}
+
 }  // namespace Nimbrook

@@ -7,6 +7,7 @@
 // kind of the item on its trigger. A released item that nothing took goes back to where it rests.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "games/engines/ItemViewBase.h"
@@ -171,5 +172,60 @@ public:
     void OnPressed() override;
     void OnAreaEntered(Collider& other) override;
 };
+
+// Half a lemon on a juicer, squeezed by rubbing: each time the finger moves onto it counts once. A
+// second without a squeeze brings the rubbing hint back. When it has been squeezed enough it goes,
+// and the game is told.
+class LemonJuicerItem : public Component {
+public:
+    struct Setup {
+        Handle<Object> handTut;
+        std::vector<AudioClip> squeezeClips;
+        int mouseEnterCount = 10;
+        std::function<void()> squeezed;
+    };
+
+    explicit LemonJuicerItem(Setup setup) : setup(std::move(setup)) {}
+
+    Setup setup;
+    int rubs() const { return mixingCounter_; }
+    bool IsDoneMixing() const { return stopCounting_; }
+
+    void OnCreated() override;
+    void OnPressed() override;
+    void OnPointerEntered() override;
+    void OnUpdate() override;
+
+private:
+    void remind();
+
+    Handle<AudioSource> audioSource_;
+    int mixingCounter_ = 0;
+    bool stopCounting_ = false;
+    bool flipped_ = false;
+    float idleTime_ = 1;
+};
+
+// One pour from a held container: it tips, its stream runs, what it adds shows in the dish, the
+// stream stops and it stands up again. Each moment is the caller's to fill.
+struct Pour {
+    Handle<Object> item;
+    // Switched on while it runs; may be none.
+    Handle<Object> stream;
+    float tilt = -90;
+    float tiltSeconds = 0.8f;
+    // From the start of the tilt to the stream.
+    float beforeStream = 0.4f;
+    // From the stream to what it adds, and from that to the stream's end.
+    float beforeLanding = 0.2f;
+    float afterLanding = 1;
+    float uprightSeconds = 0.5f;
+    float afterUpright = 0.6f;
+    std::function<void()> streams;
+    std::function<void()> lands;
+    std::function<void()> stops;
+};
+
+Routine pourOut(Pour pour);
 
 }  // namespace Nimbrook

@@ -315,4 +315,48 @@ void AnimateObject::ScaleDown() {
     object().scaleTo(0, setup.animateSpeed).ease(setup.ease);
 }
 
+void ShelfSlides::OnCreated() {
+    audioSource_ = object().get<AudioSource>();
+}
+
+void ShelfSlides::PlaySfx(const AudioClip& clip, float delay) {
+    if (!audioSource_) return;
+    audioSource_->stop();
+    cancelCalls("PlaySfx");
+    after(delay, "PlaySfx", [this, clip] { replaceEffect(*audioSource_, clip); });
+}
+
+void ShelfSlides::slideIn(float delay) {
+    canSwitch = false;
+    startRoutine(SlideShelf(setup.shelves.at(static_cast<std::size_t>(currentShelf)), delay));
+}
+
+Routine ShelfSlides::SlideShelf(Handle<AnimateObject> shelf, float delay) {
+    co_await seconds(delay);
+    shelf->SlideObject(true);
+    co_await seconds(0.1f);
+    PlaySfx(setup.sliderIn, 0);
+    co_await seconds(0.9f);
+    canSwitch = true;
+}
+
+bool ShelfSlides::next(float delay) {
+    if (currentShelf >= count() - 1 || !canSwitch) return false;
+    canSwitch = false;
+    PlaySfx(setup.sliderOut, 0.1f);
+    setup.shelves[static_cast<std::size_t>(currentShelf)]->SlideObject(false);
+    ++currentShelf;
+    slideIn(delay);
+    return true;
+}
+
+bool ShelfSlides::previous(float delay) {
+    if (currentShelf == 0 || !canSwitch) return false;
+    canSwitch = false;
+    setup.shelves[static_cast<std::size_t>(currentShelf)]->SlideObject(false);
+    --currentShelf;
+    slideIn(delay);
+    return true;
+}
+
 }  // namespace Nimbrook

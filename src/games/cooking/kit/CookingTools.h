@@ -245,4 +245,38 @@ private:
     Vec2 cachedScale_{1, 1};
 };
 
+// Shelves shown one at a time. A change slides the shelf on screen out and the next one in, and
+// the next change waits until the arriving shelf has settled.
+class ShelfSlides : public Component {
+public:
+    struct Setup {
+        std::vector<Handle<AnimateObject>> shelves;
+        AudioClip sliderIn, sliderOut;
+    };
+
+    explicit ShelfSlides(Setup setup) : setup(std::move(setup)) {}
+
+    Setup setup;
+    int currentShelf = 0;
+    bool canSwitch = true;
+
+    Object& current() const {
+        return setup.shelves.at(static_cast<std::size_t>(currentShelf))->object();
+    }
+    int count() const { return static_cast<int>(setup.shelves.size()); }
+    // Brings the shelf on screen in after the delay.
+    void slideIn(float delay);
+    // Whether it went on to the next shelf; not past the last, nor while one still arrives.
+    bool next(float delay = 0.6f);
+    bool previous(float delay = 1);
+    // Stops its sound, and plays this one after the delay unless effects are off.
+    void PlaySfx(const AudioClip& clip, float delay);
+
+    void OnCreated() override;
+
+private:
+    Routine SlideShelf(Handle<AnimateObject> shelf, float delay);
+    Handle<AudioSource> audioSource_;
+};
+
 }  // namespace Nimbrook

@@ -70,6 +70,23 @@ const TagineAnalyticsTracker::Table TagineAnalyticsTracker::table{
     .liveValues = {{"offlineSession", "true"}},
     .capturedWhenSceneLeft = true};
 
+const FrozenMakingAnalyticsController::Table FrozenMakingAnalyticsController::table{
+    .gameName = AnalyticsNames::FrozenMakingSessionFileName,
+    .category = "Cooking",
+    .counters = {{"addsYogurt", &FrozenMakingAnalyticsController::addsYogurt},
+                 {"addsCranberries", &FrozenMakingAnalyticsController::addsCranberries},
+                 {"addsIce", &FrozenMakingAnalyticsController::addsIce},
+                 {"addsHoney", &FrozenMakingAnalyticsController::addsHoney},
+                 {"addsLemon", &FrozenMakingAnalyticsController::addsLemon},
+                 {"poursBlender", &FrozenMakingAnalyticsController::poursBlender},
+                 {"makesIceCream", &FrozenMakingAnalyticsController::makesIceCream},
+                 {"putsFreezer", &FrozenMakingAnalyticsController::putsFreezer},
+                 {"feedAvatar", &FrozenMakingAnalyticsController::feedAvatar}},
+    .keys = gameKeys("addsCranberries addsHoney addsIce addsLemon addsYogurt feedAvatar "
+                     "makesIceCream poursBlender putsFreezer"),
+    .record = gameRecord("addsYogurt addsCranberries addsIce addsHoney addsLemon poursBlender "
+                         "makesIceCream putsFreezer feedAvatar")};
+
 void TagineAnalyticsTracker::SetAddedMeatType(int) {
     meatAdded = 1;
 }

@@ -76,4 +76,22 @@ private:
     std::array<int, 5> cachedSpiceId{};
 };
 
+class FrozenMakingAnalyticsController : public TableTracker<FrozenMakingAnalyticsController> {
+public:
+    FrozenMakingAnalyticsController() : TableTracker(table) {}
+
+    int addsYogurt = 0;
+    int addsCranberries = 0;
+    int addsIce = 0;
+    int addsHoney = 0;
+    int addsLemon = 0;
+    int poursBlender = 0;
+    int makesIceCream = 0;
+    int putsFreezer = 0;
+    int feedAvatar = 0;
+
+private:
+    static const Table table;
+};
+
 }  // namespace Nimbrook

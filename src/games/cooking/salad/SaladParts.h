@@ -189,35 +189,6 @@ private:
     bool overBowl_ = false;
 };
 
-class LemonJuicerItem : public Component {
-public:
-    struct Setup {
-        Handle<Object> handTut;
-        Handle<LemonJuicer> juicer;
-        std::vector<AudioClip> squeezeClips;
-        int mouseEnterCount = 10;
-    };
-
-    explicit LemonJuicerItem(Setup setup) : setup(std::move(setup)) {}
-
-    Setup setup;
-    int rubs() const { return mixingCounter_; }
-
-    void OnCreated() override;
-    void OnPressed() override;
-    void OnPointerEntered() override;
-    void OnUpdate() override;
-
-private:
-    void remind();
-
-    Handle<AudioSource> audioSource_;
-    int mixingCounter_ = 0;
-    bool stopCounting_ = false;
-    bool flipped_ = false;
-    float idleTime_ = 1;
-};
-
 class SaladOilJug : public OilJug {
 public:
     using OilJug::OilJug;

@@ -218,9 +218,13 @@ void buildSaladScene(Object& scene) {
                                                  .handTut = juicerHand,
                                                  .lemonJuiceItem = half,
                                                  .juiceParticles = drops});
+    const Handle<LemonJuicer> squeezedOver(&lemonJuicer);
     half.add<LemonJuicerItem>({.handTut = rubHand,
-                               .juicer = lemonJuicer,
-                               .squeezeClips = {"salad/squeeze-1", "salad/squeeze-2"}});
+                               .squeezeClips = {"salad/squeeze-1", "salad/squeeze-2"},
+                               .squeezed = [squeezedOver] {
+                                   if (squeezedOver)
+                                       squeezedOver->PlayLemonJuicerIntoDishAnimation();
+                               }});
 
     auto& spoonHand = addHand(scene, "spoon-hand").inactive();
     auto& spoon =

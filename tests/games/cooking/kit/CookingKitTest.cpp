@@ -217,6 +217,41 @@ TEST(CookingKit, AClockTicksForItsWaitRingsAndHandsOnAtOnceOrAfterLeaving) {
     }
 }
 
+TEST(CookingKit, ShelvesTakeTurnsAndAChangeWaitsForTheArrivingShelfToSettle) {
+    Handle<ShelfSlides> slides;
+    auto visit = bareVisit([&](Object& scene) {
+        auto& holder = scene.child("shelves");
+        std::vector<Handle<AnimateObject>> shelves;
+        for (int shelf = 0; shelf < 3; ++shelf) {
+            auto& board = holder.child(fmt::format("shelf-{}", shelf)).at(20, 0).sprite("ui/disc");
+            shelves.emplace_back(&board.add<AnimateObject>(
+                {.insideScreenValue = {0, 0}, .outsideScreenValue = {20, 0}}));
+        }
+        slides = &holder.add<ShelfSlides>({.shelves = shelves});
+    });
+    const auto x = [&](int shelf) { return visit[fmt::format("shelf-{}", shelf)].position().x; };
+    slides->slideIn(0.5f);
+    EXPECT_FALSE(slides->next()) << "not before the first shelf has settled";
+    visit.wait(1.7f);
+    EXPECT_EQ(x(0), 0);
+    struct Step {
+        bool forward;
+        float wait;
+        bool moves;
+        int shelfAfter;
+    };
+    const Step steps[] = {{true, 0.2f, true, 1},  {true, 1.7f, false, 1}, {true, 1.7f, true, 2},
+                          {true, 1.7f, false, 2}, {false, 2.2f, true, 1}, {false, 2.2f, true, 0},
+                          {false, 1, false, 0}};
+    for (const auto& step : steps) {
+        EXPECT_EQ(step.forward ? slides->next() : slides->previous(), step.moves);
+        visit.wait(step.wait);
+        EXPECT_EQ(slides->currentShelf, step.shelfAfter);
+    }
+    EXPECT_EQ(x(0), 0);
+    EXPECT_EQ(x(1) + x(2), 40) << "the others are away";
+}
+
 TEST(CookingKit, AStoveBurnsOnlyWhileItsFireIsOn) {
     Handle<Animator> fire;
     auto visit = bareVisit([&](Object& scene) { fire = &addStove(scene, {}).fire; });
