@@ -172,7 +172,7 @@ void buildLibraryScene(Object& scene) {
     const float halfWidth = camera().visibleRect().size().x / 2;
 
     scene.child("music").add<SceneMusic>(SceneMusic::Setup{.clip = "library/music"});
-    addTracker<LibraryAnalyticsTracker>(scene.child("analytics"), ScreenNames::Library);
+    addTracker<LibraryAnalyticsTracker>(scene.child("analytics"));
 
     std::vector<GenderedClip> lines(LibraryVoType::count);
     lines[LibraryVoType::title] = GenderedClip::neutral("library/title");
