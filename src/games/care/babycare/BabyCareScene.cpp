@@ -270,6 +270,8 @@ void buildBabyCareScene(Object& scene) {
         });
         raiseChains.emplace_back([chain] {
             chain.chain->button()->setEnabled(false);
+            // A chain chosen past before it arrived is not freed on the way up.
+            chain.chain->cancelAllCalls();
             chain.chain->ResetChain(0, std::nullopt);
             chain.root->moveLocalYTo(hookUp, 0.7f).ease(Ease::InCubic);
         });
