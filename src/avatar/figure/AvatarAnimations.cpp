@@ -32,7 +32,7 @@ void blinks(Rig::Animation& animation, std::initializer_list<float> times) {
 }
 
 void addIdle(Rig& rig) {
-    auto& idle = rig.animation("Idle");
+    auto& idle = rig.animation("Idle").ambient();
     idle.key("torso", scaleY, {{0, 1}, {1.5f, 1.022f}, {3.2f, 1}})
         .key("torso", scaleX, {{0, 1}, {1.5f, 1.012f}, {3.2f, 1}})
         .key("head", y, {{0, 0}, {1.5f, 3.5f}, {3.2f, 0}})

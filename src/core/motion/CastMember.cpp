@@ -44,7 +44,7 @@ void CastMember::OnEnabled() {
 
 void CastMember::OnUpdate() {
     breath_ = std::fmod(breath_ + Time::delta() * fullTurn / breathSeconds, fullTurn);
-    figure_->scale = 1.f + breathSwell * std::sin(breath_);
+    if (Time::ambientStep()) figure_->scale = 1.f + breathSwell * std::sin(breath_);
 }
 
 std::string CastMember::pictureName() const {

@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/time/Time.h"
 
 namespace Nimbrook::Liveliness {
 namespace {
@@ -14,8 +15,13 @@ constexpr float fullTurn = 2 * std::numbers::pi_v<float>;
 constexpr float breathDepth = 0.025f;
 
 // Calls `apply` with the part of the cycle gone by, from 0 to 1, for as long as the object lives.
+// The part moves on at the ambient steps and holds between them.
 Object& cycle(Object& object, float seconds, std::function<void(float)> apply) {
-    Tweens::value(&object, 0, 1, seconds, std::move(apply))
+    Tweens::value(&object, 0, 1, seconds,
+                  [apply = std::move(apply), shown = -1.f](float t) mutable {
+                      if (shown < 0 || Time::ambientStep()) shown = t;
+                      apply(shown);
+                  })
         .ease(Ease::Linear)
         .loops(Tween::forever);
     return object;

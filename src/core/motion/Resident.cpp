@@ -51,8 +51,10 @@ void Resident::OnEnabled() {
 
 void Resident::OnUpdate() {
     breath_ = std::fmod(breath_ + Time::delta() * fullTurn / setup_.breathSeconds, fullTurn);
-    const float swell = breathDepth * (0.5f - 0.5f * std::cos(breath_));
-    object().scale = {restScale_.x * (1 - swell / 2), restScale_.y * (1 + swell)};
+    if (Time::ambientStep()) {
+        const float swell = breathDepth * (0.5f - 0.5f * std::cos(breath_));
+        object().scale = {restScale_.x * (1 - swell / 2), restScale_.y * (1 + swell)};
+    }
     if (cheering_ <= 0) return;
     cheering_ -= Time::delta();
     if (cheering_ <= 0) show(setup_.picture);

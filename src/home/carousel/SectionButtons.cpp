@@ -68,6 +68,7 @@ std::shared_ptr<const Rig> makeRig(const std::vector<Piece>& pieces) {
 
     rig->animation("Defult").key("root", Clip::scale, {{0, 1}});
     rig->animation("Idle")
+        .ambient()
         .key("root", Clip::scaleY, {{0, 1}, {0.9f, 1.03f}, {1.8f, 1}})
         .key("root", Clip::scaleX, {{0, 1}, {0.9f, 0.99f}, {1.8f, 1}});
 

@@ -49,6 +49,34 @@ Clip& Clip::frames(Handle<Object> target, std::vector<Picture> pictures, float s
     return *this;
 }
 
+Clip& Clip::event(float time, Callback<> call) {
+    length_ = std::max(length_, time);
+    const auto later = std::ranges::upper_bound(events_, time, {}, &Moment::time);
+    events_.insert(later, {time, std::move(call)});
+    return *this;
+}
+
+void Clip::fireEvents(float from, float to, const std::function<bool()>& goOn) const {
+    if (events_.empty() || to <= from) return;
+    if (!loops_ || length_ <= 0) {
+        for (const auto& moment : events_) {
+            if (moment.time <= from || moment.time > to) continue;
+            moment.call();
+            if (!goOn()) return;
+        }
+        return;
+    }
+    // Lap by lap, so that the moments come in the order in which they are passed.
+    for (float lap = std::floor(from / length_) * length_; lap <= to; lap += length_) {
+        for (const auto& moment : events_) {
+            const float at = lap + moment.time;
+            if (at <= from || at > to) continue;
+            moment.call();
+            if (!goOn()) return;
+        }
+    }
+}
+
 Clip& Clip::looping() {
     loops_ = true;
     return *this;
@@ -82,6 +110,7 @@ void Animator::play(const std::string& state) {
         return;
     }
     current_ = state;
+    ++plays_;
     time_ = 0;
     ended_ = false;
     found->second.clip.apply(0);
@@ -119,8 +148,13 @@ void Animator::OnUpdate() {
     followTransitions();
     if (ended_ || states_.empty()) return;
     const State& state = states_.at(current_);
+    const float before = time_;
     time_ += Time::delta() * speed;
     state.clip.apply(time_);
+    const unsigned playing = plays_;
+    const auto stillPlaying = [this, playing] { return plays_ == playing; };
+    state.clip.fireEvents(before, time_, stillPlaying);
+    if (!stillPlaying()) return;
     if (state.clip.loops() || time_ < state.clip.length()) return;
     ended_ = true;
     const std::string finished = current_;

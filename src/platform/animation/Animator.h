@@ -32,14 +32,25 @@ public:
     Clip& track(Handle<Object> target, Property property, std::vector<Key> keys);
     // Shows the pictures one after another on the target's sprite.
     Clip& frames(Handle<Object> target, std::vector<Picture> pictures, float secondsEach);
+    // Called each time the clip passes that moment, on every lap of a looping clip; never for a
+    // moment that a change of state or a speed of 0 keeps it from reaching.
+    Clip& event(float time, Callback<> call);
     Clip& looping();
 
     float length() const { return length_; }
     bool loops() const { return loops_; }
     void apply(float time) const;
+    // The events of the moments after `from` up to and including `to`, in order, for as long as
+    // `goOn` says so after each.
+    void fireEvents(float from, float to, const std::function<bool()>& goOn) const;
 
 private:
+    struct Moment {
+        float time;
+        Callback<> call;
+    };
     std::vector<std::function<void(float)>> tracks_;
+    std::vector<Moment> events_;
     float length_ = 0;
     bool loops_ = false;
 };
@@ -90,6 +101,8 @@ private:
     std::vector<Transition> transitions_;
     std::map<std::string, Parameter> parameters_;
     std::string first_, current_;
+    // Counts the states begun, so that an event that begins one stops the clip that it left.
+    unsigned plays_ = 0;
     float time_ = 0;
     bool ended_ = false;
 };

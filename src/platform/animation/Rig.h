@@ -87,6 +87,12 @@ public:
         Animation& cue(std::string_view slot, float from = 0, float to = 1e9f);
         // An animation is as long as its last key, or as this if that is longer.
         Animation& lasting(float seconds);
+        // A slow, endless motion, a breath: it moves at the ambient steps and holds between them.
+        Animation& ambient() {
+            ambient_ = true;
+            return *this;
+        }
+        bool isAmbient() const { return ambient_; }
 
         float length() const { return length_; }
         void apply(float time, Pose& pose) const;
@@ -106,6 +112,7 @@ public:
         std::vector<Curve> curves_;
         std::vector<Cue> cues_;
         float length_ = 0;
+        bool ambient_ = false;
     };
 
     Rig() = default;

@@ -76,7 +76,14 @@ void Skeleton::OnUpdate() {
     for (const int track : playing) {
         if (tracks_.contains(track)) advance(track, Time::delta() * timeScale);
     }
-    if (!tracks_.empty()) updatePose();
+    if (tracks_.empty()) return;
+    // Only slow motions playing, and none fading into another: the pose moves at the ambient steps.
+    const bool ambient = mixLeft_ <= 0 && std::ranges::all_of(tracks_, [](const auto& track) {
+                             const auto* animation = track.second.front()->animation_;
+                             return animation && animation->isAmbient();
+                         });
+    if (!ambient || !posed_ || Time::ambientStep()) updatePose();
+    posed_ = true;
 }
 
 void Skeleton::advance(int track, float seconds) {

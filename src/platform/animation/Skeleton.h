@@ -98,6 +98,8 @@ private:
     std::vector<Rig::BonePose> mixFrom_;
     float mixLeft_ = 0;
     bool hasPlayed_ = false;
+    // Whether the pose has been worked out once since it began to play.
+    bool posed_ = false;
 };
 
 }  // namespace Nimbrook

@@ -1,5 +1,7 @@
 #include "platform/time/Time.h"
 
+#include <cmath>
+
 #include "platform/engine/Services.h"
 
 namespace Nimbrook {
@@ -33,6 +35,12 @@ float Time::scale() {
 }
 void Time::setHeld(bool held) {
     services().clock.held = held;
+}
+bool Time::ambientStep() {
+    constexpr double stepsPerSecond = 20;
+    const Clock& clock = services().clock;
+    return clock.delta > 0 && std::floor(clock.now * stepsPerSecond) !=
+                                  std::floor((clock.now - clock.delta) * stepsPerSecond);
 }
 void Time::keepPace() {
     services().clock.keepPace = true;

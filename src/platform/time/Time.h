@@ -17,6 +17,11 @@ float scale();
 // Stops game time whatever the scale, as while a film plays.
 void setHeld(bool held);
 
+// Whether slow, endless motions, a breath or a drifting cloud, take their next step in this frame:
+// twenty times a second of game time, and never while it stands still. Between their steps they
+// hold, so that a screen on which nothing else moves is drawn a third as often.
+bool ambientStep();
+
 // Says that this frame waits for something outside the app, so that a simulated clock must not run
 // ahead of the wall's. Changes nothing in a real window.
 void keepPace();

@@ -1,10 +1,15 @@
 #include "core/AppManager.h"
 #include "core/motion/CastMember.h"
+#include "core/motion/Liveliness.h"
+#include "core/motion/Resident.h"
 #include "core/motion/SceneFader.h"
 #include "core/motion/TweenManager.h"
 #include "core/motion/TweenUtils.h"
 #include "core/motion/UIAnimatedObject.h"
 #include "core/motion/UIController.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Damage.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -106,6 +111,38 @@ TEST(AnimatedObject, LoopsFromItsEnablingAndStopsWithoutItsFade) {
     visit.wait(0.1f);
     EXPECT_EQ(hint.scale, scale);
     EXPECT_LT(hint.get<Sprite>()->color.a, alpha);
+}
+
+// A scene where only a breath and a bobbing cloud move is drawn on one frame in three, and
+// nothing moves while the clock stands still.
+TEST(Liveliness, StepsTwentyTimesASecondAndHoldsBetween) {
+    auto visit = bareVisit([](Object& root) {
+        Liveliness::bob(root.child("cloud").sized(2, 1).fill({1, 1, 1, 1}), 0.5f, 4);
+        root.child("cat")
+            .sized(1, 1)
+            .fill({1, 0.5f, 0, 1})
+            .add<Resident>(Resident::Setup{.picture = "cat"});
+    });
+    visit.frame();
+    int moved = 0, drawn = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float cloud = visit["cloud"].localPosition.y;
+        const Vec2 cat = visit["cat"].scale;
+        visit.frame();
+        const bool steps = visit["cloud"].localPosition.y != cloud;
+        EXPECT_EQ(visit["cat"].scale != cat, steps) << frame;
+        moved += steps;
+        Screen::capture();
+        drawn += lastDrawnFrame().share > 0;
+    }
+    EXPECT_NEAR(moved, 20, 1);
+    EXPECT_NEAR(drawn, 20, 1);
+
+    Time::setScale(0);
+    const float cloud = visit["cloud"].localPosition.y;
+    visit.wait(1);
+    EXPECT_EQ(visit["cloud"].localPosition.y, cloud);
+    Time::setScale(1);
 }
 
 TEST(CastMember, BlinksAndReturnsToItsPoseAfterAReaction) {

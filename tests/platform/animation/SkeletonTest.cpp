@@ -16,6 +16,7 @@ std::shared_ptr<Rig> puppetRig() {
     rig->animation("lift").key("arm", Clip::rotation, {{0, 0}, {1, 90, Ease::Linear}});
     rig->animation("slide").key("body", Clip::x, {{0, 0}, {1, 100, Ease::Linear}});
     rig->animation("fly").cue("wing", 0.5f).lasting(1);
+    rig->animation("breathe").ambient().key("body", Clip::x, {{0, 0}, {1, 100, Ease::Linear}});
     return rig;
 }
 
@@ -58,6 +59,25 @@ TEST_F(SkeletonTest, TimeScaleAndPauseGovernThePace) {
     puppet.setAnimation(0, "lift", false);
     visit.wait(1);
     EXPECT_TRUE(handIsAt({2, 0})) << "frozen, it still reaches the first pose";
+}
+
+// A breath moves on one frame in three, and a motion that is not ambient goes on every frame.
+TEST_F(SkeletonTest, AnAmbientAnimationMovesAtTheAmbientStepsAlone) {
+    const auto movesIn60Frames = [&] {
+        int moves = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const Vec2 before = puppet.bonePosition("hand");
+            visit.frame();
+            moves += puppet.bonePosition("hand") != before;
+        }
+        return moves;
+    };
+    puppet.setAnimation(0, "breathe", true);
+    visit.wait(0.5f);
+    EXPECT_NEAR(movesIn60Frames(), 20, 1);
+    puppet.setAnimation(1, "lift", true);
+    visit.wait(0.5f);
+    EXPECT_EQ(movesIn60Frames(), 60);
 }
 
 TEST_F(SkeletonTest, CompletionComesOnceARoundAndTheQueueFollows) {

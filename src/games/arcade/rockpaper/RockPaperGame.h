@@ -7,8 +7,11 @@
 
 namespace Nimbrook {
 
+void buildRockPaperScene(Object& scene);
+
 inline Game rockPaperGame() {
     return {.scene = Scenes::ROCK_SCISSOR_PAPER_GAME,
+            .build = buildRockPaperScene,
             .button = "btnGameRockPaperScissor",
             .onWheel = true,
             .card = "rock-paper-scissors",

@@ -7,8 +7,12 @@
 
 namespace Nimbrook {
 
+void buildTrampolineGarbageScene(Object& scene);
+void buildTrampolineBathScene(Object& scene);
+
 inline Game trampolineGarbageGame() {
     return {.scene = Scenes::TRAMPOLINE_GAME_GARBAGE,
+            .build = buildTrampolineGarbageScene,
             .button = "btnGameTrampolineGarbage",
             .onWheel = true,
             .card = "jump-litter",
@@ -20,6 +24,7 @@ inline Game trampolineGarbageGame() {
 
 inline Game trampolineBathGame() {
     return {.scene = Scenes::TRAMPOLINE_GAME_BATH,
+            .build = buildTrampolineBathScene,
             .button = "btnGameTrampolineBath",
             .onWheel = true,
             .card = "jump-bath",

@@ -34,8 +34,9 @@ void JobWorker::OnEnabled() {
 
 void JobWorker::OnUpdate() {
     breath_ += Time::delta() * breathsPerSecond;
+    if (!setup_.figure || !Time::ambientStep()) return;
     const float swell = breathDepth * std::sin(breath_ * 2 * std::numbers::pi_v<float>);
-    if (setup_.figure) setup_.figure->scale = {1 - swell / 2, 1 + swell};
+    setup_.figure->scale = {1 - swell / 2, 1 + swell};
 }
 
 Routine JobWorker::blink() {

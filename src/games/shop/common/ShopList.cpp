@@ -20,6 +20,8 @@ constexpr float washHold = 0.27f;
 constexpr float slideSeconds = 0.55f;
 constexpr float basketSeconds = 0.3f;
 constexpr float basketDelay = 0.45f;
+constexpr float bagSwap = 7;
+constexpr float bagDelay = 0.4f;
 
 // "library/animalBook3" is "animalBook3".
 std::string ownName(const Picture& picture) {
@@ -85,12 +87,27 @@ bool ListOrderController::showTick(std::string_view name) {
 void ScenesSliderController::OnCreated() {
     if (setup_.chart) chartPosY_ = setup_.chart->localPosition.y;
     if (setup_.basket) basketDefPosY_ = setup_.basket->position().y;
+    if (setup_.bag) bagDefPosY_ = setup_.bag->position().y;
 }
 
 void ScenesSliderController::onSlideToScene(int index, std::function<void()> onSlideCompleted) {
     if (beforeSlide) beforeSlide(index);
     onSlideCompletedCallback_ = std::move(onSlideCompleted);
-    if (setup_.basket) {
+    if (index == setup_.bagScene && setup_.bag) {
+        if (setup_.basket && setup_.bagIsOpen && setup_.bagIsOpen()) {
+            const auto bag = setup_.bag;
+            bag->setPosition({bag->position().x, bagDefPosY_ - bagSwap});
+            setup_.basket->moveYTo(basketDefPosY_ - bagSwap, basketSeconds)
+                .ease(Ease::InBack)
+                .onComplete(*this, [this, bag] {
+                    if (bag) {
+                        bag->moveYTo(bagDefPosY_, basketSeconds)
+                            .delay(bagDelay)
+                            .ease(Ease::OutBack);
+                    }
+                });
+        }
+    } else if (setup_.basket) {
         setup_.basket->moveYTo(basketDefPosY_, basketSeconds)
             .delay(basketDelay)
             .ease(Ease::OutBack);

@@ -57,6 +57,10 @@ public:
         std::vector<Picture> listChartSprites;
         float chartRise = 3;
         Handle<Object> basket;
+        // A section may take the basket out of sight and bring up its own bag while it is open.
+        Handle<Object> bag;
+        int bagScene = -1;
+        std::function<bool()> bagIsOpen;
         AudioClip slideSfx;
     };
 
@@ -77,6 +81,7 @@ private:
     Setup setup_;
     float chartPosY_ = 0;
     float basketDefPosY_ = 0;
+    float bagDefPosY_ = 0;
     std::function<void()> onSlideCompletedCallback_;
 };
 

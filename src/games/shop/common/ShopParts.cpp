@@ -13,7 +13,51 @@ constexpr float washSeconds = 0.1f;
 // A line's follow-up waits this long after the line.
 constexpr float afterLine = 1;
 
+constexpr float handGrowSeconds = 0.37f;
+constexpr float handPressDelay = 0.35f;
+
 }  // namespace
+
+void pulseHand(Component& owner, Object& hand, Vec2 at, const std::string& id) {
+    Tweens::kill(id);
+    hand.setActive(true);
+    hand.scale = Vec2(0);
+    hand.setPosition(at);
+    const Handle<Object> held(hand);
+    hand.scaleTo(1, handGrowSeconds)
+        .delay(handPressDelay)
+        .ease(Ease::OutBack)
+        .id(id)
+        .onComplete(owner, [held, id] {
+            if (held) held->scaleTo(Vec2(0.9f, 0.9f), handGrowSeconds).loops(Tween::forever).id(id);
+        });
+}
+
+void leadHand(Component& owner, Object& hand, Vec2 from, std::function<Vec2()> to, float seconds,
+              const std::string& id, float delay) {
+    Tweens::kill(id);
+    hand.setActive(true);
+    hand.scale = Vec2(0);
+    hand.setPosition(from);
+    const Handle<Object> held(hand);
+    hand.scaleTo(1, handGrowSeconds)
+        .delay(delay)
+        .ease(Ease::OutBack)
+        .id(id)
+        .onComplete(owner, [held, to = std::move(to), seconds, id] {
+            if (held) {
+                held->moveTo(to(), seconds).ease(Ease::OutCubic).loops(Tween::forever).id(id);
+            }
+        });
+}
+
+void hideHand(Component& owner, Handle<Object> hand, const std::string& id) {
+    Tweens::kill(id);
+    if (!hand || !hand->isActiveSelf()) return;
+    hand->scaleTo(0, handGrowSeconds).ease(Ease::InBack).id(id).onComplete(owner, [hand] {
+        if (hand) hand->setActive(false);
+    });
+}
 
 bool tutorialSeen() {
     return AppManager::instance && hub().getTutorialSeen();

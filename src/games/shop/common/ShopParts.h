@@ -100,6 +100,14 @@ private:
     GenderedClip clip_;
 };
 
+// The shops' teaching hands, which all carry an id that a new show kills first. A hand that grows
+// where the child should press, and pulses there:
+void pulseHand(Component& owner, Object& hand, Vec2 at, const std::string& id);
+// One that grows there and goes on, again and again, to where the child should take it.
+void leadHand(Component& owner, Object& hand, Vec2 from, std::function<Vec2()> to, float seconds,
+              const std::string& id, float delay = 0.55f);
+void hideHand(Component& owner, Handle<Object> hand, const std::string& id);
+
 // Whether the child who plays has had this scene's lesson.
 bool tutorialSeen();
 // A screen exactly 4:3, where the shops set some things smaller or elsewhere.

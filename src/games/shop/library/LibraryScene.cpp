@@ -7,6 +7,7 @@
 #include "core/sound/SceneMusic.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/engines/GlobeController.h"
+#include "games/shop/common/ShopFloor.h"
 #include "games/shop/library/LibraryAnalyticsTracker.h"
 #include "games/shop/library/LibraryGame.h"
 #include "games/shop/library/LibraryGameController.h"
@@ -77,7 +78,7 @@ Object& addFader(Object& parent, std::string name) {
 
 struct RoomParts {
     Handle<Object> room;
-    Handle<LibraryBooksRoom> controller;
+    Handle<Shop::StandController> controller;
 };
 
 RoomParts addRoom(Object& strip, Room room, Object& basket, Object& scene,
@@ -104,9 +105,10 @@ RoomParts addRoom(Object& strip, Room room, Object& basket, Object& scene,
     auto& hand = addHand(place, fmt::format("hand{}", roomNames[room])).ordered(handOrder);
     hand.add<Shop::HandTutorialModel>();
     const bool animals = room == Room::Animals;
-    auto& controller = place.add<LibraryBooksRoom>(
-        {.kind = {.room = room,
-                  .handId = animals
+    std::vector<std::string> names;
+    for (int book = 0; book < bookCount; ++book) names.push_back(libraryBookName(room, book));
+    auto& controller = place.add<Shop::StandController>(
+        {.kind = {.handId = animals
                                 ? "handTutorialAnimation"
                                 : fmt::format("handTutorialAnimation{}", static_cast<int>(room)),
                   .handToBasketStart = animals,
@@ -115,8 +117,9 @@ RoomParts addRoom(Object& strip, Room room, Object& basket, Object& scene,
                   .startsAtOnce = room == Room::Jobs},
          .basket = basket,
          .stand = stand,
-         .listBooksDefPositions = shelved,
-         .listBooksSpr = covers(room),
+         .listButtons = shelved,
+         .listItemsSpr = covers(room),
+         .itemNames = std::move(names),
          .handTutorial = hand,
          .shine = "ui/sparkle",
          .putItemInBasketSfx = "fx/pick-up",
@@ -124,10 +127,12 @@ RoomParts addRoom(Object& strip, Room room, Object& basket, Object& scene,
          .itemFallSfx = "fx/drop",
          .canClick = canClick,
          .voice = voice,
+         .correctLine = LibraryVoType::correct,
+         .wrongLine = LibraryVoType::wrong,
          .onTicked = [room, ticked](const std::string& name) { ticked(room, name); },
          .onJudged = judged});
     for (int book = 0; book < bookCount; ++book) {
-        shelved[book]->add<LibraryShelfBook>({.book = book, .room = controller});
+        shelved[book]->add<Shop::StandButton>({.item = book, .stand = controller});
     }
     (void)scene;
     return {place, controller};
@@ -222,7 +227,7 @@ void buildLibraryScene(Object& scene) {
             clerkLife->console();
         }
     };
-    std::vector<Handle<LibraryBooksRoom>> rooms;
+    std::vector<Handle<Shop::StandController>> rooms;
     std::vector<Handle<Object>> roomObjects;
     for (const Room room : {Room::Animals, Room::Plants, Room::Jobs}) {
         const auto parts = addRoom(strip, room, basket, scene, canClick, voice, ticked, judged);
@@ -241,73 +246,28 @@ void buildLibraryScene(Object& scene) {
          .basket = basket,
          .slideSfx = "fx/swipe"});
 
-    // The reading list, at the right.
-    auto& listPanel = floor.child("readingList").ordered(panelOrder);
-    std::vector<Handle<Object>> rows;
-    for (int row = 0; row < 3; ++row) {
-        auto& card = listPanel.child(fmt::format("row{}", row))
-                         .at(0, 2.05f - 1.5f * static_cast<float>(row))
-                         .sprite("library/list-card", panelOrder);
-        card.child("picture").at(-0.2f, 0).scaled(0.58f).sprite(Picture(), panelOrder + 1);
-        auto& tick = card.child("tick").at(0.55f, -0.3f).sprite("library/tick", panelOrder + 2);
-        card.add<Shop::BtnListOrderPref>({.tick = tick});
-        rows.emplace_back(card);
-    }
-    const float listX = halfWidth - 1.1f;
-    auto& list = listPanel.add<Shop::ListOrderController>(
-        {.listBtns = rows, .shownX = listX, .hiddenX = halfWidth + 2.5f});
-
-    // The side panel: a tab for each room, and the arrows.
-    auto& panel = floor.child("leftPanel").ordered(panelOrder);
-    std::vector<Handle<Object>> tabs;
-    for (int room = 0; room < 3; ++room) {
-        auto& tab = panel.child(fmt::format("btn{}", roomNames[room]))
-                        .at(0, 1.6f - 1.55f * static_cast<float>(room))
-                        .sprite(fmt::format("library/tab-{}", roomPictures[room]), panelOrder)
-                        .button();
-        tab.get<Button>()->unusableOpacity = 0.55f;
-        tabs.emplace_back(tab);
-    }
-    auto& previous = floor.child("btnPrev")
-                         .at(-halfWidth + 0.85f, -3.55f)
-                         .scaled(0.8f)
-                         .sprite("ui/arrow-left", panelOrder)
-                         .button();
-    auto& next = floor.child("btnNext")
-                     .at(-halfWidth + 2.25f, -3.55f)
-                     .scaled(0.8f)
-                     .sprite("ui/arrow-right", panelOrder)
-                     .button();
+    const Shop::FloorLook look{.sheet = "library",
+                               .sections = {"Animals", "Plants", "Jobs"},
+                               .sectionPictures = {"animals", "plants", "jobs"},
+                               .listName = "readingList",
+                               .order = panelOrder};
+    const auto panels = Shop::addFloorPanels(floor, look, halfWidth);
 
     // The door, where the child comes in, and goes home at the end.
-    auto& intro = scene.child("intro").grouped().ordered(introOrder);
-    intro.child("backdrop").sprite("library/entrance", 0);
-    auto& child = addAvatar(intro, "avatar");
-    child.object().at(narrow ? -2.9f : -1.6f, -3.7f).ordered(2);
-    child.loadAvatar(true, false, false);
-    auto& basketEmpty = intro.child("basketEmpty")
-                            .at(narrow ? -1.5f : -0.2f, -3.1f)
-                            .scaled(0.55f)
-                            .sprite("library/basket", 3);
-    auto& basketFull = intro.child("basketFull").scaled(0.55f).sprite("library/basket-full", 3);
-    basketFull.setActive(false);
-    intro.add<Shop::IntroOutroSceneController>({.avatar = child.object(),
-                                                .basketEmpty = basketEmpty,
-                                                .basketFull = basketFull,
-                                                .showsFullBasket = true,
-                                                .fullBasketScale = 0.62f,
-                                                .marksTutorialSeen = true,
-                                                .speak = [voice] {
-                                                    if (voice)
-                                                        voice->playVo(LibraryVoType::onGameDone);
-                                                }});
+    const auto door = Shop::addDoor(scene, look, introOrder, narrow,
+                                    {.showsFullBasket = true,
+                                     .fullBasketScale = 0.62f,
+                                     .marksTutorialSeen = true,
+                                     .speak = [voice] {
+                                         if (voice) voice->playVo(LibraryVoType::onGameDone);
+                                     }});
 
     // The child walks into the animals' room while the view widens.
     auto& walker = addAvatar(*roomObjects[Room::Animals], "walker");
     walker.object().at(2.6f, -3.6f).ordered(clerkOrder);
     walker.loadAvatar(true, false, false);
     auto& zoomFader = addFader(scene, "zoomFader");
-    const Handle<LibraryBooksRoom> animals = rooms[Room::Animals];
+    const Handle<Shop::StandController> animals = rooms[Room::Animals];
     auto& zoom = roomObjects[Room::Animals]->add<Shop::ZoomOutController>(
         {.character = walker.object(),
          .vegetablesScene = roomObjects[Room::Animals],
@@ -382,23 +342,28 @@ void buildLibraryScene(Object& scene) {
 
     auto& fader = addFader(scene, "fader");
     auto& controller = scene.child("game").add<LibraryGameController>(
-        {.fader = fader,
-         .intro = intro,
-         .basket = basket,
-         .leftPanel = panel,
-         .leftPanelShownX = -halfWidth + 1.05f,
-         .leftPanelHiddenX = -halfWidth - 2,
-         .listPanelButtons = tabs,
-         .btnNext = next,
-         .btnPrev = previous,
-         .listOrderPanel = list,
-         .rowPictures = {covers(Room::Animals), covers(Room::Plants), covers(Room::Jobs)},
-         .sliderController = slider,
-         .rooms = rooms,
-         .libraryZoomOutController = zoom,
-         .cashSceneController = cash,
-         .voice = voice,
-         .buttonClickSfx = "fx/click"});
+        Shop::ShopController::Floor{
+            .fader = fader,
+            .intro = door.intro,
+            .basket = basket,
+            .leftPanel = panels.panel,
+            .leftPanelShownX = -halfWidth + 1.05f,
+            .leftPanelHiddenX = -halfWidth - 2,
+            .listPanelButtons = panels.tabs,
+            .btnNext = panels.next,
+            .btnPrev = panels.previous,
+            .listOrderPanel = panels.list,
+            .rowPictures = {covers(Room::Animals), covers(Room::Plants), covers(Room::Jobs)},
+            .rowFirst = {0, 0, 0},
+            .sliderController = slider,
+            .listScenes = roomObjects,
+            .zoom = zoom,
+            .cashScene = cash.object(),
+            .introSeconds = 4.35f},
+        LibraryGameController::Setup{.rooms = rooms,
+                                     .cashSceneController = cash,
+                                     .voice = voice,
+                                     .buttonClickSfx = "fx/click"});
     *game = &controller;
 
     const Handle<LibraryGameController> started(&controller);

@@ -7,8 +7,11 @@
 
 namespace Nimbrook {
 
+void buildSupermarketScene(Object& scene);
+
 inline Game supermarketGame() {
     return {.scene = Scenes::SUPERMARKET_GAME,
+            .build = buildSupermarketScene,
             .button = "btnGameSupermarket",
             .onWheel = true,
             .card = "supermarket",

@@ -1,0 +1,94 @@
+#include "games/shop/common/ShopFloor.h"
+
+#include "avatar/AvatarHeadController.h"
+#include "platform/Runtime.h"
+#include "platform/ui/Controls.h"
+
+namespace Nimbrook::Shop {
+
+namespace {
+
+constexpr int rows = 3;
+constexpr float listHiddenBeyond = 2.5f;
+constexpr float tabTop = 1.6f;
+constexpr float tabStep = 1.55f;
+constexpr float tabUnusable = 0.55f;
+constexpr float arrowsY = -3.55f;
+constexpr float arrowScale = 0.8f;
+
+constexpr float basketScale = 0.55f;
+
+}  // namespace
+
+FloorPanels addFloorPanels(Object& floor, const FloorLook& look, float halfWidth) {
+    const auto picture = [&look](const std::string& name) { return look.sheet + "/" + name; };
+    const int order = look.order;
+    auto& listPanel = floor.child(look.listName).ordered(order);
+    if (look.listBoard) {
+        const float middle = look.rowTop - look.rowStep * (rows - 1) / 2;
+        listPanel.child("board").at(0, middle).sprite(look.listBoard, order);
+    }
+    std::vector<Handle<Object>> cards;
+    for (int row = 0; row < rows; ++row) {
+        auto& card = listPanel.child(fmt::format("row{}", row))
+                         .at(0, look.rowTop - look.rowStep * static_cast<float>(row))
+                         .sprite(picture("list-card"), order + 1);
+        card.child("picture")
+            .at(-0.2f, 0)
+            .scaled(look.rowPictureScale)
+            .sprite(Picture(), order + 2);
+        auto& tick = card.child("tick").at(0.55f, -0.3f).sprite(picture("tick"), order + 3);
+        card.add<BtnListOrderPref>({.tick = tick});
+        cards.emplace_back(card);
+    }
+    FloorPanels panels;
+    panels.list = &listPanel.add<ListOrderController>({.listBtns = cards,
+                                                       .shownX = halfWidth - look.listInset,
+                                                       .hiddenX = halfWidth + listHiddenBeyond});
+
+    auto& panel = floor.child("leftPanel").ordered(order);
+    for (std::size_t section = 0; section < look.sections.size(); ++section) {
+        auto& tab = panel.child("btn" + look.sections[section])
+                        .at(0, tabTop - tabStep * static_cast<float>(section))
+                        .sprite(picture("tab-" + look.sectionPictures[section]), order)
+                        .button();
+        tab.get<Button>()->unusableOpacity = tabUnusable;
+        panels.tabs.emplace_back(tab);
+    }
+    panels.panel = panel;
+    panels.previous = floor.child("btnPrev")
+                          .at(-halfWidth + 0.85f, arrowsY)
+                          .scaled(arrowScale)
+                          .sprite("ui/arrow-left", order)
+                          .button();
+    panels.next = floor.child("btnNext")
+                      .at(-halfWidth + 2.25f, arrowsY)
+                      .scaled(arrowScale)
+                      .sprite("ui/arrow-right", order)
+                      .button();
+    return panels;
+}
+
+Door addDoor(Object& scene, const FloorLook& look, int order, bool narrow,
+             IntroOutroSceneController::Setup outro) {
+    const auto picture = [&look](const std::string& name) { return look.sheet + "/" + name; };
+    auto& intro = scene.child("intro").grouped().ordered(order);
+    intro.child("backdrop").sprite(picture("entrance"), 0);
+    auto& child = addAvatar(intro, "avatar");
+    child.object().at(narrow ? -2.9f : -1.6f, -3.7f).ordered(2);
+    child.loadAvatar(true, false, false);
+    auto& basketEmpty = intro.child("basketEmpty")
+                            .at(narrow ? -1.5f : -0.2f, -3.1f)
+                            .scaled(basketScale)
+                            .sprite(picture("basket"), 3);
+    auto& basketFull =
+        intro.child("basketFull").scaled(basketScale).sprite(picture("basket-full"), 3);
+    basketFull.setActive(false);
+    outro.avatar = child.object();
+    outro.basketEmpty = basketEmpty;
+    outro.basketFull = basketFull;
+    intro.add<IntroOutroSceneController>(std::move(outro));
+    return {intro};
+}
+
+}  // namespace Nimbrook::Shop

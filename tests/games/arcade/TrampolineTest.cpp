@@ -1,0 +1,314 @@
+// The trampoline in the garden and in the bathroom: the lines and the hand, the avatar's fall, the
+// drag that catches it, the items, and the miss that ends the game.
+#include "app/SceneTable.h"
+#include "core/AppManager.h"
+#include "core/Scenes.h"
+#include "games/arcade/trampoline/TrampolineAnalyticsTracker.h"
+#include "games/arcade/trampoline/TrampolineController.h"
+#include "games/support/OnScreen.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "support/Reported.h"
+
+namespace Nimbrook {
+namespace {
+
+constexpr float gravity = 9.81f;
+
+float topOf(Visit& visit, const char* name) {
+    return visit[name].get<Collider>()->worldBounds().max.y;
+}
+
+Body& bodyOf(Visit& visit) {
+    return *visit["character"].get<Body>();
+}
+
+float height(Visit& visit) {
+    return visit["character"].position().y;
+}
+
+// Where the falling avatar will come down onto the mat.
+float landingX(Visit& visit) {
+    const Body& body = bodyOf(visit);
+    const float rise = height(visit) - topOf(visit, "collideCenter");
+    const float fall =
+        (body.velocity.y +
+         std::sqrt(std::max(0.f, body.velocity.y * body.velocity.y + 2 * gravity * rise))) /
+        gravity;
+    // The walls at the screen's edges stop it.
+    const float edge = camera().visibleRect().max.x - 0.5f;
+    return std::clamp(visit["character"].position().x + body.velocity.x * fall, -edge, edge);
+}
+
+// Drags the trampoline sideways to a point of the world, by finger.
+void dragTrampolineTo(Visit& visit, float x) {
+    const float y = camera().object().position().y - 2;
+    visit.down(Spot::inWorld({visit["trampoline"].position().x, y}));
+    visit.slide(Spot::inWorld({x, y}), 0.15f);
+    visit.up();
+}
+
+// Waits for the avatar to start falling, then puts the trampoline under it, and waits for the
+// landing.
+bool catchTheAvatar(Visit& visit) {
+    if (!visit.waitUntil([&] { return bodyOf(visit).velocity.y < -1; }, 6)) return false;
+    visit.forgetSounds();
+    dragTrampolineTo(visit, landingX(visit));
+    const float matTop = topOf(visit, "collideCenter");
+    if (visit.waitUntil([&] { return height(visit) < matTop + 2.5f; }, 4)) {
+        dragTrampolineTo(visit, landingX(visit));
+    }
+    return visit.hears("trampoline/bounce", 6) || visit.hears("trampoline/splash");
+}
+
+// One that can still be collected, if any.
+Handle<Object> anItem(Visit& visit) {
+    for (const auto& item : visit["items"].children()) {
+        const auto area = item->get<Collider>();
+        if (item->isActive() && area && area->isEnabled()) return item;
+    }
+    return nullptr;
+}
+
+TEST(Trampoline, TheGardenIsPlayedFromItsLinesToAMissAndAgainWithoutThem) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::TRAMPOLINE_GAME_GARBAGE);
+    EXPECT_TRUE(visit.hears("trampoline/welcome-girl", 1));
+    const float floating = height(visit);
+    EXPECT_TRUE(visit.hears("trampoline/litter-intro", 5));
+    EXPECT_TRUE(visit.hears("trampoline/drag-girl", 6));
+    EXPECT_TRUE(visit.sees("hand"));
+    EXPECT_FLOAT_EQ(height(visit), floating) << "the avatar floats while the lines are said";
+    visit.snap("lesson");
+    ASSERT_TRUE(visit.waitUntil([&] { return height(visit) < floating - 0.5f; }, 6));
+    EXPECT_TRUE(visit.waitUntil([&] { return !visit.sees("hand"); }, 1));
+
+    // Caught again and again, the avatar rises higher, and the camera with it.
+    float highestCamera = 0;
+    for (int bounce = 0; bounce < 6; ++bounce) {
+        ASSERT_TRUE(catchTheAvatar(visit)) << "bounce " << bounce;
+        visit.wait(0.3f);
+        while (bodyOf(visit).velocity.y > 0) {
+            visit.wait(0.05f);
+            highestCamera = std::max(highestCamera, camera().object().position().y);
+        }
+        if (bounce == 4) visit.snap("high");
+    }
+    EXPECT_GT(highestCamera, 6) << "the camera follows the avatar up";
+    EXPECT_TRUE(visit.sees("outline")) << "the guide shows where the trampoline waits";
+
+    // An item touched is collected, and another takes its place a little later.
+    const auto tracker = TrampolineAnalyticsTracker::Instance();
+    const int collected = tracker->collectedItemsCount;
+    const auto before = visit["items"].children();
+    const Handle<Object> item = anItem(visit);
+    ASSERT_TRUE(item);
+    visit["character"].setPosition(item->position() - Vec2(0, 0.5f));
+    bodyOf(visit).velocity = {};
+    visit.wait(0.1f);
+    EXPECT_EQ(tracker->collectedItemsCount, collected + 1);
+    EXPECT_TRUE(visit.sees("starBurst"));
+    const auto aNewOne = [&] {
+        for (const auto& child : visit["items"].children()) {
+            if (child->get<Collider>() && std::ranges::find(before, child) == before.end()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool replaced = false;
+    for (int bounce = 0; bounce < 8 && !replaced; ++bounce) {
+        ASSERT_TRUE(catchTheAvatar(visit));
+        if (bounce == 0) {
+            EXPECT_FALSE(item) << "it has shrunk away";
+        }
+        replaced = aNewOne();
+    }
+    EXPECT_TRUE(replaced);
+
+    // A miss: the trampoline is far away when the avatar comes down.
+    ASSERT_TRUE(visit.waitUntil([&] { return bodyOf(visit).velocity.y < -1; }, 6));
+    const float landing = landingX(visit);
+    dragTrampolineTo(visit, landing > 0 ? landing - 4 : landing + 4);
+    ASSERT_TRUE(visit.reachesEndScreen(12));
+    EXPECT_FALSE(hub().isWon);
+    visit.snap("missed");
+
+    const int caught = tracker->collectedItemsCount;
+    visit.tap("btnReplay");
+    ASSERT_TRUE(visit.waitUntil([&] { return isChangingScene(); }, 3));
+    ASSERT_TRUE(visit.arrivesAt(Scenes::TRAMPOLINE_GAME_GARBAGE));
+    const auto events = sentEvents("Trampoline_Garbage_Game");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].keys(),
+              "category userId deviceId sessionLength timestamp offlineSession isReplayed "
+              "isDemoCompleted isCompleted collectedItemsCount totalItemsCount userScore "
+              "homeButton exitApplication avatarGender");
+    const auto total = events[0].integer("totalItemsCount");
+    EXPECT_GE(total, 25);
+    EXPECT_LE(total, 39);
+    expectIntegers(events[0], {{"isReplayed", 1},
+                               {"isDemoCompleted", 1},
+                               {"isCompleted", 1},
+                               {"collectedItemsCount", caught},
+                               {"userScore", caught}});
+    EXPECT_EQ(events[0].text("category"), "Littering");
+
+    // Heard once: no lines, and the fall starts a moment after the overlay has opened.
+    visit.forgetSounds();
+    const float start = height(visit);
+    EXPECT_FLOAT_EQ(start, floating);
+    EXPECT_TRUE(visit.waitUntil([&] { return height(visit) < start - 0.2f; }, 1));
+    for (const char* line : {"trampoline/welcome", "trampoline/litter-intro", "trampoline/drag"}) {
+        EXPECT_FALSE(visit.hears(line, 2)) << line;
+    }
+}
+
+// A touch skips the lines: play starts once, and the lines that were still to come change
+// nothing, not even the end screen's pause.
+TEST(Trampoline, ATouchStartsPlayOnceAndTheSkippedLinesLeaveItAlone) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::TRAMPOLINE_GAME_GARBAGE);
+    ASSERT_TRUE(visit.hears("trampoline/welcome-boy", 1));
+    visit.tap(Vec2(640, 300));
+    visit.wait(0.6f);
+    EXPECT_FALSE(visit.sees("tutorial"));
+    const auto tune = visit["sounds/tune"].get<AudioSource>();
+    const float gravityScale = bodyOf(visit).gravityScale;
+    EXPECT_GT(gravityScale, 0);
+    // Missed at once.
+    ASSERT_TRUE(visit.waitUntil([&] { return bodyOf(visit).velocity.y < -1; }, 3));
+    dragTrampolineTo(visit, 5);
+    float lastTime = tune->time();
+    for (int check = 0; check < 10; ++check) {
+        visit.wait(1);
+        EXPECT_FLOAT_EQ(bodyOf(visit).gravityScale, hub().gameEnd ? 0 : gravityScale);
+        EXPECT_GE(tune->time(), lastTime) << "the tune never starts again";
+        lastTime = tune->time();
+    }
+    ASSERT_TRUE(visit.reachesEndScreen(1));
+    EXPECT_TRUE(hub().paused);
+    EXPECT_FALSE(visit.hears("trampoline/drag-boy"));
+}
+
+// Items in reach of the avatar twice as they shrink count once.
+TEST(Trampoline, AnItemIsCountedOnceWhileItShrinks) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::TRAMPOLINE_GAME_BATH);
+    visit.tap(Vec2(640, 300));
+    visit.wait(1);
+    auto& item = *anItem(visit);
+    EXPECT_TRUE(item.name.starts_with("germ")) << item.name;
+    const Vec2 at = item.position() - Vec2(0, 0.5f);
+    visit["character"].setPosition(at);
+    bodyOf(visit).velocity = {};
+    visit.wait(0.1f);
+    visit["character"].setPosition(at + Vec2(3, 0));
+    visit.wait(0.06f);
+    visit["character"].setPosition(at);
+    visit.wait(0.1f);
+    const auto tracker = TrampolineAnalyticsTracker::Instance();
+    EXPECT_EQ(tracker->collectedItemsCount, 1);
+    EXPECT_NEAR(starShare(visit), 1.f / (tracker->totalItemsCount - 1), 0.01f);
+}
+
+// The bar is full, and the game won, one item short of the level's count.
+TEST(Trampoline, AllButOneOfTheLevelsItemsWinTheGame) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::TRAMPOLINE_GAME_GARBAGE);
+    visit.tap(Vec2(640, 300));
+    visit.wait(1);
+    const auto tracker = TrampolineAnalyticsTracker::Instance();
+    const int steps = tracker->totalItemsCount;
+    // The avatar is held in the air, and carried to each item in turn.
+    const auto hover = [&](Vec2 at) {
+        visit["character"].setPosition(at);
+        bodyOf(visit).velocity = {};
+        visit.wait(0.1f);
+    };
+    for (int tries = 0; tries < 2000 && !hub().gameEnd; ++tries) {
+        const auto next = anItem(visit);
+        hover(next ? next->position() - Vec2(0, 0.5f) : Vec2(0, 30));
+    }
+    EXPECT_EQ(tracker->collectedItemsCount, steps - 1);
+    ASSERT_TRUE(visit.reachesEndScreen(3));
+    EXPECT_TRUE(hub().isWon);
+    EXPECT_EQ(tracker->isCompleted, 1);
+}
+
+// Contacts rest for a moment after each bounce; an avatar that comes to lie on the ground then
+// still ends the game.
+TEST(Trampoline, AnAvatarThatLiesOnTheGroundAfterABounceEndsTheGame) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::TRAMPOLINE_GAME_GARBAGE);
+    visit.tap(Vec2(640, 300));
+    ASSERT_TRUE(catchTheAvatar(visit));
+    visit.wait(0.15f);
+    const auto controller = visit["trampoline"].get<TrampolineController>();
+    ASSERT_FALSE(controller->canDetect());
+    dragTrampolineTo(visit, 5);
+    visit["character"].setPosition({-3, topOf(visit, "ground")});
+    bodyOf(visit).velocity = {};
+    ASSERT_TRUE(visit.reachesEndScreen(3));
+    EXPECT_FALSE(hub().isWon);
+}
+
+TEST(Trampoline, TheBathPushesHarderAndSplashes) {
+    Visit visit({.child = Child::boy, .offline = true});
+    visit.open(Scenes::TRAMPOLINE_GAME_BATH);
+    EXPECT_TRUE(visit.hears("trampoline/germs-intro", 1));
+    EXPECT_FALSE(visit.hears("trampoline/welcome"));
+    visit.tap(Vec2(640, 300));
+    const auto controller = visit["trampoline"].get<TrampolineController>();
+    // Dropped onto the middle of the mat again and again.
+    std::vector<int> pushes;
+    for (int bounce = 0; bounce < 6; ++bounce) {
+        visit["character"].setPosition({visit["trampoline"].position().x, 3});
+        bodyOf(visit).velocity = {};
+        visit.forgetSounds();
+        ASSERT_TRUE(visit.hears("trampoline/splash", 3)) << bounce;
+        if (bounce == 0) {
+            EXPECT_TRUE(visit.sees("splash", 0.2f));
+            visit.snap("splash");
+        }
+        visit.wait(0.15f);
+        pushes.push_back(controller->springForce());
+        visit.wait(0.35f);
+    }
+    EXPECT_EQ(std::vector<int>(pushes.begin(), pushes.begin() + 3),
+              (std::vector<int>{510, 570, 630}));
+    for (std::size_t bounce = 3; bounce < pushes.size(); ++bounce) {
+        EXPECT_GE(pushes[bounce], 770);
+        EXPECT_LE(pushes[bounce], 1348);
+    }
+    visit.back();
+    ASSERT_TRUE(visit.waitUntil([&] { return isChangingScene(); }, 3));
+    const auto records = queuedRecords("Trampoline_Bathroom_Game");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].keys(),
+              "category timestamp sessionLength offlineSession userId deviceId homeButton "
+              "exitApplication isReplayed isDemoCompleted isCompleted userScore "
+              "collectedItemsCount totalItemsCount avatarGender");
+    expectIntegers(records[0], {{"homeButton", 1}, {"isDemoCompleted", 1}, {"isCompleted", 0}});
+    EXPECT_EQ(records[0].text("category"), "Cleaning");
+}
+
+TEST(Trampoline, TheWallsStandAtTheEdgesOfNarrowAndWideScreens) {
+    for (const Vec2 size : {squareScreen, widestScreen}) {
+        for (const auto& scene : {Scenes::TRAMPOLINE_GAME_GARBAGE, Scenes::TRAMPOLINE_GAME_BATH}) {
+            Visit visit({.size = size, .child = Child::girl});
+            visit.open(scene);
+            visit.wait(1);
+            const float edge = camera().visibleRect().max.x;
+            EXPECT_NEAR(visit["wallR"].position().x, edge, 0.01f);
+            EXPECT_NEAR(visit["wallL"].position().x, -edge, 0.01f);
+            for (const char* name : {"trampoline", "character"}) {
+                EXPECT_TRUE(withinReach(visit, name, size, {.fingerSized = false})) << name;
+            }
+            visit.snap(fmt::format("{}-{}x{}", scene, size.x, size.y));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Nimbrook
