@@ -92,6 +92,8 @@ std::string playRound(Visit& visit, int round) {
     EXPECT_TRUE(touchableNeeds(visit).empty()) << "the buttons go up once one is chosen";
     doNeed(visit, need);
     EXPECT_TRUE(visit.waitUntil([&] { return barSteps() == round; }, 2)) << need;
+    visit.wait(0.6f);
+    visit.snap("done-" + need);
     return need;
 }
 
@@ -126,7 +128,6 @@ TEST(BabyCare, AFirstVisitIsLedByTheHandThroughEveryNeedAndASecondIsFree) {
     std::set<std::string> done;
     for (int round = 1; round <= 5; ++round) {
         const auto need = playRound(visit, round);
-        if (round == 2) visit.snap("mid-play");
         done.insert(need);
     }
     EXPECT_EQ(done.size(), 5u) << "each need once";
