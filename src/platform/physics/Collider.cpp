@@ -79,4 +79,8 @@ std::optional<Physics::RayHit> Physics::raycast(Vec2 from, Vec2 to) {
     return services().physics.raycast(from, to);
 }
 
+void Hinge::OnCreated() {
+    services().physics.enrol(*this);
+}
+
 }  // namespace Nimbrook

@@ -81,6 +81,33 @@ public:
     void OnCreated() override;
 };
 
+// Pins its object's Body to another body, or to the world where it stands, at one point about which
+// both may turn freely: links of a chain that hangs from the ceiling.
+class Hinge : public Component {
+public:
+    struct Setup {
+        // None pins it to the world.
+        Handle<Body> connectedTo;
+        // In the object's units.
+        Vec2 anchor;
+    };
+
+    explicit Hinge(Setup setup)
+        : connectedTo(setup.connectedTo), anchor(setup.anchor), pinsToWorld_(!setup.connectedTo) {}
+
+    // Read when the hinge first joins a step; a later change counts after it is switched off and
+    // on again. Once the body that it was connected to has gone, it holds nothing.
+    Handle<Body> connectedTo;
+    Vec2 anchor;
+
+    bool pinsToWorld() const { return pinsToWorld_; }
+
+    void OnCreated() override;
+
+private:
+    bool pinsToWorld_;
+};
+
 struct Collision {
     Handle<Collider> other;
     Vec2 point;

@@ -55,13 +55,14 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::step() {
     std::erase(colliders_, nullptr);
     std::erase(bodies_, nullptr);
+    std::erase(hinges_, nullptr);
     if (bodies_.empty()) {
         solver_.reset();
     } else if (!solver_) {
         solver_ = std::make_unique<Solver>();
     }
     auto collisions =
-        solver_ ? solver_->step(bodies_, colliders_, gravity) : std::vector<Contact>();
+        solver_ ? solver_->step(bodies_, colliders_, hinges_, gravity) : std::vector<Contact>();
     auto overlaps = findOverlaps();
     reportCollisions(std::move(collisions));
     reportOverlaps(std::move(overlaps));

@@ -27,6 +27,7 @@ public:
 
     void enrol(Collider& collider) { colliders_.emplace_back(collider); }
     void enrol(Body& body) { bodies_.emplace_back(body); }
+    void enrol(Hinge& hinge) { hinges_.emplace_back(hinge); }
     void step();
 
     Vec2 gravity{0, -9.81f};
@@ -41,6 +42,7 @@ private:
 
     std::vector<Handle<Collider>> colliders_;
     std::vector<Handle<Body>> bodies_;
+    std::vector<Handle<Hinge>> hinges_;
     std::unique_ptr<Solver> solver_;
     std::vector<Contact> collisions_;
     std::vector<Contact> overlaps_;

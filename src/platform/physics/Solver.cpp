@@ -14,12 +14,14 @@ Solver::Solver() : world_({0, -9.81f}) {
 }
 
 std::vector<Contact> Solver::step(const std::vector<Handle<Body>>& bodies,
-                                  const std::vector<Handle<Collider>>& colliders, Vec2 gravity) {
+                                  const std::vector<Handle<Collider>>& colliders,
+                                  const std::vector<Handle<Hinge>>& hinges, Vec2 gravity) {
     world_.SetGravity(toBox2d(gravity));
     mirrorBodies(bodies);
     if (movers_.empty()) return {};
     mirrorColliders(colliders);
     for (const Mover& mover : movers_) pushState(mover);
+    mirrorHinges(hinges);
 
     world_.Step(Time::fixedStep, 8, 3);
 
@@ -37,6 +39,11 @@ std::vector<Contact> Solver::step(const std::vector<Handle<Body>>& bodies,
 void Solver::mirrorBodies(const std::vector<Handle<Body>>& bodies) {
     std::erase_if(movers_, [&](const Mover& mover) {
         if (mover.body && mover.body->isRunning()) return false;
+        // Box2D takes the body's joints with it.
+        std::erase_if(joints_, [&](const Joint& joint) {
+            return joint.mirror->GetBodyA() == mover.mirror ||
+                   joint.mirror->GetBodyB() == mover.mirror;
+        });
         std::erase_if(solids_,
                       [&](const Solid& solid) { return solid.mirror->GetBody() == mover.mirror; });
         world_.DestroyBody(mover.mirror);
@@ -46,6 +53,29 @@ void Solver::mirrorBodies(const std::vector<Handle<Body>>& bodies) {
         if (!body->isRunning() || std::ranges::count(movers_, body, &Mover::body) > 0) continue;
         const b2BodyDef still;
         movers_.push_back({body, world_.CreateBody(&still)});
+    }
+}
+
+b2Body* Solver::mirrorOf(const Handle<Body>& body) const {
+    const auto mover = std::ranges::find(movers_, body, &Mover::body);
+    return mover == movers_.end() ? nullptr : mover->mirror;
+}
+
+void Solver::mirrorHinges(const std::vector<Handle<Hinge>>& hinges) {
+    std::erase_if(joints_, [&](const Joint& joint) {
+        if (joint.hinge && joint.hinge->isRunning()) return false;
+        world_.DestroyJoint(joint.mirror);
+        return true;
+    });
+    for (const auto& hinge : hinges) {
+        if (!hinge->isRunning() || std::ranges::count(joints_, hinge, &Joint::hinge) > 0) continue;
+        if (!hinge->connectedTo && !hinge->pinsToWorld()) continue;
+        b2Body* own = mirrorOf(hinge->object().getInParents<Body>());
+        b2Body* other = hinge->connectedTo ? mirrorOf(hinge->connectedTo) : ground_;
+        if (!own || !other || own == other) continue;
+        b2RevoluteJointDef joint;
+        joint.Initialize(other, own, toBox2d(hinge->object().toWorld(hinge->anchor)));
+        joints_.push_back({hinge, world_.CreateJoint(&joint)});
     }
 }
 

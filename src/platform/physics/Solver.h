@@ -12,7 +12,8 @@ public:
 
     // Gives the pairs that touch after the step.
     std::vector<Contact> step(const std::vector<Handle<Body>>& bodies,
-                              const std::vector<Handle<Collider>>& colliders, Vec2 gravity);
+                              const std::vector<Handle<Collider>>& colliders,
+                              const std::vector<Handle<Hinge>>& hinges, Vec2 gravity);
 
 private:
     struct Mover {
@@ -26,7 +27,14 @@ private:
         bool inUse = true;
     };
 
+    struct Joint {
+        Handle<Hinge> hinge;
+        b2Joint* mirror;
+    };
+
     void mirrorBodies(const std::vector<Handle<Body>>& bodies);
+    void mirrorHinges(const std::vector<Handle<Hinge>>& hinges);
+    b2Body* mirrorOf(const Handle<Body>& body) const;
     void mirrorColliders(const std::vector<Handle<Collider>>& colliders);
     void pushState(const Mover& mover);
     std::vector<Contact> contacts();
@@ -36,6 +44,7 @@ private:
     b2Body* ground_;
     std::vector<Mover> movers_;
     std::vector<Solid> solids_;
+    std::vector<Joint> joints_;
 };
 
 }  // namespace Nimbrook

@@ -7,8 +7,13 @@
 
 namespace Nimbrook {
 
+class Object;
+
+void buildBabyCareScene(Object& scene);
+
 inline Game babyCareGame() {
     return {.scene = Scenes::BABY_CARE_GAME,
+            .build = buildBabyCareScene,
             .button = "btnGameBabyCare",
             .onWheel = true,
             .card = "baby-care",

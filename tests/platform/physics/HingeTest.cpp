@@ -1,0 +1,74 @@
+#include "platform/Witness.h"
+
+namespace Nimbrook {
+namespace {
+
+// Two links under a pin in the world, each hinged to the one above; the lower carries a ball.
+struct Chain {
+    Handle<Body> top, bottom;
+};
+
+Chain hangChain(Object& scene, Vec2 pin) {
+    Chain chain;
+    auto& top = scene.child("top").at(pin + Vec2(0, -0.5f));
+    top.add<Collider>({.size = {0.2f, 1}});
+    chain.top = &top.add<Body>();
+    top.add<Hinge>({.anchor = {0, 0.5f}});
+    auto& bottom = scene.child("bottom").at(pin + Vec2(0, -1.5f));
+    bottom.add<Collider>({.size = {0.2f, 1}});
+    chain.bottom = &bottom.add<Body>();
+    bottom.add<Hinge>({.connectedTo = chain.top, .anchor = {0, 0.5f}});
+    return chain;
+}
+
+TEST(Hinges, AChainSwingsAboutItsPinAndKeepsItsLinksTogether) {
+    Chain chain;
+    const Vec2 pin{0, 3};
+    auto visit = bareVisit([&](Object& scene) { chain = hangChain(scene, pin); });
+    chain.bottom->velocity = {4, 0};
+    float furthest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        visit.wait(1 / 60.f);
+        const Vec2 top = visit["top"].toWorld({0, 0.5f});
+        const Vec2 joint = visit["bottom"].toWorld({0, 0.5f});
+        EXPECT_LT(glm::distance(top, pin), 0.05f) << "the top stays on its pin";
+        EXPECT_LT(glm::distance(joint, visit["top"].toWorld({0, -0.5f})), 0.05f)
+            << "the links stay joined";
+        furthest = std::max(furthest, std::abs(visit["bottom"].position().x));
+    }
+    EXPECT_GT(furthest, 0.3f) << "it swung out";
+    EXPECT_LT(visit["bottom"].position().y, pin.y) << "and hangs below the pin";
+}
+
+TEST(Hinges, AKinematicChainHoldsItsPoseAndGravityScaleGovernsTheFall) {
+    Chain chain;
+    auto visit = bareVisit([&](Object& scene) {
+        chain = hangChain(scene, {0, 3});
+        auto& loose = scene.child("loose").at(4, 0);
+        loose.add<Collider>(Collider::Setup{});
+        loose.add<Body>(Body::Setup{.gravityScale = 0});
+    });
+    visit["bottom"].rotation = 30;
+    chain.top->isKinematic = chain.bottom->isKinematic = true;
+    visit.wait(0.5f);
+    EXPECT_EQ(visit["bottom"].rotation, 30) << "held where it was put";
+    EXPECT_EQ(visit["loose"].position().y, 0) << "no gravity at scale 0";
+
+    chain.top->isKinematic = chain.bottom->isKinematic = false;
+    visit.wait(1);
+    EXPECT_LT(std::abs(visit["bottom"].worldRotation()), 30) << "free again, it swings back";
+}
+
+TEST(Hinges, AHingeWhoseBodyGoesIsDroppedAndTheRestPlaysOn) {
+    Chain chain;
+    auto visit = bareVisit([&](Object& scene) { chain = hangChain(scene, {0, 3}); });
+    visit.wait(0.2f);
+    visit["top"].destroy();
+    visit.wait(0.5f);
+    EXPECT_LT(visit["bottom"].position().y, 1) << "the lower link falls free";
+    visit["bottom"].get<Hinge>()->setEnabled(false);
+    visit.wait(0.2f);
+}
+
+}  // namespace
+}  // namespace Nimbrook
