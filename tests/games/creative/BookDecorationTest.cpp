@@ -1,5 +1,6 @@
 // The book cover, decorated by finger: the welcome, the four lit steps of a first visit, then
 // colours, covers, stickers and crayons; Erase, Save into the album, and New for a blank cover.
+#include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/creative/decoration/DecorationTable.h"
@@ -137,6 +138,59 @@ TEST(BookDecoration, IsTaughtThenDecoratedErasedSavedAndStartedAnew) {
     visit.wait(1);
     EXPECT_FALSE(visit.sees("sticker0"));
     EXPECT_EQ(strokes(visit), 0u);
+}
+
+TEST(BookDecoration, ASecondVisitPlaysAtOnceErasesColoursBackAndHearsNoSaveThatFailed) {
+    Visit visit({.size = squareScreen, .child = Child::boy, .offline = true});
+    openTheTable(visit);
+    hub().setTutorialSeen(true);
+    EXPECT_TRUE(visit.hears("craft/book-welcome-boy", 3));
+    EXPECT_FALSE(visit.hears("craft/colours-boy", 5)) << "no lesson on a second visit";
+
+    // Colours 3 then 5; each Erase goes back one, and the start colour stays.
+    visit.tap("btnColors");
+    visit.wait(0.5f);
+    visit.tap("item3");
+    visit.tap("item5");
+    const auto shown = [&] { return visit["book/cover"].get<Sprite>()->color; };
+    for (const Color expected :
+         {Color::rgb(0x2BB0A8), Color::rgb(0xF2C14E), Color::rgb(0x9C8CF0), Color::rgb(0x9C8CF0)}) {
+        EXPECT_EQ(shown(), expected);
+        visit.tap("btnErase");
+        visit.wait(0.2f);
+    }
+    EXPECT_TRUE(table().undoList().empty());
+    visit.snap("4x3");
+
+    // An album that cannot be written: no flash and no word of a saved picture.
+    visit.data().write("Pictures", "not a folder");
+    visit.forgetSounds();
+    visit.tap("btnSave");
+    EXPECT_FALSE(visit.sees("shutter", 1.5f));
+    EXPECT_FALSE(visit.hears("craft/saved", 2));
+    EXPECT_TRUE(visit.logged("Permission result: Denied"));
+    EXPECT_TRUE(visit["btnSave"].get<Button>()->isInteractable());
+
+    visit.back();
+    ASSERT_TRUE(visit.waitUntil([] { return isChangingScene(); }, 3));
+    const auto records = queuedRecords("Book_Decoration_Game");
+    ASSERT_EQ(records.size(), 1u);
+    expectIntegers(records[0], {{"colorUseCount", 5},
+                                {"undoUseCount", 3},
+                                {"totalSavedInstances", 1},
+                                {"isDemoCompleted", 0},
+                                {"homeButton", 1}});
+}
+
+TEST(BookDecoration, EveryToolIsInReachOnTheWidestScreen) {
+    Visit visit({.size = widestScreen, .child = Child::girl});
+    openTheTable(visit);
+    visit.wait(5);
+    visit.snap("19x9");
+    for (const char* name : {"btnColors", "btnBackgrounds", "btnStickers", "btnBrushes", "btnNew",
+                             "btnErase", "btnSave", "item7"}) {
+        EXPECT_TRUE(withinReach(visit, name, widestScreen)) << name;
+    }
 }
 
 }  // namespace

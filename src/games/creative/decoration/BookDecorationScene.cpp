@@ -67,8 +67,8 @@ Object& addPalette(Object& parent, const char* name) {
     panel.child("frame").scaled(panelWindow.y / 7.6f).sprite("craft/panel");
     auto& view = panel.child("view").sized(panelWindow.x - 0.3f, panelWindow.y - 0.5f);
     auto& content = view.child("content").anchored(Anchor::top).pivoted(Anchor::top);
-    content.add<Layout>(Layout::Setup{.cell = {1.15f, 1.15f},
-                                      .spacing = {0.1f, 0.15f},
+    content.add<Layout>(Layout::Setup{.cell = {1.2f, 1.2f},
+                                      .spacing = {0.1f, 0.12f},
                                       .columns = 2,
                                       .fitSize = true,
                                       .padding = {0.1f, 0.2f}});
@@ -127,8 +127,8 @@ void buildBookDecorationScene(Object& scene) {
     for (Object* panel : {&colourPanel, &coverPanel, &stickerPanel, &brushPanel})
         panels.emplace_back(panel->parent()->parent());
     const auto addSwatch = [](Object& content, int index, Picture picture, Color tint) -> Object& {
-        auto& swatch = content.child(fmt::format("item{}", index)).sized(1.1f, 1.1f);
-        swatch.child("picture").scaled(0.95f).sprite(picture, panelOrder + 1).tinted(tint);
+        auto& swatch = content.child(fmt::format("item{}", index)).sized(1.2f, 1.2f);
+        swatch.child("picture").scaled(1.05f).sprite(picture, panelOrder + 1).tinted(tint);
         swatch.button();
         return swatch;
     };
@@ -153,15 +153,15 @@ void buildBookDecorationScene(Object& scene) {
 
     // Erase, New and Save, under the book.
     const auto addTool = [&](const char* name, Picture icon, float x) -> Button& {
-        auto& tool = scene.child(name).at(bookAt.x + x, -4.35f).ordered(toolOrder);
-        tool.child("tile").scaled(0.8f).sprite("craft/tile");
-        tool.child("icon").scaled(0.75f).sprite(icon, toolOrder + 1);
-        tool.collider({1.1f, 1.1f});
+        auto& tool = scene.child(name).at(bookAt.x + x, -4.3f).ordered(toolOrder);
+        tool.child("tile").scaled(0.9f).sprite("craft/tile");
+        tool.child("icon").scaled(0.8f).sprite(icon, toolOrder + 1);
+        tool.collider({1.25f, 1.25f});
         return tool.add<Button>();
     };
-    auto& btnErase = addTool("btnErase", "craft/eraser", -1.3f);
+    auto& btnErase = addTool("btnErase", "craft/eraser", -1.4f);
     auto& btnNew = addTool("btnNew", "craft/new-page", 0);
-    auto& btnSave = addTool("btnSave", "prop/camera-with-flash", 1.3f);
+    auto& btnSave = addTool("btnSave", "prop/camera-with-flash", 1.4f);
 
     auto& shutter = addCameraShutter(scene);
     auto& saver = scene.child("gallery").add<SaveImageToGallery>();
