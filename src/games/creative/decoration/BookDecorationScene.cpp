@@ -116,7 +116,8 @@ void buildBookDecorationScene(Object& scene) {
                            .ordered(toolOrder);
         button.child("tab").scaled(0.9f).sprite("craft/tab");
         button.child("icon").at(0.3f, 0).scaled(0.95f).sprite(icons[index], toolOrder + 1);
-        button.collider({2, 1.3f}).button();
+        // Only the end that stands out of the screen's edge is touched.
+        button.collider({1.3f, 1.3f}, {0.3f, 0}).button();
         buttons.emplace_back(button);
     }
     Handle<DecorationTable> table;
