@@ -37,7 +37,7 @@ class DriveTest(unittest.TestCase):
         script = (f"scene\n# a remark\n\n{SETTLED}scene\nopen HomeNavigator\nscene\n"
                   "tap btnSettings\nwait 1\ntap soundComponent/btnOn\nwait 0.5\npref SfxStatus_1\n"
                   "pref nothing\ntap 640 700\ndown 10 300\nmove 200 300\nup\n"
-                  "drag 10 300 300 300\ndrag 10 300 300 300 1.5\nback\n"
+                  "drag 10 300 300 300\ndrag 10 300 300 300 1.5\nblow 0.7 0.5\nback\n"
                   f"tree\nshot {shot}\nquit\nnonsense after the end\n")
         ran = self.drive(script, "--data", str(data), "--size", "1024x768", "--seed", "3")
         self.assertEqual(ran.returncode, 0, ran.stderr)
@@ -75,6 +75,7 @@ class DriveTest(unittest.TestCase):
             "unknown scene": ("scene\nopen Nowhere\n", 2, "no scene 'Nowhere'"),
             "unknown object": (f"{SETTLED}tap noSuchButton\n", 2, "no active object 'noSuchButton'"),
             "monkey without a count": ("monkey\n", 1, "bad command"),
+            "a blow past full scale": ("blow 1.5 2\n", 1, "bad command"),
             "unwritable shot": (f"shot {self.folder}/none/a.png\n", 1, "cannot write"),
         }
         for name, (script, line, message) in faults.items():

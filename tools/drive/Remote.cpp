@@ -220,6 +220,11 @@ void Remote::tap(const Spot& spot) {
     up();
 }
 
+void Remote::blow(float amplitude, float seconds) {
+    device().microphone().hear(amplitude, seconds);
+    wait(seconds);
+}
+
 void Remote::drag(const Spot& from, const Spot& to, float seconds) {
     const Vec2 end = to.pixels();
     down(from);

@@ -63,6 +63,8 @@ public:
     void tap(const Spot& spot);
     void drag(const Spot& from, const Spot& to, float seconds = 0.3f);
     void back();
+    // The microphone hears a steady sound of that amplitude, 0 to 1, while that time runs.
+    void blow(float amplitude, float seconds);
 
     const std::string& scene() const { return SceneManager::activeScene(); }
     // The clips started since the last call.

@@ -68,6 +68,9 @@ bool obey(Remote& app, const Command& command, std::ostream& answers) {
         app.drag(command.point(), command.point(2));
     else if (command.is("drag", 5))
         app.drag(command.point(), command.point(2), command.number(4));
+    else if (command.is("blow", 2) && command.number(0) >= 0 && command.number(0) <= 1 &&
+             command.number(1) >= 0)
+        app.blow(command.number(0), command.number(1));
     else if (command.is("back"))
         app.back();
     else if (command.is("scene"))

@@ -154,12 +154,14 @@ void GameSectionRotator::showButtons(int startIndex, int endIndex, float duratio
         return glm::dot(apart, apart) < sameSpot;
     };
     for (int k = first; k < first + others && k < count; ++k) {
-        if (standsWith(k, first) || standsWith(k, last) || k == buttonIndex()) continue;
+        // The card jumped to is not passed over: it stays once the wheel has brought it round.
+        if (standsWith(k, first) || standsWith(k, last) || k == buttonIndex() || k == endIndex)
+            continue;
         auto& passed = button(k);
         passed.setActive(true);
         listShowButtons_.emplace_back(passed);
         passed.moveZTo(0, duration * 0.5f).id(flashId).onComplete(this, [this, k] {
-            button(k).setActive(false);
+            if (k != buttonIndex()) button(k).setActive(false);
         });
     }
 }

@@ -70,6 +70,7 @@ Device::Device(DeviceOptions options)
       settings_(InstallationSettings::load(options.settingsFile)),
       facts_(DeviceFacts::ofThisMachine()),
       id_(loadOrMakeId(files_)),
+      microphone_(options.simulated),
       offline_(options.offline),
       simulated_(options.simulated) {
     if (current) throw std::logic_error("a Device already exists: end the first app before this");
@@ -85,6 +86,7 @@ void Device::poll(float realSeconds) {
     simulatedTime_ += duration<double>(realSeconds);
     http_.poll();
     preferences_.poll(realSeconds);
+    microphone_.poll(realSeconds);
     std::erase_if(openerProcesses_, [](int id) { return waitpid(id, nullptr, WNOHANG) != 0; });
 }
 

@@ -1,4 +1,4 @@
-// The machine that the app runs on: its stored data, network, gallery and calendar.
+// The machine that the app runs on: its stored data, network, gallery, calendar and microphone.
 #pragma once
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include "platform/device/Gallery.h"
 #include "platform/device/Http.h"
 #include "platform/device/InstallationSettings.h"
+#include "platform/device/Microphone.h"
 #include "platform/device/Preferences.h"
 
 namespace Nimbrook {
@@ -43,6 +44,7 @@ public:
     const Folder& files() const { return files_; }
     Http& http() { return http_; }
     const Gallery& gallery() const { return gallery_; }
+    Microphone& microphone() { return microphone_; }
     const InstallationSettings& settings() const { return settings_; }
     const DeviceFacts& facts() const { return facts_; }
     // Random, made once for the installation, and kept apart from the preferences.
@@ -73,6 +75,7 @@ private:
     DeviceFacts facts_;
     std::string id_;
     Http http_;
+    Microphone microphone_;
     bool offline_;
     bool simulated_;
     std::chrono::duration<double> simulatedTime_{};

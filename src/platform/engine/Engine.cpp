@@ -41,6 +41,10 @@ Engine::~Engine() {
     services_->graph.shutDown();
 }
 
+void Engine::setFocused(bool focused) {
+    device_->microphone().setFocused(focused);
+}
+
 void Engine::resize(Vec2 windowSize) {
     constexpr float narrowest = 4.f / 3, widest = 2.2f;
     windowSize_ = windowSize;

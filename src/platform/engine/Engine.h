@@ -39,6 +39,8 @@ public:
 
     void feed(InputEvent event);
     void resize(Vec2 windowSize);
+    // The window has gained or lost the focus: the microphone rests meanwhile.
+    void setFocused(bool focused);
 
     bool wantsToQuit() const;
     // Whether the last frame waited for something outside the app, see `Time::keepPace`.

@@ -93,6 +93,8 @@ private:
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED) engine_.showAgain();
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.setFocused(true);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.setFocused(false);
                 break;
         }
     }

@@ -1,4 +1,5 @@
 #include "core/Scenes.h"
+#include "core/catalogue/Games.h"
 #include "home/sub/RotationSubController.h"
 #include "home/sub/SubNavigationScene.h"
 #include "support/Visit.h"
@@ -61,16 +62,24 @@ TEST(SubWheel, IgnoresPressesUntilATurnHasSettled) {
 
 TEST(SubWheel, OpensTheCentredGameOnATapAndGoesHomeOnBack) {
     SubVisit visit;
-    visit.drag(visit.middle, visit.nearTheRight);
-    visit.wait(0.9f);
+    const auto centredIsBuilt = [&] {
+        const auto* game = findGame(visit.wheel().centeredButton().name);
+        return game && game->build;
+    };
     // A game that is not built yet leaves the wheel free.
+    for (int turn = 0; turn < 36 && centredIsBuilt(); ++turn) {
+        visit.drag(visit.middle, visit.nearTheRight);
+        visit.wait(0.9f);
+    }
+    ASSERT_FALSE(centredIsBuilt());
     visit.tap(visit.middle);
     visit.wait(0.5f);
     EXPECT_FALSE(visit.wheel().isAnimating());
-    visit.drag(visit.middle, visit.nearTheLeft);
-    visit.wait(0.9f);
-    visit.drag(visit.middle, visit.nearTheLeft);
-    visit.wait(0.9f);
+    for (int turn = 0; turn < 36 && visit.wheel().centeredButton().name != "btnGameCookingTajeen";
+         ++turn) {
+        visit.drag(visit.middle, visit.nearTheLeft);
+        visit.wait(0.9f);
+    }
     EXPECT_EQ(visit.wheel().centeredButton().name, "btnGameCookingTajeen");
     visit.tap(visit.middle);
     EXPECT_TRUE(visit.arrivesAt(COOKING_GAME_TAJEEN, 5));

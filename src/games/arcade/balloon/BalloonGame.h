@@ -6,8 +6,13 @@
 
 namespace Nimbrook {
 
+class Object;
+
+void buildBalloonScene(Object& scene);
+
 inline Game balloonGame() {
     return {.scene = Scenes::BLOW_THE_BALLOON_GAME,
+            .build = buildBalloonScene,
             .button = "btnGameBlowTheBalloon",
             .title = "نَفْخُ الْبَالُونِ"};
 }

@@ -7,8 +7,14 @@
 
 namespace Nimbrook {
 
+class Object;
+
+void buildBasketballScene(Object& scene);
+void buildGarbageThrowScene(Object& scene);
+
 inline Game basketballGame() {
     return {.scene = Scenes::BASKETBALL,
+            .build = buildBasketballScene,
             .button = "btnGameBasketball",
             .onWheel = true,
             .card = "basketball",
@@ -20,6 +26,7 @@ inline Game basketballGame() {
 
 inline Game paperTossGame() {
     return {.scene = Scenes::GARBAGE_THROW_GAME,
+            .build = buildGarbageThrowScene,
             .button = "btnGameGarbageThrow",
             .onWheel = true,
             .card = "paper-toss",

@@ -6,8 +6,12 @@
 
 namespace Nimbrook {
 
+class Object;
+
+void buildTicTacScene(Object& scene);
+
 inline Game ticTacGame() {
-    return {.scene = Scenes::X_O_GAME, .title = "إِكْس أُو"};
+    return {.scene = Scenes::X_O_GAME, .build = buildTicTacScene, .title = "إِكْس أُو"};
 }
 
 }  // namespace Nimbrook

@@ -18,8 +18,12 @@ inline Game makingFrozenYogurtGame() {
             .replay = {39, ReplayKind::makingFrozenYogurt}};
 }
 
+class Object;
+void buildFrozenYogurtSellingScene(Object& scene);
+
 inline Game sellingFrozenYogurtGame() {
     return {.scene = Scenes::FROZEN_YUGHORT_GAME,
+            .build = buildFrozenYogurtSellingScene,
             .button = "btnGameSellingFrozenYughort",
             .onWheel = true,
             .card = "sell-yogurt",

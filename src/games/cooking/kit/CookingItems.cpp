@@ -13,6 +13,10 @@ constexpr float returnDelay = 0.1f;
 constexpr float returnSeconds = 0.3f;
 constexpr float colliderOffSeconds = 0.4f;
 constexpr float idleSeconds = 1;
+// The board's hand that shows how to cut: a stroke across the vegetable, just below its middle.
+constexpr Vec2 idleHandBelow{0, -0.4f};
+constexpr Vec2 idleHandReach{1.2f, 0};
+constexpr float idleHandSeconds = 0.5f;
 
 }  // namespace
 
@@ -134,6 +138,54 @@ void CuttableItem::OnUpdate() {
 
 void CuttableItem::onIdle() {
     Log::info("Count over");
+}
+
+void BaseVegeItem::OnEnabled() {
+    if (doneSlicing) {
+        doneSlicing = sliced = canSlice = false;
+        object().localPosition = originalPos;
+        object().rotation = 0;
+        setColliderEnabled(object(), true);
+    }
+    CuttableItem::OnEnabled();
+}
+
+void BaseVegeItem::Slice() {
+    if (!canSlice) return;
+    if (maframeh && maframeh->handTut) maframeh->handTut->setActive(false);
+    CuttableItem::Slice();
+}
+
+void BaseVegeItem::onIdle() {
+    if (!maframeh || !maframeh->handTut || maframeh->handTut->isActiveSelf()) return;
+    auto& hand = *maframeh->handTut;
+    hand.killTweens();
+    hand.setActive(true);
+    const Vec2 across = object().position() + idleHandBelow;
+    hand.setPosition(across - idleHandReach);
+    hand.moveTo(across + idleHandReach, idleHandSeconds).ease(Ease::Linear);
+}
+
+void BaseVegeItem::DoneSlicing() {
+    CuttableItem::DoneSlicing();
+    if (std::exchange(sliced, true) || !maframeh) return;
+    maframeh->holdingItem = this;
+    maframeh->setColliderEnabled(true);
+    maframeh->startRoutine(maframeh->PlayMaframahIntoDishAnimation());
+}
+
+void CookedFood::OnPressed() {
+    if (canDrag) followMouse = true;
+    if (handTut) handTut->setActive(false);
+}
+
+void CookedFood::OnAreaEntered(Collider& other) {
+    if (!eater || &other.object() != eater.get() || !canDrag) return;
+    if (auto sprite = object().get<Sprite>()) sprite->picture = emptySpoon;
+    setColliderEnabled(object(), false);
+    freeze = true;
+    followMouse = canDrag = false;
+    startRoutine(StartFoodEatingAnim());
 }
 
 IngredientItem::IngredientItem(Setup setup)

@@ -112,6 +112,47 @@ protected:
     float slicingDelay;
 };
 
+// A vegetable cut on a board. Once cut through, the board carries it to the dish; a second second
+// without a cut shows the board's hand across it again. Shown again, it starts whole where it
+// rests.
+class BaseVegeItem : public CuttableItem {
+public:
+    using CuttableItem::CuttableItem;
+
+    void OnEnabled() override;
+    void Slice() override;
+    void DoneSlicing() override;
+
+protected:
+    void onIdle() override;
+};
+
+// A spoonful that the child carries to someone's mouth, where it empties, once. What the eater
+// does then is the game's.
+class CookedFood : public DraggableItem {
+public:
+    struct Setup {
+        Handle<Object> handTut;
+        Picture emptySpoon;
+        // Whose collider takes the spoonful.
+        Handle<Object> eater;
+    };
+
+    explicit CookedFood(Setup setup)
+        : handTut(setup.handTut), emptySpoon(std::move(setup.emptySpoon)), eater(setup.eater) {}
+
+    Handle<Object> handTut;
+    Picture emptySpoon;
+    Handle<Object> eater;
+
+    void OnPressed() override;
+    void OnReleased() override { StopDrag(); }
+    void OnAreaEntered(Collider& other) override;
+
+protected:
+    virtual Routine StartFoodEatingAnim() = 0;
+};
+
 class IngredientItem : public DraggableItem {
 public:
     struct Setup {

@@ -1,5 +1,6 @@
 #include "games/cooking/kit/CookingTools.h"
 
+#include "avatar/AvatarHeadController.h"
 #include "core/motion/UIAnimatedObject.h"
 #include "core/sound/Effects.h"
 #include "platform/Runtime.h"
@@ -14,6 +15,9 @@ constexpr float intoDishDelay = 0.5f;
 constexpr float intoDishSeconds = 1;
 constexpr float overDishWait = 1.4f;
 constexpr float buttonActsAfter = 1;
+constexpr float overDishTilt = 30;
+constexpr float overDishTiltSeconds = 0.5f;
+constexpr Vec2 tapHandOffset{0.6f, -0.3f};
 constexpr Shake mixingShake{.seconds = 0.5f, .strength = 0.5f, .vibrato = 5, .randomness = 60};
 
 void setAnimatorEnabled(Object& object, bool enabled) {
@@ -94,6 +98,17 @@ Routine Maframeh::PlayMaframahIntoDishAnimation() {
     setColliderEnabled(true);
 }
 
+void Maframeh::tiltOverDish() {
+    if (handTut) {
+        handTut->killTweens();
+        handTut->setActive(true);
+        handTut->setPosition(object().position() + tapHandOffset);
+    }
+    freeze = keepOnTopAfterRelease = true;
+    followMouse = false;
+    object().turnTo(overDishTilt, overDishTiltSeconds);
+}
+
 OilJug::OilJug(Setup setup)
     : insideScreenVal(setup.insideScreenVal),
       outsideScreenVal(setup.outsideScreenVal),
@@ -121,7 +136,13 @@ void OilJug::SlideOut() {
 CookedItem::CookedItem(Setup setup)
     : ItemViewBase({.itemId = setup.itemId, .hideOnAwake = setup.hideOnAwake}),
       innerSlices(std::move(setup.innerSlices)),
-      hasIntroAnimation(setup.hasIntroAnimation) {}
+      hasIntroAnimation(setup.hasIntroAnimation),
+      cookingState(std::move(setup.cookingState)) {}
+
+void CookedItem::showCookingState(std::size_t stage) {
+    if (stage >= cookingState.size()) return;
+    if (auto sprite = object().get<Sprite>()) sprite->picture = cookingState[stage];
+}
 
 void CookedItem::show(Object& part, bool visible) const {
     part.setActive(visible);
@@ -224,6 +245,51 @@ void FoodShelfButton::DoAction() {
 Routine FoodShelfButton::DoActionTrigger() {
     co_await seconds(buttonActsAfter);
     if (action_) action_(id);
+}
+
+AvatarHeadController& CookingCharacter::avatar() const {
+    return *object().getInChildren<AvatarHeadController>(Search::includeInactive);
+}
+
+void CookingCharacter::OnCreated() {
+    audioSource_ = object().get<AudioSource>();
+}
+
+void CookingCharacter::OnStarted() {
+    avatar().loadAvatar(true, false, true);
+}
+
+void CookingCharacter::SlideIn() {
+    object().moveLocalTo(setup.insideScreenVal, slideSeconds);
+}
+
+void CookingCharacter::SlideOut() {
+    object().moveLocalTo(setup.outsideScreenVal, slideSeconds);
+}
+
+void CookingCharacter::SlideIntoEndScreenPos() {
+    object().moveLocalTo(setup.endScreenVal, slideSeconds);
+}
+
+void CookingCharacter::PlayEatingSfx() {
+    if (!audioSource_ || audioSource_->isPlaying() || setup.eatingSfx.empty()) return;
+    replaceEffect(*audioSource_, Random::pick(setup.eatingSfx));
+}
+
+void CookingCharacter::PlayPostEatingSfx(const AudioClip& clip) {
+    if (audioSource_) replaceEffect(*audioSource_, clip);
+}
+
+float CookingCharacter::soundLength() const {
+    return audioSource_ ? audioSource_->clip.length() : 1;
+}
+
+void CookingCharacter::cheer() {
+    avatar().playYesAnimation(true);
+}
+
+void CookingCharacter::wince() {
+    avatar().playNoAnimation(true);
 }
 
 void AnimateObject::OnCreated() {

@@ -12,6 +12,7 @@
 
 namespace Nimbrook {
 
+class AvatarHeadController;
 class Maframeh : public DraggableItem {
 public:
     struct Setup {
@@ -52,6 +53,8 @@ public:
     virtual void SlideOut();
     // Over the dish with the pieces; the dish takes over when the board's collider comes on.
     virtual Routine PlayMaframahIntoDishAnimation();
+    // Held tilted over the dish, its hand beside it, until the child taps it.
+    void tiltOverDish();
     // Whether it has slid in far enough to take an ingredient.
     bool isIn() const { return object().localPosition.x <= insideScreenVal.x; }
     void ResetLayerOrder() { restoreSortingOrders(); }
@@ -93,13 +96,19 @@ public:
         std::vector<Handle<Object>> innerSlices;
         // Its animator, and those of the slices, run while they show.
         bool hasIntroAnimation = false;
+        // How it looks as it cooks, raw first.
+        std::vector<Picture> cookingState;
     };
 
     explicit CookedItem(Setup setup);
 
     std::vector<Handle<Object>> innerSlices;
     bool hasIntroAnimation;
+    std::vector<Picture> cookingState;
     int innerCounter = 0;
+
+    // Shows that stage of its cooking, if it has one.
+    void showCookingState(std::size_t stage);
 
     void EnableItem() override;
     void DisableItem() override;
@@ -169,6 +178,42 @@ private:
     Handle<FoodShelf> foodShelf_;
     std::function<void(int)> action_;
     std::function<bool()> isBlocked_;
+};
+
+// The child's own avatar in its cooking hat, who watches from behind the table, answers what goes
+// into the dish, and eats the spoonful at the end.
+class CookingCharacter : public Component {
+public:
+    struct Setup {
+        Vec2 insideScreenVal, outsideScreenVal, endScreenVal;
+        std::vector<AudioClip> eatingSfx;
+        // What follows a bite that is not as it should be, if the game has such bites.
+        std::vector<AudioClip> postEatingSfx;
+    };
+
+    explicit CookingCharacter(Setup setup) : setup(std::move(setup)) {}
+
+    Setup setup;
+
+    AvatarHeadController& avatar() const;
+    void SlideIn();
+    void SlideOut();
+    void SlideIntoEndScreenPos();
+    // A chew, unless one is still heard.
+    void PlayEatingSfx();
+    void PlayPostEatingSfx(const AudioClip& clip);
+    // How long the sound that it makes now lasts.
+    float soundLength() const;
+    // A nod for something good, a small shake of the head for something too hot.
+    void cheer();
+    void wince();
+
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnTapped() override { cheer(); }
+
+private:
+    Handle<AudioSource> audioSource_;
 };
 
 class AnimateObject : public Component {

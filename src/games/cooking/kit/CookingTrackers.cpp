@@ -14,6 +14,44 @@ const SaladAnalyticsTracker::Table SaladAnalyticsTracker::table{
     .keys = gameKeys("numberOfAddedVegesToBowl isOilAdded isLemonAdded isSaltAdded"),
     .record = gameRecord("numberOfAddedVegesToBowl isLemonAdded isOilAdded isSaltAdded")};
 
+// Its live event leaves out whether the game was replayed; the queued record keeps it.
+const SandwichAnalyticsTracker::Table SandwichAnalyticsTracker::table{
+    .gameName = AnalyticsNames::SandwichSessionFileName,
+    .category = "Health",
+    .counters = {{"numberOfAddedVegesToSandwich",
+                  &SandwichAnalyticsTracker::numberOfAddedVegesToSandwich},
+                 {"numberOfMeatAdded", &SandwichAnalyticsTracker::numberOfMeatAdded},
+                 {"lowerSideBreadAdded", &SandwichAnalyticsTracker::lowerSideBreadAdded},
+                 {"upperSideBreadAdded", &SandwichAnalyticsTracker::upperSideBreadAdded},
+                 {"numberOfFailOrders", &SandwichAnalyticsTracker::numberOfFailOrders},
+                 {"userUnderstandOrder", &SandwichAnalyticsTracker::userUnderstandOrder},
+                 {"feedAvatar", &SandwichAnalyticsTracker::feedAvatar},
+                 {"receiveCash", &SandwichAnalyticsTracker::receiveCash},
+                 {"pressArrowToVeg", &SandwichAnalyticsTracker::pressArrowToVeg},
+                 {"pressArrowToMeat", &SandwichAnalyticsTracker::pressArrowToMeat}},
+    .keys = gameKeys("numberOfAddedVegesToSandwich numberOfMeatAdded lowerSideBreadAdded "
+                     "upperSideBreadAdded numberOfFailOrders userUnderstandOrder feedAvatar "
+                     "receiveCash pressArrowToVeg pressArrowToMeat",
+                     false),
+    .record = gameRecord("numberOfAddedVegesToSandwich numberOfMeatAdded lowerSideBreadAdded "
+                         "upperSideBreadAdded numberOfFailOrders userUnderstandOrder feedAvatar "
+                         "receiveCash pressArrowToVeg pressArrowToMeat")};
+
+const FrozenAnalyticsController::Table FrozenAnalyticsController::table{
+    .gameName = AnalyticsNames::FrozenSessionFileName,
+    .category = "Cooking",
+    .counters = {{"adsCup", &FrozenAnalyticsController::adsCup},
+                 {"adsFlavor", &FrozenAnalyticsController::adsFlavor},
+                 {"adsFruits", &FrozenAnalyticsController::adsFruits},
+                 {"adsSpinkles", &FrozenAnalyticsController::adsSpinkles},
+                 {"isOrderCorrect", &FrozenAnalyticsController::isOrderCorrect},
+                 {"noCorrectOrders", &FrozenAnalyticsController::noCorrectOrders},
+                 {"totalOrders", &FrozenAnalyticsController::totalOrders}},
+    .keys = gameKeys("adsCup adsFlavor adsFruits adsSpinkles isOrderCorrect noCorrectOrders "
+                     "totalOrders"),
+    .record = gameRecord("adsCup adsFlavor adsFruits adsSpinkles isOrderCorrect noCorrectOrders "
+                         "totalOrders")};
+
 const TagineAnalyticsTracker::Table TagineAnalyticsTracker::table{
     .gameName = AnalyticsNames::TagineSessionFileName,
     .category = "Trying",

@@ -20,6 +20,41 @@ private:
     static const Table table;
 };
 
+class SandwichAnalyticsTracker : public TableTracker<SandwichAnalyticsTracker> {
+public:
+    SandwichAnalyticsTracker() : TableTracker(table) {}
+
+    int numberOfAddedVegesToSandwich = 0;
+    int numberOfMeatAdded = 0;
+    int lowerSideBreadAdded = 0;
+    int upperSideBreadAdded = 0;
+    int numberOfFailOrders = 0;
+    int userUnderstandOrder = 0;
+    int feedAvatar = 0;
+    int receiveCash = 0;
+    int pressArrowToVeg = 0;
+    int pressArrowToMeat = 0;
+
+private:
+    static const Table table;
+};
+
+class FrozenAnalyticsController : public TableTracker<FrozenAnalyticsController> {
+public:
+    FrozenAnalyticsController() : TableTracker(table) {}
+
+    int adsCup = 0;
+    int adsFlavor = 0;
+    int adsFruits = 0;
+    int adsSpinkles = 0;
+    int isOrderCorrect = 0;
+    int noCorrectOrders = 0;
+    int totalOrders = 0;
+
+private:
+    static const Table table;
+};
+
 class TagineAnalyticsTracker : public TableTracker<TagineAnalyticsTracker> {
 public:
     TagineAnalyticsTracker() : TableTracker(table) {}

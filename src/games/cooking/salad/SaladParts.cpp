@@ -233,39 +233,6 @@ void SaladCompleted::OnClicked() {
     if (camera().size != controller->initCameraAspectRatio) controller->zoomOut();
 }
 
-AvatarHeadController& SaladCharacter::avatar() const {
-    return *object().getInChildren<AvatarHeadController>(Search::includeInactive);
-}
-
-void SaladCharacter::OnCreated() {
-    audioSource_ = object().get<AudioSource>();
-}
-
-void SaladCharacter::OnStarted() {
-    avatar().loadAvatar(true, false, true);
-}
-
-void SaladCharacter::SlideIn() {
-    object().moveLocalTo(setup.insideScreenVal, 1);
-}
-
-void SaladCharacter::SlideOut() {
-    object().moveLocalTo(setup.outsideScreenVal, 1);
-}
-
-void SaladCharacter::SlideIntoEndScreenPos() {
-    object().moveLocalTo(setup.endScreenVal, 1);
-}
-
-void SaladCharacter::PlayEatingSfx() {
-    if (!audioSource_ || audioSource_->isPlaying() || setup.eatingSfx.empty()) return;
-    replaceEffect(*audioSource_, Random::pick(setup.eatingSfx));
-}
-
-void SaladCharacter::cheer() {
-    avatar().playYesAnimation(true);
-}
-
 void SaladVegeItem::OnPressed() {
     if (!canDrag) return;
     markStarted();
@@ -338,42 +305,11 @@ Routine SaladMaframeh::PlayMaframahIntoDishAnimation() {
     return Maframeh::PlayMaframahIntoDishAnimation();
 }
 
-void CuttableVegeItem::OnEnabled() {
-    if (doneSlicing) {
-        doneSlicing = sliced = canSlice = false;
-        currentFrame = 0;
-        showFrame();
-        object().localPosition = originalPos;
-        object().rotation = 0;
-        setColliderEnabled(object(), true);
-    }
-    canDrag = false;
-    after(0.3f, "EnableSlicing", [this] { EnableSlicing(); });
-}
-
-void CuttableVegeItem::Slice() {
-    if (!canSlice) return;
-    if (maframeh && maframeh->handTut) maframeh->handTut->setActive(false);
-    CuttableItem::Slice();
-}
-
-void CuttableVegeItem::onIdle() {
-    if (!maframeh || !maframeh->handTut || maframeh->handTut->isActiveSelf()) return;
-    auto& hand = *maframeh->handTut;
-    hand.killTweens();
-    hand.setActive(true);
-    const Vec2 across = object().position() + Vec2(0, -0.4f);
-    hand.setPosition(across - Vec2(1.2f, 0));
-    hand.moveTo(across + Vec2(1.2f, 0), 0.5f).ease(Ease::Linear);
-}
-
 void CuttableVegeItem::DoneSlicing() {
-    CuttableItem::DoneSlicing();
-    if (std::exchange(sliced, true) || !maframeh) return;
-    if (auto controller = level()) controller->zoomOut();
-    maframeh->holdingItem = this;
-    maframeh->setColliderEnabled(true);
-    maframeh->startRoutine(maframeh->PlayMaframahIntoDishAnimation());
+    if (!sliced) {
+        if (auto controller = level()) controller->zoomOut();
+    }
+    BaseVegeItem::DoneSlicing();
 }
 
 void SaladDish::OnAreaEntered(Collider& other) {
@@ -402,14 +338,7 @@ void SaladDish::countDressing(bool always) {
 
 Routine SaladDish::OnMaframehTriggerEnter(Handle<SaladMaframeh> board) {
     maframeh_ = board;
-    if (board->handTut) {
-        board->handTut->killTweens();
-        board->handTut->setActive(true);
-        board->handTut->setPosition(board->object().position() + Vec2(0.6f, -0.3f));
-    }
-    board->freeze = board->keepOnTopAfterRelease = true;
-    board->followMouse = false;
-    board->object().turnTo(tiltDegrees, 0.5f);
+    board->tiltOverDish();
     maframehEntered = true;
     co_await seconds(0.5f);
 }
@@ -604,27 +533,13 @@ void SaladMamlaha::OnAreaEntered(Collider&) {
     if (auto source = object().get<AudioSource>()) source->play();
 }
 
-void SaladSpoon::OnPressed() {
-    if (canDrag) followMouse = true;
-    if (handTut) handTut->setActive(false);
-}
-
-void SaladSpoon::OnAreaEntered(Collider& other) {
-    const auto character = other.object().get<SaladCharacter>();
-    if (!character || !canDrag) return;
-    if (auto sprite = object().get<Sprite>()) sprite->picture = emptySpoon;
-    setColliderEnabled(object(), false);
-    followMouse = canDrag = false;
-    startRoutine(StartFoodEatingAnim(character));
-}
-
-Routine SaladSpoon::StartFoodEatingAnim(Handle<SaladCharacter> character) {
+Routine SaladSpoon::StartFoodEatingAnim() {
     co_await seconds(0.1f);
+    const Handle<SaladCharacter> character = level()->setup.saladCharacter;
     character->PlayEatingSfx();
     character->avatar().playEatingNormalAnimation(true);
     object().moveLocalTo(originalPos, 1);
-    const auto source = character->object().get<AudioSource>();
-    co_await seconds(source ? source->clip.length() : 1);
+    co_await seconds(character->soundLength());
     startRoutine(level()->ShowEndScreen());
 }
 

@@ -89,31 +89,9 @@ public:
     void OnClicked();
 };
 
-class SaladCharacter : public Component {
+class SaladCharacter : public CookingCharacter {
 public:
-    struct Setup {
-        Vec2 insideScreenVal, outsideScreenVal, endScreenVal;
-        std::vector<AudioClip> eatingSfx;
-    };
-
-    explicit SaladCharacter(Setup setup) : setup(std::move(setup)) {}
-
-    Setup setup;
-
-    AvatarHeadController& avatar() const;
-    void SlideIn();
-    void SlideOut();
-    void SlideIntoEndScreenPos();
-    void PlayEatingSfx();
-    // Answers the child: a nod for what went into the salad.
-    void cheer();
-
-    void OnCreated() override;
-    void OnStarted() override;
-    void OnTapped() override { cheer(); }
-
-private:
-    Handle<AudioSource> audioSource_;
+    using CookingCharacter::CookingCharacter;
 };
 
 class SaladVegeItem : public IngredientItem {
@@ -145,16 +123,12 @@ private:
     bool playedAudio_ = false;
 };
 
-class CuttableVegeItem : public CuttableItem {
+// Once cut through, the view widens again from the board to the whole table.
+class CuttableVegeItem : public BaseVegeItem {
 public:
-    using CuttableItem::CuttableItem;
+    using BaseVegeItem::BaseVegeItem;
 
-    void OnEnabled() override;
-    void Slice() override;
     void DoneSlicing() override;
-
-protected:
-    void onIdle() override;
 };
 
 class SaladDish : public ItemViewBase {
@@ -261,20 +235,12 @@ public:
     void OnAreaEntered(Collider& other) override;
 };
 
-class SaladSpoon : public DraggableItem {
+class SaladSpoon : public CookedFood {
 public:
-    SaladSpoon(Handle<Object> handTut, Picture emptySpoon)
-        : handTut(handTut), emptySpoon(std::move(emptySpoon)) {}
+    using CookedFood::CookedFood;
 
-    Handle<Object> handTut;
-    Picture emptySpoon;
-
-    void OnPressed() override;
-    void OnReleased() override { StopDrag(); }
-    void OnAreaEntered(Collider& other) override;
-
-private:
-    Routine StartFoodEatingAnim(Handle<SaladCharacter> character);
+protected:
+    Routine StartFoodEatingAnim() override;
 };
 
 }  // namespace Nimbrook

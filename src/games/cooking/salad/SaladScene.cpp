@@ -96,7 +96,8 @@ Handle<SaladMaframeh> addBoard(Object& scene, Handle<Object> hand) {
             .itemId = static_cast<int>(id),
             .hideOnAwake = true,
             .cutFrames = frames,
-            .cutAudios = {{}, "salad/cut-1", "salad/cut-2", "salad/cut-3", "salad/cut-1"}}));
+            .cutAudios = {{}, "salad/cut-1", "salad/cut-2", "salad/cut-3", "salad/cut-1"},
+            .slicingDelay = 0.3f}));
     }
     return &board.add<SaladMaframeh>(Maframeh::Setup{.cuttableItems = cuttables,
                                                      .insideScreenVal = boardIn,
@@ -225,8 +226,8 @@ void buildSaladScene(Object& scene) {
     auto& spoon =
         scene.child("spoon").at(spoonAt).scaled(0.9f).sprite("salad/spoon-full", spoonOrder);
     spoon.add<Collider>({.size = {1, 2.5f}});
-    auto& saladSpoon =
-        spoon.add<SaladSpoon>(Handle<Object>(spoonHand), Picture("salad/spoon-empty"));
+    auto& saladSpoon = spoon.add<SaladSpoon>(CookedFood::Setup{
+        .handTut = spoonHand, .emptySpoon = "salad/spoon-empty", .eater = character});
     spoon.inactive();
 
     auto& decor =

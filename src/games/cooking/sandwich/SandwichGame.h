@@ -7,8 +7,13 @@
 
 namespace Nimbrook {
 
+class Object;
+
+void buildSandwichScene(Object& scene);
+
 inline Game sandwichGame() {
     return {.scene = Scenes::COOKING_GAME_SANDWICH,
+            .build = buildSandwichScene,
             .button = "btnGameCookingSandwich",
             .onWheel = true,
             .card = "sandwich",

@@ -7,8 +7,13 @@
 
 namespace Nimbrook {
 
+class Object;
+
+void buildSoapScene(Object& scene);
+
 inline Game soapGame() {
     return {.scene = Scenes::MAKING_NABLUS_SOAP,
+            .build = buildSoapScene,
             .button = "btnGameMakingNablusSoap",
             .onWheel = true,
             .card = "soap",

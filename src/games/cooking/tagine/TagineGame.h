@@ -7,8 +7,13 @@
 
 namespace Nimbrook {
 
+class Object;
+
+void buildTagineScene(Object& scene);
+
 inline Game tagineGame() {
     return {.scene = Scenes::COOKING_GAME_TAJEEN,
+            .build = buildTagineScene,
             .button = "btnGameCookingTajeen",
             .onWheel = true,
             .card = "tagine",

@@ -1,5 +1,9 @@
 #include "games/cooking/kit/CookingTools.h"
 
+#include "games/cooking/kit/CookingClock.h"
+#include "games/cooking/kit/CookingStove.h"
+#include "platform/animation/Animator.h"
+
 #include "core/AppManager.h"
 #include "support/Visit.h"
 
@@ -163,6 +167,67 @@ TEST(CookingKit, ADishShowsItsItemThenEachInnerSliceAndAShelfButtonActsOnce) {
     visit.tap("done");
     visit.wait(2);
     EXPECT_EQ(actions, std::vector{2});
+}
+
+TEST(CookingKit, AClockTicksForItsWaitRingsAndHandsOnAtOnceOrAfterLeaving) {
+    struct Case {
+        bool leavesWhenRung;
+        // Seconds from the start of the timer.
+        float rungAt;
+        Vec2 placeAfter;
+    };
+    const Case cases[] = {{false, 6, {4, 3}}, {true, 7.5f, {4, 9}}};
+    for (const auto& test : cases) {
+        double rungAt = -1;
+        Handle<CookingClock> clock;
+        Handle<Object> pot;
+        auto visit = bareVisit([&](Object& scene) {
+            scene.child("hub").add<AppManager>();
+            pot = scene.child("pot");
+            clock = &addCookingClock(scene, {.insideScreenVal = {4, 3},
+                                             .outsideScreenVal = {4, 9},
+                                             .leavesWhenRung = test.leavesWhenRung,
+                                             .rung = [&] { rungAt = Time::now(); }});
+        });
+        clock->SlideIn();
+        visit.wait(1.2f);
+        EXPECT_EQ(visit["clock"].localPosition, Vec2(4, 3));
+        const double start = Time::now();
+        // The wait runs on whoever started it.
+        pot->add<Component>().startRoutine(clock->StartTimer(5));
+        visit.forgetSounds();
+        visit.wait(0.9f);
+        EXPECT_FALSE(clock->isTicking() || visit.hears("cookware/tick")) << "a second to settle";
+        visit.wait(0.3f);
+        EXPECT_TRUE(clock->isTicking() && visit.hears("cookware/tick"));
+        visit.wait(2.5f);
+        const float halfway = visit["clock/hand"].rotation;
+        EXPECT_TRUE(halfway < -10 && halfway > -85) << "on its way round: " << halfway;
+        EXPECT_FALSE(visit.hears("cookware/ring"));
+        visit.wait(2.5f);
+        EXPECT_TRUE(visit.hears("cookware/ring"));
+        EXPECT_FALSE(clock->isTicking());
+        EXPECT_NEAR(visit["clock/hand"].rotation, -90, 0.01f);
+        visit.wait(3);
+        EXPECT_NEAR(rungAt - start, test.rungAt, 0.1f) << test.leavesWhenRung;
+        EXPECT_EQ(visit["clock"].localPosition, test.placeAfter);
+        // Back upright for the next wait.
+        clock->SlideIn();
+        EXPECT_EQ(visit["clock/hand"].rotation, 0);
+    }
+}
+
+TEST(CookingKit, AStoveBurnsOnlyWhileItsFireIsOn) {
+    Handle<Animator> fire;
+    auto visit = bareVisit([&](Object& scene) { fire = &addStove(scene, {}).fire; });
+    const auto flames = [&] { return visit["oven/fire/flames"].opacity; };
+    visit.wait(0.2f);
+    EXPECT_EQ(flames(), 0);
+    for (const bool on : {true, false, true}) {
+        fire->setBool("FireOven", on);
+        visit.wait(0.2f);
+        EXPECT_EQ(flames(), on ? 1 : 0) << on;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+// A park on a feast day: a white balloon, tinted, is tied to a present in the middle, and the
+// child's avatar stands beside it to watch it grow with each breath and cheer when it bursts.
+#include "avatar/AvatarHeadController.h"
+#include "games/arcade/balloon/BalloonGame.h"
+#include "games/arcade/balloon/BalloonParts.h"
+#include "platform/Runtime.h"
+
+namespace Nimbrook {
+
+namespace {
+
+// The balloon at its largest, the present and the avatar, on every screen shape.
+const Rect keptInView{{-7.2f, -5}, {7.2f, 5}};
+
+constexpr int backdropOrder = -20;
+constexpr int avatarOrder = -10;
+constexpr int standOrder = -5;
+constexpr int balloonOrder = 5;
+constexpr int burstOrder = 10;
+
+// Where the balloon's knot is tied, at the top of the present's string.
+constexpr Vec2 knotAt{0.6f, -1.55f};
+constexpr Vec2 avatarAt{-4.6f, -4.3f};
+constexpr float avatarScale = 0.72f;
+
+Particles::Setup burst() {
+    return {.pictures = {"balloon/bit"},
+            .burst = 26,
+            .lifetime = {0.6f, 1.1f},
+            .speed = {350, 800},
+            .width = {30, 60},
+            .spin = {-400, 400},
+            .area = {2, 2},
+            .gravity = {0, -900},
+            .drag = 1.2f,
+            .playOnEnable = false};
+}
+
+}  // namespace
+
+void buildBalloonScene(Object& scene) {
+    camera().keepVisible(keptInView);
+    scene.child("park").ordered(backdropOrder).add<Backdrop>("balloon/park");
+
+    auto& watcher = addAvatar(scene.child("child").at(avatarAt).scaled(avatarScale), "avatar");
+    watcher.object().ordered(avatarOrder);
+    watcher.loadAvatar(true, false, false);
+
+    scene.child("stand").at(knotAt).sprite("balloon/stand", standOrder);
+    auto& balloon = scene.child("balloon").at(knotAt);
+    auto& body = balloon.child("body").sprite("balloon/round", balloonOrder);
+    auto& knot = balloon.child("knot").sprite("balloon/knot", balloonOrder + 1);
+    // The burst stays where the balloon was, at its middle when full.
+    auto& pieces = scene.child("burst").at(knotAt + Vec2(0, 2.6f)).ordered(burstOrder);
+    auto& particles = pieces.add<Particles>(burst());
+
+    auto& sounds = scene.child("sounds").add<BallonAudio>(
+        BallonAudio::Setup{.clpPop = "balloon/pop",
+                           .clpFillStart = "balloon/fill-start",
+                           .clpFillAir = "balloon/fill-air"});
+    auto& microphone = scene.child("microphone").add<MicInputLoudness>(MicInputLoudness::Setup{});
+
+    auto& ui = scene.canvas("ui");
+    auto& button = ui.child("btnNewBalloon")
+                       .anchored(Anchor::bottomRight)
+                       .at(-190, 180)
+                       .sized(220, 220)
+                       .image("ui/button-green");
+    button.child("icon").sized(110, 150).image("balloon/icon");
+
+    auto& controller = scene.child("game").add<BallonMicController>(BallonMicController::Setup{
+        .tranBallonTop = balloon,
+        .micInput = &microphone,
+        .explosionParticles = &particles,
+        .ballonAudio = &sounds,
+        .arrBalloons = {"balloon/round", "balloon/heart", "balloon/long"},
+        .spRndBalloon = body.get<Sprite>(),
+        .spRndBalloonBottom = knot.get<Sprite>(),
+        .watcher = &watcher,
+        .newBalloonButton = button});
+    button.button(button, [&controller] { controller.BtnResetGame_OnClick(); });
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,174 @@
+// Snakes and ladders on a rug in a garden courtyard: the board of forty cells fills the middle,
+// two pawns with the players' faces race up it, and the die tumbles over it when the big die
+// button at the bottom is tapped.
+#include "analytics/Tracker.h"
+#include "avatar/AvatarHeadController.h"
+#include "core/sound/SceneMusic.h"
+#include "games/arcade/snake/SnakeAndLadderAnalyticsTracker.h"
+#include "games/arcade/snake/SnakeAndLadderGame.h"
+#include "games/arcade/snake/SnakeBoard.h"
+#include "games/arcade/snake/SnakeDice.h"
+#include "games/arcade/snake/SnakeFlow.h"
+#include "games/arcade/snake/SnakeSounds.h"
+#include "platform/Runtime.h"
+
+namespace Nimbrook {
+
+namespace {
+
+constexpr int backdropOrder = -20;
+// Above the board on the scene's canvas, below the header.
+constexpr int diceOrder = sceneCanvasOrder + 500;
+constexpr int popupOrder = sceneCanvasOrder + 600;
+
+constexpr Vec2 cellSize{172, 128};
+constexpr float cellInset = 8;
+constexpr Vec2 boardAt{0, -17};
+constexpr Vec2 pawnSize{88, 163};
+constexpr Vec2 wideParkSize{102, 163};
+constexpr float ladderWidth = 78;
+constexpr Vec2 diceAt{0, 0.3f};
+constexpr Color numberInk = Color::rgb(0x321B41);
+
+const std::vector<Color> palette = {
+    Color::rgb(0xFFE08A), Color::rgb(0xBDEBFB), Color::rgb(0xC9F0C4), Color::rgb(0xFFC9D3),
+    Color::rgb(0xE2D3F6), Color::rgb(0xFFD3B0), Color::rgb(0xB8E8E3), Color::rgb(0xFFF1C6),
+};
+
+// Ladders climb from their foot; snakes slide from their head. None touches the last cell.
+const std::vector<BoardObstacle> standardBoard = {
+    {3, 19, "snake/ladder"},        {8, 24, "snake/ladder"},       {15, 29, "snake/ladder"},
+    {22, 36, "snake/ladder"},       {17, 4, "snake/snake-green"},  {27, 10, "snake/snake-orange"},
+    {34, 18, "snake/snake-purple"}, {39, 25, "snake/snake-green"},
+};
+
+std::vector<Color> cellColors() {
+    std::vector<Color> colors;
+    for (int cell = 0; cell < 40; ++cell) colors.push_back(palette[(cell * 3) % palette.size()]);
+    return colors;
+}
+
+void describeCell(Object& cell) {
+    auto& ground = cell.child("bg").stretched({0, 0}, {1, 1}).image("snake/cell");
+    ground.size = Vec2(-cellInset);
+    auto& frame = cell.child("border").stretched({0, 0}, {1, 1}).image("snake/cell-glow");
+    frame.size = Vec2(cellInset);
+    auto& number = cell.child("number").at(0, 4).text("", 46, numberInk);
+    cell.add<SquareController>(
+        SquareController::Setup{.bg = ground, .border = frame, .txtNumber = number.get<Text>()});
+}
+
+Template describeObstacle(const BoardObstacle& obstacle) {
+    return [obstacle](Object& holder) {
+        holder.size = {ladderWidth, 0};
+        auto& outline =
+            holder.child("outline").stretched().image(fmt::format("{}-glow", obstacle.picture));
+        outline.size = {28, 28};
+        holder.child("picture").stretched().image(obstacle.picture);
+        holder.add<LadderController>(LadderController::Setup{
+            .start = obstacle.start, .end = obstacle.end, .outline = outline});
+    };
+}
+
+Template describePawn(const char* body, Vec2 size) {
+    return [body, size](Object& pawn) {
+        pawn.sized(size.x, size.y).pivoted({0.5f, 0.12f});
+        pawn.child("shadow").at(0, -size.y * 0.1f).sized(96, 30).image("ui/shadow");
+        pawn.child("body").stretched().image(body);
+        auto& head = addAvatarHead(pawn.child("face").at(0, size.y * 0.62f).scaled(0.3f), "head");
+        pawn.add<PawnController>(Handle<AvatarHeadController>(&head));
+    };
+}
+
+void addModePopup(Object& ui, Handle<GameController> game, Handle<Object> grid) {
+    auto& popup = ui.child("mode-popup").stretched().ordered(popupOrder);
+    auto& dim = popup.child("bg").stretched().fill(Color::rgb(0x321B41)).faded(0.45f).touchable();
+    auto& one = popup.child("btnOnePlayer").at(230, -20).sized(380, 380).image("ui/button-green");
+    one.child("icon").sized(300, 300).image("tictac/one-player");
+    auto& two = popup.child("btnTwoPlayers").at(-230, -20).sized(380, 380).image("ui/button-blue");
+    two.child("icon").sized(300, 300).image("tictac/two-players");
+    auto& chooser = popup.add<GameModeSelectionController>(
+        GameModeSelectionController::Setup{.gameController = game,
+                                           .btnSingleplayerMode = one,
+                                           .btnMultiplayerMode = two,
+                                           .bg = dim,
+                                           .grid = grid});
+    one.button(popup, [&chooser] { chooser.onSingleplayerModeSelected(); });
+    two.button(popup, [&chooser] { chooser.onMulitplayerModeSelected(); });
+}
+
+}  // namespace
+
+void buildSnakeAndLadderScene(Object& scene) {
+    buildSnakeAndLadderScene(scene, standardBoard);
+}
+
+void buildSnakeAndLadderScene(Object& scene, const std::vector<BoardObstacle>& obstacles) {
+    scene.child("garden").ordered(backdropOrder).add<Backdrop>("snake/garden");
+    scene.child("music").add<SceneMusic>(SceneMusic::Setup{.clip = "snake/music"});
+    addTracker<SnakeAndLadderAnalyticsTracker>(scene.child("analytics"));
+
+    scene.child("SnakeAndLadderVoManager")
+        .add<SnakeAndLadderVoManager>(SnakeAndLadderVoManager::Setup{
+            .listVoGameModeMale = {"snake/mode-boy"},
+            .listVoGameModeFemale = {"snake/mode-girl"},
+            .listVoThrawDiceMale = {"snake/throw-boy"},
+            .listVoThrawDiceFemale = {"snake/throw-girl"},
+            .listVoMoveStepsMale = {"snake/move-1-boy", "snake/move-2-boy", "snake/move-3-boy",
+                                    "snake/move-4-boy", "snake/move-5-boy", "snake/move-6-boy"},
+            .listVoMoveStepsFemale = {"snake/move-1-girl", "snake/move-2-girl", "snake/move-3-girl",
+                                      "snake/move-4-girl", "snake/move-5-girl",
+                                      "snake/move-6-girl"},
+            .listVoStepName = {"snake/count-1", "snake/count-2", "snake/count-3", "snake/count-4",
+                               "snake/count-5", "snake/count-6"},
+            .listVoLadderReachedMale = {"snake/ladder-boy"},
+            .listVoLadderReachedFemale = {"snake/ladder-girl"},
+            .listVoSnakeReachedMale = {"snake/snake-boy"},
+            .listVoSnakeReachedFemale = {"snake/snake-girl"}});
+
+    auto& tray = scene.child("dice").at(diceAt).ordered(diceOrder);
+    std::array<Picture, 6> faces;
+    // The faces by axis: +x, -x, +y, -y, +z, -z.
+    const std::array<int, 6> numbers = {5, 3, 4, 2, 1, 6};
+    for (std::size_t face = 0; face < faces.size(); ++face) {
+        faces[face] = Picture(fmt::format("snake/die-{}", numbers[face]));
+    }
+    auto& cube = tray.add<TumblingCube>(TumblingCube::Setup{
+        .faces = faces, .size = 1.3f, .trayHalf = {3.2f, 1.8f}, .cameraTilt = 32});
+    auto& dice = tray.add<Dice3dController>(Dice3dController::Setup{.cube = &cube});
+
+    auto& ui = scene.canvas("ui");
+    auto& board = ui.child("board").at(boardAt);
+    auto& frame =
+        board.child("frame").sized(cellSize.x * 8 + 44, cellSize.y * 5 + 44).image("snake/board");
+    auto& button = ui.child("btnDice")
+                       .anchored(Anchor::bottom)
+                       .at(0, 76)
+                       .sized(140, 140)
+                       .image("ui/button-yellow");
+    // The die stays on the button, pale, while it cannot be thrown.
+    button.child("resting").sized(100, 100).image("snake/die-prompt").faded(0.35f);
+    auto& prompt = button.child("prompt").sized(100, 100).image("snake/die-prompt");
+
+    std::vector<Template> ladders;
+    for (const auto& obstacle : obstacles) ladders.push_back(describeObstacle(obstacle));
+    board.add<GridGenerator>(
+        GridGenerator::Setup{.listColors = cellColors(),
+                             .squarePref = describeCell,
+                             .cellSize = cellSize,
+                             .listLaddersPrefs = ladders,
+                             .pawnPref1 = describePawn("snake/pawn-coral", pawnSize),
+                             .pawnPref2 = describePawn("snake/pawn-blue", wideParkSize),
+                             .diceImage = prompt});
+    board.add<SnakeAndLadderSfxManager>(
+        SnakeAndLadderSfxManager::Setup{.listSfxSlideUp = {"snake/slide-up"},
+                                        .listSfxSlideDown = {"snake/slide-down"},
+                                        .listSfxDiceToss = {"snake/dice-1", "snake/dice-2"},
+                                        .listSfxPawnStep = {"fx/pop"},
+                                        .listSfxWin = {"fx/win"}});
+    auto& game = board.add<GameController>(GameController::Setup{.dice = &dice, .btnDice = button});
+    button.button(button, [&game] { game.onThrowDice(); });
+    addModePopup(ui, &game, frame);
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,44 @@
+// What both frozen-yogurt games share: their narrator, and the bowl of frozen yogurt that the
+// child carries, onto the customer in the shop and into the blender in the kitchen.
+#pragma once
+
+#include "core/sound/Narrator.h"
+#include "games/cooking/kit/CookingItems.h"
+
+namespace Nimbrook {
+
+class FrozenNarrationController : public Narrator {
+public:
+    using Narrator::Narrator;
+};
+
+class MovableYogurt : public DraggableItem {
+public:
+    struct Setup {
+        Handle<Object> handTut;
+        // Where the hint points when the bowl can be carried; may be none.
+        Handle<Object> hintTarget;
+        AudioClip AddingSfx;
+        Handle<Object> smoke;
+        // What is inside, which leaves the bowl when it is poured.
+        Handle<Object> moveableContent;
+    };
+
+    explicit MovableYogurt(Setup setup) : setup(std::move(setup)) {}
+
+    Setup setup;
+    Vec2 dishInitPosition;
+    Vec2 initScale{1, 1};
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnPressed() override;
+    void OnReleased() override { StopDrag(); }
+
+    void PlaySfx(const AudioClip& audioClip);
+
+private:
+    Handle<AudioSource> audioSource_;
+};
+
+}  // namespace Nimbrook

@@ -1,0 +1,245 @@
+// The yogurt parlour: pastel walls with a scalloped awning and a menu of swirls, the customer on
+// the far side of the glass counter, the soft-serve machine hanging over the dish, and a crate
+// whose shelf of cups, flavours, fruits and toppings changes as the child goes on.
+#include "analytics/Tracker.h"
+#include "avatar/AvatarHeadController.h"
+#include "core/motion/UIAnimatedObject.h"
+#include "core/motion/UIController.h"
+#include "core/sound/MuteController.h"
+#include "core/tutorial/TutorialProps.h"
+#include "games/cooking/frozen/FrozenYogurtGames.h"
+#include "games/cooking/frozen/selling/FrozenSellingParts.h"
+#include "games/cooking/kit/CookingTrackers.h"
+#include "games/cooking/kit/ShopScene.h"
+#include "platform/Runtime.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Controls.h"
+
+namespace Nimbrook {
+
+namespace {
+
+constexpr int backdropOrder = -20;
+constexpr int customerOrder = -10;
+constexpr int counterOrder = -5;
+constexpr int makerOrder = 6;
+constexpr int shelfOrder = 10;
+constexpr int itemOrder = 12;
+constexpr int dishOrder = 20;
+constexpr int bubbleOrder = 210;
+
+struct Choice {
+    std::string name;
+    // On the shelf and in the order.
+    std::string picture;
+    // On the dish.
+    std::string layer;
+    int group;
+};
+
+// By item id.
+const std::vector<Choice> choices = {
+    {"cup-pink", "parlour/cup-pink", "parlour/cup-pink", FrozenShelf::cups},
+    {"cup-blue", "parlour/cup-blue", "parlour/cup-blue", FrozenShelf::cups},
+    {"cup-yellow", "parlour/cup-yellow", "parlour/cup-yellow", FrozenShelf::cups},
+    {"cup-green", "parlour/cup-green", "parlour/cup-green", FrozenShelf::cups},
+    {"strawberry-yogurt", "parlour/tub-strawberry", "parlour/swirl-strawberry",
+     FrozenShelf::flavours},
+    {"vanilla-yogurt", "parlour/tub-vanilla", "parlour/swirl-vanilla", FrozenShelf::flavours},
+    {"chocolate-yogurt", "parlour/tub-chocolate", "parlour/swirl-chocolate", FrozenShelf::flavours},
+    {"mango-yogurt", "parlour/tub-mango", "parlour/swirl-mango", FrozenShelf::flavours},
+    {"pistachio-yogurt", "parlour/tub-pistachio", "parlour/swirl-pistachio", FrozenShelf::flavours},
+    {"strawberry", "prop/strawberry", "prop/strawberry", FrozenShelf::fruits},
+    {"banana", "prop/banana", "prop/banana", FrozenShelf::fruits},
+    {"cherries", "prop/cherries", "prop/cherries", FrozenShelf::fruits},
+    {"kiwi", "prop/kiwi-fruit", "prop/kiwi-fruit", FrozenShelf::fruits},
+    {"blueberries", "prop/blueberries", "prop/blueberries", FrozenShelf::fruits},
+    {"sprinkles", "parlour/sprinkles-jar", "parlour/sprinkles", FrozenShelf::toppings},
+    {"chocolate-chips", "parlour/chips-jar", "parlour/chips", FrozenShelf::toppings},
+    {"peanuts", "prop/peanuts", "prop/peanuts", FrozenShelf::toppings},
+    {"cookie", "prop/cookie", "prop/cookie", FrozenShelf::toppings},
+    {"candy", "prop/candy", "prop/candy", FrozenShelf::toppings},
+};
+const char* const shelfNames[] = {"cups", "flavours", "fruits", "toppings"};
+
+constexpr float itemScale = 1.45f;
+constexpr float itemStep = 1.55f;
+const std::vector<Vec2> fourSpots = {
+    {-itemStep / 2, 0.8f}, {itemStep / 2, 0.8f}, {-itemStep / 2, -0.8f}, {itemStep / 2, -0.8f}};
+const std::vector<Vec2> fiveSpots = {
+    {-itemStep, 0.8f}, {0, 0.8f}, {itemStep, 0.8f}, {-itemStep / 2, -0.8f}, {itemStep / 2, -0.8f}};
+
+constexpr Vec2 shelfIn{4.55f, -2.35f};
+constexpr Vec2 shelfOut{14, -2.35f};
+constexpr Vec2 dishAt{0.5f, -3.3f};
+constexpr Vec2 makerAt{0.5f, 2.55f};
+constexpr Vec2 customerIn{-6.3f, -2.6f};
+constexpr Vec2 customerOut{-15, -2.6f};
+constexpr float customerScale = 0.82f;
+constexpr Vec2 bubbleAt{-2.7f, 2.4f};
+
+// Where each group's layer sits on the dish, and the pieces that repeated additions add.
+constexpr Vec2 layerSpots[] = {{0, 0.55f}, {0, 1.5f}, {0.05f, 2.05f}, {-0.05f, 2.3f}};
+constexpr float layerScales[] = {1.5f, 1.5f, 0.55f, 0.5f};
+const std::vector<Vec2> morePieces = {{-0.45f, -0.25f}, {0.45f, -0.2f}};
+
+Handle<FrozenItem> addChoice(Object& shelf, int id, Vec2 at) {
+    const auto& choice = choices[static_cast<std::size_t>(id)];
+    auto& item = shelf.child(choice.name)
+                     .at(at)
+                     .scaled(itemScale)
+                     .sprite(choice.picture, itemOrder)
+                     .collider({0.9f, 0.9f});
+    const FrozenItem::Setup setup{.itemId = id,
+                                  .groupId = choice.group,
+                                  .SingleItemInGroup = choice.group <= FrozenShelf::flavours};
+    if (choice.group > FrozenShelf::flavours) return &item.add<FrozenItem>(setup);
+    item.add<UIAnimatedObject>(
+        UIAnimatedObject::Setup{.animationSettings = {.animationType = AnimationType::Scale,
+                                                      .startValue = Vec2(itemScale),
+                                                      .endValue = Vec2(itemScale * 1.15f),
+                                                      .canToggle = true},
+                                .timingSettings = {.duration = 0.12f}});
+    return &item.add<ClickableFrozenItem>(setup);
+}
+
+std::vector<Handle<Object>> addShelves(Object& scene) {
+    std::vector<int> shelfOf;
+    for (const auto& choice : choices) shelfOf.push_back(choice.group);
+    return addShopShelves(
+        scene, {.crate = "parlour/crate",
+                .insideScreenVal = shelfIn,
+                .outsideScreenVal = shelfOut,
+                .crateOrder = shelfOrder,
+                .names = {std::begin(shelfNames), std::end(shelfNames)},
+                .spots = [](std::size_t count) -> const std::vector<Vec2>& {
+                    return count > 4 ? fiveSpots : fourSpots;
+                },
+                .shelfOf = shelfOf,
+                .addItem = [](Object& shelf, int id, Vec2 at) { addChoice(shelf, id, at); }});
+}
+
+Handle<FrozenDish> addDish(Object& scene) {
+    auto& dish = scene.child("dish").at(dishAt).grouped().ordered(dishOrder);
+    dish.child("saucer").sprite("parlour/saucer", 0);
+    std::vector<Handle<ShopLayer>> layers;
+    for (int id = 0; id < static_cast<int>(choices.size()); ++id) {
+        const auto& choice = choices[static_cast<std::size_t>(id)];
+        const auto group = static_cast<std::size_t>(choice.group);
+        auto& layer = dish.child("layer-" + choice.name)
+                          .at(layerSpots[group])
+                          .scaled(layerScales[group])
+                          .sprite(choice.layer, 1 + choice.group);
+        std::vector<Handle<Object>> inner{{}};
+        if (choice.group >= FrozenShelf::fruits) {
+            for (std::size_t piece = 0; piece < morePieces.size(); ++piece) {
+                inner.emplace_back(layer.child(fmt::format("more-{}", piece))
+                                       .at(morePieces[piece] / layerScales[group])
+                                       .sprite(choice.layer, 1 + choice.group)
+                                       .inactive());
+            }
+        }
+        layers.emplace_back(&layer.add<ShopLayer>(
+            CookedItem::Setup{.itemId = id, .hideOnAwake = true, .innerSlices = inner},
+            choice.group));
+    }
+    dish.add<Collider>({.size = {2.6f, 2.6f}, .offset = {0, 1.2f}, .isTrigger = true});
+    dish.add<AudioSource>();
+    return &dish.add<FrozenDish>({.slicesItems = layers,
+                                  .dropSfx = "fx/pop",
+                                  .removeItemSfx = "fx/whoosh",
+                                  .creamaAdded = "parlour/swirl"});
+}
+
+Handle<FrozenIceCreamMaker> addMaker(Object& scene) {
+    auto& maker = scene.child("maker").at(makerAt).ordered(makerOrder);
+    auto& arm = maker.child("arm").sprite("parlour/maker", makerOrder);
+    auto& longer = maker.child("long-arm").sprite("parlour/maker-long", makerOrder).inactive();
+    return &maker.add<FrozenIceCreamMaker>({.longerArmMaker = longer, .normalArm = arm});
+}
+
+}  // namespace
+
+void buildFrozenYogurtSellingScene(Object& scene) {
+    scene.child("parlour").sprite("parlour/parlour", backdropOrder);
+    scene.child("counter").sprite("parlour/counter", counterOrder);
+
+    const auto clickables = addShopSounds(scene, "parlour/music");
+    addTracker<FrozenAnalyticsController>(scene.child("analytics"));
+    auto& narration =
+        scene.child("narration")
+            .add<FrozenNarrationController>(std::vector<GenderedClip>{
+                "parlour/opening", "parlour/greeting", "parlour/order", "parlour/cups",
+                "parlour/flavours", "parlour/fruits", "parlour/toppings", "parlour/right",
+                GenderedClip(), GenderedClip(), "parlour/wrong"});
+
+    FrozenYogurtLevelController::Setup level;
+    const auto shopper = addShopCustomer(
+        scene,
+        {.insideScreenVal = customerIn,
+         .outsideScreenVal = customerOut,
+         .swipeSfx = "fx/swipe",
+         .onArrived = [narration = Handle<FrozenNarrationController>(
+                           &narration)] { narration->PlayAudio(FrozenLine::greeting); }},
+        customerScale, customerOrder);
+
+    level.sliderGroup = addShelves(scene);
+    // The maker sets its arm before the controller may lengthen it.
+    level.frozenIcecreamMaker = addMaker(scene);
+    level.frozenDish = addDish(scene);
+    const auto order = addShopBubble(
+        scene, {.sheet = "parlour",
+                .at = bubbleAt,
+                .clouds = {{-3.9f, 1.75f}, {-4.35f, 1.4f}, {-4.7f, 1.12f}, {-4.95f, 0.9f}},
+                .cloudScales = {1.26f, 0.8f, 0.8f, 0.8f},
+                .pictures = FrozenShelf::count,
+                .firstPicture = {-0.45f, 0},
+                .pictureStep = {0.3f, 0},
+                .cardScale = 1.25f,
+                .sideTapArea = {3.2f, 0.8f},
+                .order = bubbleOrder});
+    level.bubbleController = order.bubble;
+    level.fader = order.fader;
+    level.handTutBubble = order.hand;
+
+    const auto arrows = addShelfArrows(scene.canvas("ui"), "ui/button-pink", "parlour/pointer");
+    auto& next = *arrows.next;
+    auto& prev = *arrows.prev;
+    auto& hand = addHand(scene).inactive();
+
+    auto& controllerObject = scene.child("level");
+    controllerObject.add<AudioSource>();
+    level.frozenCharacter = shopper;
+    level.narration = &narration;
+    level.orderResult = {"fx/right", "parlour/oops"};
+    level.sliderOut = "fx/swipe";
+    level.sliderIn = "parlour/slide-in";
+    level.NextStageArrow = arrows.pointer;
+    level.nextButton = next;
+    level.clickablesAudioSource = clickables;
+    level.dragStartSfx = "fx/pick-up";
+    level.dragStopSfx = "fx/drop";
+    level.handTut = hand;
+    for (const auto& fruit :
+         level.sliderGroup[FrozenShelf::fruits]->getAllInChildren<FrozenItem>()) {
+        level.tutorialFruits.push_back(fruit);
+    }
+    level.ItemRemovedParticle = {.pictures = {"ui/puff"},
+                                 .colors = {Color::rgb(0xFFFFFF)},
+                                 .burst = 8,
+                                 .lifetime = {0.4f, 0.7f},
+                                 .speed = {150, 300},
+                                 .width = {40, 70},
+                                 .destroyWhenDone = true};
+    auto& controller = controllerObject.add<FrozenYogurtLevelController>(std::move(level));
+    const Handle<FrozenYogurtLevelController> self(&controller);
+    next.button(next, [self] { self->ShowNextShelf(); });
+    prev.button(prev, [self] { self->ShowPrevShelf(); });
+    if (auto button = next.get<Button>()) button->setInteractable(false);
+
+    wireOrderBubble(*controller.setup.bubbleController, self, clickables, [] {
+        if (auto frozen = FrozenAnalyticsController::Instance()) frozen->isStarted = 1;
+    });
+}
+
+}  // namespace Nimbrook

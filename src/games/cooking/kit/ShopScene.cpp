@@ -1,0 +1,153 @@
+#include "games/cooking/kit/ShopScene.h"
+
+#include "avatar/AvatarHeadController.h"
+#include "core/motion/UIController.h"
+#include "core/sound/MuteController.h"
+#include "core/tutorial/TutorialProps.h"
+#include "games/cooking/kit/CookingTools.h"
+#include "platform/Runtime.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Controls.h"
+
+namespace Nimbrook {
+
+namespace {
+
+constexpr float openScale = 3;
+constexpr float pictureScale = 0.5f;
+constexpr float sideScale = 1.1f;
+constexpr int faderOrderBelowBubble = 10;
+constexpr float buttonSize = 150;
+constexpr float iconSize = 90;
+constexpr Vec2 nextAt{-95, -70};
+constexpr Vec2 prevAt{-95, 120};
+constexpr float pointerX = -215;
+
+}  // namespace
+
+std::vector<Handle<Object>> addShopShelves(Object& scene, const ShopShelves& layout) {
+    auto& holder = scene.child("shelves");
+    std::vector<Handle<Object>> shelves;
+    for (int shelf = 0; shelf < static_cast<int>(layout.names.size()); ++shelf) {
+        auto& group =
+            holder.child(layout.names[static_cast<std::size_t>(shelf)]).at(layout.outsideScreenVal);
+        group.child("crate").at(0, -0.2f).sprite(layout.crate, layout.crateOrder);
+        group.add<AnimateObject>(AnimateObject::Setup{.insideScreenValue = layout.insideScreenVal,
+                                                      .outsideScreenValue = layout.outsideScreenVal,
+                                                      .animateSpeed = 0.6f,
+                                                      // No overshoot: a shelf that swung past
+                                                      // its place would drop its items on the dish.
+                                                      .ease = Ease::OutCubic});
+        std::vector<int> ids;
+        for (int id = 0; id < static_cast<int>(layout.shelfOf.size()); ++id) {
+            if (layout.shelfOf[static_cast<std::size_t>(id)] == shelf) ids.push_back(id);
+        }
+        const auto& spots = layout.spots(ids.size());
+        for (std::size_t index = 0; index < ids.size() && index < spots.size(); ++index) {
+            layout.addItem(group, ids[index], spots[index]);
+        }
+        shelves.emplace_back(group);
+    }
+    return shelves;
+}
+
+Handle<ShopCustomer> addShopCustomer(Object& scene, ShopCustomer::Setup setup, float scale,
+                                     int order, std::optional<Vec2> mouth) {
+    auto& customer = scene.child("customer").at(setup.outsideScreenVal).scaled(scale);
+    addAvatar(customer).object().ordered(order);
+    customer.add<Collider>({.size = {4.2f, 4.6f}, .offset = {0, 5}, .isTrigger = true});
+    customer.add<AudioSource>();
+    if (mouth) setup.eatingOffset = customer.child("mouth").at(*mouth);
+    return &customer.add<ShopCustomer>(std::move(setup));
+}
+
+ShopBubbleParts addShopBubble(Object& scene, const ShopBubble& layout) {
+    auto& bubble = scene.child("bubble").at(layout.at).scaled(0).sprite(layout.sheet + "/bubble",
+                                                                        layout.order);
+    bubble.add<Collider>({.size = {1.5f, 1.25f}});
+    std::vector<Handle<Object>> clouds;
+    for (std::size_t cloud = 0; cloud < layout.clouds.size(); ++cloud) {
+        clouds.emplace_back(scene.child(fmt::format("cloud-{}", cloud))
+                                .at(layout.clouds[cloud])
+                                .scaled(0)
+                                .sprite(layout.sheet + "/cloud", layout.order));
+    }
+    auto& card = scene.child("order-card")
+                     .at(layout.at)
+                     .scaled(layout.cardScale)
+                     .sprite(layout.sheet + "/card", layout.order);
+    card.opacity = 0;
+    auto& holder = scene.child("order").at(layout.at).scaled(0).ordered(layout.order + 10);
+    std::vector<Handle<Object>> pictures, finals;
+    const float middle = static_cast<float>(layout.pictures - 1) / 2;
+    for (int index = 0; index < layout.pictures; ++index) {
+        const float step = static_cast<float>(index);
+        pictures.emplace_back(holder.child(fmt::format("wish-{}", index))
+                                  .at(layout.firstPicture + layout.pictureStep * step)
+                                  .scaled(pictureScale)
+                                  .sprite(Picture(), layout.order + 10 + index));
+        finals.emplace_back(scene.child(fmt::format("wish-spot-{}", index))
+                                .at(layout.openSpacing * (step - middle), layout.openY));
+    }
+    auto& side = scene.child("order-side").at(layout.at).scaled(sideScale);
+    auto& fader = scene.child("fader")
+                      .sized(40, 24)
+                      .fill(Color::rgb(0x321B41))
+                      .ordered(layout.order - faderOrderBelowBubble)
+                      .inactive();
+    auto& hand = addHand(scene, "bubble-hand").inactive();
+    auto& made = bubble.add<OrderBubble>(OrderBubble::Setup{.innerItems = pictures,
+                                                            .innerHolder = holder,
+                                                            .innerBubbles = clouds,
+                                                            .cloudScales = layout.cloudScales,
+                                                            .itemFinalPosition = finals,
+                                                            .finalHolderPos = {0, layout.openY},
+                                                            .finalHolderScale = Vec2(openScale),
+                                                            .secondPlacementPoint = side,
+                                                            .sideTapArea = layout.sideTapArea,
+                                                            .sideTapOffset = {},
+                                                            .bubbleShadow = card,
+                                                            .fader = fader,
+                                                            .handTutBubble = hand,
+                                                            .clickSfx = "fx/click",
+                                                            .moveSfx = "fx/whoosh",
+                                                            .bounceSfx = "fx/boing"});
+    return {&made, fader, hand};
+}
+
+ShelfArrows addShelfArrows(Object& ui, const Picture& button, const Picture& pointer) {
+    const auto addButton = [&](const std::string& name, Vec2 at, const char* icon) -> Object& {
+        auto& made = ui.child(name)
+                         .anchored(Anchor::right)
+                         .at(at)
+                         .sized(buttonSize, buttonSize)
+                         .image(button);
+        made.child("icon").sized(iconSize, iconSize).image(icon);
+        return made;
+    };
+    auto& next = addButton("btnNextShelf", nextAt, "ui/arrow-right");
+    auto& prev = addButton("btnPrevShelf", prevAt, "ui/arrow-left");
+    auto& arrow = ui.child("next-arrow")
+                      .anchored(Anchor::right)
+                      .at(pointerX, nextAt.y)
+                      .sized(iconSize, iconSize)
+                      .image(pointer)
+                      .inactive();
+    Clip bounce;
+    bounce.track(arrow, Clip::x, {{0, pointerX}, {0.35f, pointerX + 25}, {0.7f, pointerX}})
+        .looping();
+    arrow.add<Animator>(bounce);
+    return {next, prev, arrow};
+}
+
+Handle<AudioSource> addShopSounds(Object& scene, const AudioClip& music) {
+    auto& tune =
+        scene.child("music").add<AudioSource>({.clip = music, .loop = true, .playOnEnable = true});
+    scene.child("sounds").add<MuteController>(tune);
+    auto& uiSounds = scene.child("ui-sounds");
+    uiSounds.add<AudioSource>();
+    uiSounds.add<UIController>();
+    return &scene.child("clickables").add<AudioSource>();
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,391 @@
+// The street sandwich counter: a lane of arched houses behind a striped awning, the customer on
+// the street side, and on the counter the grill, the dish and a crate whose shelf of ingredients
+// changes as the child goes on; the till comes when there is money to take.
+#include "analytics/Tracker.h"
+#include "avatar/AvatarHeadController.h"
+#include "core/motion/UIAnimatedObject.h"
+#include "core/motion/UIController.h"
+#include "core/sound/MuteController.h"
+#include "core/tutorial/TutorialProps.h"
+#include "games/cooking/kit/CookingTrackers.h"
+#include "games/cooking/kit/ShopScene.h"
+#include "games/cooking/sandwich/SandwichGame.h"
+#include "games/cooking/sandwich/SandwichParts.h"
+#include "platform/Runtime.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Controls.h"
+
+namespace Nimbrook {
+
+namespace {
+
+constexpr int backdropOrder = -20;
+constexpr int customerOrder = -10;
+constexpr int counterOrder = -5;
+constexpr int dishOrder = 1;
+constexpr int layerOrder = 3;
+constexpr int shelfOrder = 10;
+constexpr int itemOrder = 12;
+constexpr int grillOrder = 20;
+constexpr int tillOrder = 22;
+constexpr int sandwichOrder = 30;
+constexpr int bubbleOrder = 210;
+
+struct Ingredient {
+    std::string name;
+    // On the shelf and in the order.
+    std::string picture;
+    int group;
+    // Its layer's height above the dish, in the sandwich.
+    float height;
+};
+
+// By item id: the bottoms, six vegetables, three meats and the tops of the same breads.
+const std::vector<Ingredient> ingredients = {
+    {"bun-bottom", "sandwich/bun-bottom", SandwichShelf::bottoms, 0},
+    {"bread-bottom", "sandwich/bread-bottom", SandwichShelf::bottoms, 0},
+    {"baguette-bottom", "sandwich/baguette-bottom", SandwichShelf::bottoms, 0},
+    {"lettuce", "prop/leafy-green", SandwichShelf::vegetables, 0.22f},
+    {"tomato", "prop/tomato", SandwichShelf::vegetables, 0.3f},
+    {"cucumber", "prop/cucumber", SandwichShelf::vegetables, 0.36f},
+    {"onion", "prop/onion", SandwichShelf::vegetables, 0.26f},
+    {"pepper", "prop/bell-pepper", SandwichShelf::vegetables, 0.4f},
+    {"olive", "prop/olive", SandwichShelf::vegetables, 0.33f},
+    {"patty", "sandwich/patty", SandwichShelf::meats, 0.5f},
+    {"chicken", "prop/poultry-leg", SandwichShelf::meats, 0.52f},
+    {"turkey", "sandwich/turkey", SandwichShelf::meats, 0.55f},
+    {"bun-top", "sandwich/bun-top", SandwichShelf::tops, 0.68f},
+    {"bread-top", "sandwich/bread-top", SandwichShelf::tops, 0.68f},
+    {"baguette-top", "sandwich/baguette-top", SandwichShelf::tops, 0.68f},
+};
+const char* const shelfNames[] = {"bottoms", "vegetables", "meats", "tops"};
+const char* const breadNames[] = {"bun", "bread", "baguette"};
+
+constexpr float itemScale = 1.45f;
+constexpr float itemStep = 1.55f;
+const std::vector<Vec2> threeSpots = {{-itemStep, 0}, {0, 0}, {itemStep, 0}};
+const std::vector<Vec2> sixSpots = {{-itemStep, 0.85f}, {0, 0.85f}, {itemStep, 0.85f},
+                                    {-itemStep, -0.8f}, {0, -0.8f}, {itemStep, -0.8f}};
+
+constexpr Vec2 shelfIn{4.55f, -2.35f};
+constexpr Vec2 shelfOut{14, -2.35f};
+constexpr Vec2 dishAt{-0.4f, -2.9f};
+constexpr Vec2 grillIn{-4.7f, -2.5f};
+constexpr Vec2 grillOut{-14, -2.5f};
+constexpr Vec2 tillIn{4.6f, -2.1f};
+constexpr Vec2 tillOut{14, -2.1f};
+constexpr Vec2 customerIn{-6.3f, -2.6f};
+constexpr Vec2 customerOut{-15, -2.6f};
+constexpr float customerScale = 0.82f;
+// In the customer's own units: before the mouth, where it bites.
+constexpr Vec2 mouthAt{0.9f, 3.2f};
+constexpr Vec2 bubbleAt{-2.6f, 2.1f};
+
+Object& addIngredient(Object& shelf, int id, Vec2 at) {
+    const auto& ingredient = ingredients[static_cast<std::size_t>(id)];
+    auto& item = shelf.child(ingredient.name)
+                     .at(at)
+                     .scaled(itemScale)
+                     .sprite(ingredient.picture, itemOrder)
+                     .collider({0.9f, 0.9f});
+    item.add<SandwichItem>({.itemId = id,
+                            .groupId = ingredient.group,
+                            .SingleItemInGroup = ingredient.group == SandwichShelf::bottoms ||
+                                                 ingredient.group == SandwichShelf::tops});
+    return item;
+}
+
+std::vector<Handle<Object>> addShelves(Object& scene) {
+    std::vector<int> shelfOf;
+    for (const auto& ingredient : ingredients) shelfOf.push_back(ingredient.group);
+    return addShopShelves(
+        scene, {.crate = "sandwich/crate",
+                .insideScreenVal = shelfIn,
+                .outsideScreenVal = shelfOut,
+                .crateOrder = shelfOrder,
+                .names = {std::begin(shelfNames), std::end(shelfNames)},
+                .spots = [](std::size_t count) -> const std::vector<Vec2>& {
+                    return count > 3 ? sixSpots : threeSpots;
+                },
+                .shelfOf = shelfOf,
+                .addItem = [](Object& shelf, int id, Vec2 at) { addIngredient(shelf, id, at); }});
+}
+
+// The sandwich on the dish: its layers, and the bite masks that cut them.
+struct SandwichParts {
+    Handle<MovableSandwich> sandwich;
+    Handle<Object> stack;
+    std::vector<Handle<ShopLayer>> slices;
+    std::vector<Handle<Mask>> masks;
+};
+
+SandwichParts addSandwich(Object& scene, Handle<Object> grillHand) {
+    auto& holder =
+        scene.child("sandwich").at(dishAt + Vec2(0, 0.35f)).grouped().ordered(sandwichOrder);
+    holder.add<Collider>({.size = {2.6f, 1.4f}, .offset = {0, 0.4f}, .isTrigger = true});
+    holder.add<AudioSource>();
+    SandwichParts parts;
+    for (int bread = 0; bread < 3; ++bread) {
+        auto& mask = holder.child(fmt::format("{}-mask", breadNames[bread]));
+        parts.masks.emplace_back(
+            &mask.add<Mask>(Picture(fmt::format("sandwich/{}-whole", breadNames[bread]))));
+    }
+    auto& stack = holder.child("stack").maskedBy(parts.masks.front());
+    parts.stack = stack;
+    for (int id = 0; id < static_cast<int>(ingredients.size()); ++id) {
+        const auto& ingredient = ingredients[static_cast<std::size_t>(id)];
+        auto& slice = stack.child("layer-" + ingredient.name)
+                          .at(0, ingredient.height)
+                          .sprite("sandwich/layer-" + ingredient.name,
+                                  layerOrder + ingredient.group * 2 + id % 2);
+        parts.slices.emplace_back(&slice.add<ShopLayer>(
+            CookedItem::Setup{.itemId = id, .hideOnAwake = true}, ingredient.group));
+    }
+    auto& smoke = holder.child("smoke").at(0, 1).inactive();
+    auto& steam = smoke.add<Particles>({.pictures = {"ui/puff"},
+                                        .colors = {Color::rgb(0xFFFFFF)},
+                                        .rate = 5,
+                                        .lifetime = {1, 1.6f},
+                                        .speed = {40, 80},
+                                        .angle = {80, 100},
+                                        .width = {50, 90},
+                                        .area = {1.6f, 0.2f},
+                                        .endScale = 2});
+    auto& crumbs = holder.child("crumbs").inactive();
+    crumbs.add<Particles>({.pictures = {"sandwich/crumb"},
+                           .colors = {Color::rgb(0xE9A857), Color::rgb(0xC9803A)},
+                           .rate = 14,
+                           .lifetime = {0.5f, 0.8f},
+                           .speed = {120, 260},
+                           .angle = {200, 340},
+                           .width = {10, 22},
+                           .gravity = {0, -900}});
+    parts.sandwich = &holder.add<MovableSandwich>(
+        MovableSandwich::Setup{.handTut = grillHand,
+                               .eatingSfx = {"sandwich/chew-1", "sandwich/chew-2"},
+                               .eatingParticles = crumbs,
+                               .smoke = steam});
+    return parts;
+}
+
+Clip lidClip(Handle<Object> lid, float from, float to) {
+    Clip clip;
+    clip.track(lid, Clip::rotation, {{0, from}, {0.3f, to, Ease::OutBack}});
+    return clip;
+}
+
+Handle<GrillController> addGrill(Object& scene, Handle<Object> postHand) {
+    auto& grill = scene.child("grill").at(grillOut).grouped().ordered(grillOrder);
+    grill.child("base").sprite("sandwich/grill", 0);
+    auto& lid = grill.child("lid").at(-1.1f, 0.55f).sprite("sandwich/grill-lid", 2);
+    auto& spot = grill.child("placeholder").at(0, 0.45f);
+    grill.collider({2.8f, 2}, {0, 0.3f});
+    grill.add<AudioSource>();
+    grill.add<Animator>()
+        .state("closed", lidClip(lid, 0, 0))
+        .state("open", lidClip(lid, 0, 80))
+        .when("OpenGrill", "open", 1)
+        .when("OpenGrill", "closed", 0);
+    grill.add<AnimateObject>(AnimateObject::Setup{.insideScreenValue = grillIn,
+                                                  .outsideScreenValue = grillOut,
+                                                  .animateSpeed = 0.6f,
+                                                  .ease = Ease::OutBack});
+    auto& hand = addHand(grill, "grill-hand").at(0.3f, 0.2f).inactive();
+    hand.add<UIAnimatedObject>(
+        UIAnimatedObject::Setup{.animationSettings = {.animationType = AnimationType::Scale,
+                                                      .startValue = {1, 1},
+                                                      .endValue = {0.85f, 0.85f}}});
+    return &grill.add<GrillController>({.handTut = hand,
+                                        .sandwichPlaceholder = spot,
+                                        .grillSfx = "sandwich/sizzle",
+                                        .grillDoneSfx = "sandwich/ding",
+                                        .sandwichDropped = "fx/drop",
+                                        .grillClicked = "sandwich/clunk",
+                                        .postHandTut = postHand});
+}
+
+Clip drawerClip(Handle<Object> drawer, float to) {
+    Clip clip;
+    clip.track(drawer, Clip::x, {{0, drawer->localPosition.x}, {0.25f, to, Ease::OutBack}});
+    return clip;
+}
+
+Handle<CashMachineController> addTill(Object& scene) {
+    auto& till = scene.child("till").at(tillOut).grouped().ordered(tillOrder);
+    auto& drawer = till.child("drawer").at(0, -0.6f).sprite("sandwich/till-drawer", 0);
+    till.child("body").sprite("sandwich/till", 1);
+    till.collider({2.4f, 2.4f}, {0, 0.3f});
+    till.add<AudioSource>();
+    till.add<Animator>()
+        .state("shut", drawerClip(drawer, 0))
+        .state("open", drawerClip(drawer, -0.9f))
+        .when("OpenCash", "open", 1)
+        .when("OpenCash", "shut", 0);
+    till.add<AnimateObject>(AnimateObject::Setup{.insideScreenValue = tillIn,
+                                                 .outsideScreenValue = tillOut,
+                                                 .animateSpeed = 0.6f,
+                                                 .ease = Ease::OutBack});
+    auto& hand = addHand(till, "till-hand").at(0.4f, 0.2f);
+    auto& coins = till.child("coins").at(0, 0.6f).inactive();
+    auto& coinRain = coins.add<Particles>({.pictures = {"sandwich/coin", "ui/star"},
+                                           .burst = 14,
+                                           .lifetime = {0.8f, 1.2f},
+                                           .speed = {300, 520},
+                                           .angle = {60, 120},
+                                           .width = {40, 60},
+                                           .gravity = {0, -900},
+                                           .playOnEnable = false});
+    auto& sigh = till.child("sigh").at(0, 0.6f).inactive();
+    auto& puffs = sigh.add<Particles>({.pictures = {"ui/puff"},
+                                       .colors = {Color::rgb(0xC9C2D6)},
+                                       .burst = 6,
+                                       .lifetime = {0.8f, 1.1f},
+                                       .speed = {60, 120},
+                                       .angle = {60, 120},
+                                       .width = {50, 80},
+                                       .playOnEnable = false});
+    return &till.add<CashMachineController>({.handTut = hand,
+                                             .CashOpened = "sandwich/till-open",
+                                             .CashClosed = "sandwich/till-close",
+                                             .CashIncreasedSfx = "sandwich/coins",
+                                             .CashDecreasedSfx = "fx/wrong",
+                                             .successParticles = coinRain,
+                                             .failParticles = puffs});
+}
+
+}  // namespace
+
+void buildSandwichScene(Object& scene) {
+    scene.child("street").sprite("sandwich/street", backdropOrder);
+    scene.child("counter").sprite("sandwich/counter", counterOrder);
+    scene.child("dish").at(dishAt).sprite("sandwich/dish", dishOrder);
+    // What stands on the counter for the look of it: bread for the day and a drink.
+    auto& basket = scene.child("bread-basket").at(-7.7f, -3.9f).scaled(1.4f);
+    basket.child("loaf")
+        .at(-0.12f, 0.3f)
+        .turned(20)
+        .sprite("prop/baguette-bread", counterOrder + 1);
+    basket.child("roll").at(0.2f, 0.25f).scaled(0.7f).sprite("prop/croissant", counterOrder + 1);
+    basket.child("wicker").sprite("prop/basket", counterOrder + 2);
+    scene.child("drink")
+        .at(1.65f, -1.55f)
+        .scaled(0.9f)
+        .sprite("prop/cup-with-straw", counterOrder + 1);
+
+    const auto clickables = addShopSounds(scene, "sandwich/music");
+    addTracker<SandwichAnalyticsTracker>(scene.child("analytics"));
+    auto& narration =
+        scene.child("narration")
+            .add<SandwichNarrationController>(std::vector<GenderedClip>{
+                "sandwich/opening", "sandwich/greeting", "sandwich/order", "sandwich/bottoms",
+                "sandwich/vegetables", "sandwich/meats", "sandwich/tops", "sandwich/grill",
+                "sandwich/praise", "sandwich/pay", GenderedClip(), "sandwich/wrong"});
+
+    SandwichLevelController::Setup level;
+    const auto shopper = addShopCustomer(
+        scene,
+        {.insideScreenVal = customerIn,
+         .outsideScreenVal = customerOut,
+         .swipeSfx = "fx/swipe",
+         .swipeIgnoresSoundSwitch = true,
+         .onArrived = [narration = Handle<SandwichNarrationController>(
+                           &narration)] { narration->PlayAudio(SandwichLine::greeting); }},
+        customerScale, customerOrder, mouthAt);
+
+    level.sliderGroup = addShelves(scene);
+    auto& dishHand = addHand(scene, "dish-hand").inactive();
+    {
+        Clip toCustomer;
+        toCustomer.track(dishHand, Clip::x, {{0, dishAt.x}, {1.2f, customerIn.x + 0.8f}})
+            .track(dishHand, Clip::y, {{0, dishAt.y}, {1.2f, 0.6f}})
+            .looping();
+        dishHand.add<Animator>(toCustomer);
+    }
+    auto& grillHint = addHand(scene, "grill-hint").inactive();
+    grillHint.add<UIAnimatedObject>(UIAnimatedObject::Setup{
+        .animationSettings = {.startValue = dishAt, .endValue = grillIn + Vec2(0, 0.3f)}});
+    auto sandwich = addSandwich(scene, grillHint);
+    auto& dishObject = scene.child("dish-area").at(dishAt);
+    dishObject.add<Collider>({.size = {2.8f, 1.5f}, .offset = {0, 0.3f}, .isTrigger = true});
+    dishObject.add<AudioSource>();
+    const Handle<SandwichDish> dish(&dishObject.add<SandwichDish>({.slicesItems = sandwich.slices,
+                                                                   .dropSfx = "fx/pop",
+                                                                   .removeItemSfx = "fx/whoosh",
+                                                                   .postHandTut = dishHand}));
+    // After the first toasting: from the grill back onto the dish.
+    auto& grillPostHand = addHand(scene, "grill-post-hand").inactive();
+    {
+        Clip toDish;
+        toDish.track(grillPostHand, Clip::x, {{0, grillIn.x}, {1, dishAt.x}})
+            .track(grillPostHand, Clip::y, {{0, grillIn.y}, {1, dishAt.y}})
+            .looping();
+        grillPostHand.add<Animator>(toDish);
+    }
+    const auto grill = addGrill(scene, grillPostHand);
+    const auto till = addTill(scene);
+    const auto order = addShopBubble(scene, {.sheet = "sandwich",
+                                             .at = bubbleAt,
+                                             .clouds = {{-4.7f, 1.1f}, {-4.1f, 1.5f}},
+                                             .cloudScales = {1.26f, 0.8f},
+                                             .pictures = 5,
+                                             .firstPicture = {0, -0.44f},
+                                             .pictureStep = {0, 0.22f},
+                                             .openSpacing = 2.1f,
+                                             .cardScale = 1.15f,
+                                             .order = bubbleOrder});
+    const auto bubble = order.bubble;
+    level.handTutBubble = order.hand;
+
+    const auto arrows = addShelfArrows(scene.canvas("ui"), "ui/button-orange", "sandwich/pointer");
+    auto& next = *arrows.next;
+    auto& prev = *arrows.prev;
+    auto& hand = addHand(scene).inactive();
+
+    scene.child("level").add<AudioSource>();
+    level.grillController = grill;
+    level.movableSandwich = sandwich.sandwich;
+    level.sandwichDish = dish;
+    level.sandwichCharacter = shopper;
+    level.bubbleController = bubble;
+    level.cashMachineController = till;
+    level.narration = &narration;
+    level.orderResult = {"fx/right", "sandwich/oops"};
+    level.sliderOut = "fx/swipe";
+    level.sliderIn = "sandwich/slide-in";
+    level.breadMasks = sandwich.masks;
+    for (const auto* bread : breadNames) {
+        std::vector<Picture> frames;
+        for (int bite = 1; bite <= 5; ++bite) {
+            frames.emplace_back(fmt::format("sandwich/{}-bite-{}", bread, bite));
+        }
+        level.bittenFrames.push_back(frames);
+    }
+    level.stack = sandwich.stack;
+    level.NextStageArrow = arrows.pointer;
+    level.nextButton = next;
+    level.clickablesAudioSource = clickables;
+    level.dragStartSfx = "fx/pick-up";
+    level.dragStopSfx = "fx/drop";
+    level.handTut = hand;
+    level.ItemRemovedParticle = {.pictures = {"ui/puff"},
+                                 .colors = {Color::rgb(0xFFFFFF)},
+                                 .burst = 8,
+                                 .lifetime = {0.4f, 0.7f},
+                                 .speed = {150, 300},
+                                 .width = {40, 70},
+                                 .destroyWhenDone = true};
+    auto& controller = scene.find("level")->add<SandwichLevelController>(std::move(level));
+    const Handle<SandwichLevelController> self(&controller);
+    next.button(next, [self] { self->ShowNextShelf(); });
+    prev.button(prev, [self] { self->ShowPrevShelf(); });
+    if (auto button = next.get<Button>()) button->setInteractable(false);
+
+    wireOrderBubble(*bubble, self, clickables, [] {
+        if (auto sandwich = SandwichAnalyticsTracker::Instance()) {
+            sandwich->isStarted = 1;
+            sandwich->userUnderstandOrder = 1;
+        }
+    });
+}
+
+}  // namespace Nimbrook

@@ -1,0 +1,294 @@
+// The throw matches, played by finger: the court between two children, and the park against the
+// computer, each from the choice of players to the end screen.
+#include "app/SceneTable.h"
+#include "core/AppManager.h"
+#include "core/Scenes.h"
+#include "games/arcade/throwmatch/ThrowMatch.h"
+#include "games/support/OnScreen.h"
+#include "platform/render/Camera.h"
+#include "support/Reported.h"
+
+namespace Nimbrook {
+namespace {
+
+enum class Swipe { in, out, sideways };
+
+std::string slotPicture(Visit& visit, int player, int slot) {
+    return visit[fmt::format("panel{}/slot{}", player, slot)].get<Image>()->picture.name();
+}
+
+ThrowMatch& matchOf(Visit& visit) {
+    return *visit["match"].get<ThrowMatch>();
+}
+
+// Swipes from the thrown object upwards, far enough to come down into the target, or too short,
+// or sideways, which throws nothing.
+void swipe(Visit& visit, const std::string& thrown, Swipe kind) {
+    const Vec2 from = visit[thrown].position();
+    const Vec2 by = kind == Swipe::in    ? Vec2(0, 5.6f)
+                    : kind == Swipe::out ? Vec2(0, 2.2f)
+                                         : Vec2(3, 0.2f);
+    visit.drag(Spot::inWorld(from), Spot::inWorld(from + by), 0.2f);
+}
+
+// Waits for the shot's slot to show its result, and for the thrown object to be back home.
+bool waitForResult(Visit& visit, const std::string& thrown, int player, int slot, Vec2 home) {
+    const auto done = [&] {
+        const auto picture = slotPicture(visit, player, slot);
+        return picture == "versus/slot-in" || picture == "versus/slot-out";
+    };
+    if (!visit.waitUntil(done, 12)) return false;
+    return visit.waitUntil(
+        [&] {
+            return !visit[thrown].get<ThrownObject>()->isThrown() &&
+                   glm::distance(visit[thrown].position(), home) < 1e-3f;
+        },
+        12);
+}
+
+TEST(ThrowMatch, TwoChildrenPlayTheCourtTurnAboutToTheEndScreen) {
+    Visit visit({.size = squareScreen, .child = Child::girl});
+    visit.open(Scenes::BASKETBALL);
+    EXPECT_TRUE(visit.hears("hoops/start", 3));
+    EXPECT_TRUE(visit.hears("hoops/choose-girl", 4));
+    ASSERT_TRUE(visit.canTouch("btnTwoPlayers", 2));
+    visit.snap("choice");
+    visit.tap("btnTwoPlayers");
+    EXPECT_TRUE(visit.hears("hoops/swipe-up", 1));
+    ASSERT_TRUE(visit.sees("hand", 3));
+    visit.wait(1);
+    const Vec2 home = visit["basketball"].position();
+    visit.snap("start");
+
+    // A sideways swipe throws nothing, nor does a tap on the header, and the turn stays open.
+    swipe(visit, "basketball", Swipe::sideways);
+    visit.wait(1);
+    visit.tap("btnSettings");
+    visit.wait(0.5f);
+    visit.tap("btnCloseSettings");
+    visit.wait(1);
+    EXPECT_EQ(visit["basketball"].position(), home);
+    EXPECT_TRUE(matchOf(visit).canThrow());
+
+    // The girl scores three, her friend two: in, in, out, in, in, out, out, out, in, out.
+    const Swipe shots[] = {Swipe::in,  Swipe::in,  Swipe::out, Swipe::in, Swipe::in,
+                           Swipe::out, Swipe::out, Swipe::out, Swipe::in, Swipe::out};
+    for (int shot = 0; shot < 10; ++shot) {
+        const int player = shot % 2 + 1;
+        const int slot = shot / 2;
+        ASSERT_TRUE(visit.waitUntil([&] { return matchOf(visit).canThrow(); }, 6)) << shot;
+        EXPECT_EQ(matchOf(visit).activePlayer(), player) << shot;
+        EXPECT_EQ(slotPicture(visit, player, slot), "versus/slot-active") << shot;
+        visit.forgetSounds();
+        swipe(visit, "basketball", shots[shot]);
+        EXPECT_FALSE(matchOf(visit).canThrow()) << "one throw a turn";
+        ASSERT_TRUE(waitForResult(visit, "basketball", player, slot, home)) << shot;
+        const bool in = shots[shot] == Swipe::in;
+        EXPECT_EQ(slotPicture(visit, player, slot), in ? "versus/slot-in" : "versus/slot-out")
+            << shot;
+        EXPECT_TRUE(visit.hears(in ? "hoops/cheer" : "hoops/ohh")) << shot;
+        if (shot == 0) {
+            EXPECT_FALSE(visit.sees("hand")) << "the hand leaves at the first result";
+            visit.snap("first-result");
+        }
+    }
+    EXPECT_EQ(matchOf(visit).points(1), 3);
+    EXPECT_EQ(matchOf(visit).points(2), 2);
+    ASSERT_TRUE(
+        visit.waitUntil([&] { return visit["confetti"].get<Particles>()->isPlaying(); }, 2));
+    EXPECT_EQ(matchOf(visit).result(), MatchResult::won);
+    EXPECT_NEAR(visit["confetti"].position().x, visit["player1"].position().x, 0.01f);
+    visit.wait(0.6f);
+    visit.snap("confetti");
+    ASSERT_TRUE(visit.reachesEndScreen(6));
+    EXPECT_TRUE(hub().isWon);
+    EXPECT_TRUE(visit.hears("hoops/win-girl", 3));
+    visit.snap("end");
+
+    visit.tap("btnReplay");
+    ASSERT_TRUE(visit.waitUntil([&] { return isChangingScene(); }, 3));
+    ASSERT_TRUE(visit.arrivesAt(Scenes::BASKETBALL));
+    const auto events = sentEvents("Basketball_Game");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].keys(),
+              "userId deviceId sessionLength timestamp gameName offlineSession homeButton "
+              "exitApplication category isCompleted isStarted isReplayed gameExit "
+              "isDemoCompleted homeButton avatarGender wrongAttempts totalItemsCount "
+              "UserPlaysAgainstComputer TotalAttempts CorrectAttempts");
+    EXPECT_EQ(events[0].text("category"), "Behaviour");
+    expectIntegers(events[0], {{"isCompleted", 1},
+                               {"isStarted", 1},
+                               {"isDemoCompleted", 1},
+                               {"gameExit", 0},
+                               {"wrongAttempts", 2},
+                               {"totalItemsCount", 6},
+                               {"UserPlaysAgainstComputer", 0},
+                               {"TotalAttempts", 5},
+                               {"CorrectAttempts", 3}});
+    // The court shows its hand in every match.
+    EXPECT_TRUE(visit.canTouch("btnOnePlayer", 5));
+    visit.tap("btnOnePlayer");
+    EXPECT_TRUE(visit.sees("hand", 6));
+}
+
+TEST(ThrowMatch, TheParkAgainstTheComputerIsQueuedOfflineAndShowsItsHandOnlyOnce) {
+    Visit visit({.size = widestScreen, .child = Child::boy, .offline = true});
+    visit.open(Scenes::GARBAGE_THROW_GAME);
+    EXPECT_FALSE(visit.canTouch("btnOnePlayer")) << "the cards rise after the first line";
+    EXPECT_TRUE(visit.hears("litter/choose-boy", 4));
+    ASSERT_TRUE(visit.canTouch("btnOnePlayer", 2));
+    visit.tap("btnOnePlayer");
+    ASSERT_TRUE(visit.sees("hand", 3));
+    EXPECT_TRUE(visit.hears("litter/swipe-up", 2));
+    const Vec2 home = visit["TrashObject"].position();
+    visit.snap("start");
+
+    int computerThrows = 0;
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_TRUE(visit.waitUntil([&] { return matchOf(visit).canThrow(); }, 12)) << round;
+        swipe(visit, "TrashObject", round < 2 ? Swipe::in : Swipe::out);
+        if (round == 0) {
+            visit.wait(0.4f);
+            visit.snap("flying");
+        }
+        ASSERT_TRUE(waitForResult(visit, "TrashObject", 1, round, home)) << round;
+        EXPECT_EQ(slotPicture(visit, 1, round), round < 2 ? "versus/slot-in" : "versus/slot-out");
+        // The computer throws by itself; a swipe meanwhile does nothing.
+        ASSERT_TRUE(visit.waitUntil([&] { return matchOf(visit).activePlayer() == 2; }, 4));
+        swipe(visit, "TrashObject", Swipe::in);
+        ASSERT_TRUE(waitForResult(visit, "TrashObject", 2, round, home)) << round;
+        ++computerThrows;
+    }
+    EXPECT_EQ(computerThrows, 5);
+    EXPECT_EQ(matchOf(visit).points(1), 2);
+    ASSERT_TRUE(visit.reachesEndScreen(8));
+    EXPECT_EQ(hub().isWon, matchOf(visit).result() != MatchResult::lost);
+    visit.snap("end");
+
+    visit.tap("btnReplay");
+    ASSERT_TRUE(visit.waitUntil([&] { return isChangingScene(); }, 3));
+    ASSERT_TRUE(visit.arrivesAt(Scenes::GARBAGE_THROW_GAME));
+    const auto records = queuedRecords("RecycleBin_Game");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].keys(),
+              "category timestamp sessionLength isCompleted isStarted isNext offlineSession "
+              "userId deviceId avatarGender UserPlaysAgainstComputer TotalAttempts "
+              "CorrectAttempts gameName wrongAttempts totalItemsCount isReplayed homeButton "
+              "gameExit demoCompleted exitApplication");
+    expectIntegers(records[0], {{"isCompleted", 1},
+                                {"isStarted", 1},
+                                {"demoCompleted", 1},
+                                {"UserPlaysAgainstComputer", 1},
+                                {"TotalAttempts", 2},
+                                {"CorrectAttempts", 2},
+                                {"wrongAttempts", 3},
+                                {"totalItemsCount", 6}});
+
+    // Seen once, the hand is not shown again, and the flags stay 0.
+    ASSERT_TRUE(visit.canTouch("btnTwoPlayers", 6));
+    visit.tap("btnTwoPlayers");
+    ASSERT_TRUE(visit.waitUntil([&] { return matchOf(visit).canThrow(); }, 5));
+    EXPECT_FALSE(visit.sees("hand"));
+    visit.back();
+    ASSERT_TRUE(visit.waitUntil([&] { return isChangingScene(); }, 3));
+    const auto again = queuedRecords("RecycleBin_Game");
+    ASSERT_EQ(again.size(), 2u);
+    expectIntegers(again[1], {{"isStarted", 0},
+                              {"demoCompleted", 0},
+                              {"isCompleted", 0},
+                              {"gameExit", 1},
+                              {"UserPlaysAgainstComputer", 0}});
+}
+
+// Opens the match, chooses two children and waits for the first turn.
+ThrownObject& firstTurn(Visit& visit, const std::string& scene, const std::string& thrown) {
+    visit.open(scene);
+    EXPECT_TRUE(visit.canTouch("btnTwoPlayers", 6));
+    visit.tap("btnTwoPlayers");
+    EXPECT_TRUE(visit.waitUntil([&] { return matchOf(visit).canThrow(); }, 8));
+    return *visit[thrown].get<ThrownObject>();
+}
+
+TEST(ThrowMatch, ASwipeThrowsOnlyUpwardsAndHoldsItsForceWithinThePlacesBounds) {
+    struct Case {
+        Vec2 direction;
+        float seconds;
+        // The ball's velocity just after, which is the impulse over its mass; none if it stays.
+        std::optional<Vec2> impulse;
+    };
+    // From the swipe's start to its end is minus the direction.
+    const std::vector<std::tuple<std::string, std::string, float, std::vector<Case>>> places = {
+        {Scenes::BASKETBALL,
+         "basketball",
+         1,
+         {{{0, -1.5f}, 0.1f, {}},
+          {{3, -0.2f}, 0.1f, {}},
+          {{0, 3}, 0.1f, {}},
+          {{0, -3}, 0, {}},
+          {{0, -2}, 0.1f, Vec2(0, 15)},
+          {{0, -5}, 0.1f, Vec2(0, 25)},
+          {{0, -9}, 0.1f, Vec2(0, 60)},
+          {{-3, -4}, 0.1f, Vec2(15, 20)}}},
+        {Scenes::GARBAGE_THROW_GAME,
+         "TrashObject",
+         1.44f,
+         {{{0, -1.5f}, 0.1f, {}},
+          {{0, -2}, 0.1f, Vec2(0, 25)},
+          {{0, -9}, 0.1f, Vec2(0, 60)},
+          {{-4, -4}, 0.1f, Vec2(0.6f * 32, 32)},
+          {{2, -6}, 0.1f, Vec2(-80 / std::sqrt(40.f), 40)}}},
+    };
+    for (const auto& [scene, thrown, mass, cases] : places) {
+        Visit visit;
+        ThrownObject& ball = firstTurn(visit, scene, thrown);
+        const Body& body = *visit[thrown].get<Body>();
+        for (const Case& each : cases) {
+            const bool threw = ball.swipe(each.direction, each.seconds);
+            EXPECT_EQ(threw, each.impulse.has_value()) << scene << " " << each.direction.y;
+            if (threw && each.impulse) {
+                EXPECT_NEAR(body.velocity.x * mass, each.impulse->x, 1e-3f) << scene;
+                EXPECT_NEAR(body.velocity.y * mass, each.impulse->y, 1e-3f) << scene;
+            }
+            ball.putBack();
+        }
+    }
+}
+
+TEST(ThrowMatch, TheComputerThrowsItsFixedShotAboutHalfTheTime) {
+    const std::tuple<std::string, std::string, float, Vec2> places[] = {
+        {Scenes::BASKETBALL, "basketball", 1, {0, 24}},
+        {Scenes::GARBAGE_THROW_GAME, "TrashObject", 1.44f, {0, 8 / 0.15f * 0.65f}}};
+    for (const auto& [scene, thrown, mass, fixed] : places) {
+        Visit visit;
+        ThrownObject& ball = firstTurn(visit, scene, thrown);
+        const Body& body = *visit[thrown].get<Body>();
+        int fixedOnes = 0;
+        for (int shot = 0; shot < 60; ++shot) {
+            ball.throwForComputer();
+            const Vec2 impulse = body.velocity * mass;
+            if (glm::distance(impulse, fixed) < 1e-3f) {
+                ++fixedOnes;
+            } else {
+                EXPECT_GT(impulse.y, fixed.y * 11.25f / 24 - 1e-3f) << scene;
+                EXPECT_LT(std::abs(impulse.x), fixed.y * 6.75f / 24 + 1e-3f) << scene;
+            }
+            ball.putBack();
+        }
+        EXPECT_GT(fixedOnes, 15) << scene;
+        EXPECT_LT(fixedOnes, 45) << scene;
+    }
+}
+
+TEST(ThrowMatch, AHitAndAMissFoundInOneFrameCountAsAHit) {
+    Visit visit;
+    ThrownObject& ball = firstTurn(visit, Scenes::BASKETBALL, "basketball");
+    ASSERT_TRUE(ball.swipe({0, -2}, 0.1f));
+    matchOf(visit).submit(false);
+    matchOf(visit).submit(true);
+    visit.frame();
+    EXPECT_EQ(slotPicture(visit, 1, 0), "versus/slot-in");
+    EXPECT_EQ(matchOf(visit).points(1), 1);
+}
+
+}  // namespace
+}  // namespace Nimbrook
