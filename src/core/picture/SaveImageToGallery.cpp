@@ -15,7 +15,7 @@ std::string_view nameOf(Gallery::Permission permission) {
 
 }  // namespace
 
-Routine SaveImageToGallery::save(Bitmap img) {
+Routine SaveImageToGallery::save(Bitmap img, Callback<> stored) {
     co_await endOfFrame();
     // The gallery turns the "{0}" into a number that keeps the name apart from others.
     const auto fileName = fmt::format("{}_Capture{{0}}_{}.png", productName,
@@ -25,6 +25,7 @@ Routine SaveImageToGallery::save(Bitmap img) {
         device().gallery().save(std::vector<std::uint8_t>(png.begin(), png.end()),
                                 fmt::format("{} V&M", productName), fileName);
     Log::info("Permission result: {}", nameOf(permission));
+    if (permission == Gallery::Permission::Granted) stored();
 }
 
 }  // namespace Nimbrook

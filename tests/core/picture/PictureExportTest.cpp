@@ -30,6 +30,23 @@ TEST(PictureExport, KeepsTwoPicturesOfOneMomentAsNumberedPngFiles) {
     EXPECT_TRUE(visit.logged("Permission result: Granted"));
 }
 
+TEST(PictureExport, TellsOnlyOfAPictureThatTheAlbumHolds) {
+    auto visit = bareVisit([](Object& root) { root.child("drawing").add<SaveImageToGallery>(); });
+    const auto saver = visit["drawing"].get<SaveImageToGallery>();
+    int stored = 0;
+    saver->CaptureScreenshot(Screen::capture(), {saver, [&] { ++stored; }});
+    visit.frame();
+    EXPECT_EQ(stored, 1);
+
+    // A file where the album's folder should be: nothing can be written there.
+    std::filesystem::remove_all(visit.data().path() / "Pictures");
+    visit.data().write("Pictures", "not a folder");
+    saver->CaptureScreenshot(Screen::capture(), {saver, [&] { ++stored; }});
+    visit.frame();
+    EXPECT_EQ(stored, 1);
+    EXPECT_TRUE(visit.logged("Permission result: Denied"));
+}
+
 TEST(PictureExport, FlashesAndPutsTheShutterAway) {
     Handle<CameraShutterEffectController> shutter;
     auto visit = bareVisit([&](Object& root) { shutter = addCameraShutter(root); });

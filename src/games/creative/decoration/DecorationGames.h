@@ -7,8 +7,11 @@
 
 namespace Nimbrook {
 
+void buildBookDecorationScene(Object& scene);
+
 inline Game bookCoverGame() {
     return {.scene = Scenes::DECORATION_BOOK_GAME,
+            .build = buildBookDecorationScene,
             .button = "btnGameDecorationBook",
             .onWheel = true,
             .card = "book-cover",

@@ -1,0 +1,45 @@
+// The session of a decorated book cover or postcard: what the child used, undid and saved. Each
+// New reports the picture just left, and the reloaded scene starts a fresh session.
+#pragma once
+
+#include "analytics/TableTracker.h"
+
+namespace Nimbrook {
+
+class DecorationAnalyticsTracker : public RestartableTableTracker<DecorationAnalyticsTracker> {
+public:
+    enum class CounterTypes {
+        coverUseCount,
+        brushUseCount,
+        colorUseCount,
+        stickerUseCount,
+        undoUseCount,
+        totalSavedInstances
+    };
+
+    static const Table book;
+    static const Table postcard;
+
+    explicit DecorationAnalyticsTracker(const Table& table)
+        : RestartableTableTracker(table), table_(table) {}
+
+    // Something was used; a saved picture also marks `imageSaved`.
+    void setCounter(CounterTypes type);
+
+    int imageSaved = 0;
+    int coverUseCount = 0;
+    int brushUseCount = 0;
+    int colorUseCount = 0;
+    int stickerUseCount = 0;
+    int undoUseCount = 0;
+    int totalSavedInstances = 0;
+    int isStartedInt = 0;
+    int gameExit = 0;
+
+private:
+    Report report() override;
+
+    const Table& table_;
+};
+
+}  // namespace Nimbrook

@@ -1,0 +1,199 @@
+// The craft table on which a child decorates a picture: colours, covers, stickers and brushes, with
+// Erase, New and Save. One description a scene says which tools it has and how it teaches them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/sound/GenderedClip.h"
+#include "games/creative/decoration/DecorationAnalyticsTracker.h"
+#include "platform/Runtime.h"
+#include "platform/render/Line.h"
+
+namespace Nimbrook {
+
+class SaveImageToGallery;
+class CameraShutterEffectController;
+
+namespace Decoration {
+
+enum class Category { colours, covers, stickers, brushes };
+
+// One action on the picture that Erase can take back.
+struct UndoEvent {
+    enum class Type { color, cover, brush, sticker };
+    Type eventTypes;
+    int itemIndex = 0;
+};
+
+struct Description {
+    const DecorationAnalyticsTracker::Table* tracker = nullptr;
+    // The categories, from the top of the column; the tutorial teaches them in this order.
+    std::vector<Category> categories;
+    // Where the buttons of closed categories rest, and the open one.
+    float closedX = -0.45f, openX = 0.2f;
+    std::vector<Color> colours;
+    std::vector<Picture> covers;
+    std::vector<Picture> stickers;
+    std::vector<Line::Setup> brushes;
+    // Where new stickers land, in turn, on the picture.
+    std::vector<Vec2> anchors;
+    GenderedClip welcome;
+    // A prompt for each category, in the order of `categories`.
+    std::vector<GenderedClip> prompts;
+    AudioClip saved;
+};
+
+// Makes the lines that a finger draws, and takes them back.
+class LineCreator : public Component {
+public:
+    struct Setup {
+        // The parent of the lines, masked to the picture.
+        Handle<Object> container;
+        std::vector<Line::Setup> brushes;
+    };
+    explicit LineCreator(Setup setup) : setup_(std::move(setup)) {}
+
+    // The sorting order of the last stroke; it only grows during the run of the app.
+    static inline int nextHighestOrder = 25;
+
+    // A new line, with the number of lines now.
+    Callback<int> made;
+
+    void setActiveBrush(int brush);
+    void disableBrush() { canDraw_ = false; }
+    void enableBrush() { canDraw_ = true; }
+    bool canDraw() const { return canDraw_; }
+    // Takes back the newest stroke, with every waiting line and every dot; returns how many lines
+    // went, so that their entries go too.
+    int deleteBrush();
+    std::vector<Handle<Line>> drawings() const;
+
+    void OnUpdate() override;
+
+private:
+    void makeLine();
+
+    Setup setup_;
+    bool canDraw_ = false;
+    int brush_ = 0;
+    std::vector<Handle<Object>> lines_;
+    // Of each line, whether the finger drew a real stroke: a tap or a dot makes too few points,
+    // counted as sampled, before the line is simplified.
+    std::vector<bool> strokes_;
+    // The line that the next stroke, or the held finger, draws into.
+    Handle<Line> drawing_;
+    // Only a stroke that began while drawing was allowed is drawn: a sticker dragged with another
+    // category open leaves no trail.
+    bool stroking_ = false;
+};
+
+class DecorationTable : public Component {
+public:
+    struct Setup {
+        Description description;
+        // The whole picture, which bounces when it changes.
+        Handle<Object> book;
+        // Tinted by the colours.
+        std::vector<Handle<Sprite>> tinted;
+        // Shows the chosen cover.
+        Handle<Sprite> pattern;
+        // The placed stickers go here; the cover's rectangle keeps them on the picture.
+        Handle<Object> stickers;
+        Handle<Object> cover;
+        Handle<LineCreator> lines;
+        // Category i's button and panel, in the order of the description.
+        std::vector<Handle<Object>> buttons;
+        std::vector<Handle<Object>> panels;
+        Handle<Button> btnNew, btnErase, btnSave;
+        Handle<SaveImageToGallery> saver;
+        Handle<CameraShutterEffectController> shutter;
+        // Darkens all but the light on the button that the tutorial asks for; gone once it is
+        // over.
+        Handle<Object> spotlight;
+        Handle<Object> light;
+        Handle<Object> hand;
+        // Who speaks, and how she answers each thing the child adds.
+        Handle<Object> guide;
+        std::function<void()> cheer;
+        std::function<void()> startMusic;
+    };
+
+    explicit DecorationTable(Setup setup) : setup_(std::move(setup)) {}
+
+    static Handle<DecorationTable> find();
+
+    void onCategory(int index);
+    void setColor(int index, bool isBackEvent);
+    void setTexture(int index, bool isBackEvent);
+    void setSticker(int index, bool isBackEvent);
+    void onBrush(int index);
+    void onEraseClicked();
+    void onNewClicked();
+    void onSaveClicked();
+
+    const std::vector<UndoEvent>& undoList() const { return listAddedGameObjects_; }
+    int currentStep() const { return currentStep_; }
+    std::optional<int> activeSection() const { return active_; }
+    Color selectedColor() const { return selectedColor_; }
+    int maxSortIndex = 30;
+
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+private:
+    void addNewObject(UndoEvent event) { listAddedGameObjects_.push_back(event); }
+    void showCategoryButton();
+    bool tutorialSeen() const;
+    // In the tutorial, whether the palette of that category may be used now; its first use moves
+    // the tutorial on.
+    bool mayUse(Category category);
+    void playTutorialStep();
+    void promptStep();
+    void endTutorial();
+    void bounce();
+    void count(DecorationAnalyticsTracker::CounterTypes type);
+    void setButtonsInteractable(bool interactable);
+    Routine welcome();
+    Routine bounceBook();
+    Routine exportImage();
+    Routine showHand(Handle<Object> target);
+
+    Setup setup_;
+    std::vector<UndoEvent> listAddedGameObjects_;
+    std::optional<int> active_;
+    int currentStep_ = 0;
+    // The category of the running step is open and its palette not yet used.
+    bool stepOpen_ = false;
+    Color selectedColor_ = {1.0f, 0.765f, 0.012f, 1};
+    int currentSticker_ = 0;
+    int nextAnchor_ = 0;
+    std::vector<Handle<Object>> placed_;
+    bool firstRun_ = true;
+    bool initColorApplied_ = false;
+    bool stored_ = false;
+};
+
+// Drags a placed sticker; dropped off the cover, it slides back onto it.
+class StickerDrag : public Component {
+public:
+    struct Setup {
+        Handle<Object> cover;
+        Handle<DecorationTable> table;
+    };
+    explicit StickerDrag(Setup setup) : setup_(std::move(setup)) {}
+
+    void OnPressed() override;
+    void OnDragged() override;
+    void OnReleased() override;
+
+private:
+    bool isOnCover() const;
+
+    Setup setup_;
+    Vec2 offset_;
+    Vec2 defPos_;
+};
+
+}  // namespace Decoration
+}  // namespace Nimbrook

@@ -1,0 +1,197 @@
+// The book cover, decorated by finger: the welcome, the four lit steps of a first visit, then
+// colours, covers, stickers and crayons; Erase, Save into the album, and New for a blank cover.
+#include "app/SceneTable.h"
+#include "core/AppManager.h"
+#include "core/Scenes.h"
+#include "games/creative/decoration/DecorationTable.h"
+#include "games/support/OnScreen.h"
+#include "games/support/Residents.h"
+#include "platform/render/Line.h"
+#include "support/Reported.h"
+
+namespace Nimbrook {
+namespace {
+
+using Decoration::DecorationTable;
+using Decoration::LineCreator;
+using Type = Decoration::UndoEvent::Type;
+
+DecorationTable& table() {
+    return *DecorationTable::find();
+}
+
+// Lines of more than a dot: a zigzag keeps its corners when it is simplified.
+std::size_t strokes(Visit& visit) {
+    std::size_t drawn = 0;
+    for (const auto& line : visit["line-creator"].get<LineCreator>()->drawings())
+        drawn += line->pointCount() >= 5;
+    return drawn;
+}
+
+// A zigzag across the cover, from its top left.
+void scribble(Visit& visit, Vec2 from) {
+    visit.down(Spot::inWorld(from));
+    for (int step = 1; step <= 6; ++step)
+        visit.slide(Spot::inWorld(from + Vec2(0.5f * step, step % 2 ? -0.4f : 0.4f)), 0.08f);
+    visit.up();
+    visit.wait(0.1f);
+}
+
+void openTheTable(Visit& visit) {
+    visit.open(Scenes::DECORATION_BOOK_GAME);
+    ASSERT_TRUE(visit.waitUntil([] { return DecorationTable::find() != nullptr; }, 5));
+}
+
+// Taps the category, waits for its palette, and uses its item.
+void useInTutorial(Visit& visit, const char* button, const char* item) {
+    visit.tap(button);
+    visit.wait(0.6f);
+    visit.tap(item);
+}
+
+TEST(BookDecoration, IsTaughtThenDecoratedErasedSavedAndStartedAnew) {
+    Visit visit({.child = Child::girl});
+    openTheTable(visit);
+    EXPECT_TRUE(visit.hears("craft/book-welcome-girl", 3));
+    EXPECT_TRUE(breathes(visit, "mirel/figure"));
+    ASSERT_TRUE(visit.hears("craft/colours-girl", 8));
+    visit.snap("first-step");
+
+    // While it teaches, Erase, Save and New do nothing, nor does a category out of turn.
+    for (const char* dead : {"btnErase", "btnSave", "btnNew", "btnStickers"}) visit.tap(dead);
+    visit.wait(0.5f);
+    ASSERT_EQ(table().undoList().size(), 1u) << "only the start colour";
+    EXPECT_EQ(table().currentStep(), 1);
+
+    useInTutorial(visit, "btnColors", "item3");
+    EXPECT_TRUE(answersWith(visit, "mirel/figure", "cast/mirel-cheer"));
+    EXPECT_EQ(visit["book/cover"].get<Sprite>()->color, Color::rgb(0xF2C14E));
+    ASSERT_TRUE(visit.hears("craft/covers-girl", 3));
+    useInTutorial(visit, "btnBackgrounds", "item2");
+    EXPECT_TRUE(visit.sees("book/pattern"));
+    ASSERT_TRUE(visit.hears("craft/stickers-girl", 3));
+    useInTutorial(visit, "btnStickers", "item0");
+    ASSERT_TRUE(visit.hears("craft/brushes-girl", 3));
+    visit.snap("brushes-step");
+    visit.tap("btnBrushes");
+    visit.wait(1);
+    EXPECT_TRUE(hub().getTutorialSeen());
+
+    // Two strokes with the first crayon.
+    scribble(visit, {-3, 2});
+    scribble(visit, {-3, -1});
+    EXPECT_EQ(strokes(visit), 2u);
+
+    // With the stickers open, a sticker dragged off the cover slides back onto it, and draws
+    // nothing.
+    visit.tap("btnStickers");
+    visit.wait(0.5f);
+    visit.drag("sticker0", Spot::inWorld({6.5f, 1}), 0.3f);
+    visit.wait(0.5f);
+    const Rect cover = visit["book/cover"].worldBounds();
+    EXPECT_GT(cover.intersected(visit["sticker0"].worldBounds()).size().x, 0);
+    EXPECT_EQ(strokes(visit), 2u);
+    visit.tap("btnBrushes");
+    visit.wait(0.5f);
+    visit.snap("decorated");
+
+    // Erase takes back only the newest stroke, and the next stroke draws at once.
+    visit.tap("btnErase");
+    visit.wait(0.7f);
+    EXPECT_EQ(strokes(visit), 1u);
+    scribble(visit, {-2.5f, 0.5f});
+    EXPECT_EQ(strokes(visit), 2u);
+
+    // Save: a flash, the saved line and a picture in the album.
+    visit.forgetSounds();
+    visit.tap("btnSave");
+    EXPECT_TRUE(visit.sees("shutter", 1));
+    EXPECT_TRUE(visit.hears("craft/saved", 3));
+    const auto album = visit.data().path() / "Pictures/Nimbrook V&M";
+    ASSERT_TRUE(std::filesystem::exists(album));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(album), {}), 1);
+
+    // New: one event of the picture just left, and a blank cover.
+    visit.wait(1);
+    visit.tap("btnNew");
+    ASSERT_TRUE(visit.waitUntil(
+        [] { return DecorationTable::find() && table().undoList().size() == 1; }, 5));
+    const auto events = sentEvents("Book_Decoration_Game");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].keys(),
+              "category userId deviceId sessionLength timestamp offlineSession homeButton "
+              "exitApplication isDemoCompleted isStarted isCompleted isReplayed gameExit "
+              "avatarGender imageSaved totalSavedInstances coverUseCount brushUseCount "
+              "colorUseCount stickerUseCount undoUseCount avatarGender");
+    EXPECT_EQ(events[0].text("category"), "Books");
+    expectIntegers(events[0], {{"colorUseCount", 2},
+                               {"coverUseCount", 1},
+                               {"stickerUseCount", 1},
+                               {"brushUseCount", 1},
+                               {"undoUseCount", 1},
+                               {"totalSavedInstances", 1},
+                               {"imageSaved", 1},
+                               {"isDemoCompleted", 1},
+                               {"isStarted", 1},
+                               {"gameExit", 1},
+                               {"isCompleted", 0}});
+    visit.wait(1);
+    EXPECT_FALSE(visit.sees("sticker0"));
+    EXPECT_EQ(strokes(visit), 0u);
+}
+
+TEST(BookDecoration, ASecondVisitPlaysAtOnceErasesColoursBackAndHearsNoSaveThatFailed) {
+    Visit visit({.size = squareScreen, .child = Child::boy, .offline = true});
+    openTheTable(visit);
+    hub().setTutorialSeen(true);
+    EXPECT_TRUE(visit.hears("craft/book-welcome-boy", 3));
+    EXPECT_FALSE(visit.hears("craft/colours-boy", 5)) << "no lesson on a second visit";
+
+    // Colours 3 then 5; each Erase goes back one, and the start colour stays.
+    visit.tap("btnColors");
+    visit.wait(0.5f);
+    visit.tap("item3");
+    visit.tap("item5");
+    const auto shown = [&] { return visit["book/cover"].get<Sprite>()->color; };
+    for (const Color expected :
+         {Color::rgb(0x2BB0A8), Color::rgb(0xF2C14E), Color::rgb(0x9C8CF0), Color::rgb(0x9C8CF0)}) {
+        EXPECT_EQ(shown(), expected);
+        visit.tap("btnErase");
+        visit.wait(0.2f);
+    }
+    EXPECT_TRUE(table().undoList().empty());
+    visit.snap("4x3");
+
+    // An album that cannot be written: no flash and no word of a saved picture.
+    visit.data().write("Pictures", "not a folder");
+    visit.forgetSounds();
+    visit.tap("btnSave");
+    EXPECT_FALSE(visit.sees("shutter", 1.5f));
+    EXPECT_FALSE(visit.hears("craft/saved", 2));
+    EXPECT_TRUE(visit.logged("Permission result: Denied"));
+    EXPECT_TRUE(visit["btnSave"].get<Button>()->isInteractable());
+
+    visit.back();
+    ASSERT_TRUE(visit.waitUntil([] { return isChangingScene(); }, 3));
+    const auto records = queuedRecords("Book_Decoration_Game");
+    ASSERT_EQ(records.size(), 1u);
+    expectIntegers(records[0], {{"colorUseCount", 5},
+                                {"undoUseCount", 3},
+                                {"totalSavedInstances", 1},
+                                {"isDemoCompleted", 0},
+                                {"homeButton", 1}});
+}
+
+TEST(BookDecoration, EveryToolIsInReachOnTheWidestScreen) {
+    Visit visit({.size = widestScreen, .child = Child::girl});
+    openTheTable(visit);
+    visit.wait(5);
+    visit.snap("19x9");
+    for (const char* name : {"btnColors", "btnBackgrounds", "btnStickers", "btnBrushes", "btnNew",
+                             "btnErase", "btnSave", "item7"}) {
+        EXPECT_TRUE(withinReach(visit, name, widestScreen)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace Nimbrook
