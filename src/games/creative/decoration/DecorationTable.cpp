@@ -9,6 +9,7 @@
 #include "core/sound/SfxAppManager.h"
 #include "core/sound/Speech.h"
 #include "games/creative/decoration/DrawOnWallAnalyticsTracker.h"
+#include "games/creative/decoration/PatternPalette.h"
 #include "games/creative/decoration/Wall.h"
 
 namespace Nimbrook::Decoration {
@@ -316,8 +317,16 @@ void DecorationTable::promptStep() {
         if (setup_.light) {
             setup_.light->setPosition(target->position());
             // Around the whole of a palette, round a button.
-            const Vec2 around = target->worldBounds().size() + Vec2(0.4f);
-            setup_.light->scale = button ? Vec2(1) : around / setup_.light->size;
+            setup_.light->scale = {1, 1};
+            if (!button) {
+                Vec2 low{1e9f}, high{-1e9f};
+                for (const auto& item : target->children()) {
+                    low = glm::min(low, item->worldBounds().min);
+                    high = glm::max(high, item->worldBounds().max);
+                }
+                setup_.light->setPosition((low + high) / 2.f);
+                setup_.light->scale = (high - low + Vec2(0.5f)) / setup_.light->size;
+            }
         }
     }
     speech().say(setup_.description.prompts.at(index), Turn::interrupt, *setup_.guide);
@@ -392,11 +401,7 @@ void DecorationTable::setColor(int index, bool isBackEvent) {
 
 void DecorationTable::setTexture(int index, bool isBackEvent) {
     if (!isBackEvent && !mayUse(Category::covers)) return;
-    count(Counter::coverUseCount);
-    appSounds().playButtonCategorySfx();
-    bounce();
-    setup_.pattern->object().setActive(true);
-    setup_.pattern->picture = setup_.description.covers.at(index);
+    applyPattern(setup_.book, {1, 1}, *setup_.pattern, setup_.description.covers.at(index));
     if (!isBackEvent) addNewObject({UndoEvent::Type::cover, index});
     if (!isBackEvent && setup_.cheer) setup_.cheer();
 }

@@ -128,7 +128,7 @@ void buildDrawOnWallScene(Object& scene) {
     auto& wet = scene.child("paperFaded").at(wallAt).sprite("wall/wet", wetOrder);
     auto& dusk = scene.child("fader").ordered(duskOrder);
     dusk.add<Backdrop>("wall/dusk");
-    auto& cloudBack = scene.child("cloudBack").at(3.2f, 4.3f).sprite("wall/cloud-back", cloudOrder);
+    auto& cloudBack = scene.child("cloudBack").at(3.2f, 3.7f).sprite("wall/cloud-back", cloudOrder);
     auto& cloudFront = scene.child("cloudFront")
                            .at(-2.6f, 4.0f)
                            .scaled(1.15f, 1)
