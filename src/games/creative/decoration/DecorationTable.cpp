@@ -317,7 +317,8 @@ void DecorationTable::promptStep() {
         if (setup_.light) {
             setup_.light->setPosition(target->position());
             // Around the whole of a palette, round a button.
-            setup_.light->scale = {1, 1};
+            if (lightSize_.x <= 0) lightSize_ = setup_.light->size;
+            setup_.light->size = lightSize_;
             if (!button) {
                 Vec2 low{1e9f}, high{-1e9f};
                 for (const auto& item : target->children()) {
@@ -325,7 +326,7 @@ void DecorationTable::promptStep() {
                     high = glm::max(high, item->worldBounds().max);
                 }
                 setup_.light->setPosition((low + high) / 2.f);
-                setup_.light->scale = (high - low + Vec2(0.5f)) / setup_.light->size;
+                setup_.light->size = high - low + Vec2(0.5f);
             }
         }
     }

@@ -217,6 +217,8 @@ private:
     bool initColorApplied_ = false;
     bool stored_ = false;
     int rainShowCount_ = 0;
+    // The light's own size, round a button.
+    Vec2 lightSize_;
 };
 
 // Drags a placed sticker; dropped off the cover, it slides back onto it.
