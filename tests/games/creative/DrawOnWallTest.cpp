@@ -121,6 +121,12 @@ TEST(DrawOnWall, IsTaughtThenPaintedStampedWashedByTheRainAndPaintedAgain) {
     const Line& stroke = *drawn(visit)[2];
     EXPECT_LT(glm::distance(stroke.object().toWorld(stroke.points().front()), Vec2(0, -2)), 0.1f);
     visit.snap("painted");
+    // Erase takes the newest stroke back, and the next stroke draws at once.
+    visit.tap("btnErase");
+    visit.wait(0.7f);
+    EXPECT_EQ(drawn(visit).size(), 2u);
+    scribble(visit, {0, -2});
+    ASSERT_EQ(drawn(visit).size(), 3u);
 
     // The rain comes with the finger on the wall, and washes the stroke it holds.
     visit.down(Spot::inWorld({1, 0}));
@@ -169,7 +175,7 @@ TEST(DrawOnWall, IsTaughtThenPaintedStampedWashedByTheRainAndPaintedAgain) {
                                {"isStarted", 1},
                                {"gameExit", 1},
                                {"homeButton", 1}});
-    EXPECT_GE(events[0].integer("brushUseCount"), 5);
+    EXPECT_GE(events[0].integer("brushUseCount"), 6);
 }
 
 TEST(DrawOnWall, AReturningChildPaintsAtOnceAndTheRainComesTwiceAMinuteApart) {
@@ -230,6 +236,28 @@ TEST(DrawOnWall, AReturningChildPaintsAtOnceAndTheRainComesTwiceAMinuteApart) {
                             {"isDemoCompleted", 0},
                             {"homeButton", 1},
                             {"isStartedInt", 0}});
+}
+
+TEST(DrawOnWall, QueuesTheVisitWhenTheAppQuitsWhileTheChildPaints) {
+    Visit visit({.child = Child::girl});
+    openTheWall(visit);
+    hub().setTutorialSeen(true);
+    openTheWall(visit);
+    ASSERT_TRUE(visit.waitUntil([] { return !hub().paused; }, 8));
+    visit.tap("btnBrushes");
+    visit.wait(0.5f);
+    scribble(visit, {-2, 0});
+    visit.quit();
+    const auto records = queuedRecords("Drawing_Wall", visit.data().path());
+    ASSERT_EQ(records.size(), 1u);
+    expectIntegers(records[0], {{"exitApplication", 1},
+                                {"brushUseCount", 1},
+                                {"brushUse", 1},
+                                {"colorUseCount", 1},
+                                {"totalWaterfalls", 0},
+                                {"isDemoCompleted", 0}});
+    EXPECT_EQ(records[0].text("actionAfterWater"), "HomeButton");
+    EXPECT_EQ(records[0].text("avatarGender"), "female");
 }
 
 TEST(DrawOnWall, EveryToolIsInReachOnTheWidestScreen) {

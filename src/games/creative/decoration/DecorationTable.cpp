@@ -172,6 +172,7 @@ void DecorationTable::OnStarted() {
     if (const auto tracker = DrawOnWallAnalyticsTracker::Instance();
         tracker && description.isDrawOnWall) {
         tracker->setGameType(ScreenNames::DrawingWall);
+        tracker->avatarGender = nameOf(hub().getUserGender());
     }
     if (description.isDrawOnWall) {
         // Back, after a rain, is what the child did next.

@@ -1,5 +1,7 @@
 #include "games/creative/decoration/DrawOnWallAnalyticsTracker.h"
 
+#include "core/AppManager.h"
+
 namespace Nimbrook {
 namespace {
 
@@ -18,7 +20,8 @@ const Session::Table table{
                  {"handUseCount", &Session::handUseCount},
                  {"brushUseCount", &Session::brushUseCount},
                  {"colorUseCount", &Session::colorUseCount},
-                 {"gameExit", &Session::gameExit}},
+                 {"gameExit", &Session::gameExit},
+                 {"avatarGender", &Session::avatarGender}},
     .keys =
         "userId deviceId sessionLength timestamp offlineSession category isCompleted "
         "isStarted isReplayed isDemoCompleted avatarGender gameExit exitApplication brushUse "
@@ -73,9 +76,16 @@ void DrawOnWallAnalyticsTracker::setColorUseCount() {
     ++colorUseCount;
 }
 
+void DrawOnWallAnalyticsTracker::reset() {
+    RestartableTableTracker::reset();
+    // Until the child does something after a rain.
+    actionAfterWater = nameOf(ActionAfterWater::HomeButton);
+}
+
 Report DrawOnWallAnalyticsTracker::report() {
     // Every report is of a wall that was left.
     gameExit = 1;
+    if (avatarGender.empty()) avatarGender = nameOf(hub().getUserGender());
     Report report = table.report(*this);
     report.addValues({{"gameType", ""}, {"screenName", ""}, {"isStartedInt", 0}});
     return report;

@@ -30,6 +30,11 @@ public:
     int brushUseCount = 0;
     int colorUseCount = 0;
     int gameExit = 0;
+    // Written when the wall opens, as the profile may be gone by the time the app quits.
+    std::string avatarGender;
+
+protected:
+    void reset() override;
 
 private:
     Report report() override;
