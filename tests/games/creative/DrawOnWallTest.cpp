@@ -98,7 +98,9 @@ TEST(DrawOnWall, IsTaughtThenPaintedStampedWashedByTheRainAndPaintedAgain) {
 
     // Step three: the brushes end the lesson, and the press on their tab stamps a print beneath
     // it, as every press does while a print is armed. The first stroke is the thinnest paint.
+    EXPECT_FALSE(visit.sees("hand"));
     visit.tap("btnBrushes");
+    EXPECT_TRUE(visit.sees("hand", 0.5f)) << "a hand shows how to paint";
     visit.wait(1);
     EXPECT_TRUE(hub().getTutorialSeen());
     EXPECT_EQ(tracker().isDemoCompleted, 1);

@@ -341,6 +341,7 @@ void DecorationTable::endTutorial() {
         if (const auto tracker = DrawOnWallAnalyticsTracker::Instance())
             tracker->isDemoCompleted = 1;
         startRainWithDelay();
+        startRoutine(drawWithHand());
         hub().setTutorialSeen(true);
         stepOpen_ = false;
         if (setup_.startMusic) setup_.startMusic();
@@ -360,6 +361,22 @@ Routine DecorationTable::showHand(Handle<Object> target) {
     co_await hand->scaleTo(1, 0.35f).ease(Ease::OutBack);
     co_await hand->moveTo(target->position() + Vec2(0, 1.2f), 0.6f);
     co_await hand->moveTo(target->position(), 0.6f);
+    co_await hand->scaleTo(0, 0.25f).ease(Ease::InBack);
+    hand->setActive(false);
+}
+
+// The hand zigzags down the picture and back up, as a finger draws.
+Routine DecorationTable::drawWithHand() {
+    if (!setup_.hand) co_return;
+    Handle<Object> hand = setup_.hand;
+    const Vec2 from = setup_.cover->position() + Vec2(-2, 2.5f);
+    hand->killTweens();
+    hand->setActive(true);
+    hand->setPosition(from);
+    hand->scale = {0, 0};
+    co_await hand->scaleTo(1, 0.35f).ease(Ease::OutBack);
+    hand->moveXTo(from.x + 2, 0.25f).loops(8, Loop::yoyo);
+    co_await hand->moveYTo(from.y - 3.5f, 1).loops(2, Loop::yoyo);
     co_await hand->scaleTo(0, 0.25f).ease(Ease::InBack);
     hand->setActive(false);
 }

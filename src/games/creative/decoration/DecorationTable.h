@@ -200,6 +200,7 @@ private:
     Routine bounceBook();
     Routine exportImage();
     Routine showHand(Handle<Object> target);
+    Routine drawWithHand();
     void startPlay();
     void afterRainAction(Category category);
 
