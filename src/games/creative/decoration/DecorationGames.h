@@ -8,6 +8,7 @@
 namespace Nimbrook {
 
 void buildBookDecorationScene(Object& scene);
+void buildDrawOnWallScene(Object& scene);
 
 inline Game bookCoverGame() {
     return {.scene = Scenes::DECORATION_BOOK_GAME,
@@ -45,6 +46,7 @@ inline Game thankYouCardGame() {
 
 inline Game muralGame() {
     return {.scene = Scenes::DECORATION_DRAW_ON_WALL_GAME,
+            .build = buildDrawOnWallScene,
             .button = "btnGameDrawOnWall",
             .onWheel = true,
             .card = "mural",

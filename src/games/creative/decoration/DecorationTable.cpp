@@ -8,11 +8,15 @@
 #include "core/sound/Effects.h"
 #include "core/sound/SfxAppManager.h"
 #include "core/sound/Speech.h"
+#include "games/creative/decoration/DrawOnWallAnalyticsTracker.h"
+#include "games/creative/decoration/PatternPalette.h"
+#include "games/creative/decoration/Wall.h"
 
 namespace Nimbrook::Decoration {
 namespace {
 
 using Counter = DecorationAnalyticsTracker::CounterTypes;
+using AfterWater = DrawOnWallAnalyticsTracker::ActionAfterWater;
 
 // Fewer points than this make a dot or the scribble of a tap, which goes with the next undo.
 constexpr int shortLine = 7;
@@ -25,12 +29,31 @@ constexpr float stepDelay = 1.3f;
 
 void LineCreator::setActiveBrush(int brush) {
     canDraw_ = true;
+    custom_.reset();
     if (brush >= 0 && brush < int(setup_.brushes.size())) brush_ = brush;
 }
 
+void LineCreator::setActiveBrush(float width, Color ink) {
+    canDraw_ = true;
+    brush_ = 0;
+    custom_ = setup_.brushes.at(0);
+    custom_->width = width;
+    custom_->ink = ink;
+    // The waiting line, still empty, takes the new brush.
+    if (drawing_ && !stroking_) {
+        drawing_->setWidth(width);
+        drawing_->setInk(ink);
+    }
+}
+
+void LineCreator::setInk(Color ink) {
+    if (!custom_) return;
+    setActiveBrush(custom_->width, ink);
+}
+
 void LineCreator::makeLine() {
-    auto& object = setup_.container->child(fmt::format("line{}", lines_.size()));
-    drawing_ = object.add<Line>(setup_.brushes.at(brush_));
+    auto& object = setup_.container->child(fmt::format("line{}", made_++));
+    drawing_ = object.add<Line>(custom_ ? *custom_ : setup_.brushes.at(brush_));
     lines_.emplace_back(object);
     strokes_.push_back(false);
     made(int(lines_.size()));
@@ -44,14 +67,18 @@ void LineCreator::OnUpdate() {
         stroking_ = true;
         drawing_->object().ordered(++nextHighestOrder);
         ++nextHighestOrder;
+        began();
     }
     if (!stroking_ || !drawing_) return;
-    if (finger.held || finger.pressed) drawing_->addPoint(finger.world());
+    if (finger.held || finger.pressed)
+        drawing_->addPoint(drawing_->object().toLocal(finger.world()));
     if (finger.released) {
         stroking_ = false;
         strokes_.back() = drawing_->pointCount() >= shortLine;
         drawing_->simplify(simplifyTolerance);
         drawing_ = nullptr;
+        if (const auto tracker = DrawOnWallAnalyticsTracker::Instance())
+            tracker->setBrushUseCount();
         // The next stroke has its line waiting.
         if (canDraw_) makeLine();
     }
@@ -82,6 +109,16 @@ int LineCreator::deleteBrush() {
     return removed;
 }
 
+void LineCreator::clear() {
+    for (const auto& line : lines_) {
+        if (line) line->destroy();
+    }
+    lines_.clear();
+    strokes_.clear();
+    drawing_ = nullptr;
+    stroking_ = false;
+}
+
 std::vector<Handle<Line>> LineCreator::drawings() const {
     std::vector<Handle<Line>> all;
     for (const auto& line : lines_) {
@@ -108,9 +145,19 @@ void DecorationTable::OnStarted() {
     hub().setPaused(true);
     const auto& description = setup_.description;
     for (std::size_t index = 0; index < setup_.buttons.size(); ++index) {
+        // A category without a button, as the wall's buckets, is always on show.
+        if (!setup_.buttons[index]) continue;
         setup_.buttons[index]->get<Button>()->onClick.add(
             this, [this, index] { onCategory(int(index)); });
     }
+    setup_.lines->began = {this, [this] {
+                               // The next sticker or print lies above this stroke.
+                               maxSortIndex = LineCreator::nextHighestOrder;
+                               if (setup_.description.isDrawOnWall && isRainedBefore) {
+                                   afterRainAction(Category::brushes);
+                                   isRainedBefore = false;
+                               }
+                           }};
     setup_.lines->made = {this, [this](int count) {
                               addNewObject({UndoEvent::Type::brush, count});
                           }};
@@ -122,11 +169,26 @@ void DecorationTable::OnStarted() {
                                  ? ScreenNames::DecorCard
                                  : ScreenNames::DecorBook);
     }
+    if (const auto tracker = DrawOnWallAnalyticsTracker::Instance();
+        tracker && description.isDrawOnWall) {
+        tracker->setGameType(ScreenNames::DrawingWall);
+        tracker->avatarGender = nameOf(hub().getUserGender());
+    }
+    if (description.isDrawOnWall) {
+        // Back, after a rain, is what the child did next.
+        hub().onBackPressed = {this, [this] {
+                                   if (!std::exchange(isRainedBefore, false)) return;
+                                   if (const auto tracker = DrawOnWallAnalyticsTracker::Instance())
+                                       tracker->setActionAfterWater(AfterWater::HomeButton);
+                               }};
+    }
     if (setup_.spotlight) setup_.spotlight->setActive(false);
     if (setup_.hand) setup_.hand->setActive(false);
-    // The covers' category is open at first, its palette not yet on show.
-    const auto covers = std::ranges::find(description.categories, Category::covers);
-    active_ = int(covers - description.categories.begin());
+    // That category is open at first; the covers' palette is not yet on show.
+    const auto opens = std::ranges::find(description.categories, description.opensWith);
+    active_ = int(opens - description.categories.begin());
+    // While it teaches, the wall opens a palette only when asked to.
+    if (description.isDrawOnWall && !tutorialSeen()) active_.reset();
     // The start colour, which counts as a use and is the undo list's first entry.
     setColor(0, false);
     showCategoryButton();
@@ -134,12 +196,58 @@ void DecorationTable::OnStarted() {
 }
 
 Routine DecorationTable::welcome() {
-    co_await speech().end(speech().say(setup_.description.welcome, Turn::interrupt, *setup_.guide));
+    const auto& description = setup_.description;
+    if (!description.intros.empty()) {
+        const GenderedClip intro = Random::pick(description.intros);
+        co_await speech().end(speech().say(intro, Turn::interrupt, *setup_.guide));
+    }
+    // After the wall's intro, a child who knows it paints at once.
+    if (description.intros.empty() || !tutorialSeen())
+        co_await speech().end(speech().say(description.welcome, Turn::interrupt, *setup_.guide));
     hub().setPaused(false);
     if (tutorialSeen()) {
-        if (setup_.startMusic) setup_.startMusic();
+        startPlay();
     } else {
         playTutorialStep();
+    }
+}
+
+void DecorationTable::startPlay() {
+    startRainWithDelay();
+    if (setup_.startMusic) setup_.startMusic();
+}
+
+void DecorationTable::startRainWithDelay() {
+    if (!setup_.description.isDrawOnWall || rainShowCount_++ > 0) return;
+    const int r = Random::range(30, 40);
+    after(float(r + 7), "startRain", [this] {
+        if (setup_.rain) setup_.rain->startRain();
+    });
+    after(float(r + 137), "restartRain", [this] {
+        if (setup_.rain) setup_.rain->startRain();
+    });
+}
+
+void DecorationTable::wash() {
+    setup_.lines->clear();
+    if (setup_.prints) setup_.prints->clear();
+}
+
+void DecorationTable::afterRainAction(Category category) {
+    const auto tracker = DrawOnWallAnalyticsTracker::Instance();
+    if (!tracker) return;
+    switch (category) {
+        case Category::colours:
+            tracker->setActionAfterWater(AfterWater::Paint);
+            break;
+        case Category::brushes:
+            tracker->setActionAfterWater(AfterWater::Brush);
+            break;
+        case Category::prints:
+            tracker->setActionAfterWater(AfterWater::Hand);
+            break;
+        default:
+            break;
     }
 }
 
@@ -149,6 +257,7 @@ void DecorationTable::OnDestroyed() {
 
 void DecorationTable::showCategoryButton() {
     for (std::size_t index = 0; index < setup_.buttons.size(); ++index) {
+        if (!setup_.buttons[index]) continue;
         const bool open = active_ && *active_ == int(index);
         if (index < setup_.panels.size() && setup_.panels[index])
             setup_.panels[index]->setActive(open);
@@ -167,6 +276,7 @@ void DecorationTable::onCategory(int index) {
         if (setup_.spotlight) setup_.spotlight->setActive(false);
         stepOpen_ = true;
     }
+    if (isRainedBefore) afterRainAction(category);
     appSounds().playButtonCategorySfx();
     setup_.lines->disableBrush();
     active_ = index;
@@ -198,10 +308,28 @@ void DecorationTable::playTutorialStep() {
 void DecorationTable::promptStep() {
     if (tutorialSeen() || stepOpen_) return;
     const int index = currentStep_ - 1;
+    // A palette without a button, always on show, may be used as soon as it is asked for.
+    const Handle<Object> button = setup_.buttons.at(index);
+    const Handle<Object> target = button ? button : setup_.panels.at(index);
+    if (!button) stepOpen_ = true;
     // A spotlight that is gone is left alone.
     if (setup_.spotlight) {
         setup_.spotlight->setActive(true);
-        if (setup_.light) setup_.light->setPosition(setup_.buttons.at(index)->position());
+        if (setup_.light) {
+            setup_.light->setPosition(target->position());
+            // Around the whole of a palette, round a button.
+            if (lightSize_.x <= 0) lightSize_ = setup_.light->size;
+            setup_.light->size = lightSize_;
+            if (!button) {
+                Vec2 low{1e9f}, high{-1e9f};
+                for (const auto& item : target->children()) {
+                    low = glm::min(low, item->worldBounds().min);
+                    high = glm::max(high, item->worldBounds().max);
+                }
+                setup_.light->setPosition((low + high) / 2.f);
+                setup_.light->size = high - low + Vec2(0.5f);
+            }
+        }
     }
     speech().say(setup_.description.prompts.at(index), Turn::interrupt, *setup_.guide);
 }
@@ -210,6 +338,10 @@ void DecorationTable::endTutorial() {
     if (!tutorialSeen()) {
         if (const auto tracker = DecorationAnalyticsTracker::Instance())
             tracker->isDemoCompleted = 1;
+        if (const auto tracker = DrawOnWallAnalyticsTracker::Instance())
+            tracker->isDemoCompleted = 1;
+        startRainWithDelay();
+        startRoutine(drawWithHand());
         hub().setTutorialSeen(true);
         stepOpen_ = false;
         if (setup_.startMusic) setup_.startMusic();
@@ -233,6 +365,22 @@ Routine DecorationTable::showHand(Handle<Object> target) {
     hand->setActive(false);
 }
 
+// The hand zigzags down the picture and back up, as a finger draws.
+Routine DecorationTable::drawWithHand() {
+    if (!setup_.hand) co_return;
+    Handle<Object> hand = setup_.hand;
+    const Vec2 from = setup_.cover->position() + Vec2(-2, 2.5f);
+    hand->killTweens();
+    hand->setActive(true);
+    hand->setPosition(from);
+    hand->scale = {0, 0};
+    co_await hand->scaleTo(1, 0.35f).ease(Ease::OutBack);
+    hand->moveXTo(from.x + 2, 0.25f).loops(8, Loop::yoyo);
+    co_await hand->moveYTo(from.y - 3.5f, 1).loops(2, Loop::yoyo);
+    co_await hand->scaleTo(0, 0.25f).ease(Ease::InBack);
+    hand->setActive(false);
+}
+
 void DecorationTable::bounce() {
     startRoutine(bounceBook());
 }
@@ -246,22 +394,33 @@ void DecorationTable::setColor(int index, bool isBackEvent) {
     // The start colour always passes.
     if (std::exchange(initColorApplied_, true) && !isBackEvent && !mayUse(Category::colours))
         return;
-    count(Counter::colorUseCount);
+    const bool wall = setup_.description.isDrawOnWall;
+    if (const auto tracker = DrawOnWallAnalyticsTracker::Instance(); tracker && wall)
+        tracker->setColorUseCount();
+    else
+        count(Counter::colorUseCount);
     appSounds().playButtonCategorySfx();
-    bounce();
+    if (!wall) bounce();
     selectedColor_ = setup_.description.colours.at(index).withAlpha(1);
     for (const auto& sprite : setup_.tinted) sprite->color = selectedColor_;
+    if (wall) {
+        setup_.lines->setInk(selectedColor_);
+        // The chosen bucket stands out.
+        for (int bucket = 0; bucket < int(setup_.buckets.size()); ++bucket) {
+            Object& item = *setup_.buckets[bucket];
+            if (bucket == index)
+                item.scaleTo(1.1f, 0.25f).delay(0.15f).ease(Ease::OutBack);
+            else if (item.scale.y > 1)
+                item.scaleTo(1, 0.1f);
+        }
+    }
     if (!isBackEvent) addNewObject({UndoEvent::Type::color, index});
     if (!isBackEvent && listAddedGameObjects_.size() > 1 && setup_.cheer) setup_.cheer();
 }
 
 void DecorationTable::setTexture(int index, bool isBackEvent) {
     if (!isBackEvent && !mayUse(Category::covers)) return;
-    count(Counter::coverUseCount);
-    appSounds().playButtonCategorySfx();
-    bounce();
-    setup_.pattern->object().setActive(true);
-    setup_.pattern->picture = setup_.description.covers.at(index);
+    applyPattern(setup_.book, {1, 1}, *setup_.pattern, setup_.description.covers.at(index));
     if (!isBackEvent) addNewObject({UndoEvent::Type::cover, index});
     if (!isBackEvent && setup_.cheer) setup_.cheer();
 }
@@ -288,8 +447,26 @@ void DecorationTable::setSticker(int index, bool isBackEvent) {
 
 void DecorationTable::onBrush(int index) {
     appSounds().playButtonCategorySfx();
-    count(Counter::brushUseCount);
-    setup_.lines->setActiveBrush(index);
+    if (setup_.highlight) setup_.highlight(Category::brushes, index);
+    const auto& widths = setup_.description.widths;
+    if (widths.empty()) {
+        count(Counter::brushUseCount);
+        setup_.lines->setActiveBrush(index);
+    } else {
+        // The wall counts strokes, not brushes.
+        setup_.lines->setActiveBrush(widths.at(index), selectedColor_);
+    }
+}
+
+void DecorationTable::setPrint(int index) {
+    appSounds().playButtonCategorySfx();
+    if (setup_.highlight) setup_.highlight(Category::prints, index);
+    if (setup_.prints) setup_.prints->arm(index);
+}
+
+void DecorationTable::printStamped() {
+    if (!tutorialSeen()) mayUse(Category::prints);
+    if (setup_.cheer) setup_.cheer();
 }
 
 void DecorationTable::onEraseClicked() {
@@ -347,6 +524,8 @@ void DecorationTable::onNewClicked() {
     if (!tutorialSeen()) return;
     appSounds().playButtonCategorySfx();
     AppManager::trackGroupEventPush();
+    // The wall is not started again: its rain keeps its time.
+    if (setup_.description.isDrawOnWall) return;
     // Not from within the click: the scene that holds the button is unloaded.
     after(0, [] { SceneManager::load(SceneManager::activeScene()); });
 }

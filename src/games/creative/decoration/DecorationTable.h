@@ -14,10 +14,14 @@ namespace Nimbrook {
 
 class SaveImageToGallery;
 class CameraShutterEffectController;
+class DrawOnWallAnalyticsTracker;
 
 namespace Decoration {
 
-enum class Category { colours, covers, stickers, brushes };
+enum class Category { colours, covers, stickers, brushes, prints };
+
+class RainController;
+class HandPrints;
 
 // One action on the picture that Erase can take back.
 struct UndoEvent {
@@ -42,6 +46,17 @@ struct Description {
     // A prompt for each category, in the order of `categories`.
     std::vector<GenderedClip> prompts;
     AudioClip saved;
+
+    // The wall, which the colour buckets tint no picture of: they choose the paint, and each
+    // brush button is a width of it.
+    bool isDrawOnWall = false;
+    std::vector<float> widths;
+    std::vector<Picture> prints;
+    // Said first, one of them at random; a child who knows the table hears no welcome after it.
+    std::vector<GenderedClip> intros;
+    GenderedClip afterRain;
+    // The category that is open when the table opens.
+    Category opensWith = Category::covers;
 };
 
 // Makes the lines that a finger draws, and takes them back.
@@ -61,6 +76,10 @@ public:
     Callback<int> made;
 
     void setActiveBrush(int brush);
+    // Lines of the first brush in that width and colour, until another brush is chosen.
+    void setActiveBrush(float width, Color ink);
+    // The paint of the lines to come, the waiting one too.
+    void setInk(Color ink);
     void disableBrush() { canDraw_ = false; }
     void enableBrush() { canDraw_ = true; }
     bool canDraw() const { return canDraw_; }
@@ -68,6 +87,11 @@ public:
     // went, so that their entries go too.
     int deleteBrush();
     std::vector<Handle<Line>> drawings() const;
+    // Every line goes, the one being drawn too.
+    void clear();
+
+    // A stroke begins, its line now above every other.
+    Callback<> began;
 
     void OnUpdate() override;
 
@@ -77,6 +101,8 @@ private:
     Setup setup_;
     bool canDraw_ = false;
     int brush_ = 0;
+    std::optional<Line::Setup> custom_;
+    int made_ = 0;
     std::vector<Handle<Object>> lines_;
     // Of each line, whether the finger drew a real stroke: a tap or a dot makes too few points,
     // counted as sampled, before the line is simplified.
@@ -117,6 +143,12 @@ public:
         Handle<Object> guide;
         std::function<void()> cheer;
         std::function<void()> startMusic;
+        // The wall's buckets, which grow when chosen, its rain and its prints.
+        std::vector<Handle<Object>> buckets;
+        Handle<RainController> rain;
+        Handle<HandPrints> prints;
+        // Marks the chosen item of a palette.
+        std::function<void(Category, int)> highlight;
     };
 
     explicit DecorationTable(Setup setup) : setup_(std::move(setup)) {}
@@ -128,6 +160,7 @@ public:
     void setTexture(int index, bool isBackEvent);
     void setSticker(int index, bool isBackEvent);
     void onBrush(int index);
+    void setPrint(int index);
     void onEraseClicked();
     void onNewClicked();
     void onSaveClicked();
@@ -137,6 +170,15 @@ public:
     std::optional<int> activeSection() const { return active_; }
     Color selectedColor() const { return selectedColor_; }
     int maxSortIndex = 30;
+    // A rain has washed the wall and the child has neither drawn nor left since.
+    bool isRainedBefore = false;
+
+    // The wall's rain comes twice a visit, the first time 37 to 46 s after the first request.
+    void startRainWithDelay();
+    // A print was stamped on the wall.
+    void printStamped();
+    // The rain washes the wall: every line and print goes.
+    void wash();
 
     void OnStarted() override;
     void OnDestroyed() override;
@@ -158,6 +200,9 @@ private:
     Routine bounceBook();
     Routine exportImage();
     Routine showHand(Handle<Object> target);
+    Routine drawWithHand();
+    void startPlay();
+    void afterRainAction(Category category);
 
     Setup setup_;
     std::vector<UndoEvent> listAddedGameObjects_;
@@ -172,6 +217,9 @@ private:
     bool firstRun_ = true;
     bool initColorApplied_ = false;
     bool stored_ = false;
+    int rainShowCount_ = 0;
+    // The light's own size, round a button.
+    Vec2 lightSize_;
 };
 
 // Drags a placed sticker; dropped off the cover, it slides back onto it.

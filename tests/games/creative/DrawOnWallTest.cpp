@@ -1,0 +1,279 @@
+// The wall in the yard: the intro, three lit steps on a first visit, paint and prints, the rain
+// that washes it twice a visit, and painting again at once.
+#include "app/SceneTable.h"
+#include "core/AppManager.h"
+#include "core/Scenes.h"
+#include "games/creative/decoration/DrawOnWallAnalyticsTracker.h"
+#include "games/creative/decoration/Wall.h"
+#include "games/support/OnScreen.h"
+#include "games/support/Residents.h"
+#include "platform/render/Line.h"
+#include "support/Reported.h"
+
+namespace Nimbrook {
+namespace {
+
+using Decoration::DecorationTable;
+using Decoration::HandPrints;
+using Decoration::LineCreator;
+using Decoration::RainController;
+
+DecorationTable& table() {
+    return *DecorationTable::find();
+}
+
+RainController& rain() {
+    return *SceneManager::root().getInChildren<RainController>(Search::includeInactive);
+}
+
+HandPrints& prints() {
+    return *SceneManager::root().getInChildren<HandPrints>(Search::includeInactive);
+}
+
+std::vector<Handle<Line>> drawn(Visit& visit) {
+    std::vector<Handle<Line>> lines;
+    for (const auto& line : visit["line-creator"].get<LineCreator>()->drawings()) {
+        if (line->pointCount() >= 5) lines.push_back(line);
+    }
+    return lines;
+}
+
+DrawOnWallAnalyticsTracker& tracker() {
+    return *DrawOnWallAnalyticsTracker::Instance();
+}
+
+// A zigzag across the wall, from the left.
+void scribble(Visit& visit, Vec2 from) {
+    visit.down(Spot::inWorld(from));
+    for (int step = 1; step <= 6; ++step)
+        visit.slide(Spot::inWorld(from + Vec2(0.6f * step, step % 2 ? -0.5f : 0.5f)), 0.08f);
+    visit.up();
+    visit.wait(0.1f);
+}
+
+void openTheWall(Visit& visit) {
+    visit.open(Scenes::DECORATION_DRAW_ON_WALL_GAME);
+    ASSERT_TRUE(visit.waitUntil([] { return DecorationTable::find() != nullptr; }, 5));
+}
+
+const Color orange = Color::rgb(0xFF7D00), green = Color::rgb(0x59C260);
+
+TEST(DrawOnWall, IsTaughtThenPaintedStampedWashedByTheRainAndPaintedAgain) {
+    Visit visit({.child = Child::girl});
+    openTheWall(visit);
+    EXPECT_TRUE(visit.hears("wall/intro", 2));
+    EXPECT_TRUE(breathes(visit, "mirel/figure"));
+    EXPECT_TRUE(visit.hears("wall/welcome-girl", 8));
+    ASSERT_TRUE(visit.hears("wall/buckets-girl", 8));
+    visit.snap("first-step");
+
+    // While it teaches, Erase, Save and the tabs out of turn do nothing.
+    for (const char* dead : {"btnErase", "btnSave", "btnBrushes", "btnHandPrints"}) visit.tap(dead);
+    visit.wait(0.5f);
+    EXPECT_EQ(table().undoList().size(), 1u) << "only the start colour";
+    EXPECT_FALSE(visit.sees("handsPrintsContainer"));
+
+    // Step one: a bucket, which grows; the others then stay shut until the lesson is over.
+    visit.tap("bucket1");
+    visit.wait(0.5f);
+    EXPECT_EQ(table().selectedColor(), orange);
+    EXPECT_NEAR(visit["bucket1"].scale.y, 1.1f, 0.01f);
+    ASSERT_TRUE(visit.hears("wall/prints-girl", 3));
+    visit.tap("bucket3");
+    EXPECT_EQ(table().selectedColor(), orange);
+
+    // Step two: the prints. Nothing is armed until a print is chosen.
+    visit.tap("btnHandPrints");
+    visit.wait(0.6f);
+    visit.tap(Spot::inWorld({-1, 1}));
+    EXPECT_TRUE(prints().getPrints().empty());
+    visit.tap("item1");
+    visit.tap(Spot::inWorld({-1, 1}));
+    ASSERT_EQ(prints().getPrints().size(), 1u);
+    const auto& stamped = *prints().getPrints()[0];
+    EXPECT_EQ(stamped.get<Sprite>()->color, orange.withAlpha(0.7f));
+    EXPECT_TRUE(visit.hears("yard/print", 1));
+    ASSERT_TRUE(visit.hears("wall/tutorialDrawFemale", 3));
+    visit.snap("brushes-step");
+
+    // Step three: the brushes end the lesson, and the press on their tab stamps a print beneath
+    // it, as every press does while a print is armed. The first stroke is the thinnest paint.
+    EXPECT_FALSE(visit.sees("hand"));
+    visit.tap("btnBrushes");
+    EXPECT_TRUE(visit.sees("hand", 0.5f)) << "a hand shows how to paint";
+    visit.wait(1);
+    EXPECT_TRUE(hub().getTutorialSeen());
+    EXPECT_EQ(tracker().isDemoCompleted, 1);
+    scribble(visit, {-2.5f, 2});
+    ASSERT_EQ(drawn(visit).size(), 1u);
+    EXPECT_FLOAT_EQ(drawn(visit)[0]->width(), 0.3f);
+    // The widest brush, and a new bucket: the next stroke takes both.
+    visit.tap("item3");
+    visit.tap("bucket3");
+    visit.wait(0.3f);
+    scribble(visit, {-2.5f, -1.5f});
+    ASSERT_EQ(drawn(visit).size(), 2u);
+    EXPECT_FLOAT_EQ(drawn(visit)[1]->width(), 1.9f);
+    EXPECT_EQ(drawn(visit)[1]->ink(), green);
+    // A tap, then a stroke: each its own line, and the stroke starts where the finger went down.
+    visit.down(Spot::inWorld({3, 2.5f}));
+    visit.up();
+    scribble(visit, {0, -2});
+    ASSERT_EQ(drawn(visit).size(), 3u);
+    const Line& stroke = *drawn(visit)[2];
+    EXPECT_LT(glm::distance(stroke.object().toWorld(stroke.points().front()), Vec2(0, -2)), 0.1f);
+    visit.snap("painted");
+    // Erase takes the newest stroke back, and the next stroke draws at once.
+    visit.tap("btnErase");
+    visit.wait(0.7f);
+    EXPECT_EQ(drawn(visit).size(), 2u);
+    scribble(visit, {0, -2});
+    ASSERT_EQ(drawn(visit).size(), 3u);
+
+    // The rain comes with the finger on the wall, and washes the stroke it holds.
+    visit.down(Spot::inWorld({1, 0}));
+    ASSERT_TRUE(visit.waitUntil([] { return rain().isRaining(); }, 48));
+    EXPECT_TRUE(visit.hears("yard/thunder", 1));
+    EXPECT_TRUE(visit.sees("paperFaded", 1));
+    visit.wait(1.5f);
+    visit.snap("raining");
+    ASSERT_TRUE(visit.waitUntil([&] { return drawn(visit).empty(); }, 3));
+    visit.slide(Spot::inWorld({2, 1}), 0.2f);
+    visit.up();
+    EXPECT_TRUE(prints().getPrints().empty());
+    EXPECT_TRUE(visit.hears("wall/after-rain-girl", 3));
+    ASSERT_TRUE(visit.waitUntil([] { return table().isRainedBefore; }, 8));
+    EXPECT_EQ(tracker().totalWaterfalls, 1);
+    visit.snap("washed");
+
+    // The first stroke after the rain draws.
+    scribble(visit, {-2, 1});
+    EXPECT_EQ(drawn(visit).size(), 1u);
+    EXPECT_FALSE(table().isRainedBefore);
+    visit.tap("btnHandPrints");
+    visit.wait(0.5f);
+    visit.tap(Spot::inWorld({2, -1}));
+
+    visit.back();
+    ASSERT_TRUE(visit.waitUntil([] { return isChangingScene(); }, 3));
+    const auto events = sentEvents("Drawing_Wall");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].keys(),
+              "userId deviceId sessionLength timestamp offlineSession category isCompleted "
+              "isStarted isReplayed isDemoCompleted avatarGender gameExit exitApplication "
+              "brushUse handUse brushUseAfterWater handUseAfterWater actionAfterWater "
+              "totalWaterfalls handUseCount brushUseCount colorUseCount homeButton");
+    EXPECT_EQ(events[0].text("category"), "Feelings");
+    EXPECT_EQ(events[0].text("actionAfterWater"), "Brush");
+    EXPECT_EQ(events[0].text("avatarGender"), "female");
+    EXPECT_EQ(events[0].text("offlineSession"), "false");
+    expectIntegers(events[0], {{"colorUseCount", 3},
+                               {"handUseCount", 3},
+                               {"handUse", 1},
+                               {"handUseAfterWater", 0},
+                               {"brushUseAfterWater", 1},
+                               {"totalWaterfalls", 1},
+                               {"isDemoCompleted", 1},
+                               {"isStarted", 1},
+                               {"gameExit", 1},
+                               {"homeButton", 1}});
+    EXPECT_GE(events[0].integer("brushUseCount"), 6);
+}
+
+TEST(DrawOnWall, AReturningChildPaintsAtOnceAndTheRainComesTwiceAMinuteApart) {
+    Visit visit({.size = squareScreen, .child = Child::boy, .offline = true});
+    openTheWall(visit);
+    hub().setTutorialSeen(true);
+    openTheWall(visit);
+    EXPECT_TRUE(visit.hears("wall/intro", 2));
+    ASSERT_TRUE(visit.waitUntil([] { return !hub().paused; }, 8));
+    EXPECT_FALSE(visit.hears("wall/welcome-boy")) << "no welcome after the intro";
+
+    // The prints are open and the first one marked, but nothing is armed.
+    EXPECT_TRUE(visit.sees("handsPrintsContainer"));
+    EXPECT_TRUE(visit.sees("handsPrintsContainer/item0/ring"));
+    visit.tap(Spot::inWorld({0, 1}));
+    EXPECT_TRUE(prints().getPrints().empty());
+    visit.tap("item3");
+    for (const Vec2 at : {Vec2(-2, 1), Vec2(0, 2), Vec2(2, -1)}) visit.tap(Spot::inWorld(at));
+    EXPECT_EQ(prints().getPrints().size(), 3u);
+    visit.snap("4x3");
+
+    // No rain for 36 s after play begins; then one within ten seconds.
+    EXPECT_FALSE(visit.waitUntil([] { return rain().isRaining(); }, 36));
+    ASSERT_TRUE(visit.waitUntil([] { return rain().isRaining(); }, 10.5f));
+    ASSERT_TRUE(visit.waitUntil([] { return table().isRainedBefore; }, 10));
+    EXPECT_TRUE(prints().getPrints().empty());
+    // A print after the rain counts as the first thing done, and leaves the rain marked.
+    visit.tap(Spot::inWorld({1, 0}));
+    EXPECT_EQ(tracker().actionAfterWater, "Hand");
+    EXPECT_TRUE(table().isRainedBefore);
+
+    // The second rain, 130 s after the first, has its own thunder.
+    EXPECT_FALSE(visit.waitUntil([] { return rain().isRaining(); }, 118));
+    visit.forgetSounds();
+    ASSERT_TRUE(visit.waitUntil([] { return rain().isRaining(); }, 4));
+    EXPECT_TRUE(visit.hears("yard/thunder", 1));
+    ASSERT_TRUE(visit.waitUntil([] { return table().isRainedBefore; }, 10));
+    EXPECT_TRUE(prints().getPrints().empty());
+
+    // Back after a rain is what was done after it.
+    visit.back();
+    ASSERT_TRUE(visit.waitUntil([] { return isChangingScene(); }, 3));
+    const auto records = queuedRecords("Drawing_Wall");
+    ASSERT_FALSE(records.empty());
+    const auto& record = records.back();
+    EXPECT_EQ(record.keys(),
+              "sessionLength offlineSession userId deviceId category homeButton exitApplication "
+              "isReplayed isDemoCompleted isCompleted gameExit isStarted handUseCount "
+              "brushUseCount colorUseCount timeStamp gameType screenName isStartedInt brushUse "
+              "handUse brushUseAfterWater handUseAfterWater actionAfterWater totalWaterfalls "
+              "avatarGender");
+    EXPECT_EQ(record.text("actionAfterWater"), "HomeButton");
+    EXPECT_EQ(record.text("gameType"), "");
+    expectIntegers(record, {{"totalWaterfalls", 2},
+                            {"handUseCount", 4},
+                            {"handUseAfterWater", 1},
+                            {"colorUseCount", 1},
+                            {"isDemoCompleted", 0},
+                            {"homeButton", 1},
+                            {"isStartedInt", 0}});
+}
+
+TEST(DrawOnWall, QueuesTheVisitWhenTheAppQuitsWhileTheChildPaints) {
+    Visit visit({.child = Child::girl});
+    openTheWall(visit);
+    hub().setTutorialSeen(true);
+    openTheWall(visit);
+    ASSERT_TRUE(visit.waitUntil([] { return !hub().paused; }, 8));
+    visit.tap("btnBrushes");
+    visit.wait(0.5f);
+    scribble(visit, {-2, 0});
+    visit.quit();
+    const auto records = queuedRecords("Drawing_Wall", visit.data().path());
+    ASSERT_EQ(records.size(), 1u);
+    expectIntegers(records[0], {{"exitApplication", 1},
+                                {"brushUseCount", 1},
+                                {"brushUse", 1},
+                                {"colorUseCount", 1},
+                                {"totalWaterfalls", 0},
+                                {"isDemoCompleted", 0}});
+    EXPECT_EQ(records[0].text("actionAfterWater"), "HomeButton");
+    EXPECT_EQ(records[0].text("avatarGender"), "female");
+}
+
+TEST(DrawOnWall, EveryToolIsInReachOnTheWidestScreen) {
+    Visit visit({.size = widestScreen, .child = Child::girl});
+    openTheWall(visit);
+    hub().setTutorialSeen(true);
+    openTheWall(visit);
+    visit.wait(5);
+    visit.snap("19x9");
+    for (const char* name : {"btnHandPrints", "btnBrushes", "btnErase", "btnSave", "bucket0",
+                             "bucket7", "item0", "item3"}) {
+        EXPECT_TRUE(withinReach(visit, name, widestScreen)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace Nimbrook
