@@ -3,6 +3,7 @@
 // at the chest and trousers at the legs, each turned by its arrows or a swipe. The figure's wish
 // shows in a bubble beside its face.
 #include "avatar/AvatarHeadController.h"
+#include "avatar/figure/AvatarSlots.h"
 #include "core/motion/Liveliness.h"
 #include "core/sound/Effects.h"
 #include "core/sound/SceneMusic.h"
@@ -85,8 +86,9 @@ const std::vector<std::string> jobs = {"doctor", "chef",   "firefighter",
 const std::vector<std::string> hatlessJobs = {"doctor"};
 
 // The bubble, between the face and the right edge, and its two small puffs towards the face.
-constexpr Vec2 bubbleAt{4.85f, 0.7f};
-constexpr Vec2 puffsAt[] = {{1.75f, 0.45f}, {2.5f, 0.6f}};
+constexpr Vec2 bubbleAt{4.9f, 0.7f};
+constexpr float bubbleScale = 1.1f;
+constexpr Vec2 puffsAt[] = {{1.8f, 0.45f}, {2.6f, 0.6f}};
 constexpr float bubblePictureScale = 1.05f;
 
 Particles::Setup confetti() {
@@ -95,10 +97,10 @@ Particles::Setup confetti() {
                        Color::rgb(0x59C260), Color::rgb(0xF58A9C)},
             .burst = 36,
             .lifetime = {0.9f, 1.5f},
-            .speed = {220, 520},
-            .angle = {30, 150},
+            .speed = {300, 640},
+            .angle = {20, 160},
             .width = {22, 44},
-            .area = {2.5f, 1},
+            .area = {3, 0.5f},
             .gravity = {0, -380},
             .drag = 0.8f,
             .endScale = 0.6f,
@@ -136,7 +138,7 @@ void buildJobOutfitScene(Object& scene) {
     auto& body = pose.child("body").sprite("outfit/body-tan", bodyOrder);
     auto& head = addAvatarHead(
         pose.child("head").at(faceFromFeet).scaled(headScale).ordered(headOrder), "face");
-    auto& sparkle = scene.child("sparkle").at(feetAt + Vec2(0, 4)).ordered(sparkleOrder);
+    auto& sparkle = scene.child("sparkle").at(feetAt + Vec2(0, 7)).ordered(sparkleOrder);
     auto& burst = sparkle.add<Particles>(confetti());
 
     auto& game = scene.child("game");
@@ -182,7 +184,8 @@ void buildJobOutfitScene(Object& scene) {
                                 .at(puffsAt[index])
                                 .sprite(fmt::format("outfit/puff-{}", index + 1), bubbleOrder));
     }
-    auto& cloud = bubble.child("cloud").at(bubbleAt).sprite("outfit/bubble", bubbleOrder);
+    auto& cloud =
+        bubble.child("cloud").at(bubbleAt).scaled(bubbleScale).sprite("outfit/bubble", bubbleOrder);
     auto& wished = cloud.child("job")
                        .scaled(bubblePictureScale)
                        .sprite("outfit/job-doctor-boy", bubbleOrder + 1);
@@ -198,7 +201,9 @@ void buildJobOutfitScene(Object& scene) {
     const auto twirl = [&figure, &head, &burst] {
         figure.scaleXTo(-1, 0.22f).ease(Ease::InOutSine).loops(2, Loop::yoyo);
         figure.jumpLocalTo(figure.localPosition, 0.45f, 1, 0.44f);
+        // The glad face alone: a head has no arm to hold its thumb up.
         head.playYesAnimation(true);
+        for (const auto& thumb : yesHands) head.skeleton().showSlot(thumb, false);
         burst.play();
         playEffect("fx/sparkle");
     };
@@ -208,6 +213,7 @@ void buildJobOutfitScene(Object& scene) {
     };
     const auto hmm = [&head] {
         head.object().shakeRotation({.seconds = 0.6f, .strength = 6, .vibrato = 5});
+        playEffect("fx/boing", 0.5f);
     };
     game.add<OutfitJobsController>({.jobsBoy = jobPictures("boy"),
                                     .jobsGirl = jobPictures("girl"),
