@@ -270,6 +270,24 @@ TEST(JobOutfit, AQuickLessonASwipeAndOneOutfitThenBackQueuesTheVisitOffline) {
     EXPECT_TRUE(visit.hears("outfit/opening-boy", 2));
 }
 
+TEST(JobOutfit, QuittingDuringTheLessonQueuesTheVisitAlsoOnline) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::OUTFIT_JOBS);
+    visit.wait(3);
+    visit.tap("hats-next");
+    visit.wait(1);
+    visit.quit();
+    EXPECT_TRUE(sentEvents("Job_Outfit_Game", visit.data().path()).empty());
+    const auto records = queuedRecords("Job_Outfit_Game", visit.data().path());
+    ASSERT_EQ(records.size(), 1u);
+    expectIntegers(records[0], {{"exitApplication", 1},
+                                {"maxScore", 3},
+                                {"userScore", 0},
+                                {"isCompleted", 0},
+                                {"IsStarted", 1}});
+    EXPECT_EQ(records[0].text("screenName"), "");
+}
+
 TEST(JobOutfit, TheArrowsAreInReachOnNarrowAndWideScreens) {
     for (const Vec2 size : {squareScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::boy});
