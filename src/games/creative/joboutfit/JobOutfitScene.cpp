@@ -39,6 +39,8 @@ constexpr Vec2 feetAt{0, -4.55f};
 // The middle of its face, above the feet, and the head's size against the rig's.
 constexpr Vec2 faceFromFeet{0, 4.95f};
 constexpr float headScale = 0.8f;
+// The whole figure, with its clothes, against the units of its pictures.
+constexpr float figureScale = 1.1f;
 constexpr float breathSeconds = 2.8f;
 
 // The carousels: where each row's touch area lies above the feet, and how far out its arrows
@@ -60,7 +62,7 @@ const std::vector<Row> rows = {
      hatOrder,
      6.3f,
      1.6f,
-     2.7f,
+     2.85f,
      {"yellow-cap", "chef-toque", "noHat", "firefighter-helmet", "police-cap", "farmer-straw-hat",
       "painter-beret"}},
     {"shirts",
@@ -86,9 +88,9 @@ const std::vector<std::string> jobs = {"doctor", "chef",   "firefighter",
 const std::vector<std::string> hatlessJobs = {"doctor"};
 
 // The bubble, between the face and the right edge, and its two small puffs towards the face.
-constexpr Vec2 bubbleAt{4.9f, 0.7f};
+constexpr Vec2 bubbleAt{4.9f, 0.85f};
 constexpr float bubbleScale = 1.1f;
-constexpr Vec2 puffsAt[] = {{1.8f, 0.45f}, {2.6f, 0.6f}};
+constexpr Vec2 puffsAt[] = {{1.85f, 0.7f}, {2.65f, 0.85f}};
 constexpr float bubblePictureScale = 1.05f;
 
 Particles::Setup confetti() {
@@ -132,13 +134,13 @@ void buildJobOutfitScene(Object& scene) {
     addTracker<JobOutfitAnalyticsTracker>(scene.child("analytics"));
 
     // The figure: a body in the child's skin, the child's own head, and the carousels' clothes.
-    auto& figure = scene.child("figure").at(feetAt);
+    auto& figure = scene.child("figure").at(feetAt).scaled(figureScale);
     auto& pose = figure.child("pose");
     Liveliness::breathe(pose, breathSeconds);
     auto& body = pose.child("body").sprite("outfit/body-tan", bodyOrder);
     auto& head = addAvatarHead(
         pose.child("head").at(faceFromFeet).scaled(headScale).ordered(headOrder), "face");
-    auto& sparkle = scene.child("sparkle").at(feetAt + Vec2(0, 7)).ordered(sparkleOrder);
+    auto& sparkle = scene.child("sparkle").at(feetAt + Vec2(0, 7.8f)).ordered(sparkleOrder);
     auto& burst = sparkle.add<Particles>(confetti());
 
     auto& game = scene.child("game");
@@ -150,14 +152,14 @@ void buildJobOutfitScene(Object& scene) {
                          .at(0, middle)
                          .sprite("outfit/glow", glowOrder);
         auto& area = controls.child(fmt::format("{}-area", row.name))
-                         .at(0, middle)
-                         .sized(rowWidth, row.height);
+                         .at(0, middle * figureScale)
+                         .sized(rowWidth, row.height * figureScale);
         area.touchable();
         auto& next = controls.child(fmt::format("{}-next", row.name))
-                         .at(row.arrowsAt, middle)
+                         .at(row.arrowsAt, middle * figureScale)
                          .sprite("outfit/arrow-next", arrowOrder);
         auto& previous = controls.child(fmt::format("{}-previous", row.name))
-                             .at(-row.arrowsAt, middle)
+                             .at(-row.arrowsAt, middle * figureScale)
                              .sprite("outfit/arrow-previous", arrowOrder);
         auto& strip = pose.child(fmt::format("{}-row", row.name)).ordered(row.order);
         std::vector<Handle<Object>> items;
@@ -172,7 +174,7 @@ void buildJobOutfitScene(Object& scene) {
              .btnNext = &next,
              .btnPrev = &previous,
              .swipeArea = &area,
-             .step = rowWidth,
+             .step = rowWidth / figureScale,
              .light = &glow,
              .praise = {"outfit/great-1", "outfit/great-2", "outfit/great-3"}}));
     }
@@ -199,7 +201,7 @@ void buildJobOutfitScene(Object& scene) {
 
     auto& hand = addTappingHand(controls, "hand");
     const auto twirl = [&figure, &head, &burst] {
-        figure.scaleXTo(-1, 0.22f).ease(Ease::InOutSine).loops(2, Loop::yoyo);
+        figure.scaleXTo(-figureScale, 0.22f).ease(Ease::InOutSine).loops(2, Loop::yoyo);
         figure.jumpLocalTo(figure.localPosition, 0.45f, 1, 0.44f);
         // The glad face alone: a head has no arm to hold its thumb up.
         head.playYesAnimation(true);
