@@ -2,7 +2,6 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
-#include "core/header/HeaderGameProgressController.h"
 #include "games/care/babycare/BabyAnalyticsTracker.h"
 #include "games/support/OnScreen.h"
 #include "support/Reported.h"
@@ -13,13 +12,6 @@ namespace {
 using BabyCare::BabyAnalyticsTracker;
 
 constexpr const char* needNames[] = {"sleep", "play", "eat", "diaper", "bath"};
-
-int barSteps() {
-    const auto bar = hub().progressBar;
-    if (!bar) return -1;
-    const auto controller = bar->get<HeaderGameProgressController>();
-    return controller ? controller->currStep() : -1;
-}
 
 Spot world(Vec2 at) {
     return Spot::inWorld(at);

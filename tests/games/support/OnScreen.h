@@ -2,7 +2,9 @@
 // reach, and how far the header's star bar has come.
 #pragma once
 
+#include "core/AppManager.h"
 #include "core/Look.h"
+#include "core/header/HeaderGameProgressController.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -49,6 +51,14 @@ inline ::testing::AssertionResult withinReach(const Visit& visit, const std::str
     }
     return ::testing::AssertionFailure() << name << " at " << rect.min.x << "," << rect.min.y
                                          << " to " << rect.max.x << "," << rect.max.y;
+}
+
+// The steps that the header's star bar has come, or -1 without a bar.
+inline int barSteps() {
+    const auto bar = hub().progressBar;
+    if (!bar) return -1;
+    const auto controller = bar->get<HeaderGameProgressController>();
+    return controller ? controller->currStep() : -1;
 }
 
 // From 0 to 1. The bar fills from the right.

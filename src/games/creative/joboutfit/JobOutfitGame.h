@@ -7,8 +7,13 @@
 
 namespace Nimbrook {
 
+class Object;
+
+void buildJobOutfitScene(Object& scene);
+
 inline Game jobOutfitGame() {
     return {.scene = Scenes::OUTFIT_JOBS,
+            .build = buildJobOutfitScene,
             .button = "btnGameJobsOutfit",
             .onWheel = true,
             .card = "job-outfit",
