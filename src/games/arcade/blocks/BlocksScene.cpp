@@ -31,6 +31,9 @@ constexpr int burstOrder = 8;
 // the room under the column of buttons.
 const Rect stage{{-8, -4.8f}, {8, 5.2f}};
 constexpr float floorTop = -2.4f;
+// The room's wall meets its floor this far behind where the blocks stand, on the rug.
+constexpr float wallLine = floorTop + 0.95f;
+constexpr float roomHeight = 9.55f;
 constexpr float leftWallX = -5.2f;
 constexpr float rightWallX = 4.1f;
 constexpr Vec2 watcherAt{-6.4f, floorTop - 0.35f};
@@ -178,8 +181,8 @@ std::vector<BlockObject> listOf(const std::vector<Shape>& all, std::initializer_
 
 void buildBlocksScene(Object& scene) {
     camera().keepVisible(stage);
-    scene.child("backdrop").at(0, floorTop).ordered(backdropOrder).add<Backdrop>("blocks/room");
-    scene.child("wallHigh").at(0, floorTop + 9.4f).sprite("blocks/wall-high", backdropOrder);
+    scene.child("backdrop").at(0, wallLine).ordered(backdropOrder).add<Backdrop>("blocks/room");
+    scene.child("wallHigh").at(0, wallLine + roomHeight).sprite("blocks/wall-high", backdropOrder);
     scene.child("music").add<SceneMusic>({.clip = "blocks/tune", .volume = 0.25f});
     addTracker<ShapesAnalyticsTracker>(scene.child("analytics"));
     auto& voice = scene.child("voice").add<ShapeVoiceController>(
