@@ -108,11 +108,13 @@ TEST(Blocks, AGirlBuildsTwoTowersToTheFlagWithATumbleOnTheWay) {
     ASSERT_TRUE(settles(visit, cube));
     EXPECT_NEAR(std::fmod(cube->object().rotation + 720, 360.f), 270, 1) << "one quarter, not two";
 
-    // A ball dropped off the middle of the cube rolls down onto the rug: Mirel minds.
+    // A ball dropped off the middle of the cube lands on it, and Mirel laughs; it rolls down onto
+    // the rug, and she minds.
     visit.forgetSounds();
     const auto ball = pull(visit, "btnShape9", {1.0f, towerTop(visit) + 1});
     ASSERT_TRUE(ball);
     EXPECT_TRUE(visit.hears("blocks/knock", 2));
+    EXPECT_TRUE(answersWith(visit, "mirel/figure", "cast/mirel-laugh"));
     EXPECT_TRUE(visit.hears("fx/boing", 4)) << "the ball falls to the floor";
     EXPECT_TRUE(visit.waitUntil(
         [&] { return showing(visit, "mirel/figure") == "cast/mirel-worried"; }, 0.5f));
@@ -231,6 +233,17 @@ TEST(Blocks, AVisitLeftByANotificationIsReportedLaterFromItsOwnCounts) {
     const auto events = sentEvents("Blocks_Game");
     ASSERT_EQ(events.size(), 1u);
     expectIntegers(events[0], {{"numberofblocks", 1}, {"norotates", 1}});
+}
+
+TEST(Blocks, QuittingInTheMiddleQueuesTheVisit) {
+    Visit visit({.size = wideScreen, .child = Child::boy});
+    visit.open(Scenes::BLOCKS_GAME);
+    ASSERT_TRUE(visit.canTouch("btnShape4", 4));
+    ASSERT_TRUE(pull(visit, "btnShape4", {0.5f, -1}));
+    visit.quit();
+    const auto records = queuedRecords("Blocks_Game", visit.data().path());
+    ASSERT_EQ(records.size(), 1u);
+    expectIntegers(records[0], {{"numberofblocks", 1}, {"exitApplication", 1}, {"gameExit", 1}});
 }
 
 TEST(Blocks, LevelsGrowHarderAndOfferEachShapeAtMostTwice) {

@@ -24,6 +24,7 @@ constexpr float scaleSeconds = 0.25f;
 constexpr float scaleStagger = 0.05f;
 constexpr float turnStagger = 0.02f;
 constexpr float worriedSeconds = 1.6f;
+constexpr float stackedSeconds = 0.9f;
 
 // The game also runs without the shell, in which nothing pauses it.
 bool isPaused() {
@@ -140,7 +141,10 @@ void ShapeItem::OnCollisionEntered(const Collision& collision) {
         restedOnBlock_ = false;
         return;
     }
-    if (!canFollowPosition_) restedOnBlock_ = true;
+    if (!canFollowPosition_ && !restedOnBlock_) {
+        restedOnBlock_ = true;
+        if (creator_) creator_->stacked();
+    }
     if (Time::now() - lastContactTime_ <= contactGap) return;
     lastContactTime_ = Time::now();
     playEffect(*sound_, setup_.hitOther);
@@ -205,6 +209,10 @@ void ShapeCreator::removeDeleted(ShapeItem& item) {
 void ShapeCreator::tumbled() {
     if (setup_.watcher) setup_.watcher->react("worried", worriedSeconds);
     playEffect(setup_.tumbleSound);
+}
+
+void ShapeCreator::stacked() {
+    if (setup_.watcher) setup_.watcher->react("laugh", stackedSeconds);
 }
 
 void ShapeCreator::DestroyAllCreatedShapes() {

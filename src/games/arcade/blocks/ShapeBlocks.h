@@ -116,6 +116,8 @@ public:
     void removeDeleted(ShapeItem& item);
     // A block that stood on another fell to the floor.
     void tumbled();
+    // A block let go of came down on another.
+    void stacked();
 
     const Handle<Collider>& floor() const { return setup_.floor; }
     const std::vector<Handle<ShapeItem>>& createdItems() const { return lstCreatedItems_; }
