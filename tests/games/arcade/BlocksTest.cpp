@@ -333,5 +333,62 @@ TEST(Blocks, EveryRestingBlockInTheBandCountsItsOwnTimeAndOneLeavingStartsAgain)
     visit.up();
 }
 
+float turnedTo(const Object& block) {
+    return std::fmod(block.rotation + 720, 360.f);
+}
+
+TEST(Blocks, TapsTurnABlockAQuarterAtATimeAndTheTurnButtonTurnsTheNextOnes) {
+    auto visit = bareVisit(bandOnTheFloor);
+    auto& creator = *visit["creator"].get<ShapeCreator>();
+    visit.down(Spot::inWorld({0, 0}));
+    creator.CreateShapeByType(ShapeType::Shape1);
+    visit.up();
+    visit.wait(1.5f);
+    Object& block = creator.createdItems().front()->object();
+    for (const float expected : {270.f, 180.f, 90.f, 0.f}) {
+        visit.tap(Spot::inWorld(block.position()));
+        visit.wait(1.5f);
+        const float off = std::fmod(turnedTo(block) - expected + 540, 360.f) - 180;
+        EXPECT_NEAR(off, 0, 1) << expected;
+    }
+
+    const int angles[] = {-90, -180, -270, 0};
+    for (const int angle : angles) {
+        creator.RotateShapes();
+        EXPECT_EQ(creator.rotationAngle(), angle);
+    }
+    EXPECT_EQ(creator.GetNumberOfRotates(), 4);
+    creator.RotateShapes();
+    visit.down(Spot::inWorld({-3, 0}));
+    creator.CreateShapeByType(ShapeType::Shape1);
+    EXPECT_NEAR(turnedTo(creator.createdItems().back()->object()), 270, 1);
+    visit.up();
+}
+
+TEST(Blocks, TheCameraClimbsAfterTheTowerButALookAtTheFlagComesFirst) {
+    auto visit = bareVisit([](Object& scene) {
+        camera().object().setPosition({0, 0});
+        auto& flag = scene.child("flag").at(0, 8);
+        auto& top = scene.child("top").at(0, 6);
+        scene.child("camera").add<ShapesCameraController>(
+            ShapesCameraController::Setup{.target = flag, .below = 2.5f});
+        (void)top;
+    });
+    auto& view = *visit["camera"].get<ShapesCameraController>();
+    visit.wait(0.1f);
+    view.SetTopBlockTransform(visit["top"]);
+    visit.wait(4);
+    EXPECT_NEAR(camera().object().position().y, 3.5f, 0.05f) << "below the top block";
+
+    view.FocusOnTarget();
+    visit.wait(2.2f);
+    EXPECT_NEAR(camera().object().position().y, 9.2f, 0.05f) << "on the flag, whatever the tower";
+    visit.wait(3);
+    EXPECT_FALSE(view.isFocusing());
+    view.SetTopBlockTransform(nullptr);
+    visit.wait(5);
+    EXPECT_NEAR(camera().object().position().y, 0, 0.05f) << "back home once the tower has gone";
+}
+
 }  // namespace
 }  // namespace Nimbrook
