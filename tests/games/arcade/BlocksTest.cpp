@@ -235,6 +235,23 @@ TEST(Blocks, AVisitLeftByANotificationIsReportedLaterFromItsOwnCounts) {
     expectIntegers(events[0], {{"numberofblocks", 1}, {"norotates", 1}});
 }
 
+TEST(Blocks, WithTheEffectsSwitchedOffTheLinesStillSpeak) {
+    Visit visit({.size = squareScreen, .child = Child::boy});
+    visit.open(Scenes::BLOCKS_GAME);
+    hub().setSfxButtonState(false);
+    EXPECT_TRUE(visit.hears("blocks/use-shapes-boy", 5));
+    visit.forgetSounds();
+    const auto cube = pull(visit, "btnShape1", {0.6f, -1});
+    ASSERT_TRUE(cube);
+    ASSERT_TRUE(settles(visit, cube));
+    visit.tap(Spot::inWorld(cube->object().position()));
+    EXPECT_TRUE(cube->isTurning());
+    EXPECT_TRUE(visit.hears("blocks/add-cubes-boy", 8));
+    for (const char* effect : {"blocks/create", "blocks/thud", "blocks/pick", "blocks/turn"}) {
+        EXPECT_FALSE(visit.hears(effect)) << effect;
+    }
+}
+
 TEST(Blocks, QuittingInTheMiddleQueuesTheVisit) {
     Visit visit({.size = wideScreen, .child = Child::boy});
     visit.open(Scenes::BLOCKS_GAME);
