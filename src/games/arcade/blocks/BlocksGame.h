@@ -7,8 +7,13 @@
 
 namespace Nimbrook {
 
+class Object;
+
+void buildBlocksScene(Object& scene);
+
 inline Game blocksGame() {
     return {.scene = Scenes::BLOCKS_GAME,
+            .build = buildBlocksScene,
             .button = "btnGameBlocks",
             .onWheel = true,
             .card = "blocks",
