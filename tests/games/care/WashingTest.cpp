@@ -335,6 +335,36 @@ TEST(Washing, TapsOutOfTurnLeaveEveryChainOnItsWay) {
     EXPECT_EQ(game().finishedGameCounter(), 2);
 }
 
+TEST(Washing, TheShowerHeadRinsesCleanTeethInsteadOfTheCup) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::WASHING_HANDS);
+    ASSERT_TRUE(visit.canTouch("btnBrushTeeth", 3));
+    visit.tap("btnBrushTeeth");
+    ASSERT_TRUE(visit.canTouch("tube", 3));
+    visit.wait(0.6f);
+    visit.tap("tube");
+    ASSERT_TRUE(visit.waitUntil([] { return game().CanBrushTeeth(); }, 4));
+    visit.wait(0.8f);
+    const Vec2 mouth = at(visit, "teeth-row");
+    // Held over dirty teeth, the water does nothing yet.
+    const Vec2 waterFromHead = at(visit, "shower/water") - at(visit, "shower");
+    visit.down("shower");
+    visit.slide(world(mouth - waterFromHead), 0.3f);
+    visit.wait(1.5f);
+    visit.up();
+    EXPECT_EQ(game().teethStep(), TeethStep::CleaningTeeth);
+    const Vec2 grip = mouth - (at(visit, "brush-tip") - at(visit, "brush"));
+    visit.down("brush");
+    rub(visit, grip - Vec2(1.8f, 0), grip + Vec2(1.8f, 0), 6, 0.15f);
+    visit.up();
+    visit.wait(0.6f);
+    visit.down("shower");
+    visit.slide(world(mouth - waterFromHead), 0.3f);
+    EXPECT_TRUE(visit.waitUntil([] { return game().CanDryMouth(); }, 3))
+        << "the foam rinsed away, the mouth is dried next";
+    visit.up();
+}
+
 TEST(Washing, TheTuneFollowsTheMusicSwitchSwitchedOnInTheGame) {
     Visit visit({.child = Child::girl});
     visit.open(Scenes::WASHING_HANDS);

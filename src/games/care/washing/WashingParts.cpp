@@ -198,8 +198,9 @@ void SoapBar::CheckSoapOnHands() {
     const Vec2 unarmed{0};
     if (lastTouchPos_ == unarmed && (left < 1.1f || right < 1.1f)) lastTouchPos_ = screen;
     if (lastTouchPos_ == unarmed) return;
-    // A sample for each 50 pixels that the finger has gone.
-    const Vec2 moved = screen - lastTouchPos_;
+    // A sample for each 50 units of the interface (a 1080th of the screen's height) that the
+    // finger has gone, whatever the screen's pixels.
+    const Vec2 moved = (screen - lastTouchPos_) * (canvasHeight / Screen::size().y);
     if (glm::dot(moved, moved) <= 2500) return;
     if (left <= setup_.soapHandDistance) {
         if (section == Section::washingHands) {
@@ -219,14 +220,14 @@ void SoapBar::CheckSoapOnHands() {
 }
 
 void SoapBar::foam(Particles& particles, float& rate, bool& on) {
+    rate = std::clamp(rate + 5, 0.f, static_cast<float>(setup_.maxHandsEmissionRate));
+    // Bubbles a second, for the foam gathered so far.
+    particles.setup.rate = rate / 5;
     if (!on) {
         on = true;
         particles.color = Color{};
         particles.play();
     }
-    rate = std::clamp(rate + 5, 0.f, static_cast<float>(setup_.maxHandsEmissionRate));
-    // Bubbles a second, for the foam gathered so far.
-    particles.setup.rate = rate / 5;
 }
 
 void SoapBar::PlaySoapBubbleSound() {
@@ -567,12 +568,14 @@ void BrushHand::OnReleased() {
 void Teeth::OnAreaEntered(Collider& other) {
     const auto tip = other.object().get<BrushTip>();
     if (!tip || !tip->IsDragging()) return;
-    if (setup_.foam && !setup_.foam->isPlaying()) {
-        setup_.foam->color = Color{};
-        setup_.foam->play();
-    }
     particleCount_ = std::clamp(particleCount_ + 10, 0, 250);
-    if (setup_.foam) setup_.foam->setup.rate = static_cast<float>(particleCount_) / 4;
+    if (setup_.foam) {
+        setup_.foam->setup.rate = static_cast<float>(particleCount_) / 4;
+        if (!setup_.foam->isPlaying()) {
+            setup_.foam->color = Color{};
+            setup_.foam->play();
+        }
+    }
     if (setup_.dirt) {
         setup_.dirt->opacity =
             std::max(0.f, 1 - static_cast<float>(particleCount_) / setup_.cleanCount * 0.8f);
@@ -885,8 +888,12 @@ void Bubbles::CreateBubble() {
 }
 
 void BubblePop::OnUpdate() {
+    // A slow drift, moved in the steps of the room's other slow motions.
+    owed_ += Time::delta();
+    if (!Time::ambientStep()) return;
     Object& bubble = object();
-    bubble.localPosition.y += ySpeed_ * Time::delta();
+    bubble.localPosition.y += ySpeed_ * owed_;
+    owed_ = 0;
     if (bubble.localPosition.y > topY_) bubble.destroy();
 }
 

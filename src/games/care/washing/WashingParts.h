@@ -403,6 +403,7 @@ public:
 private:
     float ySpeed_, topY_;
     AudioClip pop_;
+    float owed_ = 0;
 };
 
 // Tints the avatar's hands to its skin.

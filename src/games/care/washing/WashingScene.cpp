@@ -56,7 +56,7 @@ constexpr Vec2 soapAt{-7.6f, -4.9f};
 constexpr Vec2 towelAt{8.6f, 2.2f};
 constexpr Vec2 tubeAt{4.4f, 0.2f};
 constexpr Vec2 showerAt{-5.6f, 3.6f};
-constexpr Vec2 duckAt{6.4f, -4.5f};
+constexpr Vec2 duckAt{10.2f, -5.5f};
 // The brush hand, by its grip; its tip is to the left.
 constexpr Vec2 brushTip{-1.7f, 0.25f};
 constexpr Vec2 brushArrive = mouthAt - brushTip + Vec2(0.3f, 0);
@@ -320,10 +320,9 @@ void buildWashingScene(Object& scene) {
                                                          .topY = 16,
                                                          .order = bubbleOrder});
 
-    // The hands of the skin's colour.
-    tintToSkin(
-        {left.skin, right.skin, rinse.get<Sprite>(), brush.get<Sprite>(), cupped.get<Sprite>()},
-        false);
+    // The hands of the skin's colour; the brushing arm takes the paler of the two.
+    tintToSkin({left.skin, right.skin, rinse.get<Sprite>(), cupped.get<Sprite>()}, false);
+    tintToSkin({brush.get<Sprite>()}, true);
 
     // The teaching hand and the helping hand, with one set of gestures.
     const auto gestures = [&] {
