@@ -142,7 +142,9 @@ void brushTeethFromTube(Visit& visit) {
 }
 
 void brushTeeth(Visit& visit) {
+    visit.forgetSounds();
     visit.tap("btnBrushTeeth");
+    EXPECT_TRUE(visit.hears("fx/whoosh", 1)) << "the camera goes to the mouth";
     brushTeethFromTube(visit);
 }
 
@@ -157,9 +159,11 @@ TEST(Washing, HandsTeethAndFaceEachTickTheirButtonAndTheThirdOpensTheEndScreen) 
     visit.open(Scenes::WASHING_HANDS);
     ASSERT_TRUE(visit.canTouch("btnWashHands", 3));
     visit.snap("start");
+    visit.forgetSounds();
     visit.tap("btnWashHands");
     visit.wait(1.2f);
     ASSERT_TRUE(visit.sees("dirt")) << "dirty hands rise before the sink";
+    EXPECT_FALSE(visit.hears("fx/whoosh")) << "the camera is there already";
     ASSERT_TRUE(visit.hears("washing/title-hands", 2));
     // Too early for the towel: nothing is dried, and the duck shakes its head.
     visit.forgetSounds();
@@ -430,10 +434,10 @@ TEST(Washing, EverythingToTouchIsInReachOnNarrowAndWideScreens) {
         ASSERT_TRUE(visit.canTouch("tube", 3));
         visit.wait(1);
         visit.snap(fmt::format("{}x{}-teeth", size.x, size.y));
-        for (const char* thing : {"tube", "shower", "teeth-row"}) {
-            EXPECT_TRUE(withinReach(visit, thing, size, {.fingerSized = false}))
-                << thing << " at " << size.x;
+        for (const char* thing : {"tube", "shower"}) {
+            EXPECT_TRUE(withinReach(visit, thing, size)) << thing << " at " << size.x;
         }
+        EXPECT_TRUE(withinReach(visit, "teeth-row", size, {.fingerSized = false})) << size.x;
     }
 }
 

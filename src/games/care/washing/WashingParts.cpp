@@ -464,6 +464,7 @@ Routine FaceSplash::splash() {
 // --- The paste and the brush
 
 void Brushing::OnCreated() {
+    if (setup_.tube) tubeScale_ = setup_.tube->scale;
     for (const auto& part : {setup_.tube, setup_.teeth}) {
         if (part) part->setActive(false);
     }
@@ -476,8 +477,8 @@ void Brushing::ShowTeethpast() {
     tube.killTweens();
     tube.setActive(true);
     tube.opacity = 1;
-    tube.scale = Vec2(0.3f);
-    tube.scaleTo(1, 0.4f).ease(Ease::OutBack).delay(0.6f);
+    tube.scale = tubeScale_ * 0.3f;
+    tube.scaleTo(tubeScale_, 0.4f).ease(Ease::OutBack).delay(0.6f);
 }
 
 void Brushing::TriggerTeethPast() {

@@ -194,6 +194,7 @@ private:
     Routine MoveToBrushing();
     void TweenSwitchBrushes();
     Setup setup_;
+    Vec2 tubeScale_{1};
     bool isTeethPastOn_ = false;
 };
 

@@ -54,7 +54,7 @@ constexpr float handsHidden = -18;
 constexpr float handX = 3.3f;
 constexpr Vec2 soapAt{-7.6f, -4.9f};
 constexpr Vec2 towelAt{8.6f, 2.2f};
-constexpr Vec2 tubeAt{4.4f, 0.2f};
+constexpr Vec2 tubeAt{4.3f, 0.4f};
 constexpr Vec2 showerAt{-5.6f, 3.6f};
 constexpr Vec2 duckAt{10.2f, -5.5f};
 // The brush hand, by its grip; its tip is to the left.
@@ -208,7 +208,7 @@ void buildWashingScene(Object& scene) {
                                                 .water = &splashDrops,
                                                 .clpFaceWashing = "washing/splash",
                                                 .low = {0, -4.6f},
-                                                .high = {0, -1.4f}});
+                                                .high = {0, -0.8f}});
 
     // The teeth in the open mouth, and what brushes and rinses them.
     auto& teethObject = scene.child("teeth-row").at(mouthAt).ordered(faceLayerOrder + 2);
@@ -239,7 +239,7 @@ void buildWashingScene(Object& scene) {
     mouth.add<MouthTrigger>({.source = &mouthSound, .clpRinse = "washing/gargle"});
     mouth.setActive(false);
 
-    auto& tube = scene.child("tube").at(tubeAt).sprite("washing/tube", brushOrder);
+    auto& tube = scene.child("tube").at(tubeAt).scaled(1.4f).sprite("washing/tube", brushOrder);
     tube.add<Collider>({.size = {2.6f, 1.6f}, .isTrigger = true});
     tube.add<TeethPaste>();
 
