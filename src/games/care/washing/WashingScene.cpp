@@ -433,9 +433,15 @@ void buildWashingScene(Object& scene) {
                         if (resident) resident->console();
                     },
                     [] { playEffect("fx/wrong"); }}});
-    btnHands.get<Button>()->onClick.add(&game, [&game] { game.BtnWashHands_OnClick(); });
-    btnFace.get<Button>()->onClick.add(&game, [&game] { game.BtnWashFace_OnClick(); });
-    btnTeeth.get<Button>()->onClick.add(&game, [&game] { game.BtnBrushTeeth_OnClick(); });
+    const auto pressed = [&game](Object& button, void (WashingHub::*start)()) {
+        button.get<Button>()->onClick.add(&game, [&game, start] {
+            playEffect("fx/click");
+            (game.*start)();
+        });
+    };
+    pressed(btnHands, &WashingHub::BtnWashHands_OnClick);
+    pressed(btnFace, &WashingHub::BtnWashFace_OnClick);
+    pressed(btnTeeth, &WashingHub::BtnBrushTeeth_OnClick);
 }
 
 }  // namespace Nimbrook
