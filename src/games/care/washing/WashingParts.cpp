@@ -51,7 +51,7 @@ void PlayPart::OnCreated() {
     found->OnResetGameParameterByGameFinish.add(this, [this] { resetPlay(); });
 }
 
-WashingHub& PlayPart::hub() const {
+WashingHub& PlayPart::rules() const {
     return *WashingHub::Instance();
 }
 
@@ -75,7 +75,7 @@ void Sink::ResetSink() {
 
 void Sink::OnPressed() {
     Log::info("Sink pressed");
-    WashingHub& game = hub();
+    WashingHub& game = rules();
     if (game.CanWashHands() && !wasWaterDown_) {
         PlayWaterParticles();
         game.SetWashingHandsStep(HandsStep::ClickedOnSink);
@@ -94,7 +94,7 @@ void Sink::OnPressed() {
         if (!faceAdvanceScheduled_) {
             faceAdvanceScheduled_ = true;
             after(1, "DealyMovingToStaticFaceWashing", [this] {
-                WashingHub& later = hub();
+                WashingHub& later = rules();
                 if (later.GetActiveGame() != Section::washingFace) return;
                 later.SetFaceStaticWashingStep();
                 if (auto soap = instanceOf<SoapBar>()) {
@@ -129,7 +129,7 @@ bool SoapBar::IsBothHandsHaveSoap() const {
 }
 
 void SoapBar::OnPressed() {
-    WashingHub& game = hub();
+    WashingHub& game = rules();
     const bool rubbing = (game.GetActiveGame() == Section::washingHands &&
                           game.handsStep() == HandsStep::HandsWashing) ||
                          (game.GetActiveGame() == Section::washingFace &&
@@ -138,7 +138,7 @@ void SoapBar::OnPressed() {
 }
 
 void SoapBar::OnTapped() {
-    WashingHub& game = hub();
+    WashingHub& game = rules();
     if (game.CanSoapMoveToHandsOnFaceWash() && !aboveByFace_) {
         playEffect(setup_.clpClick);
         TweenSoapAboveHands();
@@ -147,8 +147,8 @@ void SoapBar::OnTapped() {
         after(0.5f, "DelayChangingFaceStep", [this] {
             // The face may have moved on meanwhile, with the hands gone: then nothing is left to
             // soap, and the step stays where it went.
-            if (!hub().CanSoapMoveToHandsOnFaceWash()) return;
-            hub().SetFaceWashingStep(FaceStep::PutSoapOnHands);
+            if (!rules().CanSoapMoveToHandsOnFaceWash()) return;
+            rules().SetFaceWashingStep(FaceStep::PutSoapOnHands);
             canResetSoap_ = true;
         });
     } else if (game.CanSoapMoveToHandsOnHandsWashing() && !aboveByHands_) {
@@ -157,8 +157,8 @@ void SoapBar::OnTapped() {
         TweenSoapAboveHands();
         aboveByHands_ = true;
         after(0.5f, "DelayChangingHandgStep", [this] {
-            if (!hub().CanSoapMoveToHandsOnHandsWashing()) return;
-            hub().SetWashingHandsStep(HandsStep::HandsWashing);
+            if (!rules().CanSoapMoveToHandsOnHandsWashing()) return;
+            rules().SetWashingHandsStep(HandsStep::HandsWashing);
         });
         game.HideHelperStep(HelperStep::ClickedOnSoap);
         game.MoveToSoapMovingHelper();
@@ -170,7 +170,7 @@ void SoapBar::TweenSoapAboveHands() {
 }
 
 void SoapBar::OnDragged() {
-    WashingHub& game = hub();
+    WashingHub& game = rules();
     if (!game.CanMoveSoap()) return;
     object().killTweens();
     object().setPosition(pointerInWorld());
@@ -187,7 +187,7 @@ void SoapBar::OnDragged() {
 }
 
 void SoapBar::CheckSoapOnHands() {
-    WashingHub& game = hub();
+    WashingHub& game = rules();
     if (game.GetHandsStatus() != HandsStatus::Idle) return;
     const Section section = game.GetActiveGame();
     if (section != Section::washingHands && section != Section::washingFace) return;
@@ -238,7 +238,7 @@ void SoapBar::PlaySoapBubbleSound() {
 }
 
 void SoapBar::OnReleased() {
-    WashingHub& game = hub();
+    WashingHub& game = rules();
     if (canResetSoap_) object().moveLocalTo(originalPos_, 0.15f);
     const Section section = game.GetActiveGame();
     if (section == Section::washingHands && game.handsStep() == HandsStep::HandsWashing) {
@@ -427,7 +427,7 @@ void FaceTrigger::ActivateFaceCollider() {
 }
 
 void FaceTrigger::OnPressed() {
-    WashingHub& game = hub();
+    WashingHub& game = rules();
     if (!game.CanWashFaceWithWater() || washed_) return;
     washed_ = true;
     auto* lesson = tutorial();
@@ -636,7 +636,7 @@ void Teeth::resetPlay() {
 }
 
 void MouthTrigger::OnTapped() {
-    WashingHub& game = hub();
+    WashingHub& game = rules();
     // Only while the teeth wait for their rinse: not in another section, nor a later step.
     if (!game.CanBrushTeeth() || isWashed_) return;
     Log::info("Mouth rinsed");
@@ -647,7 +647,7 @@ void MouthTrigger::OnTapped() {
     }
     game.HideHelperStep(HelperStep::ClickedOnMouth);
     after(3, "DelayMovingToTeethDrying", [this] {
-        WashingHub& later = hub();
+        WashingHub& later = rules();
         if (!later.CanBrushTeeth()) return;
         later.SetTeethToDry();
         later.MoveToHelperMouthDrying();
@@ -694,14 +694,14 @@ void ShowerWater::OnAreaStay(Collider& other) {
     const auto teeth = other.object().get<Teeth>();
     if (!teeth || isTeethClean_) return;
     const auto brushing = instanceOf<Brushing>();
-    if (!brushing || !brushing->isTeethBrushed || !hub().CanBrushTeeth()) return;
+    if (!brushing || !brushing->isTeethBrushed || !rules().CanBrushTeeth()) return;
     if (!teeth->FadeTeethBubblesManually(Time::delta())) return;
     isTeethClean_ = true;
     if (!tutorialHidden_) {
         tutorialHidden_ = true;
         if (auto* lesson = tutorial()) lesson->ResetTutorialHand();
     }
-    hub().SetTeethToDry();
+    rules().SetTeethToDry();
 }
 
 // --- The towel
@@ -750,12 +750,12 @@ void Towel::ShowFaceWetLayer() {
 }
 
 bool Towel::inDryingStep() const {
-    const WashingHub& game = hub();
+    const WashingHub& game = rules();
     return game.CanDryHands() || game.CanDryMouth() || game.CanDryFace();
 }
 
 void Towel::OnPressed() {
-    WashingHub& game = hub();
+    WashingHub& game = rules();
     if (!inDryingStep()) {
         game.notYet();
         return;
@@ -787,7 +787,7 @@ void Towel::dry(Part& part, Vec2 at) {
 
 void Towel::OnDragged() {
     if (!inDryingStep()) return;
-    WashingHub& game = hub();
+    WashingHub& game = rules();
     SwitchToClothTowel();
     const Vec2 at = pointerInWorld();
     object().setPosition(at);

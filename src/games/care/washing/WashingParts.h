@@ -22,7 +22,7 @@ public:
     void OnCreated() override;
 
 protected:
-    WashingHub& hub() const;
+    WashingHub& rules() const;
     virtual void resetPlay() {}
 };
 

@@ -175,7 +175,7 @@ Routine WashingHelp::LoopGameHelp() {
     while (true) {
         co_await until([this] { return !pauseHelp_; });
         co_await seconds(setup_.waitHelpTime);
-        const HelperStep step = hub().GetHelperWashingHandStep();
+        const HelperStep step = rules().GetHelperWashingHandStep();
         Log::info("Help looks at {}, last shown {}, done before {}", static_cast<int>(step),
                   static_cast<int>(helpedStep_), static_cast<int>(forceHiddenStep_));
         if (pauseHelp_ || step == HelperStep::Skip || step == helpedStep_ ||
