@@ -6,10 +6,6 @@
 
 namespace Nimbrook::BabyCare {
 
-void runAll(const Effects& effects) {
-    for (const auto& effect : effects) effect();
-}
-
 Handle<ScenarioManager> ScenarioManager::Instance() {
     return instanceOf<ScenarioManager>();
 }

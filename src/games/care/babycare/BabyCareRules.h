@@ -4,10 +4,9 @@
 // judges an answer. The rules below only decide when each list runs.
 #pragma once
 
-#include <functional>
 #include <vector>
 
-#include "platform/scene/Component.h"
+#include "games/care/kit/CareKit.h"
 
 namespace Nimbrook::BabyCare {
 
@@ -19,10 +18,8 @@ constexpr ScenarioType needOf(InputType input) {
     return static_cast<ScenarioType>(input);
 }
 
-// The actions that start and end a round and the feedbacks that answer the child: one list of
-// calls, run in order in one frame. Whatever waits, waits on its own.
-using Effects = std::vector<std::function<void()>>;
-void runAll(const Effects& effects);
+using Care::Effects;
+using Care::runAll;
 
 struct Scenario {
     ScenarioType type = ScenarioType::None;

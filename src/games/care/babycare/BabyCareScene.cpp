@@ -376,17 +376,17 @@ void buildBabyCareScene(Object& scene) {
     // The tutorial: the hand shows the button, then what to do with the need's thing.
     auto& hand = addHand(scene, "hand");
     hand.opacity = 0;
-    std::map<std::string, TutorialHand::Gesture> gestures;
+    std::map<std::string, GestureHand::Gesture> gestures;
     for (std::size_t index = 0; index < chains.size(); ++index) {
         gestures[fmt::format("tap-{}", needs[index].name)] = {.at = chains[index].button};
     }
     gestures["switch"] = {.at = &lightSwitch};
-    gestures["rattle"] = {.kind = TutorialHand::Kind::shakeSideways, .at = &rattle};
-    gestures["bottle"] = {.kind = TutorialHand::Kind::shakeUpAndDown, .at = &bottle};
-    gestures["feed"] = {.kind = TutorialHand::Kind::drag, .at = &bottle, .to = &babyCentre};
-    gestures["diaper"] = {.kind = TutorialHand::Kind::drag, .at = &pile, .to = &babyCentre};
-    gestures["soap"] = {.kind = TutorialHand::Kind::rub, .at = &babyCentre};
-    auto& handGestures = hand.add<TutorialHand>(gestures);
+    gestures["rattle"] = {.kind = GestureHand::Kind::shakeSideways, .at = &rattle};
+    gestures["bottle"] = {.kind = GestureHand::Kind::shakeUpAndDown, .at = &bottle};
+    gestures["feed"] = {.kind = GestureHand::Kind::drag, .at = &bottle, .to = &babyCentre};
+    gestures["diaper"] = {.kind = GestureHand::Kind::drag, .at = &pile, .to = &babyCentre};
+    gestures["soap"] = {.kind = GestureHand::Kind::rub, .at = &babyCentre};
+    auto& handGestures = hand.add<GestureHand>(gestures);
     const auto gesture = [&handGestures](std::string name) {
         return [&handGestures, name] { handGestures.setTrigger(name); };
     };

@@ -9,66 +9,6 @@
 
 namespace Nimbrook::BabyCare {
 
-// --- The hand
-
-void TutorialHand::setTrigger(const std::string& name) {
-    Log::info("Playing hand animation for tutorial {}", name);
-    stopRoutines();
-    object().killTweens();
-    const auto found = gestures_.find(name);
-    if (found == gestures_.end() || !found->second.at) {
-        object().opacity = 0;
-        return;
-    }
-    startRoutine(perform(found->second));
-}
-
-Routine TutorialHand::perform(Gesture gesture) {
-    Object& hand = object();
-    hand.scale = Vec2(1);
-    hand.setPosition(gesture.at->position() + Vec2(1.5f, -1.5f));
-    hand.opacity = 0;
-    co_await hand.fadeTo(1, 0.25f);
-    for (int round = 0; round < 3 && gesture.at; ++round) {
-        const Vec2 at = gesture.at->position();
-        switch (gesture.kind) {
-            case Kind::tap:
-                co_await hand.moveTo(at, 0.35f).ease(Ease::OutCubic);
-                co_await hand.scaleTo(0.8f, 0.15f);
-                co_await hand.scaleTo(1, 0.15f);
-                co_await seconds(0.25f);
-                break;
-            case Kind::shakeSideways:
-            case Kind::shakeUpAndDown: {
-                const Vec2 swing =
-                    gesture.kind == Kind::shakeSideways ? Vec2(0.9f, 0) : Vec2(0, 0.8f);
-                co_await hand.moveTo(at, 0.3f);
-                for (int shake = 0; shake < 3; ++shake) {
-                    co_await hand.moveTo(at + swing, 0.14f);
-                    co_await hand.moveTo(at - swing, 0.14f);
-                }
-                break;
-            }
-            case Kind::drag:
-                co_await hand.moveTo(at, 0.3f);
-                co_await hand.scaleTo(0.85f, 0.12f);
-                if (gesture.to)
-                    co_await hand.moveTo(gesture.to->position(), 0.9f).ease(Ease::InOutCubic);
-                co_await hand.scaleTo(1, 0.12f);
-                co_await seconds(0.2f);
-                break;
-            case Kind::rub:
-                co_await hand.moveTo(at, 0.3f);
-                for (int circle = 0; circle < 6; ++circle) {
-                    co_await hand.moveTo(at + Vec2(0.6f, 0.3f), 0.12f);
-                    co_await hand.moveTo(at + Vec2(-0.6f, -0.3f), 0.12f);
-                }
-                break;
-        }
-    }
-    co_await hand.fadeTo(0, 0.3f);
-}
-
 // --- The voice
 
 float BabyCareVoiceController::PlayEndScreenVoice() {

@@ -23,26 +23,7 @@ struct TutorialStep {
     std::vector<TutorialAction> actions;
 };
 
-// Gestures of the tutorial hand, each shown a few times over a thing of the scene.
-class TutorialHand : public Component {
-public:
-    enum class Kind { tap, shakeSideways, shakeUpAndDown, drag, rub };
-    struct Gesture {
-        Kind kind = Kind::tap;
-        Handle<Object> at;
-        // Where a drag ends.
-        Handle<Object> to;
-    };
-    explicit TutorialHand(std::map<std::string, Gesture> gestures)
-        : gestures_(std::move(gestures)) {}
-
-    // Fires the gesture of that name; an unknown one hides the hand.
-    void setTrigger(const std::string& name);
-
-private:
-    Routine perform(Gesture gesture);
-    std::map<std::string, Gesture> gestures_;
-};
+using Care::GestureHand;
 
 // The tutorial's lines and the goodbye, in the boy's or the girl's form.
 class BabyCareVoiceController : public Narrator {

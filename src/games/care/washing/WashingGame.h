@@ -7,8 +7,13 @@
 
 namespace Nimbrook {
 
+class Object;
+
+void buildWashingScene(Object& scene);
+
 inline Game washingGame() {
     return {.scene = Scenes::WASHING_HANDS,
+            .build = buildWashingScene,
             .button = "btnGameWashingHands",
             .onWheel = true,
             .card = "washing",
