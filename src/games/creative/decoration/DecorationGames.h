@@ -8,6 +8,8 @@
 namespace Nimbrook {
 
 void buildBookDecorationScene(Object& scene);
+void buildPostcardScene(Object& scene);
+void buildThankYouCardScene(Object& scene);
 
 inline Game bookCoverGame() {
     return {.scene = Scenes::DECORATION_BOOK_GAME,
@@ -23,6 +25,7 @@ inline Game bookCoverGame() {
 
 inline Game postcardGame() {
     return {.scene = Scenes::DECORATION_CARD_GAME,
+            .build = buildPostcardScene,
             .button = "btnGameDecorationCards",
             .card = "postcard",
             .title = "الْبِطَاقَةُ الْبَرِيدِيَّةُ",
@@ -33,6 +36,7 @@ inline Game postcardGame() {
 
 inline Game thankYouCardGame() {
     return {.scene = Scenes::THANKYOU_CARD_GAME,
+            .build = buildThankYouCardScene,
             .button = "btnGameThankYouCard",
             .onWheel = true,
             .otherButton = "btnGameSortingGarbage",
