@@ -12,6 +12,8 @@ namespace {
 
 constexpr int roomOrder = -10, toolOrder = 200, panelOrder = 210;
 constexpr float columnX = -5.75f;
+// From the screen's left edge to the column, on a screen of 4:3.
+constexpr float edgeToColumn = 0.92f;
 constexpr Vec2 panelAt{2.75f, -0.2f};
 constexpr Vec2 panelWindow{2.8f, 6.6f};
 constexpr float toolsY = -4.3f;
@@ -88,8 +90,12 @@ std::vector<Line::Setup> craftBrushes() {
 }
 
 DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft) {
-    const Description& description = craft.description;
     camera().keepVisible(Rect::around({0, 0}, {13.4f, 10}));
+    // The column of tools stands out of the screen's left edge, however wide the screen is.
+    Description description = craft.description;
+    const float toEdge = std::min(0.f, camera().visibleRect().min.x + edgeToColumn - columnX);
+    description.closedX += toEdge;
+    description.openX += toEdge;
     scene.child("room").ordered(roomOrder).add<Backdrop>("craft/room");
     scene.add<SceneMusic>(SceneMusic::Setup{.clip = "music/playtime"});
     addTracker<DecorationAnalyticsTracker>(scene.child("analytics"), *description.tracker);

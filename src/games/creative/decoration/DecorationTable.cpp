@@ -396,8 +396,8 @@ void DecorationTable::place(const Placing& placing, Placed& placed, int index, b
     item.rotation = float(Random::range(placing.tilt[0], placing.tilt[1] + 1));
     item.touchable();
     item.add<StickerDrag>({.cover = setup_.cover, .table = this, .bin = setup_.bin});
-    item.scale = {3, 3};
-    item.scaleTo(1, 0.35f).ease(Ease::OutBack);
+    item.scale = Vec2(3 * placing.size);
+    item.scaleTo(placing.size, 0.35f).ease(Ease::OutBack);
     placed.items.emplace_back(item);
     if (!isBackEvent) addNewObject({placing.entry, index});
     if (!isBackEvent && setup_.cheer) setup_.cheer();

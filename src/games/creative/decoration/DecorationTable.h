@@ -36,6 +36,8 @@ struct Placing {
     // What a placed item counts as; nothing when unset.
     std::optional<DecorationAnalyticsTracker::CounterTypes> counter =
         DecorationAnalyticsTracker::CounterTypes::stickerUseCount;
+    // The size at which an item settles, from three times as big.
+    float size = 1;
     // Each item is tilted by a whole number of degrees from `tilt[0]` to `tilt[1]`.
     std::array<int, 2> tilt{0, 0};
     // Items stack by a count of their own from this order, which the next item of any palette

@@ -76,10 +76,12 @@ CraftTable postcard() {
     for (const char* name : stickerNames)
         description.stickers.pictures.emplace_back(fmt::format("prop/{}", name));
     description.stickers.anchors = {{-1.9f, 0.8f}, {-0.5f, 0.3f}, {-1.7f, -0.9f}};
+    description.stickers.size = 1.2f;
     // The postcard's shapes keep a stack of their own and count as nothing.
     description.shapes = {.anchors = {{-0.6f, 1.0f}, {-2.2f, -0.1f}, {-0.5f, -1.0f}},
                           .entry = UndoEvent::Type::shape,
                           .counter = std::nullopt,
+                          .size = 1.1f,
                           .tilt = {-12, 11},
                           .ownOrderFrom = 11};
     for (const char* name : shapeNames)

@@ -20,7 +20,7 @@ const char* const stickerNames[] = {
 const char* const shapeNames[] = {"heart", "star", "circle", "triangle", "square", "moon"};
 
 Surface drawCard(Object& card) {
-    card.child("inside").sprite("craft/thanks-inside", pictureOrder);
+    card.child("inside").at(0.7f, 0).sprite("craft/thanks-inside", pictureOrder);
     auto& front = card.child("cover").sized(frontSize.x, frontSize.y);
     front.sprite("craft/thanks-front", pictureOrder + 1);
     auto& pattern = card.child("pattern").sprite(Picture(), pictureOrder + 2).inactive();
@@ -44,7 +44,7 @@ CraftTable thankYouCard() {
                                      .prompts = {"craft/card-covers", "craft/card-stickers",
                                                  "craft/card-shapes", "craft/brushes"},
                                      .saved = "craft/saved"},
-                     .pictureAt = {-1.5f, -0.1f},
+                     .pictureAt = {-2.0f, -0.1f},
                      .drawPicture = drawCard};
     auto& description = craft.description;
     for (const char* name : coverNames) {
@@ -54,9 +54,11 @@ CraftTable thankYouCard() {
     for (const char* name : stickerNames)
         description.stickers.pictures.emplace_back(fmt::format("prop/{}", name));
     description.stickers.anchors = {{-0.8f, 1.6f}, {0.9f, -0.6f}, {-0.9f, -1.8f}};
+    description.stickers.size = 1.35f;
     description.shapes = {.anchors = {{0.9f, 1.9f}, {-1.0f, 0.1f}, {0.8f, -2.0f}},
                           .entry = UndoEvent::Type::shape,
-                          .counter = DecorationAnalyticsTracker::CounterTypes::shapesUseCount};
+                          .counter = DecorationAnalyticsTracker::CounterTypes::shapesUseCount,
+                          .size = 1.2f};
     for (const char* name : shapeNames)
         description.shapes.pictures.emplace_back(fmt::format("craft/shape-{}", name));
     return craft;
