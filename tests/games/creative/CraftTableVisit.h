@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
 
 #include "games/creative/decoration/DecorationTable.h"
 #include "platform/render/Line.h"
@@ -43,6 +44,21 @@ inline void useInTutorial(Visit& visit, const char* button, const char* item) {
     visit.tap(button);
     visit.wait(0.6f);
     visit.tap(item);
+}
+
+// Save: a flash, the saved line and one more picture in the album.
+inline ::testing::AssertionResult savesAPicture(Visit& visit, long picturesBefore = 0) {
+    visit.forgetSounds();
+    visit.tap("btnSave");
+    if (!visit.sees("shutter", 1)) return ::testing::AssertionFailure() << "no flash";
+    if (!visit.hears("craft/saved", 3)) return ::testing::AssertionFailure() << "no saved line";
+    const auto album = visit.data().path() / "Pictures/Nimbrook V&M";
+    const long pictures = std::filesystem::exists(album)
+                              ? std::distance(std::filesystem::directory_iterator(album), {})
+                              : 0;
+    if (pictures != picturesBefore + 1)
+        return ::testing::AssertionFailure() << pictures << " pictures in the album";
+    return ::testing::AssertionSuccess();
 }
 
 inline std::size_t entries(Decoration::UndoEvent::Type type) {

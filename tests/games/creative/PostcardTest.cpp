@@ -93,14 +93,7 @@ TEST(Postcard, ArrivesByGlobeIsTaughtThenDecoratedBinnedErasedSavedAndStartedAne
     EXPECT_EQ(table().placed(Type::shape).size(), 1u);
     EXPECT_EQ(entries(Type::sticker), 1u);
 
-    // Save: a flash, the saved line and a picture in the album.
-    visit.forgetSounds();
-    visit.tap("btnSave");
-    EXPECT_TRUE(visit.sees("shutter", 1));
-    EXPECT_TRUE(visit.hears("craft/saved", 3));
-    const auto album = visit.data().path() / "Pictures/Nimbrook V&M";
-    ASSERT_TRUE(std::filesystem::exists(album));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(album), {}), 1);
+    EXPECT_TRUE(savesAPicture(visit));
 
     // New: one event of the card just left, and a blank card with no journey before it.
     visit.wait(1);
@@ -157,15 +150,33 @@ TEST(Postcard, ASecondVisitDrawsOnlyWithTheBrushesOpenAndQueuesItsRecordOnBack) 
     EXPECT_EQ(table().placed(Type::sticker).size(), 1u);
     visit.snap("4x3");
 
+    // One thrown into the bin and erased in its flight, and one erased just before New: the scene
+    // goes while it pops away.
+    visit.tap("item4");
+    visit.wait(0.5f);
+    visit.drag("sticker2", "bin", 0.3f);
+    visit.tap("btnErase");
+    visit.wait(0.5f);
+    EXPECT_FALSE(visit.sees("sticker2"));
+    EXPECT_EQ(table().placed(Type::sticker).size(), 1u);
+    visit.tap("item5");
+    visit.wait(0.4f);
+    visit.tap("btnErase");
+    visit.tap("btnNew");
+    ASSERT_TRUE(visit.waitUntil(
+        [] { return DecorationTable::find() && table().placed(Type::sticker).empty(); }, 5));
+
+    visit.wait(1);
     visit.back();
     ASSERT_TRUE(visit.waitUntil([] { return isChangingScene(); }, 3));
     const auto records = queuedRecords("Postcard_Decoration_Game");
-    ASSERT_EQ(records.size(), 1u);
-    expectIntegers(records[0], {{"stickerUseCount", 2},
+    ASSERT_EQ(records.size(), 2u);
+    expectIntegers(records[0], {{"stickerUseCount", 4},
                                 {"brushUseCount", 1},
-                                {"undoUseCount", 1},
+                                {"undoUseCount", 3},
                                 {"isDemoCompleted", 0},
-                                {"homeButton", 1}});
+                                {"homeButton", 0}});
+    expectIntegers(records[1], {{"stickerUseCount", 0}, {"homeButton", 1}});
 }
 
 }  // namespace

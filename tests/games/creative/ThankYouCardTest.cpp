@@ -53,10 +53,7 @@ TEST(ThankYouCard, IsTaughtFourStepsCountsItsOwnToolsAndTimesItsOwnSession) {
     EXPECT_EQ(strokes(visit), 3u);
     visit.snap("decorated");
 
-    visit.forgetSounds();
-    visit.tap("btnSave");
-    EXPECT_TRUE(visit.sees("shutter", 1));
-    EXPECT_TRUE(visit.hears("craft/saved", 3));
+    EXPECT_TRUE(savesAPicture(visit));
     EXPECT_FALSE(visit["btnSave"].get<Button>()->isInteractable()) << "Save rests after a tap";
     visit.wait(2);
 

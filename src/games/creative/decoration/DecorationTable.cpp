@@ -403,20 +403,31 @@ void DecorationTable::place(const Placing& placing, Placed& placed, int index, b
     if (!isBackEvent && setup_.cheer) setup_.cheer();
 }
 
+namespace {
+
+// Takes the finger's hold off a placed item, once: false for one already on its way out.
+bool letGo(Object& item) {
+    const auto drag = item.get<StickerDrag>();
+    if (!drag || !drag->isEnabled()) return false;
+    drag->setEnabled(false);
+    drag->destroy();
+    return true;
+}
+
+}  // namespace
+
 // The newest item pops away. One that the bin took is only crossed off.
 void DecorationTable::takeBack(Placed& placed) {
     if (placed.items.empty()) return;
     const Handle<Object> item = placed.items.back();
     placed.items.pop_back();
-    if (!item || !item->get<StickerDrag>()) return;
-    item->get<StickerDrag>()->destroy();
+    if (!item || !letGo(*item)) return;
     item->killTweens();
     item->scaleTo(0, 0.35f).ease(Ease::InBack).onComplete(item, [item] { item->destroy(); });
 }
 
 void DecorationTable::binItem(Object& item) {
-    if (!setup_.bin || !item.get<StickerDrag>()) return;
-    item.get<StickerDrag>()->destroy();
+    if (!setup_.bin || !letGo(item)) return;
     item.killTweens();
     playEffect("fx/bin");
     const Handle<Object> thrown = item, bin = setup_.bin;
