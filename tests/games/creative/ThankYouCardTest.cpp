@@ -26,7 +26,7 @@ bool restsFor(Visit& visit, const char* tool, float seconds) {
 TEST(ThankYouCard, IsTaughtFourStepsCountsItsOwnToolsAndTimesItsOwnSession) {
     Visit visit({.child = Child::boy});
     // Long on another screen first: that time is not the card's.
-    visit.wait(30);
+    visit.wait(10);
     ASSERT_TRUE(openTheTable(visit, Scenes::THANKYOU_CARD_GAME));
     const double opened = Time::now();
     EXPECT_FALSE(visit.sees("btnColors")) << "the card keeps its own colour";
@@ -71,6 +71,7 @@ TEST(ThankYouCard, IsTaughtFourStepsCountsItsOwnToolsAndTimesItsOwnSession) {
               "stickerUseCount ShapesUseCount CrayonsUseCount undoUseCount");
     EXPECT_EQ(events[0].text("category"), "Environment");
     EXPECT_EQ(events[0].text("gameName"), "Thank_you_Card_Game");
+    EXPECT_GE(events[0].number("sessionLength"), left - opened - 1);
     EXPECT_LE(events[0].number("sessionLength"), left - opened + 3);
     expectIntegers(events[0], {{"themeUseCount", 1},
                                {"stickerUseCount", 1},
