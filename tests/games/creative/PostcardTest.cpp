@@ -4,6 +4,7 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "core/notifications/PushNotificationController.h"
 #include "games/creative/CraftTableVisit.h"
 #include "games/support/OnScreen.h"
 #include "games/support/Residents.h"
@@ -177,6 +178,15 @@ TEST(Postcard, ASecondVisitDrawsOnlyWithTheBrushesOpenAndQueuesItsRecordOnBack) 
                                 {"isDemoCompleted", 0},
                                 {"homeButton", 0}});
     expectIntegers(records[1], {{"stickerUseCount", 0}, {"homeButton", 1}});
+}
+
+TEST(Postcard, IsOpenedByItsMessage) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::GAMES_NAVIGATOR_SCREEN);
+    instanceOf<PushNotificationController>()->deliver("لعبة تصميم البطاقة البريدية");
+    ASSERT_TRUE(visit.canTouch("btnRedirect", 8));
+    visit.tap("btnRedirect");
+    EXPECT_TRUE(visit.arrivesAt(Scenes::DECORATION_CARD_GAME));
 }
 
 }  // namespace
