@@ -115,7 +115,7 @@ TEST(BookDecoration, ASecondVisitPlaysAtOnceErasesColoursBackAndHearsNoSaveThatF
 
     // Colours 3 then 5; each Erase goes back one, and the start colour stays.
     visit.tap("btnColors");
-    visit.wait(0.5f);
+    visit.wait(1.5f);
     visit.tap("item3");
     visit.tap("item5");
     const auto shown = [&] { return visit["book/cover"].get<Sprite>()->color; };

@@ -55,7 +55,7 @@ TEST(Postcard, ArrivesByGlobeIsTaughtThenDecoratedBinnedErasedSavedAndStartedAne
 
     // Shapes land tilted and stack by their own count; Erase takes back the newest one.
     visit.tap("btnShapes");
-    visit.wait(0.5f);
+    visit.wait(1.5f);
     visit.tap("item1");
     visit.tap("item4");
     visit.wait(0.5f);
@@ -139,7 +139,7 @@ TEST(Postcard, ASecondVisitDrawsOnlyWithTheBrushesOpenAndQueuesItsRecordOnBack) 
 
     // An Erase with the stickers open lets no drag draw afterwards.
     visit.tap("btnStickers");
-    visit.wait(0.5f);
+    visit.wait(1.5f);
     visit.tap("item2");
     visit.tap("btnErase");
     visit.wait(0.7f);

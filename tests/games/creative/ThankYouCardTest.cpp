@@ -102,11 +102,19 @@ TEST(ThankYouCard, ASecondVisitErasesShapesAndStickersApartAndQueuesItsRecordOnB
     ASSERT_TRUE(visit.hears("craft/thanks-welcome-girl", 5));
     EXPECT_FALSE(visit.hears("craft/card-covers-girl", 4)) << "no lesson on a second visit";
 
+    // The palette's buttons pop up one after another.
     visit.tap("btnShapes");
-    visit.wait(0.5f);
+    visit.wait(0.2f);
+    const auto shape = [&](int index) {
+        return visit["shapesContainer"].find(fmt::format("item{}", index))->scale.x;
+    };
+    EXPECT_GT(shape(0), shape(5));
+    EXPECT_EQ(shape(5), 0);
+    visit.wait(1.3f);
+    EXPECT_EQ(shape(5), 1);
     visit.tap("item0");
     visit.tap("btnStickers");
-    visit.wait(0.5f);
+    visit.wait(1.5f);
     visit.tap("item4");
     visit.tap("item5");
     visit.wait(0.5f);

@@ -223,11 +223,26 @@ void DecorationTable::OnDestroyed() {
 void DecorationTable::showCategoryButton() {
     for (std::size_t index = 0; index < setup_.buttons.size(); ++index) {
         const bool open = active_ && *active_ == int(index);
-        if (index < setup_.panels.size() && setup_.panels[index])
-            setup_.panels[index]->setActive(open);
+        if (index < setup_.panels.size() && setup_.panels[index]) {
+            const Handle<Object> panel = setup_.panels[index];
+            if (open && !panel->isActive()) reveal(*panel);
+            panel->setActive(open);
+        }
         setup_.buttons[index]
             ->moveLocalXTo(open ? setup_.description.openX : setup_.description.closedX, 0.3f)
             .ease(open ? Ease::InBack : Ease::OutBack);
+    }
+}
+
+// The palette's buttons pop up one after another.
+void DecorationTable::reveal(Object& panel) {
+    const auto content = panel.find("view/content");
+    if (!content) return;
+    const auto items = content->children();
+    for (int index = 0; index < int(items.size()); ++index) {
+        items[index]->killTweens();
+        items[index]->scale = {0, 0};
+        items[index]->scaleTo(1, 0.3f).delay(0.1f * index).ease(Ease::OutBack);
     }
 }
 

@@ -200,6 +200,7 @@ private:
 
     void addNewObject(UndoEvent event) { listAddedGameObjects_.push_back(event); }
     void showCategoryButton();
+    void reveal(Object& panel);
     bool tutorialSeen() const;
     std::optional<Category> tutorialCategory() const;
     int buttonOf(Category category) const;
