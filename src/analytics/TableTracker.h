@@ -107,8 +107,8 @@ public:
     static Handle<Self> Instance() { return trackerOf<Self>(); }
 
 protected:
-    explicit RestartableTableTracker(const Table& table)
-        : RestartableGameTracker(table.gameName, table.category), table_(table) {}
+    explicit RestartableTableTracker(const Table& table, Rules rules = {})
+        : RestartableGameTracker(table.gameName, table.category, rules), table_(table) {}
 
     void reset() override { table_.clear(static_cast<Self&>(*this)); }
 

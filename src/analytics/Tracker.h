@@ -148,8 +148,10 @@ public:
     int isDemoCompleted = 0;
 
 protected:
-    RestartableGameTracker(std::string screenName, std::string category)
-        : screenName(std::move(screenName)), category(std::move(category)) {}
+    RestartableGameTracker(std::string screenName, std::string category, Rules rules = {})
+        : RestartableTracker(rules),
+          screenName(std::move(screenName)),
+          category(std::move(category)) {}
 
 private:
     void resetCommon() final;

@@ -17,3 +17,6 @@ door    | synth 0.04 whitenoise gain -6 bandpass 2000 2q fade t 0.001 0.04 0.038
 
 # A propeller passes by.
 plane   | synth 3 sawtooth 135/98 gain -6 highpass 350 lowpass 1600 tremolo 24 55 fade h 1.2 3 1.6 + synth 3 pinknoise gain -6 bandpass 900 0.8q fade h 1.3 3 1.6 norm -8
+
+# A sticker drops into the bin: a soft rustle and a hollow knock.
+bin     | synth 0.18 pinknoise bandpass 1800 1.5q fade h 0.01 0.18 0.12 gain -8 + synth 0.22 sine 220/95 fade t 0.003 0.22 0.2 gain -3 pad 0.06 + synth 0.12 triangle 480/300 fade t 0.002 0.12 0.1 gain -14 pad 0.07

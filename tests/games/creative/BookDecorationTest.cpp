@@ -3,55 +3,21 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
-#include "games/creative/decoration/DecorationTable.h"
+#include "games/creative/CraftTableVisit.h"
 #include "games/support/OnScreen.h"
 #include "games/support/Residents.h"
-#include "platform/render/Line.h"
 #include "support/Reported.h"
 
 namespace Nimbrook {
 namespace {
 
 using Decoration::DecorationTable;
-using Decoration::LineCreator;
+using namespace CraftTableVisit;
 using Type = Decoration::UndoEvent::Type;
-
-DecorationTable& table() {
-    return *DecorationTable::find();
-}
-
-// Lines of more than a dot: a zigzag keeps its corners when it is simplified.
-std::size_t strokes(Visit& visit) {
-    std::size_t drawn = 0;
-    for (const auto& line : visit["line-creator"].get<LineCreator>()->drawings())
-        drawn += line->pointCount() >= 5;
-    return drawn;
-}
-
-// A zigzag across the cover, from its top left.
-void scribble(Visit& visit, Vec2 from) {
-    visit.down(Spot::inWorld(from));
-    for (int step = 1; step <= 6; ++step)
-        visit.slide(Spot::inWorld(from + Vec2(0.5f * step, step % 2 ? -0.4f : 0.4f)), 0.08f);
-    visit.up();
-    visit.wait(0.1f);
-}
-
-void openTheTable(Visit& visit) {
-    visit.open(Scenes::DECORATION_BOOK_GAME);
-    ASSERT_TRUE(visit.waitUntil([] { return DecorationTable::find() != nullptr; }, 5));
-}
-
-// Taps the category, waits for its palette, and uses its item.
-void useInTutorial(Visit& visit, const char* button, const char* item) {
-    visit.tap(button);
-    visit.wait(0.6f);
-    visit.tap(item);
-}
 
 TEST(BookDecoration, IsTaughtThenDecoratedErasedSavedAndStartedAnew) {
     Visit visit({.child = Child::girl});
-    openTheTable(visit);
+    ASSERT_TRUE(openTheTable(visit, Scenes::DECORATION_BOOK_GAME));
     EXPECT_TRUE(visit.hears("craft/book-welcome-girl", 3));
     EXPECT_TRUE(breathes(visit, "mirel/figure"));
     ASSERT_TRUE(visit.hears("craft/colours-girl", 8));
@@ -142,14 +108,14 @@ TEST(BookDecoration, IsTaughtThenDecoratedErasedSavedAndStartedAnew) {
 
 TEST(BookDecoration, ASecondVisitPlaysAtOnceErasesColoursBackAndHearsNoSaveThatFailed) {
     Visit visit({.size = squareScreen, .child = Child::boy, .offline = true});
-    openTheTable(visit);
+    ASSERT_TRUE(openTheTable(visit, Scenes::DECORATION_BOOK_GAME));
     hub().setTutorialSeen(true);
     EXPECT_TRUE(visit.hears("craft/book-welcome-boy", 3));
     EXPECT_FALSE(visit.hears("craft/colours-boy", 5)) << "no lesson on a second visit";
 
     // Colours 3 then 5; each Erase goes back one, and the start colour stays.
     visit.tap("btnColors");
-    visit.wait(0.5f);
+    visit.wait(1.5f);
     visit.tap("item3");
     visit.tap("item5");
     const auto shown = [&] { return visit["book/cover"].get<Sprite>()->color; };
@@ -184,7 +150,7 @@ TEST(BookDecoration, ASecondVisitPlaysAtOnceErasesColoursBackAndHearsNoSaveThatF
 
 TEST(BookDecoration, EveryToolIsInReachOnTheWidestScreen) {
     Visit visit({.size = widestScreen, .child = Child::girl});
-    openTheTable(visit);
+    ASSERT_TRUE(openTheTable(visit, Scenes::DECORATION_BOOK_GAME));
     visit.wait(5);
     visit.snap("19x9");
     for (const char* name : {"btnColors", "btnBackgrounds", "btnStickers", "btnBrushes", "btnNew",

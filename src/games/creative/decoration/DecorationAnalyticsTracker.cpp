@@ -26,6 +26,24 @@ constexpr auto record =
     "isReplayed isDemoCompleted isCompleted imageSaved gameExit isStarted totalSavedInstances "
     "coverUseCount brushUseCount colorUseCount stickerUseCount undoUseCount avatarGender";
 
+// The thank-you card's names for the same counters.
+const std::vector<std::pair<std::string, Session::Table::Counter>> thankYouCounters = {
+    {"imageSaved", &Session::imageSaved},
+    {"themeUseCount", &Session::coverUseCount},
+    {"CrayonsUseCount", &Session::brushUseCount},
+    {"ShapesUseCount", &Session::shapesUseCount},
+    {"stickerUseCount", &Session::stickerUseCount},
+    {"undoUseCount", &Session::undoUseCount},
+    {"totalSavedInstances", &Session::totalSavedInstances},
+    {"isStarted", &Session::isStartedInt},
+    {"isNext", &Session::isNext},
+    {"gameExit", &Session::gameExit}};
+constexpr auto thankYouRecord =
+    "category gameName timestamp sessionLength offlineSession userId deviceId isNext homeButton "
+    "exitApplication isReplayed isDemoCompleted isCompleted imageSaved gameExit isStarted "
+    "totalSavedInstances themeUseCount stickerUseCount ShapesUseCount CrayonsUseCount "
+    "undoUseCount avatarGender";
+
 }  // namespace
 
 const Session::Table Session::book{.gameName = "Book_Decoration_Game",
@@ -38,6 +56,19 @@ const Session::Table Session::postcard{.gameName = "Postcard_Decoration_Game",
                                        .counters = counters,
                                        .keys = keys,
                                        .record = record};
+
+const Session::Table Session::thankYou{
+    .gameName = "Thank_you_Card_Game",
+    .category = "Environment",
+    .counters = thankYouCounters,
+    .keys = gameKeys("imageSaved totalSavedInstances themeUseCount stickerUseCount ShapesUseCount "
+                     "CrayonsUseCount undoUseCount"),
+    .record = thankYouRecord};
+
+DecorationAnalyticsTracker::DecorationAnalyticsTracker(const Table& table)
+    : RestartableTableTracker(table, {.clockStart = &table == &thankYou ? ClockStart::atEveryStart
+                                                                        : ClockStart::never}),
+      table_(table) {}
 
 void DecorationAnalyticsTracker::setCounter(CounterTypes type) {
     isStartedInt = 1;
@@ -56,6 +87,9 @@ void DecorationAnalyticsTracker::setCounter(CounterTypes type) {
             break;
         case CounterTypes::undoUseCount:
             ++undoUseCount;
+            break;
+        case CounterTypes::shapesUseCount:
+            ++shapesUseCount;
             break;
         case CounterTypes::totalSavedInstances:
             ++totalSavedInstances;

@@ -1,5 +1,7 @@
-// The session of a decorated book cover or postcard: what the child used, undid and saved. Each
-// New reports the picture just left, and the reloaded scene starts a fresh session.
+// The session of a decorated book cover, postcard or thank-you card: what the child used, undid and
+// saved. Each New reports the picture just left, and the reloaded scene starts a fresh session.
+// The thank-you card names its counters after its own tools, and its session is timed from the
+// moment its scene opens, as it names no game type.
 #pragma once
 
 #include "analytics/TableTracker.h"
@@ -14,14 +16,15 @@ public:
         colorUseCount,
         stickerUseCount,
         undoUseCount,
-        totalSavedInstances
+        totalSavedInstances,
+        shapesUseCount
     };
 
     static const Table book;
     static const Table postcard;
+    static const Table thankYou;
 
-    explicit DecorationAnalyticsTracker(const Table& table)
-        : RestartableTableTracker(table), table_(table) {}
+    explicit DecorationAnalyticsTracker(const Table& table);
 
     // Something was used; a saved picture also marks `imageSaved`.
     void setCounter(CounterTypes type);
@@ -33,6 +36,9 @@ public:
     int stickerUseCount = 0;
     int undoUseCount = 0;
     int totalSavedInstances = 0;
+    int shapesUseCount = 0;
+    // Never set: the thank-you card reports it as 0.
+    int isNext = 0;
     int isStartedInt = 0;
     int gameExit = 0;
 

@@ -9,6 +9,8 @@ namespace Nimbrook {
 
 void buildBookDecorationScene(Object& scene);
 void buildDrawOnWallScene(Object& scene);
+void buildPostcardScene(Object& scene);
+void buildThankYouCardScene(Object& scene);
 
 inline Game bookCoverGame() {
     return {.scene = Scenes::DECORATION_BOOK_GAME,
@@ -24,6 +26,7 @@ inline Game bookCoverGame() {
 
 inline Game postcardGame() {
     return {.scene = Scenes::DECORATION_CARD_GAME,
+            .build = buildPostcardScene,
             .button = "btnGameDecorationCards",
             .card = "postcard",
             .title = "الْبِطَاقَةُ الْبَرِيدِيَّةُ",
@@ -34,6 +37,7 @@ inline Game postcardGame() {
 
 inline Game thankYouCardGame() {
     return {.scene = Scenes::THANKYOU_CARD_GAME,
+            .build = buildThankYouCardScene,
             .button = "btnGameThankYouCard",
             .onWheel = true,
             .otherButton = "btnGameSortingGarbage",

@@ -11,6 +11,7 @@
 #include "games/creative/decoration/DrawOnWallAnalyticsTracker.h"
 #include "games/creative/decoration/PatternPalette.h"
 #include "games/creative/decoration/Wall.h"
+#include "platform/device/Preferences.h"
 
 namespace Nimbrook::Decoration {
 namespace {
@@ -22,6 +23,9 @@ using AfterWater = DrawOnWallAnalyticsTracker::ActionAfterWater;
 constexpr int shortLine = 7;
 constexpr float simplifyTolerance = 0.02f;
 constexpr float stepDelay = 1.3f;
+// How long the thank-you card waits before its welcome, and what lets it be heard.
+constexpr float welcomeDelay = 3;
+constexpr auto welcomeKey = "CanPlayThankYouWelcom";
 
 }  // namespace
 
@@ -79,6 +83,7 @@ void LineCreator::OnUpdate() {
         drawing_ = nullptr;
         if (const auto tracker = DrawOnWallAnalyticsTracker::Instance())
             tracker->setBrushUseCount();
+        finished();
         // The next stroke has its line waiting.
         if (canDraw_) makeLine();
     }
@@ -137,11 +142,31 @@ bool DecorationTable::tutorialSeen() const {
     return hub().getTutorialSeen();
 }
 
+std::optional<Category> DecorationTable::tutorialCategory() const {
+    const auto& steps = setup_.description.tutorial;
+    if (currentStep_ < 1 || currentStep_ > int(steps.size())) return std::nullopt;
+    return steps[currentStep_ - 1];
+}
+
+int DecorationTable::buttonOf(Category category) const {
+    const auto& categories = setup_.description.categories;
+    return int(std::ranges::find(categories, category) - categories.begin());
+}
+
 void DecorationTable::count(Counter type) {
     if (const auto tracker = DecorationAnalyticsTracker::Instance()) tracker->setCounter(type);
 }
 
+std::vector<Handle<Object>> DecorationTable::placed(UndoEvent::Type kind) const {
+    std::vector<Handle<Object>> items;
+    for (const auto& item : (kind == UndoEvent::Type::shape ? shapes_ : stickers_).items) {
+        if (item) items.push_back(item);
+    }
+    return items;
+}
+
 void DecorationTable::OnStarted() {
+    const bool reloaded = std::exchange(reloading_, false);
     hub().setPaused(true);
     const auto& description = setup_.description;
     for (std::size_t index = 0; index < setup_.buttons.size(); ++index) {
@@ -161,13 +186,18 @@ void DecorationTable::OnStarted() {
     setup_.lines->made = {this, [this](int count) {
                               addNewObject({UndoEvent::Type::brush, count});
                           }};
+    setup_.lines->finished = {this, [this] {
+                                  if (setup_.description.countsStrokes)
+                                      count(Counter::brushUseCount);
+                              }};
     setup_.btnNew->onClick.add(this, [this] { onNewClicked(); });
     setup_.btnErase->onClick.add(this, [this] { onEraseClicked(); });
     setup_.btnSave->onClick.add(this, [this] { onSaveClicked(); });
     if (const auto tracker = DecorationAnalyticsTracker::Instance()) {
-        tracker->setGameType(description.tracker == &DecorationAnalyticsTracker::postcard
-                                 ? ScreenNames::DecorCard
-                                 : ScreenNames::DecorBook);
+        if (description.tracker == &DecorationAnalyticsTracker::postcard)
+            tracker->setGameType(ScreenNames::DecorCard);
+        else if (description.tracker == &DecorationAnalyticsTracker::book)
+            tracker->setGameType(ScreenNames::DecorBook);
     }
     if (const auto tracker = DrawOnWallAnalyticsTracker::Instance();
         tracker && description.isDrawOnWall) {
@@ -184,14 +214,53 @@ void DecorationTable::OnStarted() {
     }
     if (setup_.spotlight) setup_.spotlight->setActive(false);
     if (setup_.hand) setup_.hand->setActive(false);
-    // That category is open at first; the covers' palette is not yet on show.
-    const auto opens = std::ranges::find(description.categories, description.opensWith);
-    active_ = int(opens - description.categories.begin());
+    for (const auto& frame : setup_.brushFrames) frame->setActive(false);
+    stickers_.nextOrder = description.stickers.ownOrderFrom.value_or(0);
+    shapes_.nextOrder = description.shapes.ownOrderFrom.value_or(0);
+    // That category is open at first, its palette not yet on show.
+    active_ = std::min(buttonOf(description.opensWith), int(description.categories.size()) - 1);
     // While it teaches, the wall opens a palette only when asked to.
     if (description.isDrawOnWall && !tutorialSeen()) active_.reset();
     // The start colour, which counts as a use and is the undo list's first entry.
-    setColor(0, false);
+    if (!description.colours.empty()) setColor(0, false);
     showCategoryButton();
+    if (description.toolRest > 0) {
+        rest(*setup_.btnNew);
+        rest(*setup_.btnSave);
+    }
+    switch (description.start) {
+        case Description::Start::welcome:
+            startGame();
+            break;
+        case Description::Start::whenCalled:
+            beginPlay();
+            // A new picture goes straight back to the table.
+            if (reloaded) startGame();
+            break;
+        case Description::Start::afterAWhile:
+            beginPlay();
+            // Heard on entering, and after every other New.
+            if (!reloaded || !prefs().has(welcomeKey))
+                prefs().setInt(welcomeKey, 1);
+            else
+                prefs().deleteKey(welcomeKey);
+            after(welcomeDelay, [this] { startGame(); });
+            break;
+    }
+}
+
+void DecorationTable::beginPlay() {
+    hub().setPaused(false);
+    startRainWithDelay();
+    if (setup_.startMusic) setup_.startMusic();
+}
+
+bool DecorationTable::welcomeDue() {
+    return setup_.description.start != Description::Start::afterAWhile || prefs().has(welcomeKey);
+}
+
+void DecorationTable::startGame() {
+    if (std::exchange(welcomed_, true)) return;
     startRoutine(welcome());
 }
 
@@ -202,19 +271,14 @@ Routine DecorationTable::welcome() {
         co_await speech().end(speech().say(intro, Turn::interrupt, *setup_.guide));
     }
     // After the wall's intro, a child who knows it paints at once.
-    if (description.intros.empty() || !tutorialSeen())
+    if (welcomeDue() && (description.intros.empty() || !tutorialSeen()))
         co_await speech().end(speech().say(description.welcome, Turn::interrupt, *setup_.guide));
-    hub().setPaused(false);
     if (tutorialSeen()) {
-        startPlay();
+        beginPlay();
     } else {
+        hub().setPaused(false);
         playTutorialStep();
     }
-}
-
-void DecorationTable::startPlay() {
-    startRainWithDelay();
-    if (setup_.startMusic) setup_.startMusic();
 }
 
 void DecorationTable::startRainWithDelay() {
@@ -253,24 +317,42 @@ void DecorationTable::afterRainAction(Category category) {
 
 void DecorationTable::OnDestroyed() {
     speech().hush(*setup_.guide);
+    if (!reloading_ && setup_.description.start == Description::Start::afterAWhile)
+        prefs().deleteKey(welcomeKey);
 }
 
 void DecorationTable::showCategoryButton() {
     for (std::size_t index = 0; index < setup_.buttons.size(); ++index) {
         if (!setup_.buttons[index]) continue;
         const bool open = active_ && *active_ == int(index);
-        if (index < setup_.panels.size() && setup_.panels[index])
-            setup_.panels[index]->setActive(open);
+        if (index < setup_.panels.size() && setup_.panels[index]) {
+            const Handle<Object> panel = setup_.panels[index];
+            if (open && !panel->isActive()) reveal(*panel);
+            panel->setActive(open);
+        }
         setup_.buttons[index]
             ->moveLocalXTo(open ? setup_.description.openX : setup_.description.closedX, 0.3f)
             .ease(open ? Ease::InBack : Ease::OutBack);
     }
 }
 
+// The palette's buttons pop up one after another.
+void DecorationTable::reveal(Object& panel) {
+    const auto content = panel.find("view/content");
+    if (!content) return;
+    const auto items = content->children();
+    for (int index = 0; index < int(items.size()); ++index) {
+        items[index]->killTweens();
+        items[index]->scale = {0, 0};
+        items[index]->scaleTo(1, 0.3f).delay(0.1f * index).ease(Ease::OutBack);
+    }
+}
+
 void DecorationTable::onCategory(int index) {
     const Category category = setup_.description.categories.at(index);
-    if (!tutorialSeen()) {
-        if (currentStep_ != index + 1 || stepOpen_) return;
+    const bool teaching = !tutorialSeen();
+    if (teaching) {
+        if (tutorialCategory() != category || stepOpen_) return;
         // The prompt closes, and the palette may be used once.
         speech().hush(*setup_.guide);
         if (setup_.spotlight) setup_.spotlight->setActive(false);
@@ -281,33 +363,41 @@ void DecorationTable::onCategory(int index) {
     setup_.lines->disableBrush();
     active_ = index;
     showCategoryButton();
+    const Handle<Object> panel =
+        index < int(setup_.panels.size()) ? setup_.panels[index] : Handle<Object>();
     if (category == Category::brushes) {
         endTutorial();
         if (std::exchange(firstRun_, false)) onBrush(0);
         // Opening the brushes lets the finger draw with the last brush.
         setup_.lines->enableBrush();
-    } else if (stepOpen_ && setup_.panels.at(index)) {
-        startRoutine(showHand(setup_.panels.at(index)));
+        if (teaching) startRoutine(scrollDemo(panel));
+    } else if (stepOpen_) {
+        startRoutine(scrollDemo(panel));
     }
 }
 
 bool DecorationTable::mayUse(Category category) {
     if (tutorialSeen()) return true;
-    if (!stepOpen_ || setup_.description.categories.at(currentStep_ - 1) != category) return false;
+    if (!stepOpen_ || tutorialCategory() != category) return false;
     stepOpen_ = false;
+    // The child has done what the hand showed: it goes, and its demonstration ends with it.
+    if (setup_.hand) {
+        setup_.hand->killTweens();
+        setup_.hand->setActive(false);
+    }
     playTutorialStep();
     return true;
 }
 
 void DecorationTable::playTutorialStep() {
     if (tutorialSeen()) return;
-    if (currentStep_ < int(setup_.description.categories.size())) ++currentStep_;
+    if (currentStep_ < int(setup_.description.tutorial.size())) ++currentStep_;
     after(stepDelay, [this] { promptStep(); });
 }
 
 void DecorationTable::promptStep() {
-    if (tutorialSeen() || stepOpen_) return;
-    const int index = currentStep_ - 1;
+    if (tutorialSeen() || stepOpen_ || !tutorialCategory()) return;
+    const int index = buttonOf(*tutorialCategory());
     // A palette without a button, always on show, may be used as soon as it is asked for.
     const Handle<Object> button = setup_.buttons.at(index);
     const Handle<Object> target = button ? button : setup_.panels.at(index);
@@ -331,7 +421,7 @@ void DecorationTable::promptStep() {
             }
         }
     }
-    speech().say(setup_.description.prompts.at(index), Turn::interrupt, *setup_.guide);
+    speech().say(setup_.description.prompts.at(currentStep_ - 1), Turn::interrupt, *setup_.guide);
 }
 
 void DecorationTable::endTutorial() {
@@ -341,44 +431,52 @@ void DecorationTable::endTutorial() {
         if (const auto tracker = DrawOnWallAnalyticsTracker::Instance())
             tracker->isDemoCompleted = 1;
         startRainWithDelay();
-        startRoutine(drawWithHand());
         hub().setTutorialSeen(true);
         stepOpen_ = false;
-        if (setup_.startMusic) setup_.startMusic();
-        appSounds().playYourTurnVo(0.7f);
     }
     // Destroyed once; a later press finds it gone.
     if (setup_.spotlight) setup_.spotlight->destroy();
     setup_.spotlight = nullptr;
 }
 
-Routine DecorationTable::showHand(Handle<Object> target) {
-    if (!setup_.hand) co_return;
+// The hand strokes the open palette up and down while its content scrolls along.
+Routine DecorationTable::scrollDemo(Handle<Object> panel) {
     Handle<Object> hand = setup_.hand;
-    hand->setActive(true);
-    hand->setPosition(target->position());
-    hand->scale = {0, 0};
-    co_await hand->scaleTo(1, 0.35f).ease(Ease::OutBack);
-    co_await hand->moveTo(target->position() + Vec2(0, 1.2f), 0.6f);
-    co_await hand->moveTo(target->position(), 0.6f);
-    co_await hand->scaleTo(0, 0.25f).ease(Ease::InBack);
-    hand->setActive(false);
+    if (hand) {
+        const Vec2 at = panel ? panel->position() : hand->position();
+        hand->killTweens();
+        hand->setActive(true);
+        hand->setPosition(at);
+        hand->scale = {0, 0};
+        co_await hand->scaleTo(1, 0.35f).ease(Ease::OutBack);
+        if (const auto view = panel ? panel->getInChildren<ScrollView>() : nullptr) {
+            Tweens::value(view, 0, 1, 0.6f, [view](float value) { view->setValue(value); })
+                .ease(Ease::Linear)
+                .loops(4, Loop::yoyo);
+        }
+        co_await hand->moveTo(at + Vec2(0, 1.6f), 0.6f).ease(Ease::Linear).loops(4, Loop::yoyo);
+        co_await hand->scaleTo(0, 0.25f).ease(Ease::InBack);
+        hand->setActive(false);
+    }
+    if (panel && panel == setup_.panels.at(buttonOf(Category::brushes))) co_await drawingDemo();
 }
 
-// The hand zigzags down the picture and back up, as a finger draws.
-Routine DecorationTable::drawWithHand() {
-    if (!setup_.hand) co_return;
+// The hand zigzags over the picture, and then it is the child's turn.
+Routine DecorationTable::drawingDemo() {
     Handle<Object> hand = setup_.hand;
-    const Vec2 from = setup_.cover->position() + Vec2(-2, 2.5f);
-    hand->killTweens();
-    hand->setActive(true);
-    hand->setPosition(from);
-    hand->scale = {0, 0};
-    co_await hand->scaleTo(1, 0.35f).ease(Ease::OutBack);
-    hand->moveXTo(from.x + 2, 0.25f).loops(8, Loop::yoyo);
-    co_await hand->moveYTo(from.y - 3.5f, 1).loops(2, Loop::yoyo);
-    co_await hand->scaleTo(0, 0.25f).ease(Ease::InBack);
-    hand->setActive(false);
+    if (hand) {
+        const Vec2 centre = setup_.book->position();
+        hand->setActive(true);
+        hand->setPosition(centre + Vec2(-1.2f, 1.6f));
+        hand->scale = {0, 0};
+        co_await hand->scaleTo(1, 0.35f).ease(Ease::OutBack);
+        hand->moveXTo(centre.x + 1.2f, 0.25f).ease(Ease::Linear).loops(8, Loop::yoyo);
+        co_await hand->moveYTo(centre.y - 1.2f, 1).ease(Ease::Linear).loops(2, Loop::yoyo);
+        co_await hand->scaleTo(0, 0.25f).ease(Ease::InBack);
+        hand->setActive(false);
+    }
+    if (setup_.startMusic) setup_.startMusic();
+    appSounds().playYourTurnVo(0.7f);
 }
 
 void DecorationTable::bounce() {
@@ -427,27 +525,81 @@ void DecorationTable::setTexture(int index, bool isBackEvent) {
 
 void DecorationTable::setSticker(int index, bool isBackEvent) {
     if (!isBackEvent && !mayUse(Category::stickers)) return;
-    count(Counter::stickerUseCount);
+    place(setup_.description.stickers, stickers_, index, isBackEvent);
+}
+
+void DecorationTable::setShape(int index, bool isBackEvent) {
+    if (!isBackEvent && !mayUse(Category::shapes)) return;
+    place(setup_.description.shapes, shapes_, index, isBackEvent);
+}
+
+void DecorationTable::place(const Placing& placing, Placed& placed, int index, bool isBackEvent) {
+    if (placing.counter) count(*placing.counter);
     appSounds().playButtonCategorySfx();
-    const auto& anchors = setup_.description.anchors;
-    const Vec2 anchor = anchors.at(nextAnchor_);
-    nextAnchor_ = (nextAnchor_ + 1) % int(anchors.size());
-    auto& sticker =
-        setup_.stickers->child(fmt::format("sticker{}", currentSticker_++))
+    const Vec2 anchor = placing.anchors.at(placed.nextAnchor);
+    placed.nextAnchor = (placed.nextAnchor + 1) % int(placing.anchors.size());
+    int order = maxSortIndex++;
+    if (placing.ownOrderFrom) {
+        order = placed.nextOrder++;
+        maxSortIndex = placed.nextOrder;
+    }
+    const bool isShape = placing.entry == UndoEvent::Type::shape;
+    auto& item =
+        setup_.stickers->child(fmt::format("{}{}", isShape ? "shape" : "sticker", placed.made++))
             .at(anchor + Vec2(Random::between(-0.2f, 0.2f), Random::between(-0.2f, 0.2f)))
-            .sprite(setup_.description.stickers.at(index), maxSortIndex++);
-    sticker.touchable();
-    sticker.add<StickerDrag>({.cover = setup_.cover, .table = this});
-    sticker.scale = {3, 3};
-    sticker.scaleTo(1, 0.35f).ease(Ease::OutBack);
-    placed_.emplace_back(sticker);
-    if (!isBackEvent) addNewObject({UndoEvent::Type::sticker, index});
+            .sprite(placing.pictures.at(index), order);
+    item.rotation = float(Random::range(placing.tilt[0], placing.tilt[1] + 1));
+    item.touchable();
+    item.add<StickerDrag>({.cover = setup_.cover, .table = this, .bin = setup_.bin});
+    item.scale = Vec2(3 * placing.size);
+    item.scaleTo(placing.size, 0.35f).ease(Ease::OutBack);
+    placed.items.emplace_back(item);
+    if (!isBackEvent) addNewObject({placing.entry, index});
     if (!isBackEvent && setup_.cheer) setup_.cheer();
+}
+
+namespace {
+
+// Takes the finger's hold off a placed item, once: false for one already on its way out.
+bool letGo(Object& item) {
+    const auto drag = item.get<StickerDrag>();
+    if (!drag || !drag->isEnabled()) return false;
+    drag->setEnabled(false);
+    drag->destroy();
+    return true;
+}
+
+}  // namespace
+
+// The newest item pops away. One that the bin took is only crossed off.
+void DecorationTable::takeBack(Placed& placed) {
+    if (placed.items.empty()) return;
+    const Handle<Object> item = placed.items.back();
+    placed.items.pop_back();
+    if (!item || !letGo(*item)) return;
+    item->killTweens();
+    item->scaleTo(0, 0.35f).ease(Ease::InBack).onComplete(item, [item] { item->destroy(); });
+}
+
+void DecorationTable::binItem(Object& item) {
+    if (!setup_.bin || !letGo(item)) return;
+    item.killTweens();
+    playEffect("fx/bin");
+    const Handle<Object> thrown = item, bin = setup_.bin;
+    const Rect mouth = bin->worldBounds();
+    item.ordered(++maxSortIndex);
+    item.moveTo({mouth.centre().x, mouth.max.y - 0.3f}, 0.23f).ease(Ease::OutQuad);
+    item.scaleTo(0, 0.23f).ease(Ease::InBack).onComplete(item, [thrown, bin] {
+        if (bin) bin->shakeScale({.seconds = 0.4f, .strength = 0.1f, .vibrato = 11});
+        thrown->destroy();
+    });
 }
 
 void DecorationTable::onBrush(int index) {
     appSounds().playButtonCategorySfx();
     if (setup_.highlight) setup_.highlight(Category::brushes, index);
+    for (int frame = 0; frame < int(setup_.brushFrames.size()); ++frame)
+        setup_.brushFrames[frame]->setActive(frame == index);
     const auto& widths = setup_.description.widths;
     if (widths.empty()) {
         count(Counter::brushUseCount);
@@ -504,11 +656,10 @@ void DecorationTable::onEraseClicked() {
                 break;
             }
             case UndoEvent::Type::sticker:
-                std::erase_if(placed_, [](const Handle<Object>& item) { return !item; });
-                if (!placed_.empty()) {
-                    placed_.back()->destroy();
-                    placed_.pop_back();
-                }
+                takeBack(stickers_);
+                break;
+            case UndoEvent::Type::shape:
+                takeBack(shapes_);
                 break;
         }
         count(Counter::undoUseCount);
@@ -520,25 +671,40 @@ void DecorationTable::onEraseClicked() {
     });
 }
 
+void DecorationTable::rest(Button& tool) {
+    tool.setInteractable(false);
+    restsUntil_[&tool == setup_.btnSave.get()] = Time::now() + setup_.description.toolRest;
+    const Handle<Button> resting = &tool;
+    after(setup_.description.toolRest, [this, resting] {
+        if (resting && Time::now() + 1e-4 >= restsUntil_[resting == setup_.btnSave])
+            resting->setInteractable(true);
+    });
+}
+
 void DecorationTable::onNewClicked() {
-    if (!tutorialSeen()) return;
+    if (!tutorialSeen() || !setup_.btnNew->isInteractable()) return;
     appSounds().playButtonCategorySfx();
     AppManager::trackGroupEventPush();
     // The wall is not started again: its rain keeps its time.
     if (setup_.description.isDrawOnWall) return;
+    reloading_ = true;
     // Not from within the click: the scene that holds the button is unloaded.
     after(0, [] { SceneManager::load(SceneManager::activeScene()); });
 }
 
 void DecorationTable::setButtonsInteractable(bool interactable) {
-    for (const auto& button : {setup_.btnNew, setup_.btnSave, setup_.btnErase})
-        button->setInteractable(interactable);
+    setup_.btnErase->setInteractable(interactable);
+    // A tool that rests stays so.
+    const double now = Time::now() + 1e-4;
+    setup_.btnNew->setInteractable(interactable && now >= restsUntil_[0]);
+    setup_.btnSave->setInteractable(interactable && now >= restsUntil_[1]);
 }
 
 void DecorationTable::onSaveClicked() {
     if (!tutorialSeen() || !setup_.btnSave->isInteractable()) return;
     appSounds().playButtonCategorySfx();
     setup_.lines->disableBrush();
+    if (setup_.description.toolRest > 0) rest(*setup_.btnSave);
     setButtonsInteractable(false);
     count(Counter::totalSavedInstances);
     startRoutine(exportImage());
@@ -580,6 +746,10 @@ void StickerDrag::OnDragged() {
 }
 
 void StickerDrag::OnReleased() {
+    if (setup_.bin && setup_.bin->worldBounds().contains(worldPointer().world())) {
+        setup_.table->binItem(object());
+        return;
+    }
     if (isOnCover()) return;
     const Vec2 half = object().worldBounds().size() / 2.f;
     const Vec2 here = object().position(), cover = setup_.cover->position();

@@ -2,6 +2,7 @@
 // Erase, New and Save. One description a scene says which tools it has and how it teaches them.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -18,32 +19,65 @@ class DrawOnWallAnalyticsTracker;
 
 namespace Decoration {
 
-enum class Category { colours, covers, stickers, brushes, prints };
+enum class Category { colours, covers, stickers, shapes, brushes, prints };
 
 class RainController;
 class HandPrints;
 
 // One action on the picture that Erase can take back.
 struct UndoEvent {
-    enum class Type { color, cover, brush, sticker };
+    enum class Type { color, cover, brush, sticker, shape };
     Type eventTypes;
     int itemIndex = 0;
 };
 
+// A palette whose items are placed on the picture, each a copy that the finger can drag.
+struct Placing {
+    std::vector<Picture> pictures;
+    // Where new items land, in turn, on the picture.
+    std::vector<Vec2> anchors;
+    UndoEvent::Type entry = UndoEvent::Type::sticker;
+    // What a placed item counts as; nothing when unset.
+    std::optional<DecorationAnalyticsTracker::CounterTypes> counter =
+        DecorationAnalyticsTracker::CounterTypes::stickerUseCount;
+    // The size at which an item settles, from three times as big.
+    float size = 1;
+    // Each item is tilted by a whole number of degrees from `tilt[0]` to `tilt[1]`.
+    std::array<int, 2> tilt{0, 0};
+    // Items stack by a count of their own from this order, which the next item of any palette
+    // then follows; without it each lies over everything placed before.
+    std::optional<int> ownOrderFrom;
+};
+
 struct Description {
     const DecorationAnalyticsTracker::Table* tracker = nullptr;
-    // The categories, from the top of the column; the tutorial teaches them in this order.
+    // The categories, from the top of the column.
     std::vector<Category> categories;
+    // The categories that the tutorial teaches, in turn; the last one ends it.
+    std::vector<Category> tutorial;
     // Where the buttons of closed categories rest, and the open one.
     float closedX = -0.45f, openX = 0.2f;
     std::vector<Color> colours;
     std::vector<Picture> covers;
-    std::vector<Picture> stickers;
+    Placing stickers;
+    Placing shapes;
     std::vector<Line::Setup> brushes;
-    // Where new stickers land, in turn, on the picture.
-    std::vector<Vec2> anchors;
+    // Every finished stroke counts as a use of the brushes too.
+    bool countsStrokes = false;
+    enum class Start {
+        // The welcome plays as the scene opens, and play waits for it.
+        welcome,
+        // Play begins at once; the welcome waits for the scene to call `startGame`.
+        whenCalled,
+        // Play begins at once, and the welcome follows a few seconds later, but after a New only
+        // every other time.
+        afterAWhile,
+    };
+    Start start = Start::welcome;
+    // New and Save rest this long when the scene opens and after each tap.
+    float toolRest = 0;
     GenderedClip welcome;
-    // A prompt for each category, in the order of `categories`.
+    // A prompt for each step of `tutorial`.
     std::vector<GenderedClip> prompts;
     AudioClip saved;
 
@@ -74,6 +108,8 @@ public:
 
     // A new line, with the number of lines now.
     Callback<int> made;
+    // A stroke was drawn to its end.
+    Callback<> finished;
 
     void setActiveBrush(int brush);
     // Lines of the first brush in that width and colour, until another brush is chosen.
@@ -124,13 +160,17 @@ public:
         std::vector<Handle<Sprite>> tinted;
         // Shows the chosen cover.
         Handle<Sprite> pattern;
-        // The placed stickers go here; the cover's rectangle keeps them on the picture.
+        // The placed stickers and shapes go here; the cover's rectangle keeps them on the picture.
         Handle<Object> stickers;
         Handle<Object> cover;
+        // Swallows an item dropped on it; none on most pictures.
+        Handle<Object> bin;
         Handle<LineCreator> lines;
         // Category i's button and panel, in the order of the description.
         std::vector<Handle<Object>> buttons;
         std::vector<Handle<Object>> panels;
+        // The frame around each brush, shown on the chosen one.
+        std::vector<Handle<Object>> brushFrames;
         Handle<Button> btnNew, btnErase, btnSave;
         Handle<SaveImageToGallery> saver;
         Handle<CameraShutterEffectController> shutter;
@@ -154,21 +194,30 @@ public:
     explicit DecorationTable(Setup setup) : setup_(std::move(setup)) {}
 
     static Handle<DecorationTable> find();
+    // Whether the scene that is opening was reloaded by New.
+    static bool reloadedByNew() { return reloading_; }
 
+    // Shows the welcome, then the tutorial or play; for the scenes whose welcome waits.
+    void startGame();
     void onCategory(int index);
     void setColor(int index, bool isBackEvent);
     void setTexture(int index, bool isBackEvent);
     void setSticker(int index, bool isBackEvent);
-    void onBrush(int index);
+    void setShape(int index, bool isBackEvent);
     void setPrint(int index);
+    void onBrush(int index);
     void onEraseClicked();
     void onNewClicked();
     void onSaveClicked();
+    // Throws a placed item into the bin.
+    void binItem(Object& item);
 
     const std::vector<UndoEvent>& undoList() const { return listAddedGameObjects_; }
     int currentStep() const { return currentStep_; }
     std::optional<int> activeSection() const { return active_; }
     Color selectedColor() const { return selectedColor_; }
+    // The items of a placing palette that are still on the picture, oldest first.
+    std::vector<Handle<Object>> placed(UndoEvent::Type kind) const;
     int maxSortIndex = 30;
     // A rain has washed the wall and the child has neither drawn nor left since.
     bool isRainedBefore = false;
@@ -184,9 +233,19 @@ public:
     void OnDestroyed() override;
 
 private:
+    struct Placed {
+        std::vector<Handle<Object>> items;
+        int made = 0;
+        int nextAnchor = 0;
+        int nextOrder = 0;
+    };
+
     void addNewObject(UndoEvent event) { listAddedGameObjects_.push_back(event); }
     void showCategoryButton();
+    void reveal(Object& panel);
     bool tutorialSeen() const;
+    std::optional<Category> tutorialCategory() const;
+    int buttonOf(Category category) const;
     // In the tutorial, whether the palette of that category may be used now; its first use moves
     // the tutorial on.
     bool mayUse(Category category);
@@ -195,14 +254,20 @@ private:
     void endTutorial();
     void bounce();
     void count(DecorationAnalyticsTracker::CounterTypes type);
+    void place(const Placing& placing, Placed& placed, int index, bool isBackEvent);
+    void takeBack(Placed& placed);
     void setButtonsInteractable(bool interactable);
+    void rest(Button& tool);
+    void beginPlay();
+    bool welcomeDue();
     Routine welcome();
     Routine bounceBook();
     Routine exportImage();
-    Routine showHand(Handle<Object> target);
-    Routine drawWithHand();
-    void startPlay();
+    Routine scrollDemo(Handle<Object> panel);
+    Routine drawingDemo();
     void afterRainAction(Category category);
+
+    static inline bool reloading_ = false;
 
     Setup setup_;
     std::vector<UndoEvent> listAddedGameObjects_;
@@ -211,23 +276,27 @@ private:
     // The category of the running step is open and its palette not yet used.
     bool stepOpen_ = false;
     Color selectedColor_ = {1.0f, 0.765f, 0.012f, 1};
-    int currentSticker_ = 0;
-    int nextAnchor_ = 0;
-    std::vector<Handle<Object>> placed_;
+    Placed stickers_, shapes_;
     bool firstRun_ = true;
     bool initColorApplied_ = false;
     bool stored_ = false;
+    bool welcomed_ = false;
+    // When New and Save may be tapped again.
+    std::array<double, 2> restsUntil_{0, 0};
     int rainShowCount_ = 0;
     // The light's own size, round a button.
     Vec2 lightSize_;
 };
 
-// Drags a placed sticker; dropped off the cover, it slides back onto it.
+// Drags a placed sticker or shape; dropped off the cover, it slides back onto it, and dropped on
+// the bin, it goes.
 class StickerDrag : public Component {
 public:
     struct Setup {
         Handle<Object> cover;
         Handle<DecorationTable> table;
+        // Dropped over it, the item is thrown away.
+        Handle<Object> bin;
     };
     explicit StickerDrag(Setup setup) : setup_(std::move(setup)) {}
 

@@ -35,6 +35,7 @@ Description wall() {
     draw.boy = "wall/tutorialDrawMale";
     draw.girl = "wall/tutorialDrawFemale";
     Description description{.categories = {Category::colours, Category::prints, Category::brushes},
+                            .tutorial = {Category::colours, Category::prints, Category::brushes},
                             .closedX = columnX - 0.45f,
                             .openX = columnX + 0.2f,
                             .colours = paints,

@@ -1,0 +1,44 @@
+// The room around the decoration table, which the book cover, the postcard and the thank-you card
+// share: the column of tools at the left, the picture in the middle, the open tool's palette beside
+// it, Erase, New and Save under the picture, and Mirel, who watches and cheers.
+#pragma once
+
+#include <functional>
+
+#include "games/creative/decoration/DecorationTable.h"
+
+namespace Nimbrook::Decoration {
+
+inline constexpr int pictureOrder = 0;
+
+// The parts of a picture that the table changes.
+struct Surface {
+    // Its rectangle keeps placed items on the picture.
+    Handle<Object> cover;
+    // Shows the chosen cover; drawn over the base.
+    Handle<Sprite> pattern;
+    std::vector<Handle<Sprite>> tinted;
+    // The shape that what the child adds is cut to, with the cover's size.
+    Picture mask;
+    // Whether placed items are cut to it too, or may reach over the picture's edge and be
+    // carried off it.
+    bool cutsItems = true;
+};
+
+struct CraftTable {
+    Description description;
+    // Where the picture's middle is, and how it is drawn, from `pictureOrder` up.
+    Vec2 pictureAt;
+    std::function<Surface(Object& picture)> drawPicture;
+    // The palette's picture of each cover.
+    std::vector<Picture> coverSwatches;
+    // Where the bin stands, if the picture has one.
+    std::optional<Vec2> bin;
+};
+
+DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft);
+
+// The brushes of every craft table: two crayons, two paints and two markers.
+std::vector<Line::Setup> craftBrushes();
+
+}  // namespace Nimbrook::Decoration

@@ -1,0 +1,157 @@
+// The thank-you card: the welcome a few seconds in, and after a New only every other time; four
+// lit steps without colours; its own names for what it counts, and a session timed from its start.
+#include "app/SceneTable.h"
+#include "core/AppManager.h"
+#include "core/Scenes.h"
+#include "games/creative/CraftTableVisit.h"
+#include "games/support/OnScreen.h"
+#include "platform/device/Preferences.h"
+#include "support/Reported.h"
+
+namespace Nimbrook {
+namespace {
+
+using Decoration::DecorationTable;
+using namespace CraftTableVisit;
+using Type = Decoration::UndoEvent::Type;
+
+bool restsFor(Visit& visit, const char* tool, float seconds) {
+    const auto interactable = [&] { return visit[tool].get<Button>()->isInteractable(); };
+    if (interactable()) return false;
+    visit.wait(seconds - 0.3f);
+    if (interactable()) return false;
+    return visit.waitUntil(interactable, 0.6f);
+}
+
+TEST(ThankYouCard, IsTaughtFourStepsCountsItsOwnToolsAndTimesItsOwnSession) {
+    Visit visit({.child = Child::boy});
+    // Long on another screen first: that time is not the card's.
+    visit.wait(10);
+    ASSERT_TRUE(openTheTable(visit, Scenes::THANKYOU_CARD_GAME));
+    const double opened = Time::now();
+    EXPECT_FALSE(visit.sees("btnColors")) << "the card keeps its own colour";
+    ASSERT_TRUE(visit.hears("craft/thanks-welcome-boy", 4));
+    ASSERT_TRUE(visit.hears("craft/card-covers-boy", 8));
+    visit.snap("first-step");
+
+    useInTutorial(visit, "btnBackgrounds", "item1");
+    EXPECT_TRUE(visit.sees("book/pattern"));
+    ASSERT_TRUE(visit.hears("craft/card-stickers-boy", 3));
+    useInTutorial(visit, "btnStickers", "item0");
+    ASSERT_TRUE(visit.hears("craft/card-shapes-boy", 3));
+    useInTutorial(visit, "btnShapes", "item2");
+    // The brushes at once, before the last prompt is due: it finds the spotlight gone and stays
+    // silent.
+    visit.forgetSounds();
+    visit.tap("btnBrushes");
+    EXPECT_TRUE(hub().getTutorialSeen());
+    EXPECT_FALSE(visit.hears("craft/brushes-boy", 2));
+    EXPECT_FALSE(visit.sees("dimmer"));
+
+    // Choosing the brush and each stroke count as crayons, and so does the tap on Save below.
+    for (const float y : {2.f, 0.5f, -1.f}) scribble(visit, {-3, y}, 0.4f);
+    EXPECT_EQ(strokes(visit), 3u);
+    visit.snap("decorated");
+
+    EXPECT_TRUE(savesAPicture(visit));
+    EXPECT_FALSE(visit["btnSave"].get<Button>()->isInteractable()) << "Save rests after a tap";
+    visit.wait(2);
+
+    const double left = Time::now();
+    visit.forgetSounds();
+    visit.tap("btnNew");
+    ASSERT_TRUE(
+        visit.waitUntil([] { return DecorationTable::find() && table().undoList().empty(); }, 5));
+    const auto events = sentEvents("Thank_you_Card_Game");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].keys(),
+              "category userId deviceId sessionLength timestamp gameName offlineSession "
+              "isCompleted isStarted isReplayed isNext gameExit isDemoCompleted homeButton "
+              "exitApplication avatarGender imageSaved totalSavedInstances themeUseCount "
+              "stickerUseCount ShapesUseCount CrayonsUseCount undoUseCount");
+    EXPECT_EQ(events[0].text("category"), "Environment");
+    EXPECT_EQ(events[0].text("gameName"), "Thank_you_Card_Game");
+    EXPECT_GE(events[0].number("sessionLength"), left - opened - 1);
+    EXPECT_LE(events[0].number("sessionLength"), left - opened + 3);
+    expectIntegers(events[0], {{"themeUseCount", 1},
+                               {"stickerUseCount", 1},
+                               {"ShapesUseCount", 1},
+                               {"CrayonsUseCount", 5},
+                               {"undoUseCount", 0},
+                               {"totalSavedInstances", 1},
+                               {"imageSaved", 1},
+                               {"isDemoCompleted", 1},
+                               {"isNext", 0},
+                               {"gameExit", 1}});
+
+    // New and Save rest a while after the card opens. The first New is silent, the second
+    // welcomes again.
+    EXPECT_TRUE(restsFor(visit, "btnNew", 3));
+    EXPECT_FALSE(visit.hears("craft/thanks-welcome-boy", 1.5f));
+    EXPECT_FALSE(visit.sees("shape0"));
+    EXPECT_EQ(strokes(visit), 0u);
+    visit.tap("btnNew");
+    ASSERT_TRUE(visit.waitUntil([] { return DecorationTable::find() != nullptr; }, 5));
+    EXPECT_TRUE(visit.hears("craft/thanks-welcome-boy", 5));
+}
+
+TEST(ThankYouCard, ASecondVisitErasesShapesAndStickersApartAndQueuesItsRecordOnBack) {
+    Visit visit({.size = widestScreen, .child = Child::girl, .offline = true});
+    ASSERT_TRUE(openTheTable(visit, Scenes::THANKYOU_CARD_GAME));
+    hub().setTutorialSeen(true);
+    ASSERT_TRUE(visit.hears("craft/thanks-welcome-girl", 5));
+    EXPECT_FALSE(visit.hears("craft/card-covers-girl", 4)) << "no lesson on a second visit";
+
+    // The palette's buttons pop up one after another.
+    visit.tap("btnShapes");
+    visit.wait(0.2f);
+    const auto shape = [&](int index) {
+        return visit["shapesContainer"].find(fmt::format("item{}", index))->scale.x;
+    };
+    EXPECT_GT(shape(0), shape(5));
+    EXPECT_EQ(shape(5), 0);
+    visit.wait(1.3f);
+    EXPECT_EQ(shape(5), 1);
+    visit.tap("item0");
+    visit.tap("btnStickers");
+    visit.wait(1.5f);
+    visit.tap("item4");
+    visit.tap("item5");
+    visit.wait(0.5f);
+    visit.snap("19x9");
+    // Erase goes back through both kinds in the order they came.
+    for (const auto& [stickers, shapes] : {std::pair{1u, 1u}, {0u, 1u}, {0u, 0u}}) {
+        visit.tap("btnErase");
+        visit.wait(0.5f);
+        EXPECT_EQ(table().placed(Type::sticker).size(), stickers);
+        EXPECT_EQ(table().placed(Type::shape).size(), shapes);
+    }
+
+    visit.back();
+    ASSERT_TRUE(visit.waitUntil([] { return isChangingScene(); }, 3));
+    const auto records = queuedRecords("Thank_you_Card_Game");
+    ASSERT_EQ(records.size(), 1u);
+    expectIntegers(
+        records[0],
+        {{"ShapesUseCount", 1}, {"stickerUseCount", 2}, {"undoUseCount", 3}, {"homeButton", 1}});
+    visit.wait(2);
+    EXPECT_FALSE(prefs().has("CanPlayThankYouWelcom")) << "a fresh entry welcomes again";
+}
+
+TEST(CraftTables, EveryToolIsInReachAtBothEndsOfTheScreenShapes) {
+    for (const auto& scene : {Scenes::DECORATION_CARD_GAME, Scenes::THANKYOU_CARD_GAME}) {
+        for (const Vec2 size : {squareScreen, widestScreen}) {
+            Visit visit({.size = size, .child = Child::girl});
+            visit.open(scene);
+            visit.wait(12);
+            visit.snap(fmt::format("{}-{}", scene, int(size.x)));
+            for (const char* name : {"btnBackgrounds", "btnStickers", "btnShapes", "btnBrushes",
+                                     "btnNew", "btnErase", "btnSave"}) {
+                EXPECT_TRUE(withinReach(visit, name, size)) << scene << " " << name;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Nimbrook
