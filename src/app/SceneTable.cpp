@@ -115,7 +115,7 @@ SceneTable sceneTable() {
         {Scenes::PARENTS_SCREEN, buildParentsScene},
     };
     for (const Game& game : gameList()) {
-        if (game.build) table.push_back({std::string(game.scene), game.build});
+        table.push_back({std::string(game.scene), game.build});
     }
     return table;
 }

@@ -3,6 +3,7 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "core/catalogue/Games.h"
 #include "core/catalogue/ParentsSectionData.h"
 #include "drive/Monkey.h"
 #include "support/DamageProof.h"
@@ -81,25 +82,23 @@ INSTANTIATE_TEST_SUITE_P(App, EveryScene, testing::ValuesIn(openedScenes()), [](
     return name;
 });
 
-// However few of the catalogue's games this build holds, next on an end screen opens another of
-// them, never the same game again nor a screen that is missing.
-TEST(App, NextAfterEachGameOpensAnotherGameOfThisBuild) {
+// Next on each game's end screen opens the game one place down the wheel, round to the last
+// from the first, and from a game that is not on the wheel.
+TEST(App, NextAfterEachGameFollowsTheWheelThroughEveryGame) {
     Visit visit({.child = Child::boy});
-    std::vector<std::string> built;
-    for (const auto& game : ParentsSectionData::getListGamesInOrder()) {
-        if (SceneManager::hasScene(game)) built.push_back(game);
-    }
-    ASSERT_GE(built.size(), 2u);
-    for (const auto& game : built) {
-        visit.open(game);
+    const auto& wheel = ParentsSectionData::getListGamesInOrder();
+    ASSERT_EQ(wheel.size(), 36u);
+    for (const Game& game : games()) {
+        const std::string scene(game.scene);
+        ASSERT_TRUE(SceneManager::hasScene(scene)) << scene;
+        const int place = ParentsSectionData::gamePosition(scene);
+        const std::string& next = wheel[place <= 0 ? wheel.size() - 1 : std::size_t(place - 1)];
+        visit.open(scene);
         hub().isWon = true;
         hub().ShowEndScreen(0);
-        ASSERT_TRUE(visit.reachesEndScreen()) << game;
+        ASSERT_TRUE(visit.reachesEndScreen()) << scene;
         visit.tap("btnNextGame");
-        ASSERT_TRUE(visit.waitUntil([] { return isChangingScene(); }, 3)) << game;
-        ASSERT_TRUE(visit.waitUntil([] { return !isChangingScene(); }, 10)) << game;
-        EXPECT_NE(visit.scene(), game);
-        EXPECT_TRUE(std::ranges::find(built, visit.scene()) != built.end()) << visit.scene();
+        EXPECT_TRUE(visit.arrivesAt(next, 10)) << scene << " to " << next;
     }
     EXPECT_FALSE(visit.logged("there is no scene"));
 }

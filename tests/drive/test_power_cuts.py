@@ -38,8 +38,61 @@ wait 1
 """
 # Long enough for the replay to walk every queue.
 REPLAYING = "wait 40\n"
+# The games that keep a session of their own: each is opened, touched and left, so that its tracker
+# queues a record while offline.
+GAMES = ("TagineGame", "SandwichGame", "FrozenYogurtGame", "FrozenYogurtMakingGame",
+         "SoapNablusMaking", "SupermarketGame", "LibraryGAme", "basketball", "garbageThrow",
+         "RockPaper", "TrampolineGarbage", "TrampolineBath", "BallonBlowing", "Snake&LadderGame",
+         "RunningEngine", "RunningTanzania", "LiquidMoving", "BabyCare", "PhysicsShapes",
+         "washing", "PostCardsDecoration", "ThankYouCardsDecoration", "DrawOnWallDecoration",
+         "OutFitJobsSwipe")
+# A cover decorated through its first visit's steps, then saved to the album again and again.
+SAVING = """wait 9
+open GenderSelection
+tap btnFemale
+wait 4
+open BookDecorationGame
+wait 14
+tap btnColors
+wait 1
+tap item3
+wait 3
+tap btnBackgrounds
+wait 1
+tap item2
+wait 3
+tap btnStickers
+wait 1
+tap item0
+wait 3
+tap btnBrushes
+wait 1
+{saves}
+back
+wait 3
+"""
 # Events that also go out live marked as sent from a queue.
 LIVE_AS_QUEUED = ("Main_Screen", "UserDeviceInfo")
+# And, besides those, the queues that the start-up's replay leaves alone.
+NOT_REPLAYED = LIVE_AS_QUEUED + ("Snake_Ladder",)
+
+
+def games_script(rng):
+    """Saves covers, then visits the games in an order of its own."""
+    saves = "\n".join(f"drag 500 300 {rng.randint(300, 700)} {rng.randint(200, 500)}\n"
+                      f"tap btnSave\nwait {rng.choice([0.5, 1.5, 3])}" for _ in range(4))
+    visits = []
+    for scene in rng.sample(GAMES, len(GAMES)):
+        taps = "\n".join(f"tap {rng.randint(200, 1080)} {rng.randint(150, 650)}\nwait 0.5"
+                         for _ in range(3))
+        visits.append(f"open {scene}\nwait 2\n{taps}\nback\nwait 3")
+    return SAVING.format(saves=saves) + "\n".join(visits) + "\n"
+
+
+def whole_png(data):
+    """A picture with its signature and its closing chunk."""
+    return data.startswith(b"\x89PNG\r\n\x1a\n") and data[-12:-8] == b"\0\0\0\0" and \
+        data[-8:-4] == b"IEND"
 
 
 def dressing_script(rng):
@@ -78,6 +131,8 @@ class Folder:
                         json.loads(line)
                     except ValueError:
                         found.append(f"{name} line {number} is cut")
+            elif name.endswith(".png") and not whole_png(file.read_bytes()):
+                found.append(f"{name} is a picture cut short")
             elif name.endswith(".tmp"):
                 found.append(f"{name} is a draft left behind")
         return found
@@ -89,6 +144,9 @@ class Folder:
     def profiles(self):
         prefs = self.preferences()
         return [prefs.get(f"gender_{n}") for n in range(1, prefs.get("profilesCount", 0) + 1)]
+
+    def pictures(self):
+        return sorted(file.name for file in self.path.rglob("*.png"))
 
     def sessions(self, leaving_out=()):
         """Those still queued, and those sent from a queue, of the events not left out."""
@@ -176,6 +234,37 @@ class PowerCutTest(unittest.TestCase):
             self.assertGreaterEqual(sent, sessions)
             print(f"{CUTS} cuts: {mid_write} in the middle of a write, {changed} after a change "
                   f"was stored; {len(profiles)} profiles, {sessions} sessions", file=sys.stderr)
+
+    def test_a_cut_while_games_queue_and_covers_are_saved_loses_nothing(self):
+        rng = random.Random(SEED + 1)
+        with tempfile.TemporaryDirectory() as folder:
+            data = Path(folder) / "data"
+            stored = Folder(data)
+            started = time.monotonic()
+            self.run_to_the_end(games_script(rng), data, "--offline")
+            playing = time.monotonic() - started
+            self.assertEqual(stored.faults(), [])
+            pictures, sessions = stored.pictures(), sum(stored.sessions())
+            queues = {file.stem for file in data.glob("*.json")} - {"preferences"}
+            self.assertGreaterEqual(len(pictures), 4)
+            self.assertGreaterEqual(len(queues), len(GAMES), sorted(queues))
+            for cut in range(max(2, CUTS // 2)):
+                seconds = rng.uniform(0, playing)
+                self.cut(games_script(rng), data, seconds, "--offline")
+                faults = [fault for fault in stored.faults() if not fault.endswith("left behind")]
+                now = stored.pictures(), sum(stored.sessions())
+                with self.subTest(cut=cut, seconds=round(seconds, 3)):
+                    self.assertEqual(faults, [])
+                    self.assertTrue(set(pictures) <= set(now[0]), "a saved picture went")
+                    self.assertGreaterEqual(now[1], sessions)
+                pictures, sessions = now
+
+            # The next start sends every record once, and keeps every picture.
+            replayed = sum(stored.sessions(NOT_REPLAYED))
+            self.run_to_the_end(REPLAYING, data)
+            self.assertEqual(stored.faults(), [])
+            self.assertEqual(stored.sessions(NOT_REPLAYED), (0, replayed))
+            self.assertEqual(stored.pictures(), pictures)
 
     def test_a_cut_during_the_replay_sends_again_at_most_the_record_in_flight(self):
         records = 150

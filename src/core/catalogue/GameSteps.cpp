@@ -10,12 +10,9 @@ namespace Nimbrook::ParentsSectionData {
 void getNextGame() {
     const auto& games = getListGamesInOrder();
     const int count = static_cast<int>(games.size());
-    int position = gamePosition(SceneManager::activeScene());
-    // A game that this build lacks is passed over, or next would only replay the game just won.
-    for (int tried = 0; tried < count; ++tried) {
-        if (--position < 0) position = count - 1;
-        if (SceneManager::hasScene(games[position])) break;
-    }
+    // From a game that is not on the wheel, the wheel's last.
+    const int current = gamePosition(SceneManager::activeScene());
+    const int position = current <= 0 ? count - 1 : current - 1;
     hub().setUserSelection(AppManager::SectionTypes::game, position);
     hub().activeSectionLevel1 = games[position];
     hub().changeScene(games[position]);

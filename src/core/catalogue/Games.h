@@ -16,7 +16,7 @@ class Object;
 struct Game {
     // A value of Scenes.
     std::string_view scene;
-    // None until the game is built: its card on the wheel then only clicks.
+    // Lays out the game's scene.
     void (*build)(Object& scene) = nullptr;
     // Its button on the games wheel, or the name by which a message calls it when no wheel button
     // leads to it. Empty when neither does.

@@ -23,11 +23,6 @@ void GameButtonController::applyClick() {
     Log::info("gameObject.name = {}", object().name);
     sceneName = sceneOfButton(object().name);
     if (sceneName.empty()) return;
-    if (!SceneManager::hasScene(sceneName)) {
-        Log::info("The game '{}' of '{}' is not in this build yet", sceneName, object().name);
-        onGameMissing();
-        return;
-    }
     hub().changeScene(sceneName);
 }
 

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "platform/base/Callback.h"
 #include "platform/scene/Component.h"
 
 namespace Nimbrook {
@@ -16,8 +15,6 @@ public:
 
     bool isClicked = false;
     std::string sceneName;
-    // When the button's game is not in this build, so that its wheel can take the button back.
-    Callback<> onGameMissing;
 
     void OnPressed() override { isClicked = true; }
 

@@ -40,13 +40,6 @@ void GameSectionRotator::OnUpdate() {
     Wheel::OnUpdate();
 }
 
-void GameSectionRotator::onButtonAdded(Object& button) {
-    // A game that is not there yet gives its card back to the wheel.
-    if (auto game = button.get<GameButtonController>()) {
-        game->onGameMissing = {this, [this] { playPopupAnimation(); }};
-    }
-}
-
 void GameSectionRotator::onBuilt() {
     playPopupAnimation();
     navigateToActiveButton();

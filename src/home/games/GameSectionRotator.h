@@ -29,7 +29,6 @@ public:
     void OnUpdate() override;
 
 private:
-    void onButtonAdded(Object& button) override;
     void onBuilt() override;
     bool acceptsPress() const override;
     void onTap() override;

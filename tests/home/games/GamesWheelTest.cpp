@@ -98,27 +98,6 @@ TEST(GamesWheel, HidesItsStripTogglesItJumpsByPictureAndOpensAndRemembersTheGame
     EXPECT_NEAR(visit["wheel"].rotation, tagine * 60, 0.01f);
 }
 
-TEST(GamesWheel, AGameThatIsNotBuiltYetIsLoggedAndTheCardComesBack) {
-    GamesVisit visit;
-    const auto& games = ParentsSectionData::getListGamesInOrder();
-    const auto missing = std::ranges::find_if(
-        games, [](const std::string& game) { return !SceneManager::hasScene(game); });
-    if (missing == games.end()) GTEST_SKIP() << "every game is built";
-    const int index = static_cast<int>(missing - games.begin());
-    prefs().setString("game_1", std::to_string(index));
-    visit.open(GAMES_NAVIGATOR_SCREEN);
-    ASSERT_EQ(sceneOfButton(visit.centred()), *missing);
-    visit.tap(visit.centred());
-    visit.wait(1);
-    EXPECT_TRUE(visit.logged("is not in this build yet"));
-    EXPECT_EQ(visit.scene(), GAMES_NAVIGATOR_SCREEN);
-    EXPECT_NEAR(visit[visit.centred()].scale.y, 1, 0.01f);
-    visit.tap("btnNext");
-    visit.wait(0.6f);
-    const int count = static_cast<int>(games.size());
-    EXPECT_EQ(visit.wheel().buttonIndex(), (index + count - 1) % count);
-}
-
 TEST(GamesWheel, AJumpWithinOnePlaceFlashesTheGamesPassedAndOneBeyondTurns) {
     GamesVisit visit;
     prefs().setString("game_1", "2");
@@ -148,13 +127,12 @@ TEST(GamesWheel, AJumpWithinOnePlaceFlashesTheGamesPassedAndOneBeyondTurns) {
     EXPECT_FALSE(visit["wheel"].isTweening());
 }
 
-TEST(GamesWheel, EveryBuiltGameOpensFromItsCard) {
+TEST(GamesWheel, EveryCardOpensItsGame) {
     GamesVisit visit;
-    int opened = 0;
     const auto games = wheelGames();
+    ASSERT_EQ(games.size(), 36u);
     for (int k = 0; k < static_cast<int>(games.size()); ++k) {
         const std::string scene(games[k].scene);
-        if (!SceneManager::hasScene(scene)) continue;
         visit.open(GAMES_NAVIGATOR_SCREEN);
         visit.wait(3.5f);
         visit.tap("btnShowHide");
@@ -166,9 +144,8 @@ TEST(GamesWheel, EveryBuiltGameOpensFromItsCard) {
         visit.wait(0.3f);
         visit.tap(visit.centred());
         EXPECT_TRUE(visit.arrivesAt(scene, 8)) << scene;
-        ++opened;
     }
-    if (opened == 0) GTEST_SKIP() << "no game is built yet";
+    EXPECT_FALSE(visit.logged("there is no scene"));
 }
 
 TEST(GamesWheel, InTheFirstPhaseHoldsEighteenGames) {

@@ -62,19 +62,6 @@ TEST(SubWheel, IgnoresPressesUntilATurnHasSettled) {
 
 TEST(SubWheel, OpensTheCentredGameOnATapAndGoesHomeOnBack) {
     SubVisit visit;
-    const auto centredIsBuilt = [&] {
-        const auto* game = findGame(visit.wheel().centeredButton().name);
-        return game && game->build;
-    };
-    // A game that is not built yet leaves the wheel free.
-    for (int turn = 0; turn < 36 && centredIsBuilt(); ++turn) {
-        visit.drag(visit.middle, visit.nearTheRight);
-        visit.wait(0.9f);
-    }
-    ASSERT_FALSE(centredIsBuilt());
-    visit.tap(visit.middle);
-    visit.wait(0.5f);
-    EXPECT_FALSE(visit.wheel().isAnimating());
     for (int turn = 0; turn < 36 && visit.wheel().centeredButton().name != "btnGameCookingTajeen";
          ++turn) {
         visit.drag(visit.middle, visit.nearTheLeft);
