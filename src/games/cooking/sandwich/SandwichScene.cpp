@@ -2,10 +2,7 @@
 // the street side, and on the counter the grill, the dish and a crate whose shelf of ingredients
 // changes as the child goes on; the till comes when there is money to take.
 #include "analytics/Tracker.h"
-#include "avatar/AvatarHeadController.h"
 #include "core/motion/UIAnimatedObject.h"
-#include "core/motion/UIController.h"
-#include "core/sound/MuteController.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/cooking/kit/CookingTrackers.h"
 #include "games/cooking/kit/ShopScene.h"
@@ -13,23 +10,17 @@
 #include "games/cooking/sandwich/SandwichParts.h"
 #include "platform/Runtime.h"
 #include "platform/animation/Animator.h"
-#include "platform/ui/Controls.h"
 
 namespace Nimbrook {
 
 namespace {
 
-constexpr int backdropOrder = -20;
-constexpr int customerOrder = -10;
-constexpr int counterOrder = -5;
 constexpr int dishOrder = 1;
 constexpr int layerOrder = 3;
-constexpr int shelfOrder = 10;
 constexpr int itemOrder = 12;
 constexpr int grillOrder = 20;
 constexpr int tillOrder = 22;
 constexpr int sandwichOrder = 30;
-constexpr int bubbleOrder = 210;
 
 struct Ingredient {
     std::string name;
@@ -67,8 +58,6 @@ const std::vector<Vec2> threeSpots = {{-itemStep, 0}, {0, 0}, {itemStep, 0}};
 const std::vector<Vec2> sixSpots = {{-itemStep, 0.85f}, {0, 0.85f}, {itemStep, 0.85f},
                                     {-itemStep, -0.8f}, {0, -0.8f}, {itemStep, -0.8f}};
 
-constexpr Vec2 shelfIn{4.55f, -2.35f};
-constexpr Vec2 shelfOut{14, -2.35f};
 constexpr Vec2 dishAt{-0.4f, -2.9f};
 constexpr Vec2 grillIn{-4.7f, -2.5f};
 constexpr Vec2 grillOut{-14, -2.5f};
@@ -88,27 +77,22 @@ Object& addIngredient(Object& shelf, int id, Vec2 at) {
                      .scaled(itemScale)
                      .sprite(ingredient.picture, itemOrder)
                      .collider({0.9f, 0.9f});
-    item.add<SandwichItem>({.itemId = id,
-                            .groupId = ingredient.group,
-                            .SingleItemInGroup = ingredient.group == SandwichShelf::bottoms ||
-                                                 ingredient.group == SandwichShelf::tops});
+    item.add<ShopItem>({.itemId = id,
+                        .groupId = ingredient.group,
+                        .SingleItemInGroup = ingredient.group == SandwichShelf::bottoms ||
+                                             ingredient.group == SandwichShelf::tops});
     return item;
 }
 
-std::vector<Handle<Object>> addShelves(Object& scene) {
+ShopShelves shelves() {
     std::vector<int> shelfOf;
     for (const auto& ingredient : ingredients) shelfOf.push_back(ingredient.group);
-    return addShopShelves(
-        scene, {.crate = "sandwich/crate",
-                .insideScreenVal = shelfIn,
-                .outsideScreenVal = shelfOut,
-                .crateOrder = shelfOrder,
-                .names = {std::begin(shelfNames), std::end(shelfNames)},
-                .spots = [](std::size_t count) -> const std::vector<Vec2>& {
-                    return count > 3 ? sixSpots : threeSpots;
-                },
-                .shelfOf = shelfOf,
-                .addItem = [](Object& shelf, int id, Vec2 at) { addIngredient(shelf, id, at); }});
+    return {.crate = "sandwich/crate",
+            .names = {std::begin(shelfNames), std::end(shelfNames)},
+            .spots = {threeSpots, sixSpots},
+            .shelfOf = shelfOf,
+            .addItem = [](Object& shelf, int id, Vec2 at) { addIngredient(shelf, id, at); },
+            .sliderIn = "sandwich/slide-in"};
 }
 
 // The sandwich on the dish: its layers, and the bite masks that cut them.
@@ -256,23 +240,25 @@ Handle<CashMachineController> addTill(Object& scene) {
 }  // namespace
 
 void buildSandwichScene(Object& scene) {
-    scene.child("street").sprite("sandwich/street", backdropOrder);
-    scene.child("counter").sprite("sandwich/counter", counterOrder);
+    scene.child("street").sprite("sandwich/street", ShopOrder::backdrop);
+    scene.child("counter").sprite("sandwich/counter", ShopOrder::counter);
     scene.child("dish").at(dishAt).sprite("sandwich/dish", dishOrder);
     // What stands on the counter for the look of it: bread for the day and a drink.
     auto& basket = scene.child("bread-basket").at(-7.7f, -3.9f).scaled(1.4f);
     basket.child("loaf")
         .at(-0.12f, 0.3f)
         .turned(20)
-        .sprite("prop/baguette-bread", counterOrder + 1);
-    basket.child("roll").at(0.2f, 0.25f).scaled(0.7f).sprite("prop/croissant", counterOrder + 1);
-    basket.child("wicker").sprite("prop/basket", counterOrder + 2);
+        .sprite("prop/baguette-bread", ShopOrder::counter + 1);
+    basket.child("roll")
+        .at(0.2f, 0.25f)
+        .scaled(0.7f)
+        .sprite("prop/croissant", ShopOrder::counter + 1);
+    basket.child("wicker").sprite("prop/basket", ShopOrder::counter + 2);
     scene.child("drink")
         .at(1.65f, -1.55f)
         .scaled(0.9f)
-        .sprite("prop/cup-with-straw", counterOrder + 1);
+        .sprite("prop/cup-with-straw", ShopOrder::counter + 1);
 
-    const auto clickables = addShopSounds(scene, "sandwich/music");
     addTracker<SandwichAnalyticsTracker>(scene.child("analytics"));
     auto& narration =
         scene.child("narration")
@@ -280,19 +266,30 @@ void buildSandwichScene(Object& scene) {
                 "sandwich/opening", "sandwich/greeting", "sandwich/order", "sandwich/bottoms",
                 "sandwich/vegetables", "sandwich/meats", "sandwich/tops", "sandwich/grill",
                 "sandwich/praise", "sandwich/pay", GenderedClip(), "sandwich/wrong"});
+    auto counter = addShopCounter(scene, {.music = "sandwich/music",
+                                          .shelves = shelves(),
+                                          .customer = {.insideScreenVal = customerIn,
+                                                       .outsideScreenVal = customerOut,
+                                                       .swipeSfx = "fx/swipe",
+                                                       .swipeIgnoresSoundSwitch = true},
+                                          .customerScale = customerScale,
+                                          .mouth = mouthAt,
+                                          .narration = &narration,
+                                          .greetingLine = SandwichLine::greeting,
+                                          .orderLine = SandwichLine::order,
+                                          .bubble = {.sheet = "sandwich",
+                                                     .at = bubbleAt,
+                                                     .clouds = {{-4.7f, 1.1f}, {-4.1f, 1.5f}},
+                                                     .cloudScales = {1.26f, 0.8f},
+                                                     .pictures = 5,
+                                                     .firstPicture = {0, -0.44f},
+                                                     .pictureStep = {0, 0.22f},
+                                                     .openSpacing = 2.1f,
+                                                     .cardScale = 1.15f},
+                                          .arrowButton = "ui/button-orange",
+                                          .arrowPointer = "sandwich/pointer",
+                                          .orderResult = {"fx/right", "sandwich/oops"}});
 
-    SandwichLevelController::Setup level;
-    const auto shopper = addShopCustomer(
-        scene,
-        {.insideScreenVal = customerIn,
-         .outsideScreenVal = customerOut,
-         .swipeSfx = "fx/swipe",
-         .swipeIgnoresSoundSwitch = true,
-         .onArrived = [narration = Handle<SandwichNarrationController>(
-                           &narration)] { narration->PlayAudio(SandwichLine::greeting); }},
-        customerScale, customerOrder, mouthAt);
-
-    level.sliderGroup = addShelves(scene);
     auto& dishHand = addHand(scene, "dish-hand").inactive();
     {
         Clip toCustomer;
@@ -308,10 +305,11 @@ void buildSandwichScene(Object& scene) {
     auto& dishObject = scene.child("dish-area").at(dishAt);
     dishObject.add<Collider>({.size = {2.8f, 1.5f}, .offset = {0, 0.3f}, .isTrigger = true});
     dishObject.add<AudioSource>();
-    const Handle<SandwichDish> dish(&dishObject.add<SandwichDish>({.slicesItems = sandwich.slices,
-                                                                   .dropSfx = "fx/pop",
-                                                                   .removeItemSfx = "fx/whoosh",
-                                                                   .postHandTut = dishHand}));
+    const Handle<SandwichDish> dish(&dishObject.add<SandwichDish>(
+        ShopDish::Setup{
+            .slicesItems = sandwich.slices, .dropSfx = "fx/pop", .removeItemSfx = "fx/whoosh"},
+        dishHand));
+    counter.shop.dish = dish;
     // After the first toasting: from the grill back onto the dish.
     auto& grillPostHand = addHand(scene, "grill-post-hand").inactive();
     {
@@ -321,37 +319,12 @@ void buildSandwichScene(Object& scene) {
             .looping();
         grillPostHand.add<Animator>(toDish);
     }
-    const auto grill = addGrill(scene, grillPostHand);
-    const auto till = addTill(scene);
-    const auto order = addShopBubble(scene, {.sheet = "sandwich",
-                                             .at = bubbleAt,
-                                             .clouds = {{-4.7f, 1.1f}, {-4.1f, 1.5f}},
-                                             .cloudScales = {1.26f, 0.8f},
-                                             .pictures = 5,
-                                             .firstPicture = {0, -0.44f},
-                                             .pictureStep = {0, 0.22f},
-                                             .openSpacing = 2.1f,
-                                             .cardScale = 1.15f,
-                                             .order = bubbleOrder});
-    const auto bubble = order.bubble;
-    level.handTutBubble = order.hand;
 
-    const auto arrows = addShelfArrows(scene.canvas("ui"), "ui/button-orange", "sandwich/pointer");
-    auto& next = *arrows.next;
-    auto& prev = *arrows.prev;
-    auto& hand = addHand(scene).inactive();
-
-    scene.child("level").add<AudioSource>();
-    level.grillController = grill;
+    SandwichLevelController::Setup level;
+    level.grillController = addGrill(scene, grillPostHand);
+    level.cashMachineController = addTill(scene);
     level.movableSandwich = sandwich.sandwich;
     level.sandwichDish = dish;
-    level.sandwichCharacter = shopper;
-    level.bubbleController = bubble;
-    level.cashMachineController = till;
-    level.narration = &narration;
-    level.orderResult = {"fx/right", "sandwich/oops"};
-    level.sliderOut = "fx/swipe";
-    level.sliderIn = "sandwich/slide-in";
     level.breadMasks = sandwich.masks;
     for (const auto* bread : breadNames) {
         std::vector<Picture> frames;
@@ -361,26 +334,7 @@ void buildSandwichScene(Object& scene) {
         level.bittenFrames.push_back(frames);
     }
     level.stack = sandwich.stack;
-    level.NextStageArrow = arrows.pointer;
-    level.nextButton = next;
-    level.clickablesAudioSource = clickables;
-    level.dragStartSfx = "fx/pick-up";
-    level.dragStopSfx = "fx/drop";
-    level.handTut = hand;
-    level.ItemRemovedParticle = {.pictures = {"ui/puff"},
-                                 .colors = {Color::rgb(0xFFFFFF)},
-                                 .burst = 8,
-                                 .lifetime = {0.4f, 0.7f},
-                                 .speed = {150, 300},
-                                 .width = {40, 70},
-                                 .destroyWhenDone = true};
-    auto& controller = scene.find("level")->add<SandwichLevelController>(std::move(level));
-    const Handle<SandwichLevelController> self(&controller);
-    next.button(next, [self] { self->ShowNextShelf(); });
-    prev.button(prev, [self] { self->ShowPrevShelf(); });
-    if (auto button = next.get<Button>()) button->setInteractable(false);
-
-    wireOrderBubble(*bubble, self, clickables, [] {
+    addShopLevel<SandwichLevelController>(std::move(counter), std::move(level), [] {
         if (auto sandwich = SandwichAnalyticsTracker::Instance()) {
             sandwich->isStarted = 1;
             sandwich->userUnderstandOrder = 1;

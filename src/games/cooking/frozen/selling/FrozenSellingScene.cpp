@@ -2,10 +2,7 @@
 // the far side of the glass counter, the soft-serve machine hanging over the dish, and a crate
 // whose shelf of cups, flavours, fruits and toppings changes as the child goes on.
 #include "analytics/Tracker.h"
-#include "avatar/AvatarHeadController.h"
 #include "core/motion/UIAnimatedObject.h"
-#include "core/motion/UIController.h"
-#include "core/sound/MuteController.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/cooking/frozen/FrozenYogurtGames.h"
 #include "games/cooking/frozen/selling/FrozenSellingParts.h"
@@ -13,20 +10,14 @@
 #include "games/cooking/kit/ShopScene.h"
 #include "platform/Runtime.h"
 #include "platform/animation/Animator.h"
-#include "platform/ui/Controls.h"
 
 namespace Nimbrook {
 
 namespace {
 
-constexpr int backdropOrder = -20;
-constexpr int customerOrder = -10;
-constexpr int counterOrder = -5;
 constexpr int makerOrder = 6;
-constexpr int shelfOrder = 10;
 constexpr int itemOrder = 12;
 constexpr int dishOrder = 20;
-constexpr int bubbleOrder = 210;
 
 struct Choice {
     std::string name;
@@ -69,8 +60,6 @@ const std::vector<Vec2> fourSpots = {
 const std::vector<Vec2> fiveSpots = {
     {-itemStep, 0.8f}, {0, 0.8f}, {itemStep, 0.8f}, {-itemStep / 2, -0.8f}, {itemStep / 2, -0.8f}};
 
-constexpr Vec2 shelfIn{4.55f, -2.35f};
-constexpr Vec2 shelfOut{14, -2.35f};
 constexpr Vec2 dishAt{0.5f, -3.3f};
 constexpr Vec2 makerAt{0.5f, 2.55f};
 constexpr Vec2 customerIn{-6.3f, -2.6f};
@@ -90,9 +79,9 @@ Handle<FrozenItem> addChoice(Object& shelf, int id, Vec2 at) {
                      .scaled(itemScale)
                      .sprite(choice.picture, itemOrder)
                      .collider({0.9f, 0.9f});
-    const FrozenItem::Setup setup{.itemId = id,
-                                  .groupId = choice.group,
-                                  .SingleItemInGroup = choice.group <= FrozenShelf::flavours};
+    const ShopItem::Setup setup{.itemId = id,
+                                .groupId = choice.group,
+                                .SingleItemInGroup = choice.group <= FrozenShelf::flavours};
     if (choice.group > FrozenShelf::flavours) return &item.add<FrozenItem>(setup);
     item.add<UIAnimatedObject>(
         UIAnimatedObject::Setup{.animationSettings = {.animationType = AnimationType::Scale,
@@ -103,20 +92,15 @@ Handle<FrozenItem> addChoice(Object& shelf, int id, Vec2 at) {
     return &item.add<ClickableFrozenItem>(setup);
 }
 
-std::vector<Handle<Object>> addShelves(Object& scene) {
+ShopShelves shelves() {
     std::vector<int> shelfOf;
     for (const auto& choice : choices) shelfOf.push_back(choice.group);
-    return addShopShelves(
-        scene, {.crate = "parlour/crate",
-                .insideScreenVal = shelfIn,
-                .outsideScreenVal = shelfOut,
-                .crateOrder = shelfOrder,
-                .names = {std::begin(shelfNames), std::end(shelfNames)},
-                .spots = [](std::size_t count) -> const std::vector<Vec2>& {
-                    return count > 4 ? fiveSpots : fourSpots;
-                },
-                .shelfOf = shelfOf,
-                .addItem = [](Object& shelf, int id, Vec2 at) { addChoice(shelf, id, at); }});
+    return {.crate = "parlour/crate",
+            .names = {std::begin(shelfNames), std::end(shelfNames)},
+            .spots = {fourSpots, fiveSpots},
+            .shelfOf = shelfOf,
+            .addItem = [](Object& shelf, int id, Vec2 at) { addChoice(shelf, id, at); },
+            .sliderIn = "parlour/slide-in"};
 }
 
 Handle<FrozenDish> addDish(Object& scene) {
@@ -145,10 +129,9 @@ Handle<FrozenDish> addDish(Object& scene) {
     }
     dish.add<Collider>({.size = {2.6f, 2.6f}, .offset = {0, 1.2f}, .isTrigger = true});
     dish.add<AudioSource>();
-    return &dish.add<FrozenDish>({.slicesItems = layers,
-                                  .dropSfx = "fx/pop",
-                                  .removeItemSfx = "fx/whoosh",
-                                  .creamaAdded = "parlour/swirl"});
+    return &dish.add<FrozenDish>(
+        ShopDish::Setup{.slicesItems = layers, .dropSfx = "fx/pop", .removeItemSfx = "fx/whoosh"},
+        AudioClip("parlour/swirl"));
 }
 
 Handle<FrozenIceCreamMaker> addMaker(Object& scene) {
@@ -161,10 +144,9 @@ Handle<FrozenIceCreamMaker> addMaker(Object& scene) {
 }  // namespace
 
 void buildFrozenYogurtSellingScene(Object& scene) {
-    scene.child("parlour").sprite("parlour/parlour", backdropOrder);
-    scene.child("counter").sprite("parlour/counter", counterOrder);
+    scene.child("parlour").sprite("parlour/parlour", ShopOrder::backdrop);
+    scene.child("counter").sprite("parlour/counter", ShopOrder::counter);
 
-    const auto clickables = addShopSounds(scene, "parlour/music");
     addTracker<FrozenAnalyticsController>(scene.child("analytics"));
     auto& narration =
         scene.child("narration")
@@ -172,72 +154,41 @@ void buildFrozenYogurtSellingScene(Object& scene) {
                 "parlour/opening", "parlour/greeting", "parlour/order", "parlour/cups",
                 "parlour/flavours", "parlour/fruits", "parlour/toppings", "parlour/right",
                 GenderedClip(), GenderedClip(), "parlour/wrong"});
+    auto counter = addShopCounter(
+        scene,
+        {.music = "parlour/music",
+         .shelves = shelves(),
+         .customer = {.insideScreenVal = customerIn,
+                      .outsideScreenVal = customerOut,
+                      .swipeSfx = "fx/swipe"},
+         .customerScale = customerScale,
+         .narration = &narration,
+         .greetingLine = FrozenLine::greeting,
+         .orderLine = FrozenLine::order,
+         .bubble = {.sheet = "parlour",
+                    .at = bubbleAt,
+                    .clouds = {{-3.9f, 1.75f}, {-4.35f, 1.4f}, {-4.7f, 1.12f}, {-4.95f, 0.9f}},
+                    .cloudScales = {1.26f, 0.8f, 0.8f, 0.8f},
+                    .pictures = FrozenShelf::count,
+                    .firstPicture = {-0.45f, 0},
+                    .pictureStep = {0.3f, 0},
+                    .cardScale = 1.25f,
+                    .sideTapArea = {3.2f, 0.8f}},
+         .arrowButton = "ui/button-pink",
+         .arrowPointer = "parlour/pointer",
+         .orderResult = {"fx/right", "parlour/oops"}});
 
     FrozenYogurtLevelController::Setup level;
-    const auto shopper = addShopCustomer(
-        scene,
-        {.insideScreenVal = customerIn,
-         .outsideScreenVal = customerOut,
-         .swipeSfx = "fx/swipe",
-         .onArrived = [narration = Handle<FrozenNarrationController>(
-                           &narration)] { narration->PlayAudio(FrozenLine::greeting); }},
-        customerScale, customerOrder);
-
-    level.sliderGroup = addShelves(scene);
     // The maker sets its arm before the controller may lengthen it.
     level.frozenIcecreamMaker = addMaker(scene);
     level.frozenDish = addDish(scene);
-    const auto order = addShopBubble(
-        scene, {.sheet = "parlour",
-                .at = bubbleAt,
-                .clouds = {{-3.9f, 1.75f}, {-4.35f, 1.4f}, {-4.7f, 1.12f}, {-4.95f, 0.9f}},
-                .cloudScales = {1.26f, 0.8f, 0.8f, 0.8f},
-                .pictures = FrozenShelf::count,
-                .firstPicture = {-0.45f, 0},
-                .pictureStep = {0.3f, 0},
-                .cardScale = 1.25f,
-                .sideTapArea = {3.2f, 0.8f},
-                .order = bubbleOrder});
-    level.bubbleController = order.bubble;
-    level.fader = order.fader;
-    level.handTutBubble = order.hand;
-
-    const auto arrows = addShelfArrows(scene.canvas("ui"), "ui/button-pink", "parlour/pointer");
-    auto& next = *arrows.next;
-    auto& prev = *arrows.prev;
-    auto& hand = addHand(scene).inactive();
-
-    auto& controllerObject = scene.child("level");
-    controllerObject.add<AudioSource>();
-    level.frozenCharacter = shopper;
-    level.narration = &narration;
-    level.orderResult = {"fx/right", "parlour/oops"};
-    level.sliderOut = "fx/swipe";
-    level.sliderIn = "parlour/slide-in";
-    level.NextStageArrow = arrows.pointer;
-    level.nextButton = next;
-    level.clickablesAudioSource = clickables;
-    level.dragStartSfx = "fx/pick-up";
-    level.dragStopSfx = "fx/drop";
-    level.handTut = hand;
+    counter.shop.dish = level.frozenDish;
+    level.fader = counter.fader;
     for (const auto& fruit :
-         level.sliderGroup[FrozenShelf::fruits]->getAllInChildren<FrozenItem>()) {
+         counter.shop.slides->shelf(FrozenShelf::fruits).getAllInChildren<FrozenItem>()) {
         level.tutorialFruits.push_back(fruit);
     }
-    level.ItemRemovedParticle = {.pictures = {"ui/puff"},
-                                 .colors = {Color::rgb(0xFFFFFF)},
-                                 .burst = 8,
-                                 .lifetime = {0.4f, 0.7f},
-                                 .speed = {150, 300},
-                                 .width = {40, 70},
-                                 .destroyWhenDone = true};
-    auto& controller = controllerObject.add<FrozenYogurtLevelController>(std::move(level));
-    const Handle<FrozenYogurtLevelController> self(&controller);
-    next.button(next, [self] { self->ShowNextShelf(); });
-    prev.button(prev, [self] { self->ShowPrevShelf(); });
-    if (auto button = next.get<Button>()) button->setInteractable(false);
-
-    wireOrderBubble(*controller.setup.bubbleController, self, clickables, [] {
+    addShopLevel<FrozenYogurtLevelController>(std::move(counter), std::move(level), [] {
         if (auto frozen = FrozenAnalyticsController::Instance()) frozen->isStarted = 1;
     });
 }
