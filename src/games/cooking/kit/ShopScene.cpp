@@ -32,7 +32,10 @@ Handle<ShelfSlides> addShopShelves(Object& scene, const ShopShelves& layout) {
     for (int shelf = 0; shelf < static_cast<int>(layout.names.size()); ++shelf) {
         auto& group =
             holder.child(layout.names[static_cast<std::size_t>(shelf)]).at(layout.outsideScreenVal);
-        group.child("crate").at(0, -0.2f).sprite(layout.crate, layout.crateOrder);
+        group.child("crate")
+            .at(0, -0.2f)
+            .scaled(layout.crateScale)
+            .sprite(layout.crate, layout.crateOrder);
         shelves.emplace_back(&group.add<AnimateObject>(
             AnimateObject::Setup{.insideScreenValue = layout.insideScreenVal,
                                  .outsideScreenValue = layout.outsideScreenVal,
@@ -59,7 +62,7 @@ Handle<ShopCustomer> addShopCustomer(Object& scene, ShopCustomer::Setup setup, f
                                      int order, std::optional<Vec2> mouth) {
     auto& customer = scene.child("customer").at(setup.outsideScreenVal).scaled(scale);
     addAvatar(customer).object().ordered(order);
-    customer.add<Collider>({.size = {4.2f, 4.6f}, .offset = {0, 5}, .isTrigger = true});
+    customer.add<Collider>({.size = {3.4f, 4.6f}, .offset = {0, 5}, .isTrigger = true});
     customer.add<AudioSource>();
     if (mouth) setup.eatingOffset = customer.child("mouth").at(*mouth);
     return &customer.add<ShopCustomer>(std::move(setup));

@@ -17,12 +17,19 @@ namespace ShopOrder {
 inline constexpr int backdrop = -20, customer = -10, counter = -5, crate = 10, bubble = 210;
 }
 
+// Where the customer stands: on the floor at the counter's left end, head to toe.
+namespace ShopPlace {
+inline constexpr Vec2 customerIn{-6.7f, -4.9f}, customerOut{-15, -4.9f};
+inline constexpr float customerScale = 0.95f;
+}  // namespace ShopPlace
+
 struct ShopShelves {
     // Picture names of the form "<sheet>/<name>".
     Picture crate;
     // On the counter's right, and off the screen's right edge.
-    Vec2 insideScreenVal{4.55f, -2.35f}, outsideScreenVal{14, -2.35f};
+    Vec2 insideScreenVal{4.3f, -2.35f}, outsideScreenVal{14, -2.35f};
     int crateOrder = ShopOrder::crate;
+    float crateScale = 1.1f;
     std::vector<std::string> names;
     // Where a shelf's items stand: the first of these that has room for them all.
     std::vector<std::vector<Vec2>> spots;
@@ -78,8 +85,10 @@ Handle<AudioSource> addShopSounds(Object& scene, const AudioClip& music);
 struct ShopCounterLayout {
     AudioClip music;
     ShopShelves shelves;
-    ShopCustomer::Setup customer;
-    float customerScale = 1;
+    ShopCustomer::Setup customer{.insideScreenVal = ShopPlace::customerIn,
+                                 .outsideScreenVal = ShopPlace::customerOut,
+                                 .swipeSfx = "fx/swipe"};
+    float customerScale = ShopPlace::customerScale;
     int customerOrder = ShopOrder::customer;
     // Where a customer who eats holds the food, in the customer's units.
     std::optional<Vec2> mouth;

@@ -428,7 +428,9 @@ Routine GrillController::StartGrillProcess(float delay) {
         audioSource_->loop = true;
         startEffect(*audioSource_);
     }
+    heat(true);
     co_await seconds(setup.timer);
+    heat(false);
     doneGrilling_ = true;
     inProgress_ = false;
     if (audioSource_) {
@@ -451,6 +453,21 @@ Routine GrillController::StartGrillProcess(float delay) {
         co_await seconds(grillHintSeconds);
         setup.postHandTut->setActive(false);
     }
+}
+
+void GrillController::heat(bool on) {
+    if (!setup.glow) return;
+    auto& glow = *setup.glow;
+    glow.killTweens();
+    if (!on) {
+        glow.fadeTo(0, 0.8f).onComplete(&glow, [&glow] { glow.setActive(false); });
+        return;
+    }
+    glow.opacity = 0;
+    glow.setActive(true);
+    // Up to full heat, then a slow throb while it toasts.
+    glow.fadeTo(1, 0.5f).onComplete(
+        &glow, [&glow] { glow.fadeTo(0.7f, 0.5f).loops(Tween::forever, Loop::yoyo); });
 }
 
 void GrillController::ResetGrill() {

@@ -118,6 +118,8 @@ public:
         Handle<Object> sandwichPlaceholder;
         float timer = 3;
         AudioClip grillSfx, grillDoneSfx, sandwichDropped, grillClicked;
+        // The heat of the plate, which glows while the sandwich toasts; may be none.
+        Handle<Object> glow;
         // Shown once, after the first toasting of the visit.
         Handle<Object> postHandTut;
     };
@@ -140,6 +142,7 @@ private:
     void CloseGrill();
     Routine StartGrillProcess(float delay);
     void setOpen(bool open);
+    void heat(bool on);
 
     Handle<AudioSource> audioSource_;
     Handle<MovableSandwich> holdingItem_;

@@ -10,6 +10,7 @@
 #include "games/cooking/sandwich/SandwichParts.h"
 #include "platform/Runtime.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Backdrop.h"
 
 namespace Nimbrook {
 
@@ -52,20 +53,21 @@ const std::vector<Ingredient> ingredients = {
 const char* const shelfNames[] = {"bottoms", "vegetables", "meats", "tops"};
 const char* const breadNames[] = {"bun", "bread", "baguette"};
 
-constexpr float itemScale = 1.45f;
-constexpr float itemStep = 1.55f;
-const std::vector<Vec2> threeSpots = {{-itemStep, 0}, {0, 0}, {itemStep, 0}};
+constexpr float itemScale = 2;
+constexpr float itemStep = 1.75f;
+// Two on the upper tier and one below, or three to a tier.
+const std::vector<Vec2> threeSpots = {{-itemStep / 2, 0.85f}, {itemStep / 2, 0.85f}, {0, -0.8f}};
 const std::vector<Vec2> sixSpots = {{-itemStep, 0.85f}, {0, 0.85f}, {itemStep, 0.85f},
                                     {-itemStep, -0.8f}, {0, -0.8f}, {itemStep, -0.8f}};
 
 constexpr Vec2 dishAt{-0.4f, -2.9f};
-constexpr Vec2 grillIn{-4.7f, -2.5f};
-constexpr Vec2 grillOut{-14, -2.5f};
+constexpr float dishScale = 1.3f;
+constexpr float grillScale = 1.2f;
+// At the back of the counter, behind the dish.
+constexpr Vec2 grillIn{-3.7f, -1.0f};
+constexpr Vec2 grillOut{-14, -1.0f};
 constexpr Vec2 tillIn{4.6f, -2.1f};
 constexpr Vec2 tillOut{14, -2.1f};
-constexpr Vec2 customerIn{-6.3f, -2.6f};
-constexpr Vec2 customerOut{-15, -2.6f};
-constexpr float customerScale = 0.82f;
 // In the customer's own units: before the mouth, where it bites.
 constexpr Vec2 mouthAt{0.9f, 3.2f};
 constexpr Vec2 bubbleAt{-2.6f, 2.1f};
@@ -104,9 +106,14 @@ struct SandwichParts {
 };
 
 SandwichParts addSandwich(Object& scene, Handle<Object> grillHand) {
-    auto& holder =
-        scene.child("sandwich").at(dishAt + Vec2(0, 0.35f)).grouped().ordered(sandwichOrder);
-    holder.add<Collider>({.size = {2.6f, 1.4f}, .offset = {0, 0.4f}, .isTrigger = true});
+    auto& holder = scene.child("sandwich")
+                       .at(dishAt + Vec2(0, 0.42f))
+                       .scaled(dishScale)
+                       .grouped()
+                       .ordered(sandwichOrder);
+    // Clear of the grill at the back and the crate beside it, or the sandwich would touch them
+    // while it waits on the dish.
+    holder.add<Collider>({.size = {2, 1.2f}, .offset = {0, 0.45f}, .isTrigger = true});
     holder.add<AudioSource>();
     SandwichParts parts;
     for (int bread = 0; bread < 3; ++bread) {
@@ -159,11 +166,13 @@ Clip lidClip(Handle<Object> lid, float from, float to) {
 }
 
 Handle<GrillController> addGrill(Object& scene, Handle<Object> postHand) {
-    auto& grill = scene.child("grill").at(grillOut).grouped().ordered(grillOrder);
+    auto& grill =
+        scene.child("grill").at(grillOut).scaled(grillScale).grouped().ordered(grillOrder);
     grill.child("base").sprite("sandwich/grill", 0);
+    auto& glow = grill.child("glow").at(0, 0.1f).sprite("sandwich/grill-glow", 1).inactive();
     auto& lid = grill.child("lid").at(-1.1f, 0.55f).sprite("sandwich/grill-lid", 2);
     auto& spot = grill.child("placeholder").at(0, 0.45f);
-    grill.collider({2.8f, 2}, {0, 0.3f});
+    grill.collider({2.6f, 1.6f}, {0, 0.4f});
     grill.add<AudioSource>();
     grill.add<Animator>()
         .state("closed", lidClip(lid, 0, 0))
@@ -185,6 +194,7 @@ Handle<GrillController> addGrill(Object& scene, Handle<Object> postHand) {
                                         .grillDoneSfx = "sandwich/ding",
                                         .sandwichDropped = "fx/drop",
                                         .grillClicked = "sandwich/clunk",
+                                        .glow = glow,
                                         .postHandTut = postHand});
 }
 
@@ -195,7 +205,7 @@ Clip drawerClip(Handle<Object> drawer, float to) {
 }
 
 Handle<CashMachineController> addTill(Object& scene) {
-    auto& till = scene.child("till").at(tillOut).grouped().ordered(tillOrder);
+    auto& till = scene.child("till").at(tillOut).scaled(grillScale).grouped().ordered(tillOrder);
     auto& drawer = till.child("drawer").at(0, -0.6f).sprite("sandwich/till-drawer", 0);
     till.child("body").sprite("sandwich/till", 1);
     till.collider({2.4f, 2.4f}, {0, 0.3f});
@@ -240,11 +250,12 @@ Handle<CashMachineController> addTill(Object& scene) {
 }  // namespace
 
 void buildSandwichScene(Object& scene) {
-    scene.child("street").sprite("sandwich/street", ShopOrder::backdrop);
+    scene.child("street").ordered(ShopOrder::backdrop).add<Backdrop>("sandwich/street");
     scene.child("counter").sprite("sandwich/counter", ShopOrder::counter);
-    scene.child("dish").at(dishAt).sprite("sandwich/dish", dishOrder);
-    // What stands on the counter for the look of it: bread for the day and a drink.
-    auto& basket = scene.child("bread-basket").at(-7.7f, -3.9f).scaled(1.4f);
+    scene.child("dish").at(dishAt).scaled(dishScale).sprite("sandwich/dish", dishOrder);
+    // What stands on the counter for the look of it: bread for the day, the salt, a drink,
+    // pickles and a pot of mint, and the pepper string at the end of the stall.
+    auto& basket = scene.child("bread-basket").at(-4.3f, -2.7f).scaled(1.3f);
     basket.child("loaf")
         .at(-0.12f, 0.3f)
         .turned(20)
@@ -254,11 +265,20 @@ void buildSandwichScene(Object& scene) {
         .scaled(0.7f)
         .sprite("prop/croissant", ShopOrder::counter + 1);
     basket.child("wicker").sprite("prop/basket", ShopOrder::counter + 2);
-    scene.child("drink")
-        .at(1.65f, -1.55f)
-        .scaled(0.9f)
-        .sprite("prop/cup-with-straw", ShopOrder::counter + 1);
-
+    const struct {
+        const char* picture;
+        Vec2 at;
+        float scale;
+    } props[] = {{"prop/cup-with-straw", {1.15f, -1.75f}, 0.9f},
+                 {"prop/salt", {-1, -1.85f}, 0.75f},
+                 {"prop/jar", {8.1f, -2.3f}, 1.2f},
+                 {"prop/potted-plant", {9.7f, -2.1f}, 1.4f}};
+    for (const auto& prop : props) {
+        scene.child("prop")
+            .at(prop.at)
+            .scaled(prop.scale)
+            .sprite(prop.picture, ShopOrder::counter + 1);
+    }
     addTracker<SandwichAnalyticsTracker>(scene.child("analytics"));
     auto& narration =
         scene.child("narration")
@@ -268,18 +288,17 @@ void buildSandwichScene(Object& scene) {
                 "sandwich/praise", "sandwich/pay", GenderedClip(), "sandwich/wrong"});
     auto counter = addShopCounter(scene, {.music = "sandwich/music",
                                           .shelves = shelves(),
-                                          .customer = {.insideScreenVal = customerIn,
-                                                       .outsideScreenVal = customerOut,
+                                          .customer = {.insideScreenVal = ShopPlace::customerIn,
+                                                       .outsideScreenVal = ShopPlace::customerOut,
                                                        .swipeSfx = "fx/swipe",
                                                        .swipeIgnoresSoundSwitch = true},
-                                          .customerScale = customerScale,
                                           .mouth = mouthAt,
                                           .narration = &narration,
                                           .greetingLine = SandwichLine::greeting,
                                           .orderLine = SandwichLine::order,
                                           .bubble = {.sheet = "sandwich",
                                                      .at = bubbleAt,
-                                                     .clouds = {{-4.7f, 1.1f}, {-4.1f, 1.5f}},
+                                                     .clouds = {{-5.2f, 0.9f}, {-4.4f, 1.4f}},
                                                      .cloudScales = {1.26f, 0.8f},
                                                      .pictures = 5,
                                                      .firstPicture = {0, -0.44f},
@@ -293,7 +312,7 @@ void buildSandwichScene(Object& scene) {
     auto& dishHand = addHand(scene, "dish-hand").inactive();
     {
         Clip toCustomer;
-        toCustomer.track(dishHand, Clip::x, {{0, dishAt.x}, {1.2f, customerIn.x + 0.8f}})
+        toCustomer.track(dishHand, Clip::x, {{0, dishAt.x}, {1.2f, ShopPlace::customerIn.x + 0.8f}})
             .track(dishHand, Clip::y, {{0, dishAt.y}, {1.2f, 0.6f}})
             .looping();
         dishHand.add<Animator>(toCustomer);
@@ -303,7 +322,7 @@ void buildSandwichScene(Object& scene) {
         .animationSettings = {.startValue = dishAt, .endValue = grillIn + Vec2(0, 0.3f)}});
     auto sandwich = addSandwich(scene, grillHint);
     auto& dishObject = scene.child("dish-area").at(dishAt);
-    dishObject.add<Collider>({.size = {2.8f, 1.5f}, .offset = {0, 0.3f}, .isTrigger = true});
+    dishObject.add<Collider>({.size = {3.4f, 1.8f}, .offset = {0, 0.35f}, .isTrigger = true});
     dishObject.add<AudioSource>();
     const Handle<SandwichDish> dish(&dishObject.add<SandwichDish>(
         ShopDish::Setup{

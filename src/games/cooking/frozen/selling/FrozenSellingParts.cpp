@@ -342,6 +342,7 @@ void FrozenIceCreamMaker::SwitchIceCreamArm() {
     if (setup.longerArmMaker) setup.longerArmMaker->setActive(true);
     armOffset_ = setup.longerArmOffset;
     object().localPosition.y += setup.longerArmRaise;
+    if (setup.housing) setup.housing->localPosition.y += setup.longerArmRaise;
 }
 
 }  // namespace Nimbrook

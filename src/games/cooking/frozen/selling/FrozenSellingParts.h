@@ -125,6 +125,8 @@ public:
         Handle<Object> normalArm;
         Vec2 normalArmOffset{0, 3.55f}, longerArmOffset{0, 5};
         float longerArmRaise = 1.5f;
+        // The machine that the arm comes out of, raised with the longer arm; may be none.
+        Handle<Object> housing;
     };
 
     explicit FrozenIceCreamMaker(Setup setup) : setup(std::move(setup)) {}

@@ -10,6 +10,7 @@
 #include "games/cooking/kit/ShopScene.h"
 #include "platform/Runtime.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Backdrop.h"
 
 namespace Nimbrook {
 
@@ -53,19 +54,16 @@ const std::vector<Choice> choices = {
 };
 const char* const shelfNames[] = {"cups", "flavours", "fruits", "toppings"};
 
-constexpr float itemScale = 1.45f;
-constexpr float itemStep = 1.55f;
-const std::vector<Vec2> fourSpots = {
-    {-itemStep / 2, 0.8f}, {itemStep / 2, 0.8f}, {-itemStep / 2, -0.8f}, {itemStep / 2, -0.8f}};
+constexpr float itemScale = 1.75f;
+constexpr float itemStep = 1.8f;
+const std::vector<Vec2> fourSpots = {{-1, 0.8f}, {1, 0.8f}, {-1, -0.8f}, {1, -0.8f}};
 const std::vector<Vec2> fiveSpots = {
     {-itemStep, 0.8f}, {0, 0.8f}, {itemStep, 0.8f}, {-itemStep / 2, -0.8f}, {itemStep / 2, -0.8f}};
 
-constexpr Vec2 dishAt{0.5f, -3.3f};
-constexpr Vec2 makerAt{0.5f, 2.55f};
-constexpr Vec2 customerIn{-6.3f, -2.6f};
-constexpr Vec2 customerOut{-15, -2.6f};
-constexpr float customerScale = 0.82f;
-constexpr Vec2 bubbleAt{-2.7f, 2.4f};
+constexpr Vec2 dishAt{0, -3.3f};
+constexpr float dishScale = 1.2f;
+constexpr Vec2 makerAt{0, 2.2f};
+constexpr Vec2 bubbleAt{-3.3f, 2.1f};
 
 // Where each group's layer sits on the dish, and the pieces that repeated additions add.
 constexpr Vec2 layerSpots[] = {{0, 0.55f}, {0, 1.5f}, {0.05f, 2.05f}, {-0.05f, 2.3f}};
@@ -104,7 +102,7 @@ ShopShelves shelves() {
 }
 
 Handle<FrozenDish> addDish(Object& scene) {
-    auto& dish = scene.child("dish").at(dishAt).grouped().ordered(dishOrder);
+    auto& dish = scene.child("dish").at(dishAt).scaled(dishScale).grouped().ordered(dishOrder);
     dish.child("saucer").sprite("parlour/saucer", 0);
     std::vector<Handle<ShopLayer>> layers;
     for (int id = 0; id < static_cast<int>(choices.size()); ++id) {
@@ -127,7 +125,8 @@ Handle<FrozenDish> addDish(Object& scene) {
             CookedItem::Setup{.itemId = id, .hideOnAwake = true, .innerSlices = inner},
             choice.group));
     }
-    dish.add<Collider>({.size = {2.6f, 2.6f}, .offset = {0, 1.2f}, .isTrigger = true});
+    // Clear of the crate beside it, whose items the dish would take at a touch.
+    dish.add<Collider>({.size = {2.2f, 2.6f}, .offset = {0, 1.2f}, .isTrigger = true});
     dish.add<AudioSource>();
     return &dish.add<FrozenDish>(
         ShopDish::Setup{.slicesItems = layers, .dropSfx = "fx/pop", .removeItemSfx = "fx/whoosh"},
@@ -135,17 +134,33 @@ Handle<FrozenDish> addDish(Object& scene) {
 }
 
 Handle<FrozenIceCreamMaker> addMaker(Object& scene) {
+    // The machine hangs over the dish, and its tube slides down out of it to pour.
+    auto& housing = scene.child("machine")
+                        .at(makerAt + Vec2(0, 0.75f))
+                        .scaled(0.8f)
+                        .sprite("parlour/machine", makerOrder + 1);
     auto& maker = scene.child("maker").at(makerAt).ordered(makerOrder);
     auto& arm = maker.child("arm").sprite("parlour/maker", makerOrder);
     auto& longer = maker.child("long-arm").sprite("parlour/maker-long", makerOrder).inactive();
-    return &maker.add<FrozenIceCreamMaker>({.longerArmMaker = longer, .normalArm = arm});
+    return &maker.add<FrozenIceCreamMaker>(
+        {.longerArmMaker = longer, .normalArm = arm, .housing = housing});
 }
 
 }  // namespace
 
 void buildFrozenYogurtSellingScene(Object& scene) {
-    scene.child("parlour").sprite("parlour/parlour", ShopOrder::backdrop);
+    scene.child("parlour").ordered(ShopOrder::backdrop).add<Backdrop>("parlour/parlour");
     scene.child("counter").sprite("parlour/counter", ShopOrder::counter);
+    // What stands on the counter for the look of it: a stack of cones and a vase of tulips.
+    scene.child("cones")
+        .at(-4.2f, -2.4f)
+        .scaled(1.3f)
+        .sprite("prop/ice-cream", ShopOrder::counter + 1);
+    scene.child("tulips").at(8.3f, -2.2f).scaled(1.3f).sprite("prop/tulip", ShopOrder::counter + 1);
+    scene.child("cupcake")
+        .at(9.7f, -2.4f)
+        .scaled(1.1f)
+        .sprite("prop/cupcake", ShopOrder::counter + 1);
 
     addTracker<FrozenAnalyticsController>(scene.child("analytics"));
     auto& narration =
@@ -158,16 +173,12 @@ void buildFrozenYogurtSellingScene(Object& scene) {
         scene,
         {.music = "parlour/music",
          .shelves = shelves(),
-         .customer = {.insideScreenVal = customerIn,
-                      .outsideScreenVal = customerOut,
-                      .swipeSfx = "fx/swipe"},
-         .customerScale = customerScale,
          .narration = &narration,
          .greetingLine = FrozenLine::greeting,
          .orderLine = FrozenLine::order,
          .bubble = {.sheet = "parlour",
                     .at = bubbleAt,
-                    .clouds = {{-3.9f, 1.75f}, {-4.35f, 1.4f}, {-4.7f, 1.12f}, {-4.95f, 0.9f}},
+                    .clouds = {{-4.6f, 1.35f}, {-5.0f, 1.0f}, {-5.35f, 0.7f}, {-5.6f, 0.45f}},
                     .cloudScales = {1.26f, 0.8f, 0.8f, 0.8f},
                     .pictures = FrozenShelf::count,
                     .firstPicture = {-0.45f, 0},
