@@ -15,7 +15,7 @@ namespace {
 
 constexpr float openScale = 3;
 constexpr float pictureScale = 0.5f;
-constexpr float sideScale = 1.1f;
+constexpr float sideScale = 1.35f;
 constexpr int faderOrderBelowBubble = 10;
 constexpr float buttonSize = 150;
 constexpr float iconSize = 90;

@@ -59,7 +59,7 @@ struct ShopBubble {
     float openY = 0.6f;
     float openSpacing = 2.4f;
     float cardScale = 1.2f;
-    Vec2 sideTapArea{3, 0.8f};
+    Vec2 sideTapArea{3.6f, 0.95f};
     int order = ShopOrder::bubble;
 };
 

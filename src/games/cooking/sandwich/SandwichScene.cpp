@@ -169,7 +169,7 @@ Handle<GrillController> addGrill(Object& scene, Handle<Object> postHand) {
     auto& grill =
         scene.child("grill").at(grillOut).scaled(grillScale).grouped().ordered(grillOrder);
     grill.child("base").sprite("sandwich/grill", 0);
-    auto& glow = grill.child("glow").at(0, 0.1f).sprite("sandwich/grill-glow", 1).inactive();
+    auto& glow = grill.child("glow").sprite("sandwich/grill-glow", 1).inactive();
     auto& lid = grill.child("lid").at(-1.1f, 0.55f).sprite("sandwich/grill-lid", 2);
     auto& spot = grill.child("placeholder").at(0, 0.45f);
     grill.collider({2.6f, 1.6f}, {0, 0.4f});
@@ -304,7 +304,7 @@ void buildSandwichScene(Object& scene) {
                                                      .firstPicture = {0, -0.44f},
                                                      .pictureStep = {0, 0.22f},
                                                      .openSpacing = 2.1f,
-                                                     .cardScale = 1.15f},
+                                                     .cardScale = 1.4f},
                                           .arrowButton = "ui/button-orange",
                                           .arrowPointer = "sandwich/pointer",
                                           .orderResult = {"fx/right", "sandwich/oops"}});

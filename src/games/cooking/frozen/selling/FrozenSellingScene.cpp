@@ -183,8 +183,8 @@ void buildFrozenYogurtSellingScene(Object& scene) {
                     .pictures = FrozenShelf::count,
                     .firstPicture = {-0.45f, 0},
                     .pictureStep = {0.3f, 0},
-                    .cardScale = 1.25f,
-                    .sideTapArea = {3.2f, 0.8f}},
+                    .cardScale = 1.5f,
+                    .sideTapArea = {3.9f, 0.95f}},
          .arrowButton = "ui/button-pink",
          .arrowPointer = "parlour/pointer",
          .orderResult = {"fx/right", "parlour/oops"}});
