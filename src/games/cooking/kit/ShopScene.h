@@ -1,6 +1,6 @@
 // What the food shops lay out alike: crates of shelves that slide in from the right, the customer
-// behind the counter, the customer's bubble with its clouds and its card, the two arrows, and the
-// sounds that every shop has. Each shop's scene gives its own pictures and places.
+// standing at the counter's end, the customer's bubble with its clouds and its card, the two
+// arrows, and the sounds that every shop has. Each shop's scene gives its own pictures and places.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,7 @@
-// The street sandwich counter: a lane of arched houses behind a striped awning, the customer on
-// the street side, and on the counter the grill, the dish and a crate whose shelf of ingredients
-// changes as the child goes on; the till comes when there is money to take.
+// The street sandwich counter: a lane of arched houses behind a striped awning, the customer in
+// the lane at the counter's end, and on the counter the grill at the back, the dish and a crate
+// whose shelf of ingredients changes as the child goes on; the till comes when there is money to
+// take.
 #include "analytics/Tracker.h"
 #include "core/motion/UIAnimatedObject.h"
 #include "core/tutorial/TutorialProps.h"

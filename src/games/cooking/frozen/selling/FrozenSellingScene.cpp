@@ -1,6 +1,7 @@
-// The yogurt parlour: pastel walls with a scalloped awning and a menu of swirls, the customer on
-// the far side of the glass counter, the soft-serve machine hanging over the dish, and a crate
-// whose shelf of cups, flavours, fruits and toppings changes as the child goes on.
+// The yogurt parlour: pastel walls under a scalloped awning, an arched window and shelves of jars,
+// the customer on the tiles at the end of the glass counter, the soft-serve machine hanging over
+// the dish, and a crate whose shelf of cups, flavours, fruits and toppings changes as the child
+// goes on.
 #include "analytics/Tracker.h"
 #include "core/motion/UIAnimatedObject.h"
 #include "core/tutorial/TutorialProps.h"
