@@ -254,8 +254,8 @@ void buildSandwichScene(Object& scene) {
     scene.child("street").ordered(ShopOrder::backdrop).add<Backdrop>("sandwich/street");
     scene.child("counter").sprite("sandwich/counter", ShopOrder::counter);
     scene.child("dish").at(dishAt).scaled(dishScale).sprite("sandwich/dish", dishOrder);
-    // What stands on the counter for the look of it: bread for the day, the salt, a drink,
-    // pickles and a pot of mint, and the pepper string at the end of the stall.
+    // What stands on the counter for the look of it: bread for the day by the customer, and a
+    // drink, the salt, pickles and a pot of mint at the far end.
     auto& basket = scene.child("bread-basket").at(-4.3f, -2.7f).scaled(1.3f);
     basket.child("loaf")
         .at(-0.12f, 0.3f)
@@ -270,10 +270,10 @@ void buildSandwichScene(Object& scene) {
         const char* picture;
         Vec2 at;
         float scale;
-    } props[] = {{"prop/cup-with-straw", {1.15f, -1.75f}, 0.9f},
-                 {"prop/salt", {-1, -1.85f}, 0.75f},
-                 {"prop/jar", {8.1f, -2.3f}, 1.2f},
-                 {"prop/potted-plant", {9.7f, -2.1f}, 1.4f}};
+    } props[] = {{"prop/cup-with-straw", {7.75f, -2.1f}, 0.9f},
+                 {"prop/salt", {8.5f, -2.2f}, 0.75f},
+                 {"prop/jar", {9.3f, -2.3f}, 1.2f},
+                 {"prop/potted-plant", {10.4f, -2.1f}, 1.4f}};
     for (const auto& prop : props) {
         scene.child("prop")
             .at(prop.at)
