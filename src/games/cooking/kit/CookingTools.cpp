@@ -328,23 +328,33 @@ void ShelfSlides::PlaySfx(const AudioClip& clip, float delay) {
 
 void ShelfSlides::slideIn(float delay) {
     canSwitch = false;
-    startRoutine(SlideShelf(setup.shelves.at(static_cast<std::size_t>(currentShelf)), delay));
+    startRoutine(SlideShelf(currentShelf, delay));
 }
 
-Routine ShelfSlides::SlideShelf(Handle<AnimateObject> shelf, float delay) {
+void ShelfSlides::slideOut() {
+    setup.shelves.at(static_cast<std::size_t>(currentShelf))->SlideObject(false);
+}
+
+void ShelfSlides::restart(float delay) {
+    currentShelf = 0;
+    slideIn(delay);
+}
+
+Routine ShelfSlides::SlideShelf(int index, float delay) {
     co_await seconds(delay);
-    shelf->SlideObject(true);
+    setup.shelves.at(static_cast<std::size_t>(index))->SlideObject(true);
     co_await seconds(0.1f);
     PlaySfx(setup.sliderIn, 0);
     co_await seconds(0.9f);
     canSwitch = true;
+    if (setup.onSettled) setup.onSettled(index);
 }
 
 bool ShelfSlides::next(float delay) {
     if (currentShelf >= count() - 1 || !canSwitch) return false;
     canSwitch = false;
     PlaySfx(setup.sliderOut, 0.1f);
-    setup.shelves[static_cast<std::size_t>(currentShelf)]->SlideObject(false);
+    slideOut();
     ++currentShelf;
     slideIn(delay);
     return true;
@@ -353,7 +363,7 @@ bool ShelfSlides::next(float delay) {
 bool ShelfSlides::previous(float delay) {
     if (currentShelf == 0 || !canSwitch) return false;
     canSwitch = false;
-    setup.shelves[static_cast<std::size_t>(currentShelf)]->SlideObject(false);
+    slideOut();
     --currentShelf;
     slideIn(delay);
     return true;

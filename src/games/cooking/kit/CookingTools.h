@@ -252,6 +252,8 @@ public:
     struct Setup {
         std::vector<Handle<AnimateObject>> shelves;
         AudioClip sliderIn, sliderOut;
+        // Called with the shelf's index once it has settled and can be left again.
+        std::function<void(int shelf)> onSettled;
     };
 
     explicit ShelfSlides(Setup setup) : setup(std::move(setup)) {}
@@ -260,12 +262,18 @@ public:
     int currentShelf = 0;
     bool canSwitch = true;
 
-    Object& current() const {
-        return setup.shelves.at(static_cast<std::size_t>(currentShelf))->object();
+    Object& shelf(int index) const {
+        return setup.shelves.at(static_cast<std::size_t>(index))->object();
     }
+    Object& current() const { return shelf(currentShelf); }
     int count() const { return static_cast<int>(setup.shelves.size()); }
+    bool onLast() const { return currentShelf == count() - 1; }
     // Brings the shelf on screen in after the delay.
     void slideIn(float delay);
+    // Takes the shelf on screen away, and brings none in.
+    void slideOut();
+    // Back to the first shelf, which comes in after the delay.
+    void restart(float delay);
     // Whether it went on to the next shelf; not past the last, nor while one still arrives.
     bool next(float delay = 0.6f);
     bool previous(float delay = 1);
@@ -275,7 +283,7 @@ public:
     void OnCreated() override;
 
 private:
-    Routine SlideShelf(Handle<AnimateObject> shelf, float delay);
+    Routine SlideShelf(int index, float delay);
     Handle<AudioSource> audioSource_;
 };
 

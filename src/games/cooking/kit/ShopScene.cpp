@@ -15,7 +15,7 @@ namespace {
 
 constexpr float openScale = 3;
 constexpr float pictureScale = 0.5f;
-constexpr float sideScale = 1.1f;
+constexpr float sideScale = 1.35f;
 constexpr int faderOrderBelowBubble = 10;
 constexpr float buttonSize = 150;
 constexpr float iconSize = 90;
@@ -25,37 +25,44 @@ constexpr float pointerX = -215;
 
 }  // namespace
 
-std::vector<Handle<Object>> addShopShelves(Object& scene, const ShopShelves& layout) {
+Handle<ShelfSlides> addShopShelves(Object& scene, const ShopShelves& layout) {
     auto& holder = scene.child("shelves");
-    std::vector<Handle<Object>> shelves;
+    holder.add<AudioSource>();
+    std::vector<Handle<AnimateObject>> shelves;
     for (int shelf = 0; shelf < static_cast<int>(layout.names.size()); ++shelf) {
         auto& group =
             holder.child(layout.names[static_cast<std::size_t>(shelf)]).at(layout.outsideScreenVal);
-        group.child("crate").at(0, -0.2f).sprite(layout.crate, layout.crateOrder);
-        group.add<AnimateObject>(AnimateObject::Setup{.insideScreenValue = layout.insideScreenVal,
-                                                      .outsideScreenValue = layout.outsideScreenVal,
-                                                      .animateSpeed = 0.6f,
-                                                      // No overshoot: a shelf that swung past
-                                                      // its place would drop its items on the dish.
-                                                      .ease = Ease::OutCubic});
+        group.child("crate")
+            .at(0, -0.2f)
+            .scaled(layout.crateScale)
+            .sprite(layout.crate, layout.crateOrder);
+        shelves.emplace_back(&group.add<AnimateObject>(
+            AnimateObject::Setup{.insideScreenValue = layout.insideScreenVal,
+                                 .outsideScreenValue = layout.outsideScreenVal,
+                                 .animateSpeed = 0.6f,
+                                 // No overshoot: a shelf that swung past its place would
+                                 // drop its items on the dish.
+                                 .ease = Ease::OutCubic}));
         std::vector<int> ids;
         for (int id = 0; id < static_cast<int>(layout.shelfOf.size()); ++id) {
             if (layout.shelfOf[static_cast<std::size_t>(id)] == shelf) ids.push_back(id);
         }
-        const auto& spots = layout.spots(ids.size());
+        const auto fits = std::ranges::find_if(
+            layout.spots, [&](const auto& spots) { return spots.size() >= ids.size(); });
+        const auto& spots = fits != layout.spots.end() ? *fits : layout.spots.back();
         for (std::size_t index = 0; index < ids.size() && index < spots.size(); ++index) {
             layout.addItem(group, ids[index], spots[index]);
         }
-        shelves.emplace_back(group);
     }
-    return shelves;
+    return &holder.add<ShelfSlides>(ShelfSlides::Setup{
+        .shelves = shelves, .sliderIn = layout.sliderIn, .sliderOut = layout.sliderOut});
 }
 
 Handle<ShopCustomer> addShopCustomer(Object& scene, ShopCustomer::Setup setup, float scale,
                                      int order, std::optional<Vec2> mouth) {
     auto& customer = scene.child("customer").at(setup.outsideScreenVal).scaled(scale);
     addAvatar(customer).object().ordered(order);
-    customer.add<Collider>({.size = {4.2f, 4.6f}, .offset = {0, 5}, .isTrigger = true});
+    customer.add<Collider>({.size = {3.4f, 4.6f}, .offset = {0, 5}, .isTrigger = true});
     customer.add<AudioSource>();
     if (mouth) setup.eatingOffset = customer.child("mouth").at(*mouth);
     return &customer.add<ShopCustomer>(std::move(setup));
@@ -148,6 +155,57 @@ Handle<AudioSource> addShopSounds(Object& scene, const AudioClip& music) {
     uiSounds.add<AudioSource>();
     uiSounds.add<UIController>();
     return &scene.child("clickables").add<AudioSource>();
+}
+
+ShopCounterParts addShopCounter(Object& scene, ShopCounterLayout layout) {
+    ShopCounterParts parts;
+    auto& shop = parts.shop;
+    shop.clickablesAudioSource = addShopSounds(scene, layout.music);
+    shop.narration = layout.narration;
+    shop.orderLine = layout.orderLine;
+    layout.customer.onArrived = [narration = layout.narration, line = layout.greetingLine] {
+        narration->PlayAudio(line);
+    };
+    shop.customer = addShopCustomer(scene, std::move(layout.customer), layout.customerScale,
+                                    layout.customerOrder, layout.mouth);
+    shop.slides = addShopShelves(scene, layout.shelves);
+    const auto order = addShopBubble(scene, layout.bubble);
+    shop.bubbleController = order.bubble;
+    shop.handTutBubble = order.hand;
+    parts.fader = order.fader;
+    const auto arrows = addShelfArrows(scene.canvas("ui"), layout.arrowButton, layout.arrowPointer);
+    shop.nextButton = arrows.next;
+    shop.NextStageArrow = arrows.pointer;
+    parts.prev = arrows.prev;
+    shop.handTut = addHand(scene).inactive();
+    shop.orderResult = std::move(layout.orderResult);
+    shop.dragStartSfx = "fx/pick-up";
+    shop.dragStopSfx = "fx/drop";
+    shop.ItemRemovedParticle = {.pictures = {"ui/puff"},
+                                .colors = {Color::rgb(0xFFFFFF)},
+                                .burst = 8,
+                                .lifetime = {0.4f, 0.7f},
+                                .speed = {150, 300},
+                                .width = {40, 70},
+                                .destroyWhenDone = true};
+    auto& level = scene.child("level");
+    level.add<AudioSource>();
+    parts.level = level;
+    return parts;
+}
+
+void wireOrderBubble(OrderBubble& bubble, Handle<ShopLevel> level, std::function<void()> onTapped) {
+    bubble.setup.draw = [level](bool tutorial) { return level->drawOrder(tutorial); };
+    bubble.setup.clickables = level->shop.clickablesAudioSource;
+    bubble.setup.onTapped = std::move(onTapped);
+    bubble.setup.onShown = [level] { level->sayTheOrder(); };
+    bubble.setup.teaching = [level] {
+        return level->tutorialRuns() && !level->canPlayItemTutorial;
+    };
+    bubble.setup.onFirstClose = [level] {
+        level->canPlayItemTutorial = true;
+        level->startRoutine(level->PlayTutorial(1.5f));
+    };
 }
 
 }  // namespace Nimbrook

@@ -1,30 +1,46 @@
 // What the food shops lay out alike: crates of shelves that slide in from the right, the customer
-// behind the counter, the customer's bubble with its clouds and its card, the two arrows, and the
-// sounds that every shop has. Each shop's scene gives its own pictures and places.
+// standing at the counter's end, the customer's bubble with its clouds and its card, the two
+// arrows, and the sounds that every shop has. Each shop's scene gives its own pictures and places.
 #pragma once
 
 #include <functional>
 #include <optional>
 
-#include "games/cooking/kit/ShopCounter.h"
+#include "games/cooking/kit/ShopLevel.h"
+#include "platform/ui/Controls.h"
 
 namespace Nimbrook {
+
+// How the shops stack their pictures: the place, the customer, the counter, what stands on it, and
+// the bubble above all.
+namespace ShopOrder {
+inline constexpr int backdrop = -20, customer = -10, counter = -5, crate = 10, bubble = 210;
+}
+
+// Where the customer stands: on the floor at the counter's left end, head to toe.
+namespace ShopPlace {
+inline constexpr Vec2 customerIn{-6.7f, -4.9f}, customerOut{-15, -4.9f};
+inline constexpr float customerScale = 0.95f;
+}  // namespace ShopPlace
 
 struct ShopShelves {
     // Picture names of the form "<sheet>/<name>".
     Picture crate;
-    Vec2 insideScreenVal, outsideScreenVal;
-    int crateOrder = 0;
+    // On the counter's right, and off the screen's right edge.
+    Vec2 insideScreenVal{4.3f, -2.35f}, outsideScreenVal{14, -2.35f};
+    int crateOrder = ShopOrder::crate;
+    float crateScale = 1.1f;
     std::vector<std::string> names;
-    // Where a shelf's items stand, by how many it holds.
-    std::function<const std::vector<Vec2>&(std::size_t count)> spots;
+    // Where a shelf's items stand: the first of these that has room for them all.
+    std::vector<std::vector<Vec2>> spots;
     // The shelf of each item id, counted from 0; ids without a shelf are none.
     std::vector<int> shelfOf;
     std::function<void(Object& shelf, int id, Vec2 at)> addItem;
+    AudioClip sliderIn, sliderOut = "fx/swipe";
 };
 
-// The shelves, each with its crate and its slide; all start outside.
-std::vector<Handle<Object>> addShopShelves(Object& scene, const ShopShelves& shelves);
+// The shelves, each with its crate, taking turns; all start outside.
+Handle<ShelfSlides> addShopShelves(Object& scene, const ShopShelves& shelves);
 
 // The customer with its avatar, out of sight, and its mouth where the food is held if it eats.
 Handle<ShopCustomer> addShopCustomer(Object& scene, ShopCustomer::Setup setup, float scale,
@@ -43,8 +59,8 @@ struct ShopBubble {
     float openY = 0.6f;
     float openSpacing = 2.4f;
     float cardScale = 1.2f;
-    Vec2 sideTapArea{3, 0.8f};
-    int order = 200;
+    Vec2 sideTapArea{3.6f, 0.95f};
+    int order = ShopOrder::bubble;
 };
 
 struct ShopBubbleParts {
@@ -65,22 +81,54 @@ ShelfArrows addShelfArrows(Object& ui, const Picture& button, const Picture& poi
 // The shop's tune, its switch, the interface's sounds and the source of its clicks.
 Handle<AudioSource> addShopSounds(Object& scene, const AudioClip& music);
 
+// What every counter has, in the order in which the shops lay it out.
+struct ShopCounterLayout {
+    AudioClip music;
+    ShopShelves shelves;
+    ShopCustomer::Setup customer{.insideScreenVal = ShopPlace::customerIn,
+                                 .outsideScreenVal = ShopPlace::customerOut,
+                                 .swipeSfx = "fx/swipe"};
+    float customerScale = ShopPlace::customerScale;
+    int customerOrder = ShopOrder::customer;
+    // Where a customer who eats holds the food, in the customer's units.
+    std::optional<Vec2> mouth;
+    Handle<Narrator> narration;
+    int greetingLine = 1, orderLine = 2;
+    ShopBubble bubble;
+    Picture arrowButton, arrowPointer;
+    // Right, then wrong.
+    std::vector<AudioClip> orderResult;
+};
+
+// The counter made, and what its controller is given.
+struct ShopCounterParts {
+    ShopLevel::Shop shop;
+    Handle<Object> prev, fader;
+    // Where the controller goes.
+    Handle<Object> level;
+};
+
+// The tune and sounds, the shelves, the customer, the bubble, the arrows and the teaching hand.
+// The shop adds its dish and tools, then its controller with `addShopLevel`.
+ShopCounterParts addShopCounter(Object& scene, ShopCounterLayout layout);
+
 // What a shop's controller gives its bubble: its orders, what is said when one shows, and the
 // first game's teaching, which starts with the first close.
+void wireOrderBubble(OrderBubble& bubble, Handle<ShopLevel> level, std::function<void()> onTapped);
+
+// The shop's controller on the counter, answering the arrows and the bubble.
 template <class Level>
-void wireOrderBubble(OrderBubble& bubble, Handle<Level> level, Handle<AudioSource> clickables,
-                     std::function<void()> onTapped) {
-    bubble.setup.draw = [level](bool tutorial) { return level->drawOrder(tutorial); };
-    bubble.setup.clickables = clickables;
-    bubble.setup.onTapped = std::move(onTapped);
-    bubble.setup.onShown = [level] { level->sayTheOrder(); };
-    bubble.setup.teaching = [level] {
-        return level->tutorialRuns() && !level->canPlayItemTutorial;
-    };
-    bubble.setup.onFirstClose = [level] {
-        level->canPlayItemTutorial = true;
-        level->startRoutine(level->PlayTutorial(1.5f));
-    };
+Level& addShopLevel(ShopCounterParts parts, typename Level::Setup setup,
+                    std::function<void()> onBubbleTapped) {
+    auto& next = *parts.shop.nextButton;
+    auto& prev = *parts.prev;
+    auto& level = parts.level->add<Level>(std::move(parts.shop), std::move(setup));
+    const Handle<Level> self(&level);
+    next.button(next, [self] { self->ShowNextShelf(); });
+    prev.button(prev, [self] { self->ShowPrevShelf(); });
+    if (auto button = next.get<Button>()) button->setInteractable(false);
+    wireOrderBubble(*level.shop.bubbleController, self, std::move(onBubbleTapped));
+    return level;
 }
 
 }  // namespace Nimbrook

@@ -15,7 +15,6 @@ namespace {
 
 constexpr float handBelow = 0.5f;
 constexpr Vec2 besideNextButton{-0.2f, -0.7f};
-constexpr int lastShelf = SandwichShelf::count - 1;
 constexpr int burgerTop = 12, sandwichTop = 13, frenchTop = 14;
 constexpr float biteSeconds[] = {0.5f, 0.3f, 0.3f, 0.3f, 0.5f};
 constexpr float grillHintSeconds = 4;
@@ -34,9 +33,7 @@ void count(Write write) {
 }
 
 void clickable(const AudioClip& clip) {
-    if (auto controller = level(); controller && controller->setup.clickablesAudioSource) {
-        replaceEffect(*controller->setup.clickablesAudioSource, clip);
-    }
+    if (auto controller = level()) controller->playClickable(clip);
 }
 
 void slide(Object& object, bool in) {
@@ -75,33 +72,16 @@ Handle<SandwichLevelController> SandwichLevelController::Instance() {
     return instanceOf<SandwichLevelController>();
 }
 
-bool SandwichLevelController::tutorialRuns() const {
-    return AppManager::instance && !hub().getTutorialSeen();
-}
-
 void SandwichLevelController::OnCreated() {
+    ShopLevel::OnCreated();
     fitShopCamera(true);
     initCameraAspectRatio = camera().size;
     initCamYPos = camera().object().localPosition.y;
-    audioSource_ = object().get<AudioSource>();
     for (const auto& mask : setup.breadMasks) cachedMaskSprites_.push_back(mask->picture);
 }
 
 void SandwichLevelController::OnStarted() {
-    canSwitch = false;
-    if (AppManager::instance) hub().showAudioIconIndecator();
-    setup.narration->PlayAudio(SandwichLine::opening);
-    const float opening = setup.narration->lastLine().length();
-    setup.sandwichCharacter->SlideIn(opening + 0.5f);
-    setup.bubbleController->ShowBubble(opening + 3, tutorialRuns());
-    startRoutine(SlideShelf(SandwichShelf::bottoms, opening + 2));
-    if (AppManager::instance) hub().showProgressBar(setup.numberOfOrders, false, false);
-    if (tutorialRuns()) startRoutine(PlayIntroTutorial(opening + 3));
-}
-
-std::vector<Handle<SandwichItem>> SandwichLevelController::shelfItems(int shelf) const {
-    return setup.sliderGroup[static_cast<std::size_t>(shelf)]->getAllInChildren<SandwichItem>(
-        Search::includeInactive);
+    openShop();
 }
 
 Order SandwichLevelController::drawOrder(bool tutorial) const {
@@ -128,64 +108,17 @@ Order SandwichLevelController::drawOrder(bool tutorial) const {
     return order;
 }
 
-void SandwichLevelController::sayTheOrder() {
-    Nimbrook::sayTheOrder(*setup.narration, SandwichLine::order);
-}
-
-void SandwichLevelController::setNextInteractable(bool interactable) {
-    if (auto button = setup.nextButton->get<Button>()) button->setInteractable(interactable);
-}
-
-Routine SandwichLevelController::SlideShelf(int shelf, float delay) {
-    co_await seconds(delay);
-    slide(*setup.sliderGroup[static_cast<std::size_t>(shelf)], true);
-    co_await seconds(0.1f);
-    PlaySfx(setup.sliderIn, 0);
-    co_await seconds(0.9f);
-    if (canPlayItemTutorial && tutorialRuns()) {
-        setNextInteractable(false);
-        startRoutine(PlayTutorial(1));
-    }
-    canSwitch = true;
-    if (currentShelf == SandwichShelf::bottoms && tutorialRuns()) {
-        canSwitch = false;
-        sandwichItems = shelfItems(SandwichShelf::bottoms);
-        for (const auto& item : sandwichItems) setColliderEnabled(item->object(), false);
-    }
-}
-
 void SandwichLevelController::ShowNextShelf() {
     if (setup.sandwichDish->IsDishEmpty()) return;
-    if (currentShelf < lastShelf && canSwitch) {
-        canSwitch = false;
-        PlaySfx(setup.sliderOut, 0.1f);
-        slide(*setup.sliderGroup[static_cast<std::size_t>(currentShelf)], false);
-        ++currentShelf;
-        startRoutine(SlideShelf(currentShelf, 0.6f));
-        count([this](SandwichAnalyticsTracker& sandwich) {
-            if (currentShelf == SandwichShelf::meats) sandwich.pressArrowToMeat = 1;
-            if (currentShelf == SandwichShelf::vegetables) sandwich.pressArrowToVeg = 1;
+    if (slides().next()) {
+        const int shelf = currentShelf();
+        count([shelf](SandwichAnalyticsTracker& sandwich) {
+            if (shelf == SandwichShelf::meats) sandwich.pressArrowToMeat = 1;
+            if (shelf == SandwichShelf::vegetables) sandwich.pressArrowToVeg = 1;
         });
     }
-    setup.NextStageArrow->setActive(false);
+    shop.NextStageArrow->setActive(false);
     if (tutorialRuns()) setNextInteractable(false);
-}
-
-void SandwichLevelController::ShowPrevShelf() {
-    // While the first game teaches, going back would leave the child nothing to take.
-    if (tutorialRuns()) return;
-    if (currentShelf <= 0 || !canSwitch) return;
-    canSwitch = false;
-    slide(*setup.sliderGroup[static_cast<std::size_t>(currentShelf)], false);
-    --currentShelf;
-    startRoutine(SlideShelf(currentShelf, 1));
-    for (const auto& top : shelfItems(SandwichShelf::tops)) top->EnableItem();
-}
-
-void SandwichLevelController::ActivateShelfItemsExcept(const SandwichItem& sandwichItem) {
-    for (const auto& item : shelfItems(currentShelf)) {
-        if (item->itemId != sandwichItem.itemId) item->EnableItem();
-    }
 }
 
 void SandwichLevelController::ShowGrill() {
@@ -196,67 +129,32 @@ void SandwichLevelController::HideGrill() {
     slide(setup.grillController->object(), false);
 }
 
-void SandwichLevelController::HideShelf() {
-    slide(*setup.sliderGroup[static_cast<std::size_t>(currentShelf)], false);
-}
-
-Routine SandwichLevelController::PlayIntroTutorial(float delay) {
-    co_await seconds(delay);
-    // A child who has already opened the order needs no pointing.
-    if (setup.bubbleController->opened) co_return;
-    setup.handTutBubble->setActive(true);
-    setup.handTutBubble->moveTo(setup.bubbleController->object().position(), 1);
-}
-
 Routine SandwichLevelController::PlayTutorial(float delay) {
     co_await seconds(delay);
-    setup.handTut->setActive(true);
-    sandwichItems = shelfItems(currentShelf);
+    shop.handTut->setActive(true);
+    sandwichItems = shelfItems(currentShelf());
     for (const auto& item : sandwichItems) setColliderEnabled(item->object(), false);
     if (sandwichItems.empty()) co_return;
     setColliderEnabled(sandwichItems.front()->object(), true);
-    pointFromTo(*setup.handTut, sandwichItems.front()->object().position(),
+    pointFromTo(*shop.handTut, sandwichItems.front()->object().position(),
                 setup.sandwichDish->object().position(), 1);
     co_await seconds(0.3f);
-    setup.narration->PlayAudio(SandwichLine::firstShelfHint + currentShelf);
+    shop.narration->PlayAudio(SandwichLine::firstShelfHint + currentShelf());
 }
 
 void SandwichLevelController::ShowVegeTutorial() {
-    if (currentShelf != SandwichShelf::vegetables) return;
+    if (currentShelf() != SandwichShelf::vegetables) return;
     const auto vegetables = shelfItems(SandwichShelf::vegetables);
     if (vegetables.size() < 2) return;
-    pointFromTo(*setup.handTut, vegetables[1]->object().position(),
+    pointFromTo(*shop.handTut, vegetables[1]->object().position(),
                 setup.sandwichDish->object().position(), 1);
-}
-
-bool SandwichLevelController::CalculateResult() {
-    const auto verdict = judgeOrder(setup.bubbleController->SelectedLayers,
-                                    setup.sandwichDish->layers.activated, setup.minimumScoreToWin);
-    matchLayers = verdict.matchLayers;
-    nonRequestedLayers = verdict.nonRequestedLayers;
-    return verdict.correct;
-}
-
-void SandwichLevelController::PlayFeedbackSfx(bool right) {
-    if (audioSource_ && setup.orderResult.size() == 2) {
-        replaceEffect(*audioSource_, setup.orderResult[right ? 0 : 1]);
-    }
-}
-
-void SandwichLevelController::PlaySfx(const AudioClip& clip, float delay) {
-    if (!audioSource_) return;
-    if (delay <= 0) {
-        replaceEffect(*audioSource_, clip);
-        return;
-    }
-    after(delay, [this, clip] { replaceEffect(*audioSource_, clip); });
 }
 
 Routine SandwichLevelController::OrderCompleted() {
     co_await nextFrame();
-    canSwitch = false;
+    slides().canSwitch = false;
     auto& till = *setup.cashMachineController;
-    if (matchLayers < setup.minimumScoreToWin || nonRequestedLayers > 1) {
+    if (matchLayers < shop.minimumScoreToWin || nonRequestedLayers > 1) {
         success = false;
         setColliderEnabled(till.object(), false);
         till.startRoutine(till.PlayFail(1.2f));
@@ -268,18 +166,17 @@ Routine SandwichLevelController::OrderCompleted() {
     ++servedOrders;
     if (AppManager::instance) hub().addStepProgressbar(true);
     co_await seconds(0.4f);
-    setup.narration->PlayAudio(SandwichLine::praise);
-    co_await seconds(setup.narration->lastLine().length());
+    shop.narration->PlayAudio(SandwichLine::praise);
+    co_await seconds(shop.narration->lastLine().length());
     slide(till.object(), true);
     co_await seconds(1);
-    setup.narration->PlayAudio(SandwichLine::pay);
+    shop.narration->PlayAudio(SandwichLine::pay);
 }
 
 Routine SandwichLevelController::MoveToNextOrder() {
-    auto& customer = *setup.sandwichCharacter;
-    customer.SlideOut();
+    shop.customer->SlideOut();
     co_await seconds(1);
-    if (servedOrders >= setup.numberOfOrders) {
+    if (servedOrders >= shop.numberOfOrders) {
         Log::info("Game Completed");
         if (AppManager::instance) {
             count([](SandwichAnalyticsTracker& sandwich) { sandwich.isCompleted = 1; });
@@ -287,27 +184,14 @@ Routine SandwichLevelController::MoveToNextOrder() {
         }
         co_return;
     }
-    customer.GenerateRandomCharacter();
-    customer.SlideIn(0);
-    setup.sandwichDish->ResetDish();
-    setup.movableSandwich->park();
-    setup.grillController->ResetGrill();
-    co_await seconds(1);
-
-    currentShelf = SandwichShelf::bottoms;
-    success = false;
-    ResetItems();
-    setup.bubbleController->opened = false;
-    startRoutine(SlideShelf(SandwichShelf::bottoms, 1));
-    co_await seconds(1.5f);
-    setup.bubbleController->ShowBubble(0, false);
-    canSwitch = true;
+    co_await nextCustomer([this] {
+        setup.sandwichDish->ResetDish();
+        setup.movableSandwich->park();
+        setup.grillController->ResetGrill();
+    });
     sandwichItems.clear();
     for (int shelf = 0; shelf < SandwichShelf::count; ++shelf) {
-        for (const auto& item : shelfItems(shelf)) {
-            setColliderEnabled(item->object(), true);
-            sandwichItems.push_back(item);
-        }
+        for (const auto& item : shelfItems(shelf)) sandwichItems.push_back(item);
     }
 }
 
@@ -317,59 +201,27 @@ Handle<Mask> SandwichLevelController::breadMask(int breadType) const {
 }
 
 void SandwichLevelController::ResetItems() {
-    for (int shelf = 0; shelf < SandwichShelf::count; ++shelf) {
-        for (const auto& item : shelfItems(shelf)) item->object().setActive(true);
-    }
+    ShopLevel::ResetItems();
     for (std::size_t index = 0; index < setup.breadMasks.size(); ++index) {
         setup.breadMasks[index]->object().setActive(true);
         setup.breadMasks[index]->picture = cachedMaskSprites_[index];
     }
     if (!setup.breadMasks.empty()) setup.stack->maskedBy(setup.breadMasks.front());
     setColliderEnabled(setup.cashMachineController->object(), true);
-    setup.NextStageArrow->setActive(false);
-    setNextInteractable(false);
-}
-
-void SandwichItem::OnPressed() {
-    if (!canDrag) return;
-    followMouse = true;
-    if (auto controller = level()) clickable(controller->setup.dragStartSfx);
-}
-
-void SandwichItem::OnReleased() {
-    StopDrag();
-    if (auto controller = level()) clickable(controller->setup.dragStopSfx);
-}
-
-void SandwichDish::OnCreated() {
-    ItemViewBase::OnCreated();
-    audioSource_ = object().get<AudioSource>();
-}
-
-void SandwichDish::OnStarted() {
-    layers.clear();
-}
-
-void SandwichDish::PlaySfx(const AudioClip& clip) {
-    if (audioSource_) replaceEffect(*audioSource_, clip);
-}
-
-bool SandwichDish::IsDishEmpty() const {
-    return layers.isEmpty();
 }
 
 void SandwichDish::OnAreaEntered(Collider& other) {
     startRoutine(
-        CheckItemDrop(other.object().get<SandwichItem>(), other.object().get<MovableSandwich>()));
+        CheckItemDrop(other.object().get<ShopItem>(), other.object().get<MovableSandwich>()));
 }
 
 void SandwichDish::tutorialStep() {
     auto controller = level();
-    auto& hand = *controller->setup.handTut;
+    auto& hand = *controller->shop.handTut;
     if (!controller->tutorialRuns() || !hand.isActiveSelf() || numberOftutTimes_ > 2) return;
-    const Vec2 nextButton = controller->setup.nextButton->position() + besideNextButton;
+    const Vec2 nextButton = controller->shop.nextButton->position() + besideNextButton;
     const auto& items = controller->sandwichItems;
-    if (controller->currentShelf == SandwichShelf::vegetables) {
+    if (controller->currentShelf() == SandwichShelf::vegetables) {
         controller->setNextInteractable(false);
         if (++vegeCounter_ > 1) {
             ++numberOftutTimes_;
@@ -389,68 +241,49 @@ void SandwichDish::tutorialStep() {
     ++numberOftutTimes_;
     hand.killTweens();
     hand.moveTo(nextButton, 1);
-    if (controller->currentShelf >= SandwichShelf::meats && !items.empty()) {
+    if (controller->currentShelf() >= SandwichShelf::meats && !items.empty()) {
         setColliderEnabled(items[0]->object(), true);
     }
 }
 
-Routine SandwichDish::CheckItemDrop(Handle<SandwichItem> item, Handle<MovableSandwich> sandwich) {
+Routine SandwichDish::CheckItemDrop(Handle<ShopItem> item, Handle<MovableSandwich> sandwich) {
     auto controller = level();
     controller->setNextInteractable(true);
-    controller->canSwitch = controller->currentShelf < lastShelf;
+    controller->slides().canSwitch = controller->currentShelf() < controller->lastShelf();
     tutorialStep();
     if (item) {
         addIngredient(*item);
         co_await seconds(0.5f);
         if (item->groupId == SandwichShelf::tops) topBreadLanded(*item);
     } else if (sandwich) {
-        if (!std::exchange(postHandTutShowed, true) && setup.postHandTut) {
-            setup.postHandTut->setActive(true);
-        }
+        if (!std::exchange(postHandTutShowed, true) && postHandTut) postHandTut->setActive(true);
         startRoutine(OnSandwichEnter(sandwich));
     }
     if (!controller->tutorialRuns() && item) {
-        controller->setup.NextStageArrow->setActive(controller->currentShelf < lastShelf);
+        controller->shop.NextStageArrow->setActive(controller->currentShelf() <
+                                                   controller->lastShelf());
     }
     co_await nextFrame();
 }
 
-void SandwichDish::addIngredient(SandwichItem& item) {
+void SandwichDish::addIngredient(ShopItem& item) {
     PlaySfx(setup.dropSfx);
-    const auto putBack = [](SandwichItem& ingredient) {
-        ingredient.DisableItem();
-        ingredient.object().localPosition = ingredient.originalPos;
-    };
+    const int group = item.groupId;
+    count([group](SandwichAnalyticsTracker& sandwich) {
+        if (group == SandwichShelf::bottoms) sandwich.lowerSideBreadAdded = 1;
+        if (group == SandwichShelf::meats) ++sandwich.numberOfMeatAdded;
+    });
+    // Every one-per-group layer counts here, the breads too.
     if (item.SingleItemInGroup) {
-        if (item.groupId == SandwichShelf::bottoms) {
-            count([](SandwichAnalyticsTracker& sandwich) { sandwich.lowerSideBreadAdded = 1; });
-        }
-        layers.hideGroup(item.groupId, false);
-        putBack(item);
-        level()->ActivateShelfItemsExcept(item);
-        // Every one-per-group layer counts here, the breads too.
         count([](SandwichAnalyticsTracker& sandwich) { ++sandwich.numberOfAddedVegesToSandwich; });
-        layers.forgetGroup(item.groupId);
-        if (lastAddedSandwichItem_ && lastAddedSandwichItem_->itemId != item.itemId) {
-            lastAddedSandwichItem_->EnableItem();
-        }
-    } else {
-        if (item.groupId == SandwichShelf::meats) {
-            count([](SandwichAnalyticsTracker& sandwich) { ++sandwich.numberOfMeatAdded; });
-        }
-        putBack(item);
-        if (lastAddedSandwichItem_ && layers.slices.front()->itemId != item.itemId) {
-            item.EnableItem();
-        }
     }
-    lastAddedSandwichItem_ = &item;
-    layers.show(item.itemId);
+    lay(item);
 }
 
-void SandwichDish::topBreadLanded(const SandwichItem& item) {
+void SandwichDish::topBreadLanded(const ShopItem& item) {
     auto controller = level();
     if (!std::exchange(isSandwichUpperAdded_, true)) {
-        controller->setup.narration->PlayAudio(SandwichLine::grill);
+        controller->shop.narration->PlayAudio(SandwichLine::grill);
     }
     setColliderEnabled(object(), false);
     auto& sandwich = *controller->setup.movableSandwich;
@@ -458,7 +291,7 @@ void SandwichDish::topBreadLanded(const SandwichItem& item) {
     sandwich.freeze = false;
     sandwich.canDrag = true;
     controller->ShowGrill();
-    controller->setup.handTut->setActive(false);
+    controller->shop.handTut->setActive(false);
     const bool teaching = controller->tutorialRuns();
     count([teaching](SandwichAnalyticsTracker& sandwich) {
         sandwich.upperSideBreadAdded = 1;
@@ -492,7 +325,7 @@ Routine SandwichDish::OnSandwichEnter(Handle<MovableSandwich> movableSandwich) {
     sandwich.originalPos = sandwich.object().localPosition;
     if (sandwich.setup.smoke) sandwich.setup.smoke->stop();
     controller->HideGrill();
-    setColliderEnabled(controller->setup.sandwichCharacter->object(), true);
+    setColliderEnabled(controller->shop.customer->object(), true);
     co_await seconds(1);
     setColliderEnabled(sandwich.object(), true);
     sandwich.canDrag = true;
@@ -510,27 +343,13 @@ void SandwichDish::OnPressed() {
     // Once toasted the sandwich keeps its top: a new one would switch the dish off for good, as
     // the grill that alone switches it on again has done its work.
     if (sandwichWentToTheGrill()) return;
-    const auto top = layers.topOf(controller->currentShelf);
+    const auto top = takeOffTop();
     if (!top) return;
-    takeOff(*top);
-    if (controller->currentShelf == SandwichShelf::bottoms) {
-        for (const auto& item : controller->shelfItems(SandwichShelf::bottoms)) {
-            item->object().setActive(true);
-        }
-        controller->setup.NextStageArrow->setActive(false);
-    }
-}
-
-void SandwichDish::takeOff(ShopLayer& slice) {
-    slice.DisableItem();
-    const int group = slice.groupId;
+    const int group = top->groupId;
     count([group](SandwichAnalyticsTracker& sandwich) {
         if (group == SandwichShelf::tops) sandwich.upperSideBreadAdded = 0;
         if (group == SandwichShelf::bottoms) sandwich.lowerSideBreadAdded = 0;
     });
-    layers.activated[static_cast<std::size_t>(slice.itemId)] = 0;
-    spawnParticles(object(), object().position(), level()->setup.ItemRemovedParticle);
-    PlaySfx(setup.removeItemSfx);
 }
 
 void SandwichDish::ResetDish() {
@@ -589,7 +408,7 @@ void GrillController::OnAreaEntered(Collider& other) {
     if (setup.handTut) pulseHint(*setup.handTut, true);
     holdingItem_ = sandwich;
     filled_ = true;
-    level()->canSwitch = false;
+    level()->slides().canSwitch = false;
     sandwich->followMouse = false;
     sandwich->canDrag = false;
     setColliderEnabled(sandwich->object(), false);
@@ -609,7 +428,9 @@ Routine GrillController::StartGrillProcess(float delay) {
         audioSource_->loop = true;
         startEffect(*audioSource_);
     }
+    heat(true);
     co_await seconds(setup.timer);
+    heat(false);
     doneGrilling_ = true;
     inProgress_ = false;
     if (audioSource_) {
@@ -632,6 +453,21 @@ Routine GrillController::StartGrillProcess(float delay) {
         co_await seconds(grillHintSeconds);
         setup.postHandTut->setActive(false);
     }
+}
+
+void GrillController::heat(bool on) {
+    if (!setup.glow) return;
+    auto& glow = *setup.glow;
+    glow.killTweens();
+    if (!on) {
+        glow.fadeTo(0, 0.8f).onComplete(&glow, [&glow] { glow.setActive(false); });
+        return;
+    }
+    glow.opacity = 0;
+    glow.setActive(true);
+    // Up to full heat, then a slow throb while it toasts.
+    glow.fadeTo(1, 0.5f).onComplete(
+        &glow, [&glow] { glow.fadeTo(0.7f, 0.5f).loops(Tween::forever, Loop::yoyo); });
 }
 
 void GrillController::ResetGrill() {
@@ -682,7 +518,7 @@ void MovableSandwich::OnAreaEntered(Collider& other) {
     }
     startRoutine(Eating(customer));
     if (auto controller = level()) {
-        if (const auto& hint = controller->setup.sandwichDish->setup.postHandTut) {
+        if (const auto& hint = controller->setup.sandwichDish->postHandTut) {
             hint->setActive(false);
         }
     }
@@ -693,7 +529,7 @@ Routine MovableSandwich::Eating(Handle<ShopCustomer> customer) {
     isEating_ = true;
     co_await nextFrame();
     auto controller = level();
-    auto& bubble = *controller->setup.bubbleController;
+    auto& bubble = *controller->shop.bubbleController;
     bubble.startRoutine(bubble.HideBubble(0));
     if (setup.smoke) setup.smoke->object().setActive(false);
     controller->HideShelf();
@@ -734,7 +570,7 @@ Routine MovableSandwich::Eating(Handle<ShopCustomer> customer) {
         face.playYesAnimation(true);
     } else {
         face.playNoAnimation(false);
-        controller->setup.narration->PlayAudio(SandwichLine::wrong);
+        controller->shop.narration->PlayAudio(SandwichLine::wrong);
     }
     co_await seconds(1);
     controller->startRoutine(controller->OrderCompleted());

@@ -6,9 +6,7 @@
 #pragma once
 
 #include "core/sound/Narrator.h"
-#include "games/cooking/kit/CookingTools.h"
-#include "games/cooking/kit/ShopCounter.h"
-#include "platform/particles/Particles.h"
+#include "games/cooking/kit/ShopLevel.h"
 
 namespace Nimbrook {
 
@@ -17,7 +15,6 @@ class GrillController;
 class Mask;
 class MovableSandwich;
 class SandwichDish;
-class SandwichItem;
 
 class SandwichNarrationController : public Narrator {
 public:
@@ -35,156 +32,80 @@ namespace SandwichShelf {
 inline constexpr int bottoms = 0, vegetables = 1, meats = 2, tops = 3, count = 4;
 }
 
-class SandwichLevelController : public Component {
+class SandwichLevelController : public ShopLevel {
 public:
     struct Setup {
-        // The four shelves, by group; each slides with its `AnimateObject`.
-        std::vector<Handle<Object>> sliderGroup;
         Handle<GrillController> grillController;
         Handle<MovableSandwich> movableSandwich;
         Handle<SandwichDish> sandwichDish;
-        Handle<ShopCustomer> sandwichCharacter;
-        Handle<OrderBubble> bubbleController;
         Handle<CashMachineController> cashMachineController;
-        Handle<SandwichNarrationController> narration;
-        // Right, then wrong.
-        std::vector<AudioClip> orderResult;
-        AudioClip sliderOut, sliderIn;
         // The bite masks of the three breads, in the order burger, sandwich, French, with their
         // five bite frames each; `stack` holds the layers that they cut.
         std::vector<Handle<Mask>> breadMasks;
         std::vector<std::vector<Picture>> bittenFrames;
         Handle<Object> stack;
-        Handle<Object> NextStageArrow;
-        Handle<Object> nextButton;
-        Handle<AudioSource> clickablesAudioSource;
-        AudioClip dragStartSfx, dragStopSfx;
-        Handle<Object> handTut, handTutBubble;
-        // Puffs where a layer is taken off the dish.
-        Particles::Setup ItemRemovedParticle;
-        int numberOfOrders = 3;
-        int minimumScoreToWin = 3;
     };
 
-    explicit SandwichLevelController(Setup setup) : setup(std::move(setup)) {}
+    SandwichLevelController(Shop shop, Setup setup)
+        : ShopLevel(std::move(shop)), setup(std::move(setup)) {}
 
     static Handle<SandwichLevelController> Instance();
 
     Setup setup;
-    bool success = false;
     int servedOrders = 0;
-    int currentShelf = 0;
-    bool canSwitch = true;
-    // The first close of the opened order in a first game starts the shelves' teaching.
-    bool canPlayItemTutorial = false;
-    int matchLayers = 0, nonRequestedLayers = 0;
     float initCameraAspectRatio = 5;
     float initCamYPos = 0;
     // The ingredients last gathered by a teaching step or by the start of an order.
-    std::vector<Handle<SandwichItem>> sandwichItems;
+    std::vector<Handle<ShopItem>> sandwichItems;
 
     void OnCreated() override;
     void OnStarted() override;
 
     void ShowNextShelf();
-    void ShowPrevShelf();
     void ShowVegeTutorial();
-    void ActivateShelfItemsExcept(const SandwichItem& sandwichItem);
     void ShowGrill();
     void HideGrill();
-    void HideShelf();
-    bool CalculateResult();
-    void PlayFeedbackSfx(bool success);
     Routine OrderCompleted();
     Routine MoveToNextOrder();
-    Routine PlayTutorial(float delay);
+    Routine PlayTutorial(float delay) override;
 
-    // The shelf's ingredients, hidden ones too.
-    std::vector<Handle<SandwichItem>> shelfItems(int shelf) const;
-    bool tutorialRuns() const;
-    void setNextInteractable(bool interactable);
     // The mask that cuts the sandwich of that bread, 1 to 3; none for any other.
     Handle<Mask> breadMask(int breadType) const;
 
     // Bottom and top of one bread, two different vegetables and a meat.
-    Order drawOrder(bool tutorial) const;
-    // The customer says what they want, and the header's speaker goes when they are done.
-    void sayTheOrder();
+    Order drawOrder(bool tutorial) const override;
+
+protected:
+    void ResetItems() override;
 
 private:
-    Routine SlideShelf(int shelf, float delay);
-    Routine PlayIntroTutorial(float delay);
-    void ResetItems();
-    void PlaySfx(const AudioClip& clip, float delay);
-
-    Handle<AudioSource> audioSource_;
     std::vector<Picture> cachedMaskSprites_;
 };
 
-// A shelf ingredient, taken by the dish the moment it touches it.
-class SandwichItem : public IngredientItem {
+class SandwichDish : public ShopDish {
 public:
-    struct Setup {
-        int itemId = 0;
-        int groupId = 0;
-        // Its group holds one layer at a time: a second one replaces the first.
-        bool SingleItemInGroup = false;
-    };
+    SandwichDish(ShopDish::Setup setup, Handle<Object> postHandTut)
+        : ShopDish(std::move(setup)), postHandTut(postHandTut) {}
 
-    explicit SandwichItem(Setup setup)
-        : IngredientItem({.itemId = setup.itemId}),
-          groupId(setup.groupId),
-          SingleItemInGroup(setup.SingleItemInGroup) {}
-
-    int groupId;
-    bool SingleItemInGroup;
-
-    void OnPressed() override;
-    void OnReleased() override;
-    void OnAreaEntered(Collider&) override {}
-};
-
-class SandwichDish : public ItemViewBase {
-public:
-    struct Setup {
-        // By item id.
-        std::vector<Handle<ShopLayer>> slicesItems;
-        AudioClip dropSfx, removeItemSfx;
-        // Points from the dish to the customer once the toasted sandwich is back.
-        Handle<Object> postHandTut;
-    };
-
-    explicit SandwichDish(Setup setup) : setup(std::move(setup)) {
-        layers.slices = this->setup.slicesItems;
-    }
-
-    Setup setup;
-    DishLayers layers;
+    // Points from the dish to the customer once the toasted sandwich is back.
+    Handle<Object> postHandTut;
     // 1 burger, 2 sandwich bread, 3 French bread: the top bread that landed last.
     int selectedBreadType = 0;
     bool postHandTutShowed = false;
 
-    void OnCreated() override;
-    void OnStarted() override;
     void OnAreaEntered(Collider& other) override;
     void OnPressed() override;
 
-    void RemoveItemFromTheDish();
     void ResetDish();
-    bool IsDishEmpty() const;
-    void PlaySfx(const AudioClip& clip);
 
 private:
-    Routine CheckItemDrop(Handle<SandwichItem> item, Handle<MovableSandwich> sandwich);
+    Routine CheckItemDrop(Handle<ShopItem> item, Handle<MovableSandwich> sandwich);
     Routine OnSandwichEnter(Handle<MovableSandwich> movableSandwich);
     void tutorialStep();
-    void addIngredient(SandwichItem& item);
-    void topBreadLanded(const SandwichItem& item);
-    void takeOff(ShopLayer& slice);
+    void addIngredient(ShopItem& item);
+    void topBreadLanded(const ShopItem& item);
     bool sandwichWentToTheGrill() const;
 
-    Handle<SandwichItem> lastAddedSandwichItem_;
-    Handle<AudioSource> audioSource_;
     bool isSandwichUpperAdded_ = false;
     int numberOftutTimes_ = 0;
     int vegeCounter_ = 0;
@@ -197,6 +118,8 @@ public:
         Handle<Object> sandwichPlaceholder;
         float timer = 3;
         AudioClip grillSfx, grillDoneSfx, sandwichDropped, grillClicked;
+        // The heat of the plate, which glows while the sandwich toasts; may be none.
+        Handle<Object> glow;
         // Shown once, after the first toasting of the visit.
         Handle<Object> postHandTut;
     };
@@ -219,6 +142,7 @@ private:
     void CloseGrill();
     Routine StartGrillProcess(float delay);
     void setOpen(bool open);
+    void heat(bool on);
 
     Handle<AudioSource> audioSource_;
     Handle<MovableSandwich> holdingItem_;

@@ -1,11 +1,9 @@
-// The street sandwich counter: a lane of arched houses behind a striped awning, the customer on
-// the street side, and on the counter the grill, the dish and a crate whose shelf of ingredients
-// changes as the child goes on; the till comes when there is money to take.
+// The street sandwich counter: a lane of arched houses behind a striped awning, the customer in
+// the lane at the counter's end, and on the counter the grill at the back, the dish and a crate
+// whose shelf of ingredients changes as the child goes on; the till comes when there is money to
+// take.
 #include "analytics/Tracker.h"
-#include "avatar/AvatarHeadController.h"
 #include "core/motion/UIAnimatedObject.h"
-#include "core/motion/UIController.h"
-#include "core/sound/MuteController.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/cooking/kit/CookingTrackers.h"
 #include "games/cooking/kit/ShopScene.h"
@@ -13,23 +11,18 @@
 #include "games/cooking/sandwich/SandwichParts.h"
 #include "platform/Runtime.h"
 #include "platform/animation/Animator.h"
-#include "platform/ui/Controls.h"
+#include "platform/render/Backdrop.h"
 
 namespace Nimbrook {
 
 namespace {
 
-constexpr int backdropOrder = -20;
-constexpr int customerOrder = -10;
-constexpr int counterOrder = -5;
 constexpr int dishOrder = 1;
 constexpr int layerOrder = 3;
-constexpr int shelfOrder = 10;
 constexpr int itemOrder = 12;
 constexpr int grillOrder = 20;
 constexpr int tillOrder = 22;
 constexpr int sandwichOrder = 30;
-constexpr int bubbleOrder = 210;
 
 struct Ingredient {
     std::string name;
@@ -61,22 +54,21 @@ const std::vector<Ingredient> ingredients = {
 const char* const shelfNames[] = {"bottoms", "vegetables", "meats", "tops"};
 const char* const breadNames[] = {"bun", "bread", "baguette"};
 
-constexpr float itemScale = 1.45f;
-constexpr float itemStep = 1.55f;
-const std::vector<Vec2> threeSpots = {{-itemStep, 0}, {0, 0}, {itemStep, 0}};
+constexpr float itemScale = 2;
+constexpr float itemStep = 1.75f;
+// Two on the upper tier and one below, or three to a tier.
+const std::vector<Vec2> threeSpots = {{-itemStep / 2, 0.85f}, {itemStep / 2, 0.85f}, {0, -0.8f}};
 const std::vector<Vec2> sixSpots = {{-itemStep, 0.85f}, {0, 0.85f}, {itemStep, 0.85f},
                                     {-itemStep, -0.8f}, {0, -0.8f}, {itemStep, -0.8f}};
 
-constexpr Vec2 shelfIn{4.55f, -2.35f};
-constexpr Vec2 shelfOut{14, -2.35f};
 constexpr Vec2 dishAt{-0.4f, -2.9f};
-constexpr Vec2 grillIn{-4.7f, -2.5f};
-constexpr Vec2 grillOut{-14, -2.5f};
+constexpr float dishScale = 1.3f;
+constexpr float grillScale = 1.2f;
+// At the back of the counter, behind the dish.
+constexpr Vec2 grillIn{-3.7f, -1.0f};
+constexpr Vec2 grillOut{-14, -1.0f};
 constexpr Vec2 tillIn{4.6f, -2.1f};
 constexpr Vec2 tillOut{14, -2.1f};
-constexpr Vec2 customerIn{-6.3f, -2.6f};
-constexpr Vec2 customerOut{-15, -2.6f};
-constexpr float customerScale = 0.82f;
 // In the customer's own units: before the mouth, where it bites.
 constexpr Vec2 mouthAt{0.9f, 3.2f};
 constexpr Vec2 bubbleAt{-2.6f, 2.1f};
@@ -88,27 +80,22 @@ Object& addIngredient(Object& shelf, int id, Vec2 at) {
                      .scaled(itemScale)
                      .sprite(ingredient.picture, itemOrder)
                      .collider({0.9f, 0.9f});
-    item.add<SandwichItem>({.itemId = id,
-                            .groupId = ingredient.group,
-                            .SingleItemInGroup = ingredient.group == SandwichShelf::bottoms ||
-                                                 ingredient.group == SandwichShelf::tops});
+    item.add<ShopItem>({.itemId = id,
+                        .groupId = ingredient.group,
+                        .SingleItemInGroup = ingredient.group == SandwichShelf::bottoms ||
+                                             ingredient.group == SandwichShelf::tops});
     return item;
 }
 
-std::vector<Handle<Object>> addShelves(Object& scene) {
+ShopShelves shelves() {
     std::vector<int> shelfOf;
     for (const auto& ingredient : ingredients) shelfOf.push_back(ingredient.group);
-    return addShopShelves(
-        scene, {.crate = "sandwich/crate",
-                .insideScreenVal = shelfIn,
-                .outsideScreenVal = shelfOut,
-                .crateOrder = shelfOrder,
-                .names = {std::begin(shelfNames), std::end(shelfNames)},
-                .spots = [](std::size_t count) -> const std::vector<Vec2>& {
-                    return count > 3 ? sixSpots : threeSpots;
-                },
-                .shelfOf = shelfOf,
-                .addItem = [](Object& shelf, int id, Vec2 at) { addIngredient(shelf, id, at); }});
+    return {.crate = "sandwich/crate",
+            .names = {std::begin(shelfNames), std::end(shelfNames)},
+            .spots = {threeSpots, sixSpots},
+            .shelfOf = shelfOf,
+            .addItem = [](Object& shelf, int id, Vec2 at) { addIngredient(shelf, id, at); },
+            .sliderIn = "sandwich/slide-in"};
 }
 
 // The sandwich on the dish: its layers, and the bite masks that cut them.
@@ -120,9 +107,14 @@ struct SandwichParts {
 };
 
 SandwichParts addSandwich(Object& scene, Handle<Object> grillHand) {
-    auto& holder =
-        scene.child("sandwich").at(dishAt + Vec2(0, 0.35f)).grouped().ordered(sandwichOrder);
-    holder.add<Collider>({.size = {2.6f, 1.4f}, .offset = {0, 0.4f}, .isTrigger = true});
+    auto& holder = scene.child("sandwich")
+                       .at(dishAt + Vec2(0, 0.42f))
+                       .scaled(dishScale)
+                       .grouped()
+                       .ordered(sandwichOrder);
+    // Clear of the grill at the back and the crate beside it, or the sandwich would touch them
+    // while it waits on the dish.
+    holder.add<Collider>({.size = {2, 1.2f}, .offset = {0, 0.45f}, .isTrigger = true});
     holder.add<AudioSource>();
     SandwichParts parts;
     for (int bread = 0; bread < 3; ++bread) {
@@ -175,11 +167,13 @@ Clip lidClip(Handle<Object> lid, float from, float to) {
 }
 
 Handle<GrillController> addGrill(Object& scene, Handle<Object> postHand) {
-    auto& grill = scene.child("grill").at(grillOut).grouped().ordered(grillOrder);
+    auto& grill =
+        scene.child("grill").at(grillOut).scaled(grillScale).grouped().ordered(grillOrder);
     grill.child("base").sprite("sandwich/grill", 0);
+    auto& glow = grill.child("glow").sprite("sandwich/grill-glow", 1).inactive();
     auto& lid = grill.child("lid").at(-1.1f, 0.55f).sprite("sandwich/grill-lid", 2);
     auto& spot = grill.child("placeholder").at(0, 0.45f);
-    grill.collider({2.8f, 2}, {0, 0.3f});
+    grill.collider({2.6f, 1.6f}, {0, 0.4f});
     grill.add<AudioSource>();
     grill.add<Animator>()
         .state("closed", lidClip(lid, 0, 0))
@@ -201,6 +195,7 @@ Handle<GrillController> addGrill(Object& scene, Handle<Object> postHand) {
                                         .grillDoneSfx = "sandwich/ding",
                                         .sandwichDropped = "fx/drop",
                                         .grillClicked = "sandwich/clunk",
+                                        .glow = glow,
                                         .postHandTut = postHand});
 }
 
@@ -211,7 +206,7 @@ Clip drawerClip(Handle<Object> drawer, float to) {
 }
 
 Handle<CashMachineController> addTill(Object& scene) {
-    auto& till = scene.child("till").at(tillOut).grouped().ordered(tillOrder);
+    auto& till = scene.child("till").at(tillOut).scaled(grillScale).grouped().ordered(tillOrder);
     auto& drawer = till.child("drawer").at(0, -0.6f).sprite("sandwich/till-drawer", 0);
     till.child("body").sprite("sandwich/till", 1);
     till.collider({2.4f, 2.4f}, {0, 0.3f});
@@ -256,23 +251,35 @@ Handle<CashMachineController> addTill(Object& scene) {
 }  // namespace
 
 void buildSandwichScene(Object& scene) {
-    scene.child("street").sprite("sandwich/street", backdropOrder);
-    scene.child("counter").sprite("sandwich/counter", counterOrder);
-    scene.child("dish").at(dishAt).sprite("sandwich/dish", dishOrder);
-    // What stands on the counter for the look of it: bread for the day and a drink.
-    auto& basket = scene.child("bread-basket").at(-7.7f, -3.9f).scaled(1.4f);
+    scene.child("street").ordered(ShopOrder::backdrop).add<Backdrop>("sandwich/street");
+    scene.child("counter").sprite("sandwich/counter", ShopOrder::counter);
+    scene.child("dish").at(dishAt).scaled(dishScale).sprite("sandwich/dish", dishOrder);
+    // What stands on the counter for the look of it: bread for the day by the customer, and a
+    // drink, the salt, pickles and a pot of mint at the far end.
+    auto& basket = scene.child("bread-basket").at(-4.3f, -2.7f).scaled(1.3f);
     basket.child("loaf")
         .at(-0.12f, 0.3f)
         .turned(20)
-        .sprite("prop/baguette-bread", counterOrder + 1);
-    basket.child("roll").at(0.2f, 0.25f).scaled(0.7f).sprite("prop/croissant", counterOrder + 1);
-    basket.child("wicker").sprite("prop/basket", counterOrder + 2);
-    scene.child("drink")
-        .at(1.65f, -1.55f)
-        .scaled(0.9f)
-        .sprite("prop/cup-with-straw", counterOrder + 1);
-
-    const auto clickables = addShopSounds(scene, "sandwich/music");
+        .sprite("prop/baguette-bread", ShopOrder::counter + 1);
+    basket.child("roll")
+        .at(0.2f, 0.25f)
+        .scaled(0.7f)
+        .sprite("prop/croissant", ShopOrder::counter + 1);
+    basket.child("wicker").sprite("prop/basket", ShopOrder::counter + 2);
+    const struct {
+        const char* picture;
+        Vec2 at;
+        float scale;
+    } props[] = {{"prop/cup-with-straw", {7.75f, -2.1f}, 0.9f},
+                 {"prop/salt", {8.5f, -2.2f}, 0.75f},
+                 {"prop/jar", {9.3f, -2.3f}, 1.2f},
+                 {"prop/potted-plant", {10.4f, -2.1f}, 1.4f}};
+    for (const auto& prop : props) {
+        scene.child("prop")
+            .at(prop.at)
+            .scaled(prop.scale)
+            .sprite(prop.picture, ShopOrder::counter + 1);
+    }
     addTracker<SandwichAnalyticsTracker>(scene.child("analytics"));
     auto& narration =
         scene.child("narration")
@@ -280,23 +287,33 @@ void buildSandwichScene(Object& scene) {
                 "sandwich/opening", "sandwich/greeting", "sandwich/order", "sandwich/bottoms",
                 "sandwich/vegetables", "sandwich/meats", "sandwich/tops", "sandwich/grill",
                 "sandwich/praise", "sandwich/pay", GenderedClip(), "sandwich/wrong"});
+    auto counter = addShopCounter(scene, {.music = "sandwich/music",
+                                          .shelves = shelves(),
+                                          .customer = {.insideScreenVal = ShopPlace::customerIn,
+                                                       .outsideScreenVal = ShopPlace::customerOut,
+                                                       .swipeSfx = "fx/swipe",
+                                                       .swipeIgnoresSoundSwitch = true},
+                                          .mouth = mouthAt,
+                                          .narration = &narration,
+                                          .greetingLine = SandwichLine::greeting,
+                                          .orderLine = SandwichLine::order,
+                                          .bubble = {.sheet = "sandwich",
+                                                     .at = bubbleAt,
+                                                     .clouds = {{-5.2f, 0.9f}, {-4.4f, 1.4f}},
+                                                     .cloudScales = {1.26f, 0.8f},
+                                                     .pictures = 5,
+                                                     .firstPicture = {0, -0.44f},
+                                                     .pictureStep = {0, 0.22f},
+                                                     .openSpacing = 2.1f,
+                                                     .cardScale = 1.4f},
+                                          .arrowButton = "ui/button-orange",
+                                          .arrowPointer = "sandwich/pointer",
+                                          .orderResult = {"fx/right", "sandwich/oops"}});
 
-    SandwichLevelController::Setup level;
-    const auto shopper = addShopCustomer(
-        scene,
-        {.insideScreenVal = customerIn,
-         .outsideScreenVal = customerOut,
-         .swipeSfx = "fx/swipe",
-         .swipeIgnoresSoundSwitch = true,
-         .onArrived = [narration = Handle<SandwichNarrationController>(
-                           &narration)] { narration->PlayAudio(SandwichLine::greeting); }},
-        customerScale, customerOrder, mouthAt);
-
-    level.sliderGroup = addShelves(scene);
     auto& dishHand = addHand(scene, "dish-hand").inactive();
     {
         Clip toCustomer;
-        toCustomer.track(dishHand, Clip::x, {{0, dishAt.x}, {1.2f, customerIn.x + 0.8f}})
+        toCustomer.track(dishHand, Clip::x, {{0, dishAt.x}, {1.2f, ShopPlace::customerIn.x + 0.8f}})
             .track(dishHand, Clip::y, {{0, dishAt.y}, {1.2f, 0.6f}})
             .looping();
         dishHand.add<Animator>(toCustomer);
@@ -306,12 +323,13 @@ void buildSandwichScene(Object& scene) {
         .animationSettings = {.startValue = dishAt, .endValue = grillIn + Vec2(0, 0.3f)}});
     auto sandwich = addSandwich(scene, grillHint);
     auto& dishObject = scene.child("dish-area").at(dishAt);
-    dishObject.add<Collider>({.size = {2.8f, 1.5f}, .offset = {0, 0.3f}, .isTrigger = true});
+    dishObject.add<Collider>({.size = {3.4f, 1.8f}, .offset = {0, 0.35f}, .isTrigger = true});
     dishObject.add<AudioSource>();
-    const Handle<SandwichDish> dish(&dishObject.add<SandwichDish>({.slicesItems = sandwich.slices,
-                                                                   .dropSfx = "fx/pop",
-                                                                   .removeItemSfx = "fx/whoosh",
-                                                                   .postHandTut = dishHand}));
+    const Handle<SandwichDish> dish(&dishObject.add<SandwichDish>(
+        ShopDish::Setup{
+            .slicesItems = sandwich.slices, .dropSfx = "fx/pop", .removeItemSfx = "fx/whoosh"},
+        dishHand));
+    counter.shop.dish = dish;
     // After the first toasting: from the grill back onto the dish.
     auto& grillPostHand = addHand(scene, "grill-post-hand").inactive();
     {
@@ -321,37 +339,12 @@ void buildSandwichScene(Object& scene) {
             .looping();
         grillPostHand.add<Animator>(toDish);
     }
-    const auto grill = addGrill(scene, grillPostHand);
-    const auto till = addTill(scene);
-    const auto order = addShopBubble(scene, {.sheet = "sandwich",
-                                             .at = bubbleAt,
-                                             .clouds = {{-4.7f, 1.1f}, {-4.1f, 1.5f}},
-                                             .cloudScales = {1.26f, 0.8f},
-                                             .pictures = 5,
-                                             .firstPicture = {0, -0.44f},
-                                             .pictureStep = {0, 0.22f},
-                                             .openSpacing = 2.1f,
-                                             .cardScale = 1.15f,
-                                             .order = bubbleOrder});
-    const auto bubble = order.bubble;
-    level.handTutBubble = order.hand;
 
-    const auto arrows = addShelfArrows(scene.canvas("ui"), "ui/button-orange", "sandwich/pointer");
-    auto& next = *arrows.next;
-    auto& prev = *arrows.prev;
-    auto& hand = addHand(scene).inactive();
-
-    scene.child("level").add<AudioSource>();
-    level.grillController = grill;
+    SandwichLevelController::Setup level;
+    level.grillController = addGrill(scene, grillPostHand);
+    level.cashMachineController = addTill(scene);
     level.movableSandwich = sandwich.sandwich;
     level.sandwichDish = dish;
-    level.sandwichCharacter = shopper;
-    level.bubbleController = bubble;
-    level.cashMachineController = till;
-    level.narration = &narration;
-    level.orderResult = {"fx/right", "sandwich/oops"};
-    level.sliderOut = "fx/swipe";
-    level.sliderIn = "sandwich/slide-in";
     level.breadMasks = sandwich.masks;
     for (const auto* bread : breadNames) {
         std::vector<Picture> frames;
@@ -361,26 +354,7 @@ void buildSandwichScene(Object& scene) {
         level.bittenFrames.push_back(frames);
     }
     level.stack = sandwich.stack;
-    level.NextStageArrow = arrows.pointer;
-    level.nextButton = next;
-    level.clickablesAudioSource = clickables;
-    level.dragStartSfx = "fx/pick-up";
-    level.dragStopSfx = "fx/drop";
-    level.handTut = hand;
-    level.ItemRemovedParticle = {.pictures = {"ui/puff"},
-                                 .colors = {Color::rgb(0xFFFFFF)},
-                                 .burst = 8,
-                                 .lifetime = {0.4f, 0.7f},
-                                 .speed = {150, 300},
-                                 .width = {40, 70},
-                                 .destroyWhenDone = true};
-    auto& controller = scene.find("level")->add<SandwichLevelController>(std::move(level));
-    const Handle<SandwichLevelController> self(&controller);
-    next.button(next, [self] { self->ShowNextShelf(); });
-    prev.button(prev, [self] { self->ShowPrevShelf(); });
-    if (auto button = next.get<Button>()) button->setInteractable(false);
-
-    wireOrderBubble(*bubble, self, clickables, [] {
+    addShopLevel<SandwichLevelController>(std::move(counter), std::move(level), [] {
         if (auto sandwich = SandwichAnalyticsTracker::Instance()) {
             sandwich->isStarted = 1;
             sandwich->userUnderstandOrder = 1;

@@ -34,7 +34,7 @@ constexpr int slicesToWrap = 6;
 constexpr int lastInstruction = 11;
 constexpr float pointSeconds = 1.5f;
 
-enum Pour { hydroxide, water, oil };
+enum Bottle { hydroxide, water, oil };
 
 struct PourStep {
     Vec2 offset;
@@ -180,31 +180,33 @@ Routine SoapNablusMakingDish::pour(Handle<SoapNablusIngredientItem> bottle, int 
     setColliderEnabled(item.object(), false);
     item.object().moveTo(object().position() + step.offset, toDishSeconds);
     co_await seconds(toDishSeconds);
-    item.object().turnTo(pourTilt, tiltSeconds);
-    co_await seconds(tiltSeconds);
 
-    auto& liquid = *setup.liquid;
-    if (kind == hydroxide) {
-        PlaySfx(item.setup.pouringSfx);
-        item.SetFillingParticles(true);
-        liquid.moveLocalYTo(setup.lowLiquid, setup.pouringSpeed);
-        co_await seconds(setup.pouringSpeed + 0.2f);
-    } else if (kind == water) {
-        PlaySfx(item.setup.pouringSfx);
-        item.SetFillingParticles(true);
-        co_await seconds(0.5f);
-        liquid.moveLocalYTo(setup.finalPouredLiquidPosX, setup.pouringSpeed);
-        co_await seconds(item.setup.pouringSfx.length());
-    } else {
-        item.SetFillingParticles(true);
-        PlaySfx(item.setup.pouringSfx);
-        co_await seconds(2.3f);
-    }
-
-    item.SetFillingParticles(false);
-    StopSfx();
-    item.object().turnTo(0, tiltSeconds);
-    co_await seconds(tiltSeconds);
+    // The lye fills the dish a little at once, the water tops it up a moment later, and the oil
+    // only runs: it floats on what is there.
+    const Handle<SoapNablusMakingDish> self(this);
+    const Handle<Object> liquid = setup.liquid;
+    const float height = kind == hydroxide ? setup.lowLiquid : setup.finalPouredLiquidPosX;
+    const float speed = setup.pouringSpeed;
+    const AudioClip sound = item.setup.pouringSfx;
+    const float afterLanding = kind == hydroxide ? speed + 0.2f
+                               : kind == water   ? sound.length()
+                                                 : 2.3f;
+    Pour pouring{.item = &item.object(),
+                 .stream = item.setup.fillingParticles,
+                 .tilt = pourTilt,
+                 .tiltSeconds = tiltSeconds,
+                 .beforeStream = tiltSeconds,
+                 .beforeLanding = kind == water ? 0.5f : 0,
+                 .afterLanding = afterLanding,
+                 .uprightSeconds = tiltSeconds,
+                 .afterUpright = tiltSeconds,
+                 .streams = [self, sound] { self->PlaySfx(sound); },
+                 .lands =
+                     [liquid, height, speed, kind] {
+                         if (kind != oil) liquid->moveLocalYTo(height, speed);
+                     },
+                 .stops = [self] { self->StopSfx(); }};
+    co_await pourOut(std::move(pouring));
     item.freeze = false;
     item.ResetPosition();
     co_await seconds(0.6f);
@@ -451,19 +453,29 @@ Routine SoapNablusMold::OnDishEnter(Handle<SoapNablusMakingDish> soapDish) {
     }
     dish.object().moveTo(object().position() + Vec2(-2, 3), toDishSeconds);
     co_await seconds(toDishSeconds);
-    dish.object().turnTo(-70, tiltSeconds);
-    co_await seconds(tiltSeconds);
-    SetFillingParticles(true);
-    PlaySfx(dish.setup.pouringSfx);
-    if (auto fill = object().find("mass")) {
-        fill->setActive(true);
-        if (auto sprite = fill->get<Sprite>()) sprite->color = dish.liquidColor();
-    }
-    co_await seconds(1.6f);
-    dish.setup.liquid->setActive(false);
-    SetFillingParticles(false);
-    dish.object().turnTo(0, tiltSeconds);
-    co_await seconds(0.5f);
+    const Handle<SoapNablusMold> self(this);
+    const Handle<Object> mass = object().find("mass");
+    const Color colour = dish.liquidColor();
+    const AudioClip sound = dish.setup.pouringSfx;
+    const Handle<Object> emptied = dish.setup.liquid;
+    Pour pouring{.item = &dish.object(),
+                 .stream = setup.fillingParticles,
+                 .tilt = -70,
+                 .tiltSeconds = tiltSeconds,
+                 .beforeStream = tiltSeconds,
+                 .beforeLanding = 0,
+                 .afterLanding = 1.6f,
+                 .uprightSeconds = tiltSeconds,
+                 .afterUpright = 0.5f,
+                 .streams = [self, sound] { self->PlaySfx(sound); },
+                 .lands =
+                     [mass, colour] {
+                         if (!mass) return;
+                         mass->setActive(true);
+                         if (auto sprite = mass->get<Sprite>()) sprite->color = colour;
+                     },
+                 .stops = [emptied] { emptied->setActive(false); }};
+    co_await pourOut(std::move(pouring));
     showHand(parts.particles, true);
     dish.freeze = false;
     dish.ResetPosition();

@@ -219,6 +219,7 @@ TEST(CookingKit, AClockTicksForItsWaitRingsAndHandsOnAtOnceOrAfterLeaving) {
 
 TEST(CookingKit, ShelvesTakeTurnsAndAChangeWaitsForTheArrivingShelfToSettle) {
     Handle<ShelfSlides> slides;
+    std::vector<int> settled;
     auto visit = bareVisit([&](Object& scene) {
         auto& holder = scene.child("shelves");
         std::vector<Handle<AnimateObject>> shelves;
@@ -227,7 +228,8 @@ TEST(CookingKit, ShelvesTakeTurnsAndAChangeWaitsForTheArrivingShelfToSettle) {
             shelves.emplace_back(&board.add<AnimateObject>(
                 {.insideScreenValue = {0, 0}, .outsideScreenValue = {20, 0}}));
         }
-        slides = &holder.add<ShelfSlides>({.shelves = shelves});
+        slides = &holder.add<ShelfSlides>(
+            {.shelves = shelves, .onSettled = [&](int shelf) { settled.push_back(shelf); }});
     });
     const auto x = [&](int shelf) { return visit[fmt::format("shelf-{}", shelf)].position().x; };
     slides->slideIn(0.5f);
@@ -250,6 +252,21 @@ TEST(CookingKit, ShelvesTakeTurnsAndAChangeWaitsForTheArrivingShelfToSettle) {
     }
     EXPECT_EQ(x(0), 0);
     EXPECT_EQ(x(1) + x(2), 40) << "the others are away";
+    EXPECT_EQ(settled, (std::vector<int>{0, 1, 2, 1, 0})) << "each arrival once, when it can go";
+
+    // A new round from the last shelf: it leaves, and the first comes back after the delay.
+    ASSERT_TRUE(slides->next());
+    visit.wait(1.7f);
+    ASSERT_TRUE(slides->next());
+    visit.wait(1.7f);
+    slides->slideOut();
+    slides->restart(1);
+    EXPECT_FALSE(slides->next()) << "the first shelf is still on its way";
+    visit.wait(2.2f);
+    EXPECT_EQ(slides->currentShelf, 0);
+    EXPECT_EQ(x(0), 0);
+    EXPECT_EQ(x(2), 20);
+    EXPECT_EQ(settled.back(), 0);
 }
 
 TEST(CookingKit, AStoveBurnsOnlyWhileItsFireIsOn) {

@@ -61,10 +61,13 @@ void toastAndServe(Visit& visit) {
     visit.tap("grill");
     visit.wait(1);
     EXPECT_FALSE(visit.sees("sandwich")) << "toasting under the lid";
+    EXPECT_TRUE(visit.sees("grill/glow")) << "the plate glows while it toasts";
+    visit.snap("grilling");
     ASSERT_TRUE(visit.canTouch("sandwich", 3));
     EXPECT_TRUE(visit.sees("smoke"));
     visit.drag("sandwich", "dish-area");
     visit.wait(1.3f);
+    EXPECT_FALSE(visit.sees("grill/glow")) << "cooled once the sandwich is out";
     ASSERT_TRUE(visit.canTouch("sandwich"));
     visit.drag("sandwich", "customer/mouth");
     visit.wait(0.2f);

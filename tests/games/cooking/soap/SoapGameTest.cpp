@@ -52,9 +52,23 @@ TEST(SoapGame, IsMadeByFingerFromTheFlightToTheSixthWrappedSlice) {
     EXPECT_TRUE(withinReach(visit, "hydroxide", wideScreen));
     visit.snap("start");
 
+    // Each bottle tips over the dish and runs, the lye fills it a little and the water more, and
+    // the bottle stands up again.
+    const auto mass = [&] { return visit["dish/mass"].localPosition.y; };
+    const float empty = mass();
     pourIntoDish(visit, "hydroxide");
+    visit.wait(1.1f);
+    EXPECT_NEAR(visit["hydroxide"].rotation, 90, 0.5f);
+    EXPECT_TRUE(visit.sees("hydroxide/stream"));
     ASSERT_TRUE(visit.hears("soap/water-girl", 6));
+    EXPECT_GT(mass(), empty);
+    EXPECT_FALSE(visit.sees("hydroxide/stream"));
+    EXPECT_NEAR(visit["hydroxide"].rotation, 0, 0.5f);
+    const float lye = mass();
     pourIntoDish(visit, "water");
+    visit.wait(1.7f);
+    EXPECT_TRUE(visit.sees("water/stream"));
+    EXPECT_GT(mass(), lye);
     ASSERT_TRUE(visit.sees("mixer-hand", 8));
     stir(visit);
     ASSERT_TRUE(visit.hears("soap/oil-girl", 10));

@@ -5,9 +5,7 @@
 #pragma once
 
 #include "games/cooking/frozen/common/MovableYogurt.h"
-#include "games/cooking/kit/CookingTools.h"
-#include "games/cooking/kit/ShopCounter.h"
-#include "platform/particles/Particles.h"
+#include "games/cooking/kit/ShopLevel.h"
 
 namespace Nimbrook {
 
@@ -27,111 +25,59 @@ namespace FrozenShelf {
 inline constexpr int cups = 0, flavours = 1, fruits = 2, toppings = 3, count = 4;
 }
 
-class FrozenYogurtLevelController : public Component {
+class FrozenYogurtLevelController : public ShopLevel {
 public:
     struct Setup {
-        // The four shelves, by group; each slides with its `AnimateObject`.
-        std::vector<Handle<Object>> sliderGroup;
         Handle<FrozenDish> frozenDish;
-        Handle<ShopCustomer> frozenCharacter;
         Handle<FrozenIceCreamMaker> frozenIcecreamMaker;
-        Handle<OrderBubble> bubbleController;
-        Handle<FrozenNarrationController> narration;
-        // Right, then wrong.
-        std::vector<AudioClip> orderResult;
-        AudioClip sliderOut, sliderIn;
         Handle<Object> fader;
-        Handle<Object> NextStageArrow;
-        Handle<Object> nextButton;
-        Handle<AudioSource> clickablesAudioSource;
-        AudioClip dragStartSfx, dragStopSfx;
-        Handle<Object> handTut, handTutBubble;
         // Fruits that the first game lets the child take beside the first one.
         std::vector<Handle<FrozenItem>> tutorialFruits;
-        Particles::Setup ItemRemovedParticle;
-        int numberOfOrders = 3;
-        int minimumScoreToWin = 3;
     };
 
-    explicit FrozenYogurtLevelController(Setup setup) : setup(std::move(setup)) {}
+    FrozenYogurtLevelController(Shop shop, Setup setup)
+        : ShopLevel(std::move(shop)), setup(std::move(setup)) {}
 
     static Handle<FrozenYogurtLevelController> Instance();
 
     Setup setup;
-    bool success = false;
-    int currentShelf = 0;
-    bool canSwitch = true;
-    bool canPlayItemTutorial = false;
     float initCamYPos = 0;
 
     void OnCreated() override;
     void OnStarted() override;
 
     void ShowNextShelf();
-    void ShowPrevShelf();
-    void HideShelf();
     void DisableShelfsItems();
     void DisableShelfItems();
     void EnableShelfItems();
-    void ActivateShelfItemsExcept(const FrozenItem& frozenItem);
     void ContinueTutorial_step();
-    Routine PlayTutorial(float delay);
-    bool CalculateResult();
-    void PlayFeedbackSfx(bool right);
+    Routine PlayTutorial(float delay) override;
     Routine OrderCompleted();
     Routine MoveToNextOrder();
 
-    // The shelf's items, hidden ones too.
-    std::vector<Handle<FrozenItem>> shelfItems(int shelf) const;
-    bool tutorialRuns() const;
-    bool nextInteractable() const;
-    void setNextInteractable(bool interactable);
     // One cup, one flavour, one of the fruits that may be ordered, and one topping.
-    Order drawOrder(bool tutorial) const;
-    void sayTheOrder();
+    Order drawOrder(bool tutorial) const override;
+
+protected:
+    void shelfSettled(int shelf) override;
+    void ResetItems() override;
 
 private:
-    Routine SlideShelf(int shelf, float delay);
-    Routine PlayIntroTutorial(float delay);
-    void ResetItems();
     void setShelfItemsUsable(int shelf, bool usable);
 
-    Handle<AudioSource> audioSource_;
     std::vector<Handle<ClickableFrozenItem>> clickableFrozenItems_;
-    std::vector<Handle<FrozenItem>> frozenItems_;
     int servedOrders_ = 0;
     int numberOfSuccessOrders_ = 0;
-    int matchLayers_ = 0, nonRequestedLayers_ = 0;
-    bool introTut_ = true;
 };
 
 // A shelf item that is dragged onto the dish: a fruit or a topping.
-class FrozenItem : public IngredientItem {
+class FrozenItem : public ShopItem {
 public:
-    struct Setup {
-        int itemId = 0;
-        int groupId = 0;
-        // At most one layer of its group is on the dish: adding it replaces the group's layer.
-        bool SingleItemInGroup = false;
-        // It may be ordered.
-        bool groupUnique = true;
-    };
+    // `groupUnique`: it may be ordered.
+    explicit FrozenItem(ShopItem::Setup setup, bool groupUnique = true)
+        : ShopItem(setup), groupUnique(groupUnique) {}
 
-    explicit FrozenItem(Setup setup)
-        : IngredientItem({.itemId = setup.itemId}),
-          groupId(setup.groupId),
-          SingleItemInGroup(setup.SingleItemInGroup),
-          groupUnique(setup.groupUnique) {}
-
-    int groupId;
-    bool SingleItemInGroup;
     bool groupUnique;
-    // It may be picked up; the controller switches it shelf by shelf.
-    bool dragEnabled = true;
-
-    void OnPressed() override;
-    void OnReleased() override;
-    void OnAreaEntered(Collider&) override {}
 };
 
 // A cup or a flavour, added to the dish by a tap.
@@ -146,22 +92,13 @@ public:
     void OnUpdate() override {}
 };
 
-class FrozenDish : public ItemViewBase {
+class FrozenDish : public ShopDish {
 public:
-    struct Setup {
-        // By item id.
-        std::vector<Handle<ShopLayer>> slicesItems;
-        AudioClip dropSfx, removeItemSfx, creamaAdded;
-    };
+    FrozenDish(ShopDish::Setup setup, AudioClip creamaAdded)
+        : ShopDish(std::move(setup)), creamaAdded(std::move(creamaAdded)) {}
 
-    explicit FrozenDish(Setup setup) : setup(std::move(setup)) {
-        layers.slices = this->setup.slicesItems;
-    }
+    AudioClip creamaAdded;
 
-    Setup setup;
-    DishLayers layers;
-
-    void OnCreated() override;
     void OnStarted() override;
     void OnAreaEntered(Collider& other) override;
     void OnPressed() override;
@@ -170,14 +107,10 @@ public:
     Routine OnClickableFrozenItemClicked(Handle<ClickableFrozenItem> frozenItem, float delay);
     void ResetDish();
     void DishStatus(bool status);
-    bool IsDishEmpty() const;
-    void PlaySfx(const AudioClip& clip);
 
 private:
     Routine dropped(Handle<FrozenItem> item);
 
-    Handle<FrozenItem> lastAddedSandwichItem_;
-    Handle<AudioSource> audioSource_;
     Vec2 cachedScale_{1, 1};
     bool animationPlaying_ = false;
 };
@@ -192,6 +125,8 @@ public:
         Handle<Object> normalArm;
         Vec2 normalArmOffset{0, 3.55f}, longerArmOffset{0, 5};
         float longerArmRaise = 1.5f;
+        // The machine that the arm comes out of, raised with the longer arm; may be none.
+        Handle<Object> housing;
     };
 
     explicit FrozenIceCreamMaker(Setup setup) : setup(std::move(setup)) {}

@@ -1,11 +1,9 @@
-// The yogurt parlour: pastel walls with a scalloped awning and a menu of swirls, the customer on
-// the far side of the glass counter, the soft-serve machine hanging over the dish, and a crate
-// whose shelf of cups, flavours, fruits and toppings changes as the child goes on.
+// The yogurt parlour: pastel walls under a scalloped awning, an arched window and shelves of jars,
+// the customer on the tiles at the end of the glass counter, the soft-serve machine hanging over
+// the dish, and a crate whose shelf of cups, flavours, fruits and toppings changes as the child
+// goes on.
 #include "analytics/Tracker.h"
-#include "avatar/AvatarHeadController.h"
 #include "core/motion/UIAnimatedObject.h"
-#include "core/motion/UIController.h"
-#include "core/sound/MuteController.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/cooking/frozen/FrozenYogurtGames.h"
 #include "games/cooking/frozen/selling/FrozenSellingParts.h"
@@ -13,20 +11,15 @@
 #include "games/cooking/kit/ShopScene.h"
 #include "platform/Runtime.h"
 #include "platform/animation/Animator.h"
-#include "platform/ui/Controls.h"
+#include "platform/render/Backdrop.h"
 
 namespace Nimbrook {
 
 namespace {
 
-constexpr int backdropOrder = -20;
-constexpr int customerOrder = -10;
-constexpr int counterOrder = -5;
 constexpr int makerOrder = 6;
-constexpr int shelfOrder = 10;
 constexpr int itemOrder = 12;
 constexpr int dishOrder = 20;
-constexpr int bubbleOrder = 210;
 
 struct Choice {
     std::string name;
@@ -62,21 +55,16 @@ const std::vector<Choice> choices = {
 };
 const char* const shelfNames[] = {"cups", "flavours", "fruits", "toppings"};
 
-constexpr float itemScale = 1.45f;
-constexpr float itemStep = 1.55f;
-const std::vector<Vec2> fourSpots = {
-    {-itemStep / 2, 0.8f}, {itemStep / 2, 0.8f}, {-itemStep / 2, -0.8f}, {itemStep / 2, -0.8f}};
+constexpr float itemScale = 1.75f;
+constexpr float itemStep = 1.8f;
+const std::vector<Vec2> fourSpots = {{-1, 0.8f}, {1, 0.8f}, {-1, -0.8f}, {1, -0.8f}};
 const std::vector<Vec2> fiveSpots = {
     {-itemStep, 0.8f}, {0, 0.8f}, {itemStep, 0.8f}, {-itemStep / 2, -0.8f}, {itemStep / 2, -0.8f}};
 
-constexpr Vec2 shelfIn{4.55f, -2.35f};
-constexpr Vec2 shelfOut{14, -2.35f};
-constexpr Vec2 dishAt{0.5f, -3.3f};
-constexpr Vec2 makerAt{0.5f, 2.55f};
-constexpr Vec2 customerIn{-6.3f, -2.6f};
-constexpr Vec2 customerOut{-15, -2.6f};
-constexpr float customerScale = 0.82f;
-constexpr Vec2 bubbleAt{-2.7f, 2.4f};
+constexpr Vec2 dishAt{0, -3.3f};
+constexpr float dishScale = 1.2f;
+constexpr Vec2 makerAt{0, 2.2f};
+constexpr Vec2 bubbleAt{-3.3f, 2.1f};
 
 // Where each group's layer sits on the dish, and the pieces that repeated additions add.
 constexpr Vec2 layerSpots[] = {{0, 0.55f}, {0, 1.5f}, {0.05f, 2.05f}, {-0.05f, 2.3f}};
@@ -90,9 +78,9 @@ Handle<FrozenItem> addChoice(Object& shelf, int id, Vec2 at) {
                      .scaled(itemScale)
                      .sprite(choice.picture, itemOrder)
                      .collider({0.9f, 0.9f});
-    const FrozenItem::Setup setup{.itemId = id,
-                                  .groupId = choice.group,
-                                  .SingleItemInGroup = choice.group <= FrozenShelf::flavours};
+    const ShopItem::Setup setup{.itemId = id,
+                                .groupId = choice.group,
+                                .SingleItemInGroup = choice.group <= FrozenShelf::flavours};
     if (choice.group > FrozenShelf::flavours) return &item.add<FrozenItem>(setup);
     item.add<UIAnimatedObject>(
         UIAnimatedObject::Setup{.animationSettings = {.animationType = AnimationType::Scale,
@@ -103,24 +91,19 @@ Handle<FrozenItem> addChoice(Object& shelf, int id, Vec2 at) {
     return &item.add<ClickableFrozenItem>(setup);
 }
 
-std::vector<Handle<Object>> addShelves(Object& scene) {
+ShopShelves shelves() {
     std::vector<int> shelfOf;
     for (const auto& choice : choices) shelfOf.push_back(choice.group);
-    return addShopShelves(
-        scene, {.crate = "parlour/crate",
-                .insideScreenVal = shelfIn,
-                .outsideScreenVal = shelfOut,
-                .crateOrder = shelfOrder,
-                .names = {std::begin(shelfNames), std::end(shelfNames)},
-                .spots = [](std::size_t count) -> const std::vector<Vec2>& {
-                    return count > 4 ? fiveSpots : fourSpots;
-                },
-                .shelfOf = shelfOf,
-                .addItem = [](Object& shelf, int id, Vec2 at) { addChoice(shelf, id, at); }});
+    return {.crate = "parlour/crate",
+            .names = {std::begin(shelfNames), std::end(shelfNames)},
+            .spots = {fourSpots, fiveSpots},
+            .shelfOf = shelfOf,
+            .addItem = [](Object& shelf, int id, Vec2 at) { addChoice(shelf, id, at); },
+            .sliderIn = "parlour/slide-in"};
 }
 
 Handle<FrozenDish> addDish(Object& scene) {
-    auto& dish = scene.child("dish").at(dishAt).grouped().ordered(dishOrder);
+    auto& dish = scene.child("dish").at(dishAt).scaled(dishScale).grouped().ordered(dishOrder);
     dish.child("saucer").sprite("parlour/saucer", 0);
     std::vector<Handle<ShopLayer>> layers;
     for (int id = 0; id < static_cast<int>(choices.size()); ++id) {
@@ -143,28 +126,43 @@ Handle<FrozenDish> addDish(Object& scene) {
             CookedItem::Setup{.itemId = id, .hideOnAwake = true, .innerSlices = inner},
             choice.group));
     }
-    dish.add<Collider>({.size = {2.6f, 2.6f}, .offset = {0, 1.2f}, .isTrigger = true});
+    // Clear of the crate beside it, whose items the dish would take at a touch.
+    dish.add<Collider>({.size = {2.2f, 2.6f}, .offset = {0, 1.2f}, .isTrigger = true});
     dish.add<AudioSource>();
-    return &dish.add<FrozenDish>({.slicesItems = layers,
-                                  .dropSfx = "fx/pop",
-                                  .removeItemSfx = "fx/whoosh",
-                                  .creamaAdded = "parlour/swirl"});
+    return &dish.add<FrozenDish>(
+        ShopDish::Setup{.slicesItems = layers, .dropSfx = "fx/pop", .removeItemSfx = "fx/whoosh"},
+        AudioClip("parlour/swirl"));
 }
 
 Handle<FrozenIceCreamMaker> addMaker(Object& scene) {
+    // The machine hangs over the dish, and its tube slides down out of it to pour.
+    auto& housing = scene.child("machine")
+                        .at(makerAt + Vec2(0, 0.75f))
+                        .scaled(0.8f)
+                        .sprite("parlour/machine", makerOrder + 1);
     auto& maker = scene.child("maker").at(makerAt).ordered(makerOrder);
     auto& arm = maker.child("arm").sprite("parlour/maker", makerOrder);
     auto& longer = maker.child("long-arm").sprite("parlour/maker-long", makerOrder).inactive();
-    return &maker.add<FrozenIceCreamMaker>({.longerArmMaker = longer, .normalArm = arm});
+    return &maker.add<FrozenIceCreamMaker>(
+        {.longerArmMaker = longer, .normalArm = arm, .housing = housing});
 }
 
 }  // namespace
 
 void buildFrozenYogurtSellingScene(Object& scene) {
-    scene.child("parlour").sprite("parlour/parlour", backdropOrder);
-    scene.child("counter").sprite("parlour/counter", counterOrder);
+    scene.child("parlour").ordered(ShopOrder::backdrop).add<Backdrop>("parlour/parlour");
+    scene.child("counter").sprite("parlour/counter", ShopOrder::counter);
+    // What stands on the counter for the look of it: a stack of cones and a vase of tulips.
+    scene.child("cones")
+        .at(-4.2f, -2.4f)
+        .scaled(1.3f)
+        .sprite("prop/ice-cream", ShopOrder::counter + 1);
+    scene.child("tulips").at(8.3f, -2.2f).scaled(1.3f).sprite("prop/tulip", ShopOrder::counter + 1);
+    scene.child("cupcake")
+        .at(9.7f, -2.4f)
+        .scaled(1.1f)
+        .sprite("prop/cupcake", ShopOrder::counter + 1);
 
-    const auto clickables = addShopSounds(scene, "parlour/music");
     addTracker<FrozenAnalyticsController>(scene.child("analytics"));
     auto& narration =
         scene.child("narration")
@@ -172,72 +170,37 @@ void buildFrozenYogurtSellingScene(Object& scene) {
                 "parlour/opening", "parlour/greeting", "parlour/order", "parlour/cups",
                 "parlour/flavours", "parlour/fruits", "parlour/toppings", "parlour/right",
                 GenderedClip(), GenderedClip(), "parlour/wrong"});
+    auto counter = addShopCounter(
+        scene,
+        {.music = "parlour/music",
+         .shelves = shelves(),
+         .narration = &narration,
+         .greetingLine = FrozenLine::greeting,
+         .orderLine = FrozenLine::order,
+         .bubble = {.sheet = "parlour",
+                    .at = bubbleAt,
+                    .clouds = {{-4.6f, 1.35f}, {-5.0f, 1.0f}, {-5.35f, 0.7f}, {-5.6f, 0.45f}},
+                    .cloudScales = {1.26f, 0.8f, 0.8f, 0.8f},
+                    .pictures = FrozenShelf::count,
+                    .firstPicture = {-0.45f, 0},
+                    .pictureStep = {0.3f, 0},
+                    .cardScale = 1.5f,
+                    .sideTapArea = {3.9f, 0.95f}},
+         .arrowButton = "ui/button-pink",
+         .arrowPointer = "parlour/pointer",
+         .orderResult = {"fx/right", "parlour/oops"}});
 
     FrozenYogurtLevelController::Setup level;
-    const auto shopper = addShopCustomer(
-        scene,
-        {.insideScreenVal = customerIn,
-         .outsideScreenVal = customerOut,
-         .swipeSfx = "fx/swipe",
-         .onArrived = [narration = Handle<FrozenNarrationController>(
-                           &narration)] { narration->PlayAudio(FrozenLine::greeting); }},
-        customerScale, customerOrder);
-
-    level.sliderGroup = addShelves(scene);
     // The maker sets its arm before the controller may lengthen it.
     level.frozenIcecreamMaker = addMaker(scene);
     level.frozenDish = addDish(scene);
-    const auto order = addShopBubble(
-        scene, {.sheet = "parlour",
-                .at = bubbleAt,
-                .clouds = {{-3.9f, 1.75f}, {-4.35f, 1.4f}, {-4.7f, 1.12f}, {-4.95f, 0.9f}},
-                .cloudScales = {1.26f, 0.8f, 0.8f, 0.8f},
-                .pictures = FrozenShelf::count,
-                .firstPicture = {-0.45f, 0},
-                .pictureStep = {0.3f, 0},
-                .cardScale = 1.25f,
-                .sideTapArea = {3.2f, 0.8f},
-                .order = bubbleOrder});
-    level.bubbleController = order.bubble;
-    level.fader = order.fader;
-    level.handTutBubble = order.hand;
-
-    const auto arrows = addShelfArrows(scene.canvas("ui"), "ui/button-pink", "parlour/pointer");
-    auto& next = *arrows.next;
-    auto& prev = *arrows.prev;
-    auto& hand = addHand(scene).inactive();
-
-    auto& controllerObject = scene.child("level");
-    controllerObject.add<AudioSource>();
-    level.frozenCharacter = shopper;
-    level.narration = &narration;
-    level.orderResult = {"fx/right", "parlour/oops"};
-    level.sliderOut = "fx/swipe";
-    level.sliderIn = "parlour/slide-in";
-    level.NextStageArrow = arrows.pointer;
-    level.nextButton = next;
-    level.clickablesAudioSource = clickables;
-    level.dragStartSfx = "fx/pick-up";
-    level.dragStopSfx = "fx/drop";
-    level.handTut = hand;
+    counter.shop.dish = level.frozenDish;
+    level.fader = counter.fader;
     for (const auto& fruit :
-         level.sliderGroup[FrozenShelf::fruits]->getAllInChildren<FrozenItem>()) {
+         counter.shop.slides->shelf(FrozenShelf::fruits).getAllInChildren<FrozenItem>()) {
         level.tutorialFruits.push_back(fruit);
     }
-    level.ItemRemovedParticle = {.pictures = {"ui/puff"},
-                                 .colors = {Color::rgb(0xFFFFFF)},
-                                 .burst = 8,
-                                 .lifetime = {0.4f, 0.7f},
-                                 .speed = {150, 300},
-                                 .width = {40, 70},
-                                 .destroyWhenDone = true};
-    auto& controller = controllerObject.add<FrozenYogurtLevelController>(std::move(level));
-    const Handle<FrozenYogurtLevelController> self(&controller);
-    next.button(next, [self] { self->ShowNextShelf(); });
-    prev.button(prev, [self] { self->ShowPrevShelf(); });
-    if (auto button = next.get<Button>()) button->setInteractable(false);
-
-    wireOrderBubble(*controller.setup.bubbleController, self, clickables, [] {
+    addShopLevel<FrozenYogurtLevelController>(std::move(counter), std::move(level), [] {
         if (auto frozen = FrozenAnalyticsController::Instance()) frozen->isStarted = 1;
     });
 }
