@@ -280,7 +280,8 @@ void buildGenderSelectionScene(Object& scene) {
                          .width = {16, 30},
                          .spin = {-60, 60},
                          .area = {1040, 600},
-                         .endScale = 0.2f});
+                         .endScale = 0.2f,
+                         .ambient = true});
     auto& boy = addChoice(canvas, false, -262);
     auto& girl = addChoice(canvas, true, 262);
     scene.child("GenderSelectionController")

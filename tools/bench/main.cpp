@@ -24,7 +24,7 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
-constexpr auto usage = "usage: bench [--seconds S] [--changes N] [--still] [SCENE...]";
+constexpr auto usage = "usage: bench [--seconds S] [--changes N] [--still] [--after S] [SCENE...]";
 // Of play in each scene, with a press every so often.
 constexpr float defaultSeconds = 10;
 constexpr int defaultChanges = 200;
@@ -96,24 +96,33 @@ public:
     std::vector<double> logics, wholes, processors, redrawn;
 };
 
+// Of a core, on average, were the frames drawn at 60 a second: the processor's seconds over the
+// wall's.
+double coreShare(const std::vector<double>& processorMs) {
+    if (processorMs.empty()) return 0;
+    return std::reduce(processorMs.begin(), processorMs.end()) /
+           (1e3 * Remote::frameSeconds * static_cast<double>(processorMs.size()));
+}
+
 struct Row {
     std::string scene;
-    double loadSeconds, stallMs, medianMs, worstMs, processorMedianMs, processorWorstMs,
+    double loadSeconds, stallMs, medianMs, worstMs, processorMedianMs, processorWorstMs, coreShare,
         redrawnPercent, logicMedianMs, logicWorstMs, peakMiB;
 };
 
 void printHeading() {
-    fmt::print("{:<27} {:>7} {:>8} {:>9} {:>9} {:>7} {:>7} {:>7} {:>9} {:>9} {:>9}\n", "scene",
-               "load s", "stall ms", "frame p50", "frame p99", "cpu p50", "cpu p99", "drawn %",
-               "logic p50", "logic p99", "peak MiB");
+    fmt::print("{:<27} {:>7} {:>8} {:>9} {:>9} {:>7} {:>7} {:>5} {:>7} {:>9} {:>9} {:>9}\n",
+               "scene", "load s", "stall ms", "frame p50", "frame p99", "cpu p50", "cpu p99",
+               "cores", "drawn %", "logic p50", "logic p99", "peak MiB");
 }
 
 void print(const Row& row) {
     fmt::print(
-        "{:<27} {:>7.3f} {:>8.1f} {:>9.2f} {:>9.2f} {:>7.2f} {:>7.2f} {:>7.1f} {:>9.3f} {:>9.3f} "
-        "{:>9.0f}\n",
+        "{:<27} {:>7.3f} {:>8.1f} {:>9.2f} {:>9.2f} {:>7.2f} {:>7.2f} {:>5.2f} {:>7.1f} {:>9.3f} "
+        "{:>9.3f} {:>9.0f}\n",
         row.scene, row.loadSeconds, row.stallMs, row.medianMs, row.worstMs, row.processorMedianMs,
-        row.processorWorstMs, row.redrawnPercent, row.logicMedianMs, row.logicWorstMs, row.peakMiB);
+        row.processorWorstMs, row.coreShare, row.redrawnPercent, row.logicMedianMs,
+        row.logicWorstMs, row.peakMiB);
     std::cout.flush();
 }
 
@@ -141,9 +150,11 @@ public:
         return {loadMs / 1000, app_.longest};
     }
 
-    // Presses anywhere on what can be touched, but for the header, and some drags; or, still, lets
-    // the scene be, as while a child thinks.
-    void play(const std::string& scene, float seconds, bool still) {
+    // After `after` seconds left alone, as while a scene plays its opening, presses anywhere on
+    // what can be touched, but for the header, and some drags; or, still, lets the scene be, as
+    // while a child thinks.
+    void play(const std::string& scene, float seconds, bool still, float after) {
+        app_.wait(after);
         app_.logics.clear();
         app_.wholes.clear();
         app_.processors.clear();
@@ -183,6 +194,7 @@ int bench(std::span<char*> arguments) {
     float seconds = defaultSeconds;
     int changes = defaultChanges;
     bool still = false;
+    float after = 0;
     std::vector<std::string> scenes;
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
         const std::string word = *next;
@@ -196,6 +208,8 @@ int bench(std::span<char*> arguments) {
             changes = static_cast<int>(value());
         else if (word == "--still")
             still = true;
+        else if (word == "--after")
+            after = static_cast<float>(value());
         else if (word.starts_with("-"))
             throw std::runtime_error(usage);
         else
@@ -232,10 +246,11 @@ int bench(std::span<char*> arguments) {
         peak = std::max(peak, memory("VmHWM"));
         restartPeak();
         const auto [load, stall] = bench.change(scene);
-        bench.play(scene, seconds, still);
+        bench.play(scene, seconds, still, after);
         noteStall(scene, stall);
         print({scene, load, stall, percentile(app.wholes, 0.5), percentile(app.wholes, 0.99),
                percentile(app.processors, 0.5), percentile(app.processors, 0.99),
+               coreShare(app.processors),
                100 * std::reduce(app.redrawn.begin(), app.redrawn.end()) /
                    std::max<double>(app.redrawn.size(), 1),
                percentile(app.logics, 0.5), percentile(app.logics, 0.99), memory("VmHWM")});

@@ -7,6 +7,8 @@ constexpr const char* bounceId = "bounce";
 constexpr float flightSeconds = 0.45f;
 constexpr float pressSeconds = 0.2f;
 constexpr float pressedScale = 0.85f;
+// Between two presses of a hand that keeps showing where to tap.
+constexpr float restSeconds = 1.2f;
 }  // namespace
 
 void HandTutorialController::moveTo(Vec2 destination, Object& container, bool autoBounce) {
@@ -24,7 +26,8 @@ void HandTutorialController::bounce(bool loop) {
     object()
         .scaleTo(pressedScale, pressSeconds)
         .id(bounceId)
-        .loops(loop ? Tween::forever : 1, Loop::yoyo);
+        .loops(loop ? Tween::forever : 1, Loop::yoyo)
+        .rests(restSeconds);
 }
 
 void HandTutorialController::rest() {

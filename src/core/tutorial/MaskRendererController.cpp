@@ -1,5 +1,6 @@
 #include "core/tutorial/MaskRendererController.h"
 
+#include "core/motion/Liveliness.h"
 #include "platform/render/Renderer.h"
 
 namespace Nimbrook {
@@ -11,7 +12,7 @@ constexpr float breathSeconds = 1.5f;
 void MaskRendererController::OnStarted() {
     if (!object().get<Mask>()) object().add<Mask>(Mask::Shape::circle);
     if (spotLight_) object().get<Mask>()->picture = spotLight_;
-    object().scaleTo(object().scale * swell, breathSeconds).loops(Tween::forever, Loop::yoyo);
+    Liveliness::pulse(object(), swell - 1, 2 * breathSeconds);
 }
 
 }  // namespace Nimbrook

@@ -1,5 +1,7 @@
 #include "platform/particles/Particles.h"
 
+#include <utility>
+
 #include "platform/base/Projection.h"
 #include "platform/base/Random.h"
 #include "platform/render/Painter.h"
@@ -45,7 +47,9 @@ void Particles::emit(int count) {
 }
 
 void Particles::OnLateUpdate() {
-    const float delta = Time::delta();
+    held_ += Time::delta();
+    if (setup.ambient && !Time::ambientStep()) return;
+    const float delta = std::exchange(held_, 0.f);
     const float speedLeft = std::pow(std::max(1 - setup.drag, 0.001f), delta);
     for (Particle& particle : particles_) {
         particle.age += delta;

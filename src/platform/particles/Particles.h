@@ -36,6 +36,9 @@ public:
         float endScale = 1;
         // They stay behind when the object moves, as a trail does.
         bool leaveBehind = false;
+        // A slow, endless flurry, snow or petals: it moves on at the ambient steps and holds
+        // between them.
+        bool ambient = false;
         bool playOnEnable = true;
         bool destroyWhenDone = false;
     };
@@ -71,6 +74,8 @@ private:
     bool played_ = false;
     float playTime_ = 0;
     float owed_ = 0;
+    // Of game time not yet lived by an ambient flurry.
+    float held_ = 0;
 };
 
 // A one-off effect as a child of `parent`, at a world position. It removes itself.

@@ -34,6 +34,11 @@ Tween Tween::loops(int legs, Loop kind) const {
     return *this;
 }
 
+Tween Tween::rests(float seconds) const {
+    set(record_, &Playing::rest, std::max(seconds, 0.f));
+    return *this;
+}
+
 Tween Tween::id(std::string id) const {
     set(record_, &Playing::id, std::move(id));
     return *this;

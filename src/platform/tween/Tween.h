@@ -29,6 +29,9 @@ public:
     Tween delay(float seconds) const;
     // Counts legs: there and back again is `loops(2, Loop::yoyo)`.
     Tween loops(int legs, Loop kind = Loop::restart) const;
+    // An endless loop stands still that long after each round: a leg, or there and back again for
+    // a yoyo. A hand that shows what to do then rests between its showings.
+    Tween rests(float seconds) const;
     // Ids are global, see `Tweens::kill`.
     Tween id(std::string id) const;
     // Runs on real time, also while game time stands still.

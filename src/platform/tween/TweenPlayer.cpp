@@ -1,5 +1,8 @@
 #include "platform/tween/TweenPlayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/base/Guarded.h"
 
 namespace Nimbrook {
@@ -68,8 +71,19 @@ void TweenPlayer::advance(Playing& tween) {
     const bool endless = tween.legs < 0 && tween.seconds > 0;
     const int legs = std::max(tween.legs, 1);
     const bool finished = !endless && time >= double{tween.seconds} * legs - Clock::tolerance;
-    const double travelled = finished ? legs : std::max(time, 0.0) / std::max(tween.seconds, 1e-6f);
-    const int leg = finished ? legs - 1 : static_cast<int>(travelled);
+    double travelled = finished ? legs : std::max(time, 0.0) / std::max(tween.seconds, 1e-6f);
+    int leg = finished ? legs - 1 : static_cast<int>(travelled);
+    if (endless && tween.rest > 0) {
+        // Each round moves for its legs, then holds where they ended.
+        const int roundLegs = tween.loop == Loop::yoyo ? 2 : 1;
+        const double moving = double{tween.seconds} * roundLegs;
+        const double round = std::floor(std::max(time, 0.0) / (moving + tween.rest));
+        const double within = std::max(time, 0.0) - round * (moving + tween.rest);
+        const double legsIn = std::min(within / tween.seconds, roundLegs - 1e-9);
+        travelled = round * roundLegs + (within >= moving ? roundLegs : legsIn);
+        leg =
+            static_cast<int>(round) * roundLegs + std::min(static_cast<int>(legsIn), roundLegs - 1);
+    }
     const auto along = static_cast<float>(travelled - leg);
     const bool backwards = tween.loop == Loop::yoyo && leg % 2 == 1;
     const float progress = eased(tween.ease, backwards ? 1 - along : along);

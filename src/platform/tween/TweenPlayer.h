@@ -53,6 +53,7 @@ public:
         Ease ease = Ease::OutQuad;
         int legs = 1;
         Loop loop = Loop::restart;
+        float rest = 0;
         std::string id;
         bool realTime = false;
         bool paused = false;

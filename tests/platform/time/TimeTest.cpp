@@ -153,6 +153,24 @@ TEST_F(Timing, LoopsCountLegsAndTurnsComeInTwoKinds) {
     EXPECT_EQ(thing.scale, Vec2(1));
 }
 
+TEST_F(Timing, AnEndlessLoopRestsBetweenRoundsWhereTheRoundEnded) {
+    // A yoyo rests back at its start, a restarting loop at its end; both then go on as before.
+    thing.scaleTo(2, 0.5f).ease(Ease::Linear).loops(Tween::forever, Loop::yoyo).rests(1);
+    thing.moveLocalTo({4, 0}, 1).ease(Ease::Linear).loops(Tween::forever).rests(1);
+    const std::tuple<float, float, float> expected[] = {
+        // seconds from the start, scale, x
+        {0.25f, 1.5f, 1}, {0.5f, 2, 2},     {0.75f, 1.5f, 3}, {1.25f, 1, 4},
+        {1.75f, 1, 4},    {2.25f, 1.5f, 1}, {2.5f, 2, 2},     {3.5f, 1, 4},
+    };
+    float now = 0;
+    for (const auto& [at, scale, x] : expected) {
+        visit.wait(at - now);
+        now = at;
+        EXPECT_NEAR(thing.scale.x, scale, 0.05f) << at;
+        EXPECT_NEAR(thing.localPosition.x, x, 0.1f) << at;
+    }
+}
+
 TEST(Ease, MatchesTheStandardCurves) {
     const std::tuple<Ease, float, float> cases[] = {
         {Ease::OutQuad, 0.5f, 0.75f},     {Ease::InOutCubic, 0.25f, 0.0625f},

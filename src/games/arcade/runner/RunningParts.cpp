@@ -9,6 +9,9 @@
 namespace Nimbrook {
 namespace {
 
+// Between two showings of the swipe by the lesson's hand.
+constexpr float handRest = 0.8f;
+
 bool hasHub() {
     return static_cast<bool>(AppManager::instance);
 }
@@ -194,8 +197,11 @@ void RunningObstacle::OnUpdate() {
         (IsFacingPlayer(laneId) || isLeftRightObstacle)) {
         arrow->setActive(true);
         if (isLeftRightObstacle) {
-            if (player) ++player->tutorialQueue;
             canMove = false;
+            if (player) {
+                ++player->tutorialQueue;
+                player->waitForSwipe(true);
+            }
             if (const auto indicator = arrow->get<RunningIndicator>())
                 indicator->PlayTutorialIndicatorAnim();
         }
@@ -278,6 +284,19 @@ void RunningPlayerController::StartRunningSfx() {
     startEffect(*audioSource);
 }
 
+void RunningPlayerController::waitForSwipe(bool waiting) {
+    if (std::exchange(waitsForSwipe, waiting) == waiting) return;
+    for (const auto& scenery : setup_.scrollingEnv) {
+        if (scenery) scenery->setEnabled(!waiting);
+    }
+    if (waiting && audioSource) audioSource->stop();
+    if (!setup_.avatar) return;
+    if (!waiting) return setup_.avatar->playRunningAnimation();
+    Skeleton& figure = setup_.avatar->skeleton();
+    figure.clearTracks();
+    figure.setAnimation(0, "Idle", true);
+}
+
 bool RunningPlayerController::IsGrounded() const {
     if (!controller) return false;
     const Vec3 centre = controller->centre();
@@ -321,7 +340,7 @@ void RunningPlayerController::move() {
             touchedTheGround = true;
             if (!MuteController::IsSfxMuted() && startRunning) land();
         }
-        if (!MuteController::IsSfxMuted() && startRunning && audioSource &&
+        if (!MuteController::IsSfxMuted() && startRunning && !waitsForSwipe && audioSource &&
             !audioSource->isPlaying())
             startEffect(*audioSource);
         if (input && free && input->SwipeUp()) {
@@ -332,6 +351,7 @@ void RunningPlayerController::move() {
         } else if (input && !free && input->SwipeUp() && tutorialQueue >= 2 && !movedUp) {
             movedUp = true;
             tutorialQueue = 3;
+            waitForSwipe(false);
             jump();
             if (runningWorldController) runningWorldController->ShowTutorialCoin();
         }
@@ -371,10 +391,12 @@ void RunningPlayerController::readLaneSwipes(const MobileInputs& input) {
 void RunningPlayerController::readTutorialSwipes(const MobileInputs& input) {
     if (input.SwipeRight() && tutorialQueue == 0 && !movedToRight) {
         movedToRight = true;
+        waitForSwipe(false);
         if (runningWorldController) runningWorldController->StartTutorialLeft();
         MoveLane(true);
     } else if (input.SwipeLeft() && tutorialQueue == 1 && !movedToLeft) {
         movedToLeft = true;
+        waitForSwipe(false);
         if (runningWorldController) runningWorldController->StartTutorialUp();
         MoveLane(false);
     }
@@ -637,7 +659,7 @@ void RunningWorldController::hint(Vec3 start, float reach, Vec2 along, float arr
         if (!setup_.handTut || !setup_.player) return;
         const Vec2 to = along.x != 0 ? Vec2(setup_.player->object().position().x + reach, from.y)
                                      : Vec2(from.x, setup_.player->object().position().y + reach);
-        setup_.handTut->moveTo(to, 1).loops(Tween::forever);
+        setup_.handTut->moveTo(to, 1).loops(Tween::forever).rests(handRest);
     });
 }
 

@@ -173,11 +173,15 @@ public:
     bool startRunning = false;
     bool movedToLeft = false, movedToRight = false, movedUp = false;
     bool touchedTheGround = true;
+    bool waitsForSwipe = false;
 
     const std::vector<Handle<Scroller>>& scrollingEnv() const { return setup_.scrollingEnv; }
     Skeleton* skeletonAnimation() const;
 
     void StartRunningSfx();
+    // While a lesson's obstacle stands in the way until the child swipes, the road stands still
+    // too, and the runner waits, breathing, without footsteps.
+    void waitForSwipe(bool waiting);
     void OnObstaclePassed();
     void SetTutorialCompleted();
     bool IsGrounded() const;

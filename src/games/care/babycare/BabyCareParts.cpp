@@ -377,6 +377,8 @@ void Baby::OnCreated() {
 
 void Baby::OnUpdate() {
     breath_ += Time::delta();
+    // A slow breath: it moves on at the ambient steps.
+    if (!Time::ambientStep()) return;
     const float swell = 1 + 0.018f * std::sin(breath_ * 2 * 3.14159f / 2.8f);
     object().scale = {restScale_.x * (2 - swell), restScale_.y * swell};
 }

@@ -74,9 +74,8 @@ const std::vector<Sheet> sheets = {
     {"colours/sheet-easel", {300, -275}, {500, 520}, {0, 65}, 0.8f},
 };
 constexpr float sheetDrawingScale = 0.5f;
-// A slow sway, each sheet a little out of step with the one before.
+// A slow sway, a leg each way.
 constexpr float swaySeconds = 2.6f;
-constexpr float swayStagger = 0.35f;
 
 // Where on the globe's map the studio is, and what its marker shows.
 constexpr Vec2 studioOnTheMap{75, -95};
@@ -242,12 +241,18 @@ void addPicker(Object& scene) {
         auto& drawing =
             sheet.child("drawing").at(place.paper - belowPegs).scaled(sheetDrawingScale).grouped();
         drawRegions(drawing, drawings[index], true);
+        // The sheets sway in turn, one at a time, and at the ambient steps: a slow breeze that
+        // keeps the board alive while the child chooses.
         sheet.rotation = -place.sway;
+        const float turns = static_cast<float>(drawings.size());
         Tweens::value(&sheet, -place.sway, place.sway, swaySeconds,
-                      [&sheet](float degrees) { sheet.rotation = degrees; })
-            .delay(swayStagger * static_cast<float>(index))
+                      [&sheet](float degrees) {
+                          if (Time::ambientStep()) sheet.rotation = degrees;
+                      })
+            .delay(2 * swaySeconds * static_cast<float>(index))
             .ease(Ease::InOutSine)
-            .loops(Tween::forever, Loop::yoyo);
+            .loops(Tween::forever, Loop::yoyo)
+            .rests(2 * swaySeconds * (turns - 1));
         buttons.emplace_back(sheet);
     }
     picker.add<PopUpController>({.listButtons = buttons, .mask = mask, .shield = shield});

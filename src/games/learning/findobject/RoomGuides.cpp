@@ -16,6 +16,8 @@ constexpr float beforeHandMoves = 0.6f;
 constexpr float handMoveSeconds = 1;
 constexpr float handBelow = 0.5f;
 constexpr float pulseSeconds = 0.5f;
+// Between two presses of the hand on what to find.
+constexpr float pulseRest = 1;
 
 constexpr float bagOpenSeconds = 1;
 constexpr float bagBusyAfter = 1.2f;
@@ -69,7 +71,7 @@ Routine HandTutorial::PlayTutorial(float delay) {
     const Vec2 rest = *restScale_;
     hand.setActive(true);
     co_await hand.moveTo({at.x, at.y - handBelow}, handMoveSeconds).ease(Ease::Linear);
-    hand.scaleTo(rest * pulse, pulseSeconds).loops(Tween::forever);
+    hand.scaleTo(rest * pulse, pulseSeconds).loops(Tween::forever, Loop::yoyo).rests(pulseRest);
 }
 
 void HandTutorial::pointAt(Vec2 at) {

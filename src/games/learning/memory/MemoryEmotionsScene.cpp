@@ -120,7 +120,8 @@ Object& addWeather(Object& scene, std::string name, Picture flake, Vec2 fall, fl
                                             .width = {30, 52},
                                             .area = weatherArea,
                                             .gravity = fall,
-                                            .endScale = 0.8f});
+                                            .endScale = 0.8f,
+                                            .ambient = true});
     weather.ordered(weatherOrder);
     return weather;
 }
@@ -135,7 +136,8 @@ Object& addButterflies(Object& scene) {
                                                 .speed = {40, 110},
                                                 .width = {40, 60},
                                                 .spin = {-40, 40},
-                                                .area = butterfliesArea});
+                                                .area = butterfliesArea,
+                                                .ambient = true});
     butterflies.ordered(weatherOrder);
     return butterflies;
 }

@@ -18,6 +18,8 @@ constexpr float lineFadeTime = 0.7f;
 constexpr float swipeShare = 0.3f;
 constexpr float swipeTime = 0.65f, swipeDelay = 0.3f;
 constexpr float handFadeTime = 0.2f;
+// Between two flicks of the hand, and two pulses of the guide.
+constexpr float swipeRest = 1, pulseRest = 0.6f;
 constexpr auto handSwipeId = "handSwipe";
 constexpr auto handFadeId = "handTut";
 
@@ -105,7 +107,7 @@ void TutorialController::showDashedLine() {
     if (activeDashedLine_) {
         activeDashedLine_->setActive(true);
         if (const auto renderer = rendererOf(*activeDashedLine_)) {
-            renderer->fadeTo(1, lineFadeTime).loops(Tween::forever, Loop::yoyo);
+            renderer->fadeTo(1, lineFadeTime).loops(Tween::forever, Loop::yoyo).rests(pulseRest);
         }
     }
     if (setup_.maskHand) setup_.maskHand->setActive(true);
@@ -120,6 +122,7 @@ void TutorialController::startSwipe() {
     hand.moveTo(target, swipeTime)
         .delay(swipeDelay)
         .loops(Tween::forever)
+        .rests(swipeRest)
         .ease(Ease::InOutCubic)
         .id(handSwipeId);
 }

@@ -42,12 +42,20 @@ void learnToRun(Visit& visit, const std::string& journey) {
     EXPECT_EQ(runner.desiredLane, 1) << "nothing to pass yet";
     ASSERT_TRUE(visit.waitUntil([&] { return runner.tutorialQueue == 0; }, 5));
     visit.snap("lesson-right");
+    // While the lesson waits for the swipe, the road stands and the runner breathes.
+    const auto roadAt = [&] { return visit["road"].children().front()->z; };
+    const float standing = roadAt();
     swipe(visit, left);
     swipe(visit, up);
     EXPECT_EQ(runner.desiredLane, 1) << "only the right swipe is taken";
     EXPECT_TRUE(runner.IsGrounded());
+    EXPECT_EQ(roadAt(), standing);
+    EXPECT_EQ(runner.skeletonAnimation()->currentAnimation(), "Idle");
     swipe(visit, right);
     EXPECT_EQ(runner.desiredLane, 2);
+    visit.wait(0.2f);
+    EXPECT_NE(roadAt(), standing) << "running on";
+    EXPECT_NE(runner.skeletonAnimation()->currentAnimation(), "Idle");
     ASSERT_TRUE(visit.waitUntil([&] { return runner.tutorialQueue == 1; }, 5));
     swipe(visit, left);
     EXPECT_EQ(runner.desiredLane, 1);

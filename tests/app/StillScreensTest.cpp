@@ -1,0 +1,50 @@
+// A game left alone, as while a child thinks, draws again only the little that moves: its cast's
+// breath, a hand that shows what to do and rests.
+#include "core/Scenes.h"
+#include "platform/render/Damage.h"
+#include "support/Visit.h"
+
+namespace Nimbrook {
+namespace {
+
+struct Still {
+    std::string scene;
+    // Of the screen's pixels drawn again in a frame, on average, at most; and of the frames, the
+    // share at least that draw nothing at all.
+    float drawn, idle;
+};
+
+TEST(StillScreens, RedrawLittleAndManyFramesNothing) {
+    // Once these redrew at each frame: a road that ran on under a lesson waiting for the child,
+    // four sheets swaying together, a falling flurry and a spotlight, a hand pressing endlessly.
+    const Still screens[] = {
+        {Scenes::RUNNING_GAME, 0.1f, 0},
+        {Scenes::COLOR_MATCHING, 0.15f, 0.5f},
+        {Scenes::MEMORY_GAME_EMOTIONS, 0.3f, 0.5f},
+        {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, 0.25f, 0.3f},
+    };
+    constexpr int frames = 180;
+    for (const auto& [scene, mostDrawn, leastIdle] : screens) {
+        Visit visit({.size = {480, 270}, .child = Child::girl, .draws = true});
+        visit.open(scene);
+        // Past the opening: the travel globe, the lesson's first showing.
+        visit.wait(10);
+        float drawn = 0;
+        int counted = 0, idle = 0;
+        (void)visit.waitUntil(
+            [&] {
+                const DrawnFrame frame = lastDrawnFrame();
+                drawn += frame.share;
+                idle += frame.boxes == 0;
+                return ++counted == frames;
+            },
+            4);
+        ASSERT_EQ(counted, frames) << scene;
+        EXPECT_LT(drawn / frames, mostDrawn) << scene;
+        EXPECT_GE(static_cast<float>(idle) / frames, leastIdle)
+            << scene << ": frames that drew nothing";
+    }
+}
+
+}  // namespace
+}  // namespace Nimbrook
