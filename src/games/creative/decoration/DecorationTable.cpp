@@ -27,6 +27,13 @@ constexpr float stepDelay = 1.3f;
 constexpr float welcomeDelay = 3;
 constexpr auto welcomeKey = "CanPlayThankYouWelcom";
 
+// Marks the chosen item of a palette; -1 marks none.
+void showFrame(const std::vector<Handle<Object>>& frames, int chosen) {
+    for (int index = 0; index < int(frames.size()); ++index) {
+        if (frames[index]) frames[index]->setActive(index == chosen);
+    }
+}
+
 }  // namespace
 
 // --- Lines
@@ -214,7 +221,8 @@ void DecorationTable::OnStarted() {
     }
     if (setup_.spotlight) setup_.spotlight->setActive(false);
     if (setup_.hand) setup_.hand->setActive(false);
-    for (const auto& frame : setup_.brushFrames) frame->setActive(false);
+    showFrame(setup_.brushFrames, -1);
+    showFrame(setup_.printFrames, 0);
     stickers_.nextOrder = description.stickers.ownOrderFrom.value_or(0);
     shapes_.nextOrder = description.shapes.ownOrderFrom.value_or(0);
     // That category is open at first, its palette not yet on show.
@@ -597,9 +605,7 @@ void DecorationTable::binItem(Object& item) {
 
 void DecorationTable::onBrush(int index) {
     appSounds().playButtonCategorySfx();
-    if (setup_.highlight) setup_.highlight(Category::brushes, index);
-    for (int frame = 0; frame < int(setup_.brushFrames.size()); ++frame)
-        setup_.brushFrames[frame]->setActive(frame == index);
+    showFrame(setup_.brushFrames, index);
     const auto& widths = setup_.description.widths;
     if (widths.empty()) {
         count(Counter::brushUseCount);
@@ -612,7 +618,7 @@ void DecorationTable::onBrush(int index) {
 
 void DecorationTable::setPrint(int index) {
     appSounds().playButtonCategorySfx();
-    if (setup_.highlight) setup_.highlight(Category::prints, index);
+    showFrame(setup_.printFrames, index);
     if (setup_.prints) setup_.prints->arm(index);
 }
 

@@ -187,8 +187,8 @@ public:
         std::vector<Handle<Object>> buckets;
         Handle<RainController> rain;
         Handle<HandPrints> prints;
-        // Marks the chosen item of a palette.
-        std::function<void(Category, int)> highlight;
+        // The ring around each print, shown on the chosen one.
+        std::vector<Handle<Object>> printFrames;
     };
 
     explicit DecorationTable(Setup setup) : setup_(std::move(setup)) {}

@@ -228,13 +228,6 @@ void buildDrawOnWallScene(Object& scene) {
     const Spotlight spotlight = addSpotlight(scene, 0.95f);
     auto& hand = addHand(scene).ordered(handOrder).inactive();
 
-    const auto highlight = [printRings = printsPalette.rings, brushRings = brushesPalette.rings](
-                               Category category, int chosen) {
-        const auto& rings = category == Category::prints ? printRings : brushRings;
-        for (int index = 0; index < int(rings.size()); ++index) {
-            if (rings[index]) rings[index]->setActive(index == chosen);
-        }
-    };
     auto& table = scene.child("decoration")
                       .add<DecorationTable>(DecorationTable::Setup{
                           .description = description,
@@ -244,6 +237,7 @@ void buildDrawOnWallScene(Object& scene) {
                           .lines = lineCreator,
                           .buttons = {nullptr, printsTab, brushesTab},
                           .panels = {bucketRow, printsPalette.panel, brushesPalette.panel},
+                          .brushFrames = brushesPalette.rings,
                           .btnNew = btnNew,
                           .btnErase = btnErase,
                           .btnSave = btnSave,
@@ -260,7 +254,7 @@ void buildDrawOnWallScene(Object& scene) {
                           .buckets = buckets,
                           .rain = rain,
                           .prints = prints,
-                          .highlight = highlight});
+                          .printFrames = printsPalette.rings});
     const Handle<DecorationTable> handle = table;
     for (int index = 0; index < int(buckets.size()); ++index) {
         buckets[index]->get<Button>()->onClick.add(
@@ -272,7 +266,6 @@ void buildDrawOnWallScene(Object& scene) {
         brushesPalette.items[index]->get<Button>()->onClick.add(
             handle, [handle, index] { handle->onBrush(index); });
     }
-    highlight(Category::prints, 0);
 }
 
 }  // namespace Nimbrook
