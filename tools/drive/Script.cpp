@@ -78,6 +78,8 @@ bool obey(Remote& app, const Command& command, std::ostream& answers) {
         device().setAcceleration(command.point());
     else if (command.isWithName("tilt") && command.name() == "none")
         device().setAcceleration(std::nullopt);
+    else if (command.is("online") || command.is("offline"))
+        device().setOffline(command.is("offline"));
     else if (command.is("scene"))
         answers << app.scene() << '\n';
     else if (command.is("tree"))
