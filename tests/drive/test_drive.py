@@ -39,7 +39,8 @@ class DriveTest(unittest.TestCase):
                   "tap btnSettings\nwait 1\ntap soundComponent/btnOn\nwait 0.5\npref SfxStatus_1\n"
                   "pref nothing\ntap 640 700\ndown 10 300\nmove 200 300\nup\n"
                   "drag 10 300 300 300\ndrag 10 300 300 300 1.5\nblow 0.7 0.5\ntilt 0.5 -0.8\n"
-                  "tilt none\noffline\nonline\nback\n"
+                  "tilt none\noffline\nonline\nunplug microphone\nplug microphone\n"
+                  "unplug sound\nback\n"
                   f"tree\nshot {shot}\nquit\nnonsense after the end\n")
         ran = self.drive(script, "--data", str(data), "--size", "1024x768", "--seed", "3")
         self.assertEqual(ran.returncode, 0, ran.stderr)
