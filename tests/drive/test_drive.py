@@ -161,6 +161,28 @@ class DriveTest(unittest.TestCase):
         self.assertIn("event sent: Parents_Section", ran.stderr[queueing:])
         self.assertNotIn("event sent: Parents_Section", ran.stderr[:queueing])
 
+    def test_a_game_goes_on_when_its_microphone_or_the_sound_card_goes_and_back_leads_home(self):
+        def blown(script, before=""):
+            ran = self.drive(f"{SETTLED}{PROFILE}{before}open BallonBlowing\nwait 1\n{script}"
+                             "back\nwait 3\nscene\nback\nwait 3\nscene\n")
+            self.assertEqual(ran.returncode, 0, ran.stderr)
+            answers = ran.stdout.splitlines()
+            self.assertEqual(answers[-2:], ["GamesNavigator", "HomeNavigator"])
+            return [int(line.split()[-1]) for line in answers if line.startswith("balloon ")], ran
+
+        heights, ran = blown("blow 1 8\ntree\nunplug microphone\nblow 1 8\ntree\n"
+                             "unplug sound\nplug microphone\nblow 1 8\ntree\n")
+        self.assertLess(heights[1], heights[0], "unplugged, it heard nothing and shrank")
+        self.assertGreater(heights[2], heights[1], "plugged in again, it was blown again")
+        self.assertIn("The microphone is gone", ran.stderr)
+        self.assertIn("the sound card is gone", ran.stderr)
+
+        # Missing from the start: silence from the start.
+        start, _ = blown("tree\n")
+        missing, ran = blown("blow 1 8\ntree\n", before="unplug microphone\n")
+        self.assertEqual(missing, start)
+        self.assertIn("No microphone", ran.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()
