@@ -29,7 +29,7 @@ constexpr float lidOpen = 5.5f;
 constexpr Vec2 catAt{4.1f, -3.6f};
 
 const Color water = Color::rgb(0x5CC8F0, 0.82f);
-const Color gold = Color::rgb(0xFFCF4A, 0.9f);
+const Color gold = Color::rgb(0xF6B73C, 0.9f);
 const Color purple = Color::rgb(0xB98AF0, 0.88f);
 // How far a drop's pull reaches, and where the field is cut: alone a drop shows a little larger
 // than its collider, and it flows into its neighbours.
