@@ -9,9 +9,11 @@
 namespace Nimbrook {
 namespace {
 
-// The field is drawn at this share of the picture's size in each direction, and smoothed when it
-// is read: the hills are soft, so nothing is lost but time.
-constexpr float fieldShare = 0.5f;
+// The field is drawn at this share of the size at which the picture is shown, in each direction,
+// and smoothed when it is read: the hills are soft, so nothing is lost but time. The picture itself
+// is drawn a little smaller than it is shown, as its rim is soft too.
+constexpr float fieldShare = 0.35f;
+constexpr float surfaceShare = 0.75f;
 // How far either side of the level the rim fades, in the field's units.
 constexpr float edgeSoftness = 0.04f;
 
@@ -127,9 +129,12 @@ void LiquidDrawer::into(const Texture& texture) {
 void LiquidDrawer::draw(const LiquidPicture& picture, std::optional<Texture>& field,
                         std::optional<Texture>& surface) {
     prepare();
-    const glm::ivec2 fieldPixels = glm::max(glm::ivec2(Vec2(picture.pixels) * fieldShare), 1);
+    const auto share = [&](float part) {
+        return glm::max(glm::ivec2(glm::round(Vec2(picture.pixels) * part)), 1);
+    };
+    const glm::ivec2 fieldPixels = share(fieldShare);
     remake(field, fieldPixels);
-    remake(surface, picture.pixels);
+    remake(surface, share(surfaceShare));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 
     // The hills, added up. Across, the area is `aspect` heights wide.

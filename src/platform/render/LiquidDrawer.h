@@ -12,6 +12,7 @@ namespace Nimbrook {
 
 // All that the picture of a liquid depends on: two equal ones give the same pixels.
 struct LiquidPicture {
+    // At which it is shown.
     glm::ivec2 pixels{1};
     // Of the area, width to height.
     float aspect = 1;
