@@ -2,6 +2,7 @@
 
 NIMBROOK_DRIVE names the program."""
 
+import json
 import os
 import re
 import select
@@ -38,7 +39,8 @@ class DriveTest(unittest.TestCase):
                   "tap btnSettings\nwait 1\ntap soundComponent/btnOn\nwait 0.5\npref SfxStatus_1\n"
                   "pref nothing\ntap 640 700\ndown 10 300\nmove 200 300\nup\n"
                   "drag 10 300 300 300\ndrag 10 300 300 300 1.5\nblow 0.7 0.5\ntilt 0.5 -0.8\n"
-                  "tilt none\nback\n"
+                  "tilt none\noffline\nonline\nunplug microphone\nplug microphone\n"
+                  "unplug sound\nback\n"
                   f"tree\nshot {shot}\nquit\nnonsense after the end\n")
         ran = self.drive(script, "--data", str(data), "--size", "1024x768", "--seed", "3")
         self.assertEqual(ran.returncode, 0, ran.stderr)
@@ -144,6 +146,42 @@ class DriveTest(unittest.TestCase):
         self.assertEqual(ran.returncode, 0, ran.stderr)
         self.assertIn("installation.json", ran.stderr)
         self.assertIn("Internet reachable: false", ran.stderr)
+
+    def test_the_network_goes_and_comes_back_in_the_middle_of_a_script(self):
+        data = self.folder / "data"
+        visit = "open Parents\nwait 2\nback\nwait 3\n"
+        ran = self.drive(f"{SETTLED}{PROFILE}offline\n{visit}online\n{visit}", "--data", str(data))
+        self.assertEqual(ran.returncode, 0, ran.stderr)
+        queued = json.loads((data / "Parents_Section.json").read_text())["Sessions"]
+        self.assertEqual(len(queued), 1, "only the visit made offline waits in the queue")
+        self.assertTrue(queued[0]["offlineSession"])
+        # Online from the start, then offline, then online again.
+        self.assertIn("Internet reachable: true", ran.stderr)
+        queueing = ran.stderr.index("No Internet push to local queue")
+        self.assertIn("event sent: Parents_Section", ran.stderr[queueing:])
+        self.assertNotIn("event sent: Parents_Section", ran.stderr[:queueing])
+
+    def test_a_game_goes_on_when_its_microphone_or_the_sound_card_goes_and_back_leads_home(self):
+        def blown(script, before=""):
+            ran = self.drive(f"{SETTLED}{PROFILE}{before}open BallonBlowing\nwait 1\n{script}"
+                             "back\nwait 3\nscene\nback\nwait 3\nscene\n")
+            self.assertEqual(ran.returncode, 0, ran.stderr)
+            answers = ran.stdout.splitlines()
+            self.assertEqual(answers[-2:], ["GamesNavigator", "HomeNavigator"])
+            return [int(line.split()[-1]) for line in answers if line.startswith("balloon ")], ran
+
+        heights, ran = blown("blow 1 8\ntree\nunplug microphone\nblow 1 8\ntree\n"
+                             "unplug sound\nplug microphone\nblow 1 8\ntree\n")
+        self.assertLess(heights[1], heights[0], "unplugged, it heard nothing and shrank")
+        self.assertGreater(heights[2], heights[1], "plugged in again, it was blown again")
+        self.assertIn("The microphone is gone", ran.stderr)
+        self.assertIn("the sound card is gone", ran.stderr)
+
+        # Missing from the start: silence from the start.
+        start, _ = blown("tree\n")
+        missing, ran = blown("blow 1 8\ntree\n", before="unplug microphone\n")
+        self.assertEqual(missing, start)
+        self.assertIn("No microphone", ran.stderr)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 
 #include "drive/Monkey.h"
 #include "drive/Remote.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
 
 namespace Nimbrook {
@@ -78,6 +79,14 @@ bool obey(Remote& app, const Command& command, std::ostream& answers) {
         device().setAcceleration(command.point());
     else if (command.isWithName("tilt") && command.name() == "none")
         device().setAcceleration(std::nullopt);
+    else if (command.is("online") || command.is("offline"))
+        device().setOffline(command.is("offline"));
+    else if (command.isWithName("unplug") && command.name() == "microphone")
+        device().microphone().unplug();
+    else if (command.isWithName("plug") && command.name() == "microphone")
+        device().microphone().plugIn();
+    else if (command.isWithName("unplug") && command.name() == "sound")
+        Audio::unplugSoundCard();
     else if (command.is("scene"))
         answers << app.scene() << '\n';
     else if (command.is("tree"))

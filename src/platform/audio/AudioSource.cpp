@@ -101,4 +101,8 @@ void Audio::setPaused(bool paused) {
     mixer().setAllPaused(paused);
 }
 
+void Audio::unplugSoundCard() {
+    mixer().unplugCard();
+}
+
 }  // namespace Nimbrook

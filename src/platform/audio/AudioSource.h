@@ -75,6 +75,8 @@ float masterVolume();
 bool usesSoundCard();
 // Holds every sound where it is.
 void setPaused(bool paused);
+// The sound card goes, as when it is pulled out: everything plays on silently, with its timing.
+void unplugSoundCard();
 
 }  // namespace Audio
 

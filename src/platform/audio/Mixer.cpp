@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/audio/SoundCard.h"
+#include "platform/base/Log.h"
 
 namespace Nimbrook {
 namespace {
@@ -17,6 +18,11 @@ constexpr float lowestPitch = 0.01f;
 Mixer::Mixer(bool useSoundCard) : card_(useSoundCard ? std::make_unique<SoundCard>() : nullptr) {}
 
 Mixer::~Mixer() = default;
+
+void Mixer::unplugCard() {
+    card_.reset();
+    Log::error("the sound card is gone: playing silently");
+}
 
 Mixer::Voice Mixer::play(const AudioClip& clip, PlayOptions options) {
     const float length = clip.length();

@@ -46,6 +46,9 @@ public:
     void setMasterVolume(float volume);
     // False in a run that makes no sound at all, as under drive and in tests.
     bool usesSoundCard() const { return card_ != nullptr; }
+    // The card goes, as when it is pulled out: from then on everything plays silently, with the
+    // same timing. A real card that goes is found out by itself.
+    void unplugCard();
 
     // Once a frame.
     void advance(float realSeconds);

@@ -138,7 +138,11 @@ void SoundCard::run() {
     ALCdevice* const card = alcOpenDevice(nullptr);
     ALCcontext* const context = card ? alcCreateContext(card, nullptr) : nullptr;
     if (context && alcMakeContextCurrent(context)) {
-        stream();
+        if (!stream(card)) {
+            Log::error("the sound card is gone: playing silently");
+            const std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
         alcMakeContextCurrent(nullptr);
     } else {
         Log::error("no sound card could be opened: playing silently");
@@ -149,12 +153,15 @@ void SoundCard::run() {
     if (card) alcCloseDevice(card);
 }
 
-void SoundCard::stream() {
+bool SoundCard::stream(void* card) {
     std::map<std::uint64_t, Stream> streams;
     while (true) {
+        ALCint connected = ALC_TRUE;
+        alcGetIntegerv(static_cast<ALCdevice*>(card), ALC_CONNECTED, 1, &connected);
+        if (!connected) return false;
         std::unique_lock lock(mutex_);
         wake_.wait_for(lock, refillInterval, [this] { return closed_ || !orders_.empty(); });
-        if (closed_) return;
+        if (closed_) return true;
         const auto orders = std::exchange(orders_, {});
         const float masterVolume = masterVolume_;
         lock.unlock();

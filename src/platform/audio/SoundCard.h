@@ -1,5 +1,6 @@
 // Makes the mixer's voices heard. Opening the card, decoding and streaming all happen on a thread
-// of its own, so no call here ever waits. With no card it logs one line and stays silent.
+// of its own, so no call here ever waits. With no card, or once the card is pulled out, it logs one
+// line and stays silent.
 #pragma once
 
 #include <condition_variable>
@@ -40,7 +41,8 @@ private:
     template <class Change>
     void order(std::uint64_t voice, Change change);
     void run();
-    void stream();
+    // Until it is closed, or the card is lost: then false.
+    bool stream(void* card);
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -75,6 +75,7 @@ Device::Device(DeviceOptions options)
       simulated_(options.simulated) {
     if (current) throw std::logic_error("a Device already exists: end the first app before this");
     current = this;
+    http_.setConnected(!offline_);
     files_.removeAbandonedDrafts();
 }
 
@@ -88,6 +89,11 @@ void Device::poll(float realSeconds) {
     preferences_.poll(realSeconds);
     microphone_.poll(realSeconds);
     std::erase_if(openerProcesses_, [](int id) { return waitpid(id, nullptr, WNOHANG) != 0; });
+}
+
+void Device::setOffline(bool offline) {
+    offline_ = offline;
+    http_.setConnected(!offline);
 }
 
 bool Device::isOnline() const {

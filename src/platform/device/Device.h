@@ -55,8 +55,8 @@ public:
     bool isSimulated() const { return simulated_; }
     // True with a network, and also when no service is configured that would need one.
     bool isOnline() const;
-    // Pulls the plug, or puts it back.
-    void setOffline(bool offline) { offline_ = offline; }
+    // Pulls the plug, or puts it back. Web requests under way when it goes fail.
+    void setOffline(bool offline);
 
     std::chrono::system_clock::time_point now() const;
     // How far local time is ahead of UTC.

@@ -93,7 +93,7 @@ void Http::send(Owner owner, HttpRequest request, OnReply onReply) {
     const auto awaitedUntil =
         request.background ? Clock::now() + backgroundPatience : Clock::time_point::max();
     auto transfer = std::make_shared<HttpTransfer>(std::move(request));
-    if (!transfer->finished()) worker_->add(transfer);
+    if (!transfer->finished() && connected_) worker_->add(transfer);
     calls_.push_back({owner, std::move(onReply), std::move(transfer), awaitedUntil});
 }
 
@@ -105,7 +105,8 @@ bool Http::busy() const {
 void Http::poll() {
     // By index, as a handler may send again; what it sends waits for the next poll.
     for (std::size_t i = 0, end = calls_.size(); i < end;) {
-        if (calls_[i].owner && !calls_[i].transfer->finished()) {
+        const bool cut = !connected_ && !calls_[i].transfer->finished();
+        if (calls_[i].owner && !calls_[i].transfer->finished() && !cut) {
             ++i;
             continue;
         }
@@ -113,7 +114,9 @@ void Http::poll() {
         calls_.erase(calls_.begin() + static_cast<std::ptrdiff_t>(i));
         --end;
         call.transfer->abandoned = true;
-        if (call.owner && call.onReply) call.onReply(call.transfer->reply());
+        if (call.owner && call.onReply)
+            call.onReply(cut ? HttpReply{.error = "no network connection"}
+                             : call.transfer->reply());
     }
 }
 

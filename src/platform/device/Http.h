@@ -45,6 +45,9 @@ public:
 
     // `onReply` runs once, in a later poll(). If the owner goes first, the request is abandoned.
     void send(Owner owner, HttpRequest request, OnReply onReply);
+    // Without a connection, as when a device loses its network, whatever is under way and whatever
+    // is sent until it comes back fails in the next poll(), with status 0.
+    void setConnected(bool connected) { connected_ = connected; }
     // Whether a reply is awaited. A simulated clock should stand still and poll() meanwhile.
     bool busy() const;
     void poll();
@@ -54,6 +57,7 @@ private:
     class Worker;
 
     std::vector<Call> calls_;
+    bool connected_ = true;
     std::unique_ptr<Worker> worker_;
 };
 

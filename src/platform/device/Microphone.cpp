@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,10 @@ void Microphone::setFocused(bool focused) {
 void Microphone::open() {
     written_ = 0;
     ring_.fill(0);
+    if (!present_) {
+        Log::info("No microphone to be had: the app hears silence");
+        return;
+    }
     if (simulated_) return;
     auto capture = std::make_unique<Capture>();
     capture->device = alcCaptureOpenDevice(nullptr, sampleRate, AL_FORMAT_MONO16, deviceBuffer);
@@ -74,6 +79,19 @@ void Microphone::open() {
 void Microphone::close() {
     capture_.reset();
     written_ = 0;
+}
+
+void Microphone::unplug() {
+    if (!present_) return;
+    present_ = false;
+    close();
+    Log::info("The microphone is gone: the app hears silence");
+}
+
+void Microphone::plugIn() {
+    if (present_) return;
+    present_ = true;
+    if (isRecording()) open();
 }
 
 void Microphone::push(float sample) {
@@ -91,13 +109,20 @@ void Microphone::poll(float realSeconds) {
         // A whole frame of the twin's sound, or of silence once it has been heard for its time.
         const float amplitude = hearing_ > 0 ? amplitude_ : 0;
         hearing_ -= realSeconds;
-        if (!isRecording()) return;
+        if (!isRecording() || !present_) return;
         const auto count = std::clamp(static_cast<int>(std::lround(realSeconds * sampleRate)), 1,
                                       static_cast<int>(ring_.size()) * 2);
         for (int index = 0; index < count; ++index) push(index % 2 == 0 ? amplitude : -amplitude);
         return;
     }
     if (!capture_) return;
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(capture_->device, ALC_CONNECTED, 1, &connected);
+    if (!connected) {
+        close();
+        Log::info("The microphone is gone: the app hears silence");
+        return;
+    }
     ALCint ready = 0;
     alcGetIntegerv(capture_->device, ALC_CAPTURE_SAMPLES, 1, &ready);
     while (ready > 0) {

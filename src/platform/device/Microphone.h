@@ -1,7 +1,9 @@
 // The default capture device, heard as a level: the loudest of its last 128 samples, squared, from
 // 0 to 1. It records at 44.1 kHz while a scene wants it and the app has the focus, and starts again
 // when the focus comes back. Without a microphone, or with one that is refused, it logs a line and
-// stays silent. A simulated device has a twin that hears only what it is told to.
+// stays silent, and so it does when the microphone is pulled out while it records, until it is
+// started again or the focus comes back. A simulated device has a twin that hears only what it is
+// told to.
 //
 //     device().microphone().start();
 //     if (device().microphone().level() > 0.3f) balloon.grow();
@@ -38,6 +40,11 @@ public:
 
     // The twin hears a steady sound of that amplitude, 0 to 1, for so long; then silence.
     void hear(float amplitude, float seconds);
+    // The twin's microphone is pulled out, or its permission taken back: as with a real one that
+    // goes, the level falls silent, and stays so, however it is started, until it is plugged in.
+    void unplug();
+    // And put back: heard again at once if a scene is listening.
+    void plugIn();
 
 private:
     struct Capture;
@@ -49,6 +56,7 @@ private:
     bool simulated_;
     bool wanted_ = false;
     bool focused_ = true;
+    bool present_ = true;
     std::unique_ptr<Capture> capture_;
     std::array<float, window> ring_{};
     std::uint64_t written_ = 0;

@@ -54,11 +54,14 @@ bool FrameRenderer::draw(unsigned framebuffer, const Rect& surface, const Rect& 
                          TextureCache::Patience patience, Damage& damage, int age) {
     textures_.beginFrame(viewport.size().y);
     ++frame_;
-    const auto quads = QuadPainter::paint(DrawOrder::Purpose::drawing, supply(patience),
-                                          [&](const CameraView& view, glm::ivec2 pixels) {
-                                              return drawView(view, pixels, patience);
-                                          });
+    const auto quads = QuadPainter::paint(
+        DrawOrder::Purpose::drawing, supply(patience),
+        [&](const CameraView& view, glm::ivec2 pixels) { return drawView(view, pixels, patience); },
+        [&](const Liquid& liquid, const LiquidPicture& picture) {
+            return drawLiquid(liquid, picture);
+        });
     std::erase_if(views_, [this](const auto& entry) { return entry.second.frame != frame_; });
+    std::erase_if(liquids_, [this](const auto& entry) { return entry.second.frame != frame_; });
 
     const auto boxes = damage.next(quads, camera().background, viewport, age);
     drawn = {};
@@ -112,6 +115,16 @@ const Texture* FrameRenderer::drawView(const CameraView& view, glm::ivec2 pixels
     picture.texture->picture = Texture::newPicture();
     picture.quads = std::move(quads);
     return &*picture.texture;
+}
+
+const Texture* FrameRenderer::drawLiquid(const Liquid& liquid, const LiquidPicture& picture) {
+    LiquidShown& shown = liquids_[&liquid];
+    shown.frame = frame_;
+    if (shown.surface && shown.picture == picture) return &*shown.surface;
+    liquidDrawer_.draw(picture, shown.field, shown.surface);
+    shown.surface->picture = Texture::newPicture();
+    shown.picture = picture;
+    return &*shown.surface;
 }
 
 bool FrameRenderer::drawWindow(Vec2 windowSize, TextureCache::Patience patience, int bufferAge) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/render/Damage.h"
+#include "platform/render/LiquidDrawer.h"
 #include "platform/render/QuadDrawer.h"
 #include "platform/render/QuadPainter.h"
 #include "platform/render/TextureCache.h"
@@ -30,6 +31,11 @@ public:
     Bitmap capture(const Rect& pixels);
 
 private:
+    struct LiquidShown {
+        std::optional<Texture> field, surface;
+        LiquidPicture picture;
+        std::uint64_t frame = 0;
+    };
     struct ViewPicture {
         std::optional<Texture> texture;
         std::vector<Quad> quads;
@@ -46,6 +52,8 @@ private:
     // Draws each view once a frame, before the screen that shows it, if what it sees has changed.
     const Texture* drawView(const CameraView& view, glm::ivec2 pixels,
                             TextureCache::Patience patience);
+    // Draws each liquid once a frame, if its drops have moved.
+    const Texture* drawLiquid(const Liquid& liquid, const LiquidPicture& picture);
     QuadPainter::Supply supply(TextureCache::Patience patience);
     // Draws the frame whole as well, and compares.
     void prove(std::span<const Quad> quads, const Rect& viewport);
@@ -56,6 +64,8 @@ private:
     std::optional<Texture> target_;
     unsigned viewFramebuffer_ = 0;
     std::unordered_map<const CameraView*, ViewPicture> views_;
+    LiquidDrawer liquidDrawer_;
+    std::unordered_map<const Liquid*, LiquidShown> liquids_;
     std::uint64_t frame_ = 0;
     Damage windowDamage_, offscreenDamage_;
     unsigned proofFramebuffer_ = 0;

@@ -7,6 +7,7 @@
 namespace Nimbrook {
 
 class CameraView;
+class Liquid;
 
 class Painter {
 public:
@@ -20,6 +21,8 @@ public:
     virtual void useWorldSpace() = 0;
     // What the view sees this frame, stretched over a rectangle.
     virtual void drawView(const CameraView& /*view*/, const Rect& /*over*/, Color /*tint*/) {}
+    // The liquid's drops flowed together, in that colour, over a rectangle.
+    virtual void drawLiquid(const Liquid& /*liquid*/, const Rect& /*over*/, Color /*tint*/) {}
 
 protected:
     ~Painter() = default;

@@ -2,9 +2,11 @@
 
 #include <GLES2/gl2.h>
 
+#include <fmt/format.h>
+
 #include <string>
 
-#include "platform/base/Log.h"
+#include "platform/render/Shaders.h"
 
 namespace Nimbrook {
 namespace {
@@ -44,15 +46,6 @@ void main() {
     gl_FragColor = result;
 })";
 
-void attachShader(GLuint program, GLenum kind, const std::string& source) {
-    const GLuint shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-}
-
 // `within` is in whole pixels.
 void scissor(const Rect& pixels, const Rect& within) {
     const glm::ivec2 min = glm::max(glm::round(pixels.min), within.min);
@@ -70,17 +63,11 @@ QuadDrawer::~QuadDrawer() {
 unsigned QuadDrawer::programFor(const Quad::State& state) {
     GLuint& program = programs_[{state.texture != 0, state.masking}];
     if (program) return program;
-    program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, vertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER,
-                 fmt::format("#define TEXTURED {:d}\n#define MASKING {}\n{}", state.texture != 0,
-                             static_cast<int>(state.masking), fragmentShader));
-    for (GLuint index = 0; index < attributes.size(); ++index)
-        glBindAttribLocation(program, index, attributes[index]);
-    glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) Log::defect("this graphics driver refuses our shaders");
+    program =
+        linkProgram(vertexShader,
+                    fmt::format("#define TEXTURED {:d}\n#define MASKING {}\n{}", state.texture != 0,
+                                static_cast<int>(state.masking), fragmentShader),
+                    attributes, "our shaders");
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "mask"), 1);
     return program;

@@ -5,6 +5,7 @@
 
 #include "platform/base/Guarded.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Liquid.h"
 #include "platform/render/Renderer.h"
 
 namespace Nimbrook {
@@ -31,11 +32,42 @@ Affine stretching(const Rect& from, const Rect& to) {
     return Affine::from(to.min - from.min * scale, 0, scale);
 }
 
+// What the picture of a liquid that covers `over`, in its object's units, depends on.
+LiquidPicture pictureOf(const Liquid& liquid, const Rect& over, glm::ivec2 pixels, Color tint) {
+    LiquidPicture picture{.pixels = pixels,
+                          .aspect = over.size().x / over.size().y,
+                          .body = tint,
+                          .shine = liquid.shine,
+                          .level = liquid.level};
+    // Across and down from the top left, in shares of the height.
+    const float height = over.size().y;
+    for (const auto& [at, reach] : liquid.hills()) {
+        picture.drops.emplace_back((at.x - over.min.x) / height, (over.max.y - at.y) / height,
+                                   reach / height);
+    }
+    const Rect& area = liquid.area;
+    const Vec2 corner = Vec2(over.min.x - area.min.x, area.max.y - over.max.y) / area.size().y;
+    picture.place = {corner, corner + over.size() / area.size().y};
+    const auto across = [&](Vec2 point) {
+        return Vec2(point.x - over.min.x, over.max.y - point.y) / over.size();
+    };
+    for (std::size_t index = 0; index < picture.dry.size(); ++index) {
+        const Rect nowhere{Vec2(2), Vec2(2)};
+        const Rect dry = index < liquid.dry.size() ? liquid.dry[index] : Rect{};
+        picture.dry[index] =
+            dry.empty() ? nowhere
+                        : Rect{across({dry.min.x, dry.max.y}), across({dry.max.x, dry.min.y})};
+    }
+    return picture;
+}
+
 }  // namespace
 
-std::vector<Quad> QuadPainter::paint(DrawOrder::Purpose purpose, Supply supply, ViewSupply views) {
+std::vector<Quad> QuadPainter::paint(DrawOrder::Purpose purpose, Supply supply, ViewSupply views,
+                                     LiquidSupply liquids) {
     return QuadPainter(purpose == DrawOrder::Purpose::preparing, std::move(supply),
-                       std::move(views), camera().viewProjection(), Screen::size())
+                       std::move(views), std::move(liquids), camera().viewProjection(),
+                       Screen::size())
         .paint(DrawOrder::of(purpose));
 }
 
@@ -47,7 +79,7 @@ std::vector<Quad> QuadPainter::paint(const CameraView& view, glm::ivec2 pixels, 
     for (const auto& object : view.leftOut) {
         if (object) leftOut.push_back(object.get());
     }
-    return QuadPainter(false, std::move(supply), nullptr, worldToClip, pixels)
+    return QuadPainter(false, std::move(supply), nullptr, nullptr, worldToClip, pixels)
         .paint(DrawOrder::seenBy(worldToClip, leftOut));
 }
 
@@ -87,12 +119,24 @@ void QuadPainter::useWorldSpace() {
     projection_ = Projection(worldToClip_);
 }
 
+glm::ivec2 QuadPainter::shownPixels(const Rect& over) const {
+    const Vec2 shown = projection_.toScreen(over).size() / 2.f * pixels_;
+    return glm::clamp(glm::ivec2(glm::ceil(shown)), 1, largestView);
+}
+
 void QuadPainter::drawView(const CameraView& view, const Rect& over, Color tint) {
     if (!views_ || !isSeen(over, tint)) return;
-    const Vec2 shown = projection_.toScreen(over).size() / 2.f * pixels_;
-    const glm::ivec2 pixels = glm::clamp(glm::ivec2(glm::ceil(shown)), 1, largestView);
-    if (const Texture* texture = views_(view, pixels)) {
+    if (const Texture* texture = views_(view, shownPixels(over))) {
         add(texture, texture->covers, stretching(texture->covers, over), tint);
+    }
+}
+
+void QuadPainter::drawLiquid(const Liquid& liquid, const Rect& over, Color tint) {
+    if (!liquids_ || !isSeen(over, tint)) return;
+    // The colour is in the picture.
+    if (const Texture* texture =
+            liquids_(liquid, pictureOf(liquid, over, shownPixels(over), tint))) {
+        add(texture, texture->covers, stretching(texture->covers, over), Color::rgb(0xFFFFFF));
     }
 }
 

@@ -83,6 +83,35 @@ TEST(Mixer, WithNoCardAClipKeepsItsTimeAndOneLineSaysSo) {
     EXPECT_THAT(log.all(), ElementsAre(HasSubstr("no sound card")));
 }
 
+// The card goes half way through a clip: the clip plays on silently in the same time, and what is
+// played afterwards too.
+TEST(Mixer, ACardPulledOutLeavesEveryClipItsTimeAndSaysSo) {
+    const LogLines log;
+    const TemporaryFolder folder;
+    const auto settings = folder.write(
+        "al.conf",
+        fmt::format("drivers=wave\n[wave]\nfile={}\n", (folder.path() / "heard.wav").string()));
+    setenv("ALSOFT_CONF", settings.c_str(), true);
+    const AudioClip clip = "fx/win";
+    Mixer pulled(true), silent(false);
+    const auto first = pulled.play(clip), same = silent.play(clip);
+    const auto step = [&] {
+        pulled.advance(0.25f);
+        silent.advance(0.25f);
+        EXPECT_EQ(pulled.isPlaying(first), silent.isPlaying(same));
+        EXPECT_EQ(pulled.position(first), silent.position(same));
+    };
+    step();
+    pulled.unplugCard();
+    EXPECT_FALSE(pulled.usesSoundCard());
+    const auto after = pulled.play(clip);
+    for (float played = 0; played < clip.length() + 0.5f; played += 0.25f) step();
+    unsetenv("ALSOFT_CONF");
+    EXPECT_FALSE(pulled.isPlaying(first));
+    EXPECT_FALSE(pulled.isPlaying(after));
+    EXPECT_THAT(log.all(), Contains(HasSubstr("sound card is gone")));
+}
+
 TEST(Mixer, SaysWhetherItIsHeardSoThatFilmsCanFollow) {
     EXPECT_FALSE(Mixer(false).usesSoundCard());
 }

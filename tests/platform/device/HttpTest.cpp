@@ -105,5 +105,29 @@ TEST_F(HttpTest, AStalledRequestHoldsUpNeitherOthersNorQuitting) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
 }
 
+// As on a device that loses its network: what is under way fails, what is sent meanwhile reaches
+// no server, and once the connection is back requests go out again.
+TEST_F(HttpTest, ALostConnectionFailsWhatIsUnderWayAndWhatIsSentUntilItComesBack) {
+    server.answer("/stall", {.stall = true});
+    server.answer("/a", {.body = "hello"});
+    std::optional<HttpReply> stalled;
+    http->send(owner, {.url = server.url("/stall")}, [&](const HttpReply& got) { stalled = got; });
+    for (int poll = 0; poll < 20 && server.requests().empty(); ++poll) {
+        http->poll();
+        std::this_thread::sleep_for(5ms);
+    }
+    http->setConnected(false);
+    const HttpReply meanwhile = fetch({.url = server.url("/a")});
+    EXPECT_EQ(meanwhile.status, 0);
+    EXPECT_THAT(meanwhile.error, HasSubstr("no network"));
+    ASSERT_TRUE(stalled);
+    EXPECT_EQ(stalled->status, 0);
+    EXPECT_FALSE(stalled->ok());
+    EXPECT_EQ(server.requests().size(), 1u) << "only the stalled one reached the server";
+
+    http->setConnected(true);
+    EXPECT_EQ(fetch({.url = server.url("/a")}).body, "hello");
+}
+
 }  // namespace
 }  // namespace Nimbrook

@@ -45,6 +45,36 @@ TEST(Microphone, TheTwinHearsWhatItIsToldWhileItRecordsAndHasTheFocus) {
     EXPECT_FALSE(microphone.isRecording());
 }
 
+// Pulled out while it records, or missing when recording starts: silence and a line, whatever it
+// is told to hear, until it is plugged in again.
+TEST(Microphone, TheTwinPulledOutOrMissingIsSilenceUntilItIsPluggedIn) {
+    LogLines log;
+    Microphone microphone(true);
+    microphone.start();
+    microphone.hear(1, 10);
+    microphone.poll(frame);
+    ASSERT_GT(microphone.level(), 0.9f);
+
+    microphone.unplug();
+    EXPECT_EQ(microphone.level(), 0);
+    microphone.poll(frame);
+    EXPECT_EQ(microphone.level(), 0);
+    EXPECT_TRUE(microphone.isRecording()) << "the scene still listens";
+    microphone.stop();
+    microphone.start();
+    microphone.poll(frame);
+    EXPECT_EQ(microphone.level(), 0) << "started again, there is still none";
+    const auto lines = log.all();
+    EXPECT_TRUE(std::ranges::any_of(
+        lines, [](const std::string& line) { return line.starts_with("The microphone is gone"); }));
+    EXPECT_TRUE(std::ranges::any_of(
+        lines, [](const std::string& line) { return line.starts_with("No microphone"); }));
+
+    microphone.plugIn();
+    microphone.poll(frame);
+    EXPECT_GT(microphone.level(), 0.9f);
+}
+
 TEST(Microphone, ARealDeviceThatIsNotThereIsSilenceAndALine) {
     LogLines log;
     Microphone microphone(false);

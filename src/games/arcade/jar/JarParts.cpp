@@ -1,6 +1,7 @@
 #include "games/arcade/jar/JarParts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/AppManager.h"
 #include "core/sound/Effects.h"
@@ -237,7 +238,14 @@ void AcceInput::OnStarted() {
 }
 
 void AcceInput::OnUpdate() {
-    if (const auto pull = device().acceleration()) Physics::setGravity(*pull * gravityFactor);
+    const auto pull = device().acceleration();
+    if (pull) {
+        Physics::setGravity(*pull * gravityFactor);
+    } else if (std::exchange(tilted_, false)) {
+        // An accelerometer that goes leaves the jar standing, not tilted for ever.
+        Physics::setGravity(restingGravity);
+    }
+    tilted_ = pull.has_value();
 }
 
 void AcceInput::OnDestroyed() {

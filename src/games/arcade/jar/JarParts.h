@@ -158,6 +158,9 @@ public:
     void OnStarted() override;
     void OnUpdate() override;
     void OnDestroyed() override;
+
+private:
+    bool tilted_ = false;
 };
 
 struct LiquidVoices {

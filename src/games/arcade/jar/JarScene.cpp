@@ -5,6 +5,7 @@
 #include "games/arcade/jar/CalmJarGame.h"
 #include "games/arcade/jar/JarParts.h"
 #include "platform/render/Backdrop.h"
+#include "platform/render/Liquid.h"
 #include "platform/scene/Label.h"
 
 namespace Nimbrook {
@@ -14,6 +15,9 @@ namespace {
 constexpr int roomOrder = -20;
 constexpr int jarBackOrder = -5;
 constexpr int contentsOrder = 0;
+// The water lies over the stars and marbles, which show through it.
+constexpr int waterOrder = contentsOrder + 2;
+constexpr int glitterOrder = contentsOrder + 3;
 constexpr int jarFrontOrder = 5;
 constexpr int lidOrder = 6;
 
@@ -24,9 +28,13 @@ constexpr float jarTop = 3.2f;
 constexpr float lidOpen = 5.5f;
 constexpr Vec2 catAt{4.1f, -3.6f};
 
-const Color water = Color::rgb(0x5CC8F0, 0.92f);
-const Color gold = Color::rgb(0xF5C542, 0.92f);
-const Color purple = Color::rgb(0xB07CE8, 0.92f);
+const Color water = Color::rgb(0x5CC8F0, 0.82f);
+const Color gold = Color::rgb(0xF6B73C, 0.9f);
+const Color purple = Color::rgb(0xB98AF0, 0.88f);
+// How far a drop's pull reaches, and where the field is cut: alone a drop shows a little larger
+// than its collider, and it flows into its neighbours.
+constexpr float dropReach = 0.5f;
+constexpr float waterLevel = 0.45f;
 
 Particles::Setup glitterSparkles(Color color) {
     return {.pictures = {"ui/sparkle"},
@@ -39,12 +47,12 @@ Particles::Setup glitterSparkles(Color color) {
             .playOnEnable = false};
 }
 
-Template dropOf(std::shared_ptr<LiquidMaterial> material) {
-    return [material](Object& drop) {
-        drop.child("blob").sprite("jar/drop", contentsOrder).add<MaterialColor>(material);
+Template dropOf(Handle<Liquid> water) {
+    return [water](Object& drop) {
+        drop.add<LiquidDrop>({.liquid = water, .reach = dropReach});
         auto& sparkle = drop.child("glitter");
         auto& particles = sparkle.add<Particles>(glitterSparkles(gold));
-        sparkle.ordered(contentsOrder + 2);
+        sparkle.ordered(glitterOrder);
         drop.add<Label>({.tag = "Liquid"});
         drop.add<Collider>({.radius = 0.16f, .friction = 0.05f});
         drop.add<Body>({.mass = 0.2f, .drag = 0.4f});
@@ -111,13 +119,14 @@ void buildCalmJarScene(Object& scene) {
     jar.child("back").sprite("jar/jar-back", jarBackOrder);
     jar.child("front").sprite("jar/jar-front", jarFrontOrder);
     const float height = jarTop - jarBottom;
-    for (const auto& [at, size] :
-         {std::pair(Vec2(0, jarBottom - 0.15f), Vec2(2 * jarHalfWidth + 0.6f, 0.3f)),
-          std::pair(Vec2(-jarHalfWidth - 0.15f, jarBottom + height / 2), Vec2(0.3f, height)),
-          std::pair(Vec2(jarHalfWidth + 0.15f, jarBottom + height / 2), Vec2(0.3f, height))}) {
-        auto& wall = jar.child("jarCollider").at(at);
+    const Rect glass[] = {
+        Rect::around({0, jarBottom - 0.15f}, {2 * jarHalfWidth + 0.6f, 0.3f}),
+        Rect::around({-jarHalfWidth - 0.15f, jarBottom + height / 2}, {0.3f, height}),
+        Rect::around({jarHalfWidth + 0.15f, jarBottom + height / 2}, {0.3f, height})};
+    for (const Rect& pane : glass) {
+        auto& wall = jar.child("jarCollider").at(pane.centre());
         wall.add<Label>({.tag = "jarCollider"});
-        wall.add<Collider>({.size = size, .takesTouches = false});
+        wall.add<Collider>({.size = pane.size(), .takesTouches = false});
     }
     auto& mouth = jar.child("mouth").at(0, jarTop);
     auto& lid = mouth.child("lid").at(0, lidOpen).sprite("jar/lid", lidOrder);
@@ -132,11 +141,18 @@ void buildCalmJarScene(Object& scene) {
         scene.child("border").at(at).add<Collider>({.size = size, .takesTouches = false});
     }
     auto& contents = scene.child("contents");
+    // The water, inside the glass: the drops flow together into it.
+    auto& waterSurface = jar.child("water")
+                             .ordered(waterOrder)
+                             .add<Liquid>(Rect{{-9, jarBottom}, {9, jarTop + lidOpen}});
+    waterSurface.level = waterLevel;
+    waterSurface.dry.assign(std::begin(glass), std::end(glass));
     auto& cat = scene.child("cat").at(catAt).scaled(1.2f).ordered(jarFrontOrder);
     cat.add<Resident>(Resident::Setup{.picture = "travel/cat"});
     cat.collider();
 
     auto material = std::make_shared<LiquidMaterial>();
+    waterSurface.object().add<MaterialColor>(material);
     auto& colours = scene.child("water-colour")
                         .add<LiquidMaterialSetter>({.material = material,
                                                     .defaultColor = water,
@@ -223,7 +239,7 @@ void buildCalmJarScene(Object& scene) {
     closeButton.setInteractable(false);
 
     auto& creator = scene.child("pouring").add<LiquidObjectCreator>(
-        {.liquidObj = dropOf(material),
+        {.liquidObj = dropOf(waterSurface),
          .starsObj = starOf(),
          .arrMarbelsObjects = {marbleOf("blue"), marbleOf("red"), marbleOf("green"),
                                marbleOf("orange")},

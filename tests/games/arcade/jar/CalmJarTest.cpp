@@ -4,6 +4,7 @@
 #include "core/sound/MuteController.h"
 #include "games/arcade/jar/JarParts.h"
 #include "platform/device/Device.h"
+#include "platform/physics/Collider.h"
 #include "support/Reported.h"
 #include "support/Visit.h"
 
@@ -106,6 +107,29 @@ TEST(CalmJar, IsTaughtThroughWaterStarsGlitterAndTheLidThenTiltedAndOpened) {
                            {"RemovesLid", 1},
                            {"totalItemsCount", 6}});
     EXPECT_GT(event.number("LengthShake"), 3);
+}
+
+// As when the accelerometer stops answering in the middle of a tilt: the jar stands up again,
+// instead of staying tilted for ever, and still pours; back leads home.
+TEST(CalmJar, AnAccelerometerThatGoesLeavesTheJarStandingAndPouring) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::MASON_JAR);
+    auto& pouring = pouringOf(visit);
+    device().setAcceleration(Vec2(1, 0));
+    pour(visit, 2);
+    visit.wait(1);
+    EXPECT_GT(Physics::gravity().x, 0);
+    const int poured = pouring.GetLiquidCount();
+
+    device().setAcceleration(std::nullopt);
+    visit.wait(0.5f);
+    EXPECT_EQ(Physics::gravity(), Vec2(0, -9.81f));
+    pour(visit, 1);
+    EXPECT_GT(pouring.GetLiquidCount(), poured);
+    visit.back();
+    ASSERT_TRUE(visit.arrivesAt(Scenes::GAMES_NAVIGATOR_SCREEN));
+    visit.back();
+    EXPECT_TRUE(visit.arrivesAt(Scenes::HOME_SCREEN));
 }
 
 TEST(CalmJar, ATooEmptyJarWillNotCloseAndTheSwitchesHoldWhenTheirHandlersRunUnchanged) {
