@@ -7,26 +7,15 @@ namespace Nimbrook {
 namespace {
 
 TEST(CookingFamily, EachKitchenIsReachedFromTheWheelCookedToItsEndAndLeftEveryWay) {
-    struct Kitchen {
-        std::string scene;
-        void (*play)(Visit&);
-        Leaving way;
-    };
-    const Kitchen kitchens[] = {
+    FamilyVisit visit;
+    visit.walk({
         {Scenes::COOKING_GAME_TAJEEN, playTagine, Leaving::back},
         {Scenes::COOKING_GAME_SANDWICH, playSandwich, Leaving::replay},
         {Scenes::COOKING_GAME_SALAD, playSalad, Leaving::next},
         {Scenes::MAKING_FROZEN_YUGHORT_GAME, playMakingFrozenYogurt, Leaving::back},
         {Scenes::FROZEN_YUGHORT_GAME, playSellingFrozenYogurt, Leaving::replay},
         {Scenes::MAKING_NABLUS_SOAP, playSoap, Leaving::next},
-    };
-    FamilyVisit visit;
-    for (const auto& kitchen : kitchens) {
-        SCOPED_TRACE(kitchen.scene);
-        ASSERT_NO_FATAL_FAILURE(visit.openFromWheel(kitchen.scene));
-        ASSERT_NO_FATAL_FAILURE(kitchen.play(visit));
-        ASSERT_NO_FATAL_FAILURE(visit.leaveEndScreen(kitchen.scene, kitchen.way));
-    }
+    });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/Scenes.h"
 #include "core/catalogue/Games.h"
@@ -18,6 +19,13 @@ namespace Nimbrook {
 
 enum class Leaving { back, replay, next };
 
+// A game of the walk, the steps that play it to its end screen, and the way its end is left.
+struct FamilyStop {
+    std::string scene;
+    void (*play)(Visit& visit);
+    Leaving way;
+};
+
 class FamilyVisit : public Visit {
 public:
     FamilyVisit() : Visit({.child = Child::girl}) {}
@@ -27,6 +35,16 @@ public:
         const auto games = wheelGames();
         const auto found = std::ranges::find(games, scene, &Game::scene);
         return found == games.end() ? -1 : static_cast<int>(found - games.begin());
+    }
+
+    // Each game from its card to its end, and away again; stops at the first step that fails.
+    void walk(const std::vector<FamilyStop>& stops) {
+        for (const auto& stop : stops) {
+            SCOPED_TRACE(stop.scene);
+            ASSERT_NO_FATAL_FAILURE(openFromWheel(stop.scene));
+            ASSERT_NO_FATAL_FAILURE(stop.play(*this));
+            ASSERT_NO_FATAL_FAILURE(leaveEndScreen(stop.scene, stop.way));
+        }
     }
 
     // From the games wheel, by its picture on the strip and then its card.
