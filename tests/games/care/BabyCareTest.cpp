@@ -3,133 +3,19 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/care/babycare/BabyAnalyticsTracker.h"
+#include "games/support/CarePlays.h"
 #include "games/support/OnScreen.h"
 #include "support/Reported.h"
 
 namespace Nimbrook {
 namespace {
 
-using BabyCare::BabyAnalyticsTracker;
-
-constexpr const char* needNames[] = {"sleep", "play", "eat", "diaper", "bath"};
-
-Spot world(Vec2 at) {
-    return Spot::inWorld(at);
-}
-
-// The needs whose buttons a finger would reach now.
-std::vector<std::string> touchableNeeds(Visit& visit) {
-    std::vector<std::string> found;
-    for (const char* need : needNames) {
-        if (visit.canTouch(fmt::format("btn-{}", need))) found.emplace_back(need);
-    }
-    return found;
-}
-
-// Shakes what is held from side to side, or up and down, about where it is.
-void shake(Visit& visit, Vec2 at, Vec2 swing, int times) {
-    for (int turn = 0; turn < times; ++turn) {
-        visit.slide(world(at + swing), 0.08f);
-        visit.slide(world(at - swing), 0.08f);
-    }
-}
-
-// Carries out the need whose item is out.
-void doNeed(Visit& visit, const std::string& need) {
-    if (need == "sleep") {
-        ASSERT_TRUE(visit.canTouch("light-switch", 3));
-        visit.tap("light-switch");
-    } else if (need == "play") {
-        ASSERT_TRUE(visit.canTouch("rattle", 3));
-        const Vec2 at = visit["rattle"].position();
-        visit.down("rattle");
-        shake(visit, at, {1.3f, 0}, 8);
-        visit.up();
-    } else if (need == "eat") {
-        ASSERT_TRUE(visit.canTouch("bottle", 3));
-        const Vec2 at = visit["bottle"].position();
-        visit.down("bottle");
-        shake(visit, at, {0, 1.1f}, 8);
-        ASSERT_TRUE(visit.sees("drag-item")) << "the milk is ready to give";
-        visit.slide("centre", 0.4f);
-        visit.wait(0.1f);
-        visit.up();
-    } else if (need == "diaper") {
-        ASSERT_TRUE(visit.canTouch("diaper-pile", 3));
-        visit.drag("diaper-pile", "centre", 0.4f);
-    } else if (need == "bath") {
-        ASSERT_TRUE(visit.canTouch("soap", 3));
-        const Vec2 baby = visit["centre"].position();
-        visit.down("soap");
-        visit.slide(world(baby), 0.3f);
-        shake(visit, baby, {0.8f, 0.3f}, 8);
-        visit.up();
-    }
-}
-
-// One round: the buttons drop, the child picks one of those in reach and does it.
-std::string playRound(Visit& visit, int round) {
-    std::vector<std::string> reachable;
-    EXPECT_TRUE(visit.waitUntil(
-        [&] {
-            reachable = touchableNeeds(visit);
-            return !reachable.empty();
-        },
-        12))
-        << "round " << round;
-    if (reachable.empty()) return {};
-    const std::string need = reachable.front();
-    visit.tap(fmt::format("btn-{}", need));
-    visit.wait(0.8f);
-    EXPECT_TRUE(touchableNeeds(visit).empty()) << "the buttons go up once one is chosen";
-    doNeed(visit, need);
-    EXPECT_TRUE(visit.waitUntil([&] { return barSteps() == round; }, 2)) << need;
-    visit.wait(0.6f);
-    visit.snap("done-" + need);
-    return need;
-}
+using namespace BabyCarePlay;
 
 TEST(BabyCare, AFirstVisitIsLedByTheHandThroughEveryNeedAndASecondIsFree) {
     Visit visit({.child = Child::girl});
     visit.open(Scenes::BABY_CARE_GAME);
-    visit.wait(4);
-    EXPECT_TRUE(touchableNeeds(visit).empty()) << "the buttons wait out of reach";
-    visit.snap("start");
-    ASSERT_TRUE(visit.hears("babycare/cry", 4));
-    visit.wait(1.5f);
-    visit.snap("crying");
-
-    // Only the button that the hand shows answers.
-    std::vector<std::string> indicated;
-    ASSERT_TRUE(visit.waitUntil(
-        [&] {
-            indicated = touchableNeeds(visit);
-            return !indicated.empty();
-        },
-        4));
-    ASSERT_EQ(indicated.size(), 1u);
-    for (const char* other : needNames) {
-        if (other == indicated.front()) continue;
-        visit.tap(fmt::format("btn-{}", other));
-    }
-    visit.wait(0.5f);
-    for (const char* item : {"light-switch", "rattle", "bottle", "diaper-pile", "soap"}) {
-        EXPECT_FALSE(visit.sees(item)) << item;
-    }
-
-    std::set<std::string> done;
-    for (int round = 1; round <= 5; ++round) {
-        const auto need = playRound(visit, round);
-        done.insert(need);
-    }
-    EXPECT_EQ(done.size(), 5u) << "each need once";
-    EXPECT_TRUE(visit.hears("babycare/end-girl", 6));
-    const auto tracker = trackerOf<BabyAnalyticsTracker>();
-    ASSERT_TRUE(tracker);
-    EXPECT_EQ(tracker->isCompleted, 1);
-    ASSERT_TRUE(visit.reachesEndScreen(10));
-    EXPECT_TRUE(hub().isWon);
-    visit.snap("end");
+    ASSERT_NO_FATAL_FAILURE(playBabyCare(visit));
 
     visit.tap("btnReplay");
     ASSERT_TRUE(visit.waitUntil([&] { return isChangingScene(); }, 3));
@@ -180,6 +66,20 @@ TEST(BabyCare, AFirstVisitIsLedByTheHandThroughEveryNeedAndASecondIsFree) {
                           {"FinishDiaper", 1},
                           {"StartDiaper", 1},
                           {"FinishBath", 0}});
+}
+
+// The hands come in another order for each seed; the third gives the bottle before the bath.
+// Whatever need came before, the button that the next hand shows, pressed at once, starts the
+// next round.
+TEST(BabyCare, AButtonPressedAsSoonAsItsHandShowsIsNeverLost) {
+    for (const unsigned seed : {3u, 4u}) {
+        Visit visit({.child = Child::girl, .seed = seed});
+        visit.open(Scenes::BABY_CARE_GAME);
+        for (int round = 1; round <= 5; ++round) {
+            ASSERT_FALSE(playRound(visit, round).empty()) << "seed " << seed;
+        }
+        EXPECT_TRUE(visit.reachesEndScreen(10)) << "seed " << seed;
+    }
 }
 
 TEST(BabyCare, LeavingEarlyOfflineQueuesAVisitThatNeverStarted) {

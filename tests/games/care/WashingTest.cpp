@@ -6,6 +6,7 @@
 #include "core/header/HeaderGameProgressController.h"
 #include "games/care/washing/WashingAnalyticsTracker.h"
 #include "games/care/washing/WashingRules.h"
+#include "games/support/CarePlays.h"
 #include "games/support/OnScreen.h"
 #include "platform/render/Renderer.h"
 #include "support/Reported.h"
@@ -13,199 +14,12 @@
 namespace Nimbrook {
 namespace {
 
-using namespace Washing;
-
-int barSteps() {
-    const auto bar = hub().progressBar;
-    if (!bar) return -1;
-    const auto controller = bar->get<HeaderGameProgressController>();
-    return controller ? controller->currStep() : -1;
-}
-
-// Where the section buttons rest on the panel.
-constexpr float restY = -40;
-
-WashingHub& game() {
-    return *WashingHub::Instance();
-}
-
-Spot world(Vec2 at) {
-    return Spot::inWorld(at);
-}
-
-Vec2 at(Visit& visit, const char* name) {
-    return visit[name].position();
-}
-
-// Back and forth between two points of the world, the finger held down.
-void rub(Visit& visit, Vec2 from, Vec2 to, int strokes, float seconds = 0.08f) {
-    for (int stroke = 0; stroke < strokes; ++stroke) {
-        visit.slide(world(from), seconds);
-        visit.slide(world(to), seconds);
-    }
-}
-
-// A towel held over a part and rubbed there for a while.
-void dryWithTowel(Visit& visit, Vec2 part, float seconds, Vec2 reach = {0.5f, 0.2f}) {
-    visit.down("towel");
-    visit.slide(world(part), 0.3f);
-    rub(visit, part - reach, part + reach, static_cast<int>(seconds / 0.2f), 0.1f);
-}
-
-// The soap, held, rubbed over one hand.
-void soapHand(Visit& visit, Vec2 hand, int strokes) {
-    visit.slide(world(hand), 0.2f);
-    rub(visit, hand - Vec2(1.3f, 0), hand + Vec2(1.3f, 0), strokes);
-}
-
-// The towel over the left hand and then the right one.
-void dryHands(Visit& visit, Vec2 left, Vec2 right) {
-    dryWithTowel(visit, left, 2);
-    visit.slide(world(right), 0.3f);
-    rub(visit, right - Vec2(0.5f, 0), right + Vec2(0.5f, 0), 10, 0.1f);
-    visit.up();
-}
-
-// Until the panel is back, each button where it rests.
-bool waitForButtons(Visit& visit) {
-    const auto resting = [&](const char* name) {
-        const auto button = findActive(name);
-        return button && std::abs(button->localPosition.y - restY) < 0.01f;
-    };
-    const bool back = visit.waitUntil(
-        [&] {
-            return resting("btnWashHands") && resting("btnWashFace") && resting("btnBrushTeeth");
-        },
-        8);
-    return back && game().GetActiveGame() == Section::Idle;
-}
-
-void startHands(Visit& visit) {
-    visit.tap("btnWashHands");
-    visit.wait(1.2f);
-}
-
-// From the sink to the towel.
-void finishHands(Visit& visit) {
-    visit.tap("sink");
-    ASSERT_TRUE(visit.sees("stream")) << "the water runs";
-    visit.tap("soap");
-    visit.wait(0.8f);
-    ASSERT_EQ(game().handsStep(), HandsStep::HandsWashing);
-    const Vec2 left = at(visit, "hand-left"), right = at(visit, "hand-right");
-    visit.down("soap");
-    soapHand(visit, left, 26);
-    soapHand(visit, right, 3);
-    visit.up();
-    ASSERT_TRUE(visit.hears("washing/hands-3", 2)) << "the rinse starts";
-    ASSERT_TRUE(visit.waitUntil([] { return game().CanDryHands(); }, 5));
-    dryHands(visit, left, right);
-}
-
-void washFace(Visit& visit) {
-    visit.tap("btnWashFace");
-    visit.wait(1);
-    visit.tap("sink");
-    // Without the soap, the face comes up by itself a second later.
-    ASSERT_TRUE(visit.waitUntil([] { return game().CanWashFaceWithWater(); }, 2));
-    visit.wait(0.8f);
-    visit.tap("face-area");
-    ASSERT_TRUE(visit.waitUntil([] { return game().CanDryFace(); }, 6));
-    visit.wait(0.8f);
-    visit.snap("face-drying");
-    dryWithTowel(visit, at(visit, "face-area"), 2.4f, {1, 0.4f});
-    visit.up();
-}
-
-void brushTeethFromTube(Visit& visit) {
-    ASSERT_TRUE(visit.canTouch("tube", 3));
-    visit.wait(0.6f);
-    visit.tap("tube");
-    ASSERT_TRUE(visit.canTouch("brush", 4));
-    ASSERT_TRUE(visit.waitUntil([] { return game().CanBrushTeeth(); }, 2));
-    visit.wait(0.8f);
-    visit.snap("brushing");
-    // The grip, so that the tip at its left goes over the teeth and off them again.
-    const Vec2 mouth = at(visit, "teeth-row");
-    const Vec2 tipFromGrip = at(visit, "brush-tip") - at(visit, "brush");
-    const Vec2 grip = mouth - tipFromGrip;
-    visit.down("brush");
-    rub(visit, grip - Vec2(1.8f, 0), grip + Vec2(1.8f, 0), 6, 0.15f);
-    visit.up();
-    ASSERT_TRUE(visit.canTouch("mouth-rinse", 2))
-        << "the brush goes down and the mouth can be rinsed";
-    visit.tap("mouth-rinse");
-    ASSERT_TRUE(visit.waitUntil([] { return game().CanDryMouth(); }, 4));
-    visit.wait(0.8f);
-    dryWithTowel(visit, mouth, 2.4f);
-    visit.up();
-}
-
-void brushTeeth(Visit& visit) {
-    visit.forgetSounds();
-    visit.tap("btnBrushTeeth");
-    EXPECT_TRUE(visit.hears("fx/whoosh", 1)) << "the camera goes to the mouth";
-    brushTeethFromTube(visit);
-}
-
-bool ticked(Visit& visit, const char* button) {
-    const auto tick = visit[button].find("tick");
-    const auto face = visit[button].get<Renderer>();
-    return tick && tick->isActive() && face && face->color.r < 0.6f;
-}
+using namespace WashingPlay;
 
 TEST(Washing, HandsTeethAndFaceEachTickTheirButtonAndTheThirdOpensTheEndScreen) {
     Visit visit({.child = Child::girl});
     visit.open(Scenes::WASHING_HANDS);
-    ASSERT_TRUE(visit.canTouch("btnWashHands", 3));
-    visit.snap("start");
-    visit.forgetSounds();
-    visit.tap("btnWashHands");
-    visit.wait(1.2f);
-    ASSERT_TRUE(visit.sees("dirt")) << "dirty hands rise before the sink";
-    EXPECT_FALSE(visit.hears("fx/whoosh")) << "the camera is there already";
-    ASSERT_TRUE(visit.hears("washing/title-hands", 2));
-    // Too early for the towel: nothing is dried, and the duck shakes its head.
-    visit.forgetSounds();
-    visit.tap("towel");
-    EXPECT_TRUE(visit.hears("fx/wrong", 1));
-    EXPECT_EQ(game().handsStep(), HandsStep::Idle);
-    visit.tap("sink");
-    visit.tap("soap");
-    visit.wait(0.8f);
-    const Vec2 left = at(visit, "hand-left"), right = at(visit, "hand-right");
-    visit.down("soap");
-    soapHand(visit, left, 26);
-    // One hand alone is not enough.
-    visit.up();
-    visit.wait(0.5f);
-    EXPECT_EQ(game().handsStep(), HandsStep::HandsWashing);
-    visit.snap("soaping");
-    visit.down("soap");
-    soapHand(visit, right, 3);
-    visit.up();
-    ASSERT_TRUE(visit.waitUntil([] { return game().CanDryHands(); }, 5));
-    EXPECT_FALSE(visit.sees("dirt")) << "the rinse washed it away";
-    dryHands(visit, left, right);
-    EXPECT_TRUE(visit.waitUntil([] { return barSteps() == 1; }, 1));
-    ASSERT_TRUE(waitForButtons(visit));
-    EXPECT_TRUE(ticked(visit, "btnWashHands"));
-    EXPECT_FALSE(ticked(visit, "btnWashFace"));
-    visit.snap("hands-done");
-
-    brushTeeth(visit);
-    EXPECT_TRUE(visit.waitUntil([] { return barSteps() == 2; }, 1));
-    ASSERT_TRUE(waitForButtons(visit));
-    EXPECT_TRUE(ticked(visit, "btnBrushTeeth"));
-
-    washFace(visit);
-    EXPECT_TRUE(visit.waitUntil([] { return barSteps() == 3; }, 1));
-    EXPECT_FALSE(isChangingScene());
-    visit.wait(2.5f);
-    EXPECT_FALSE(visit.canTouch("endScreen/btnReplay")) << "the end screen waits three seconds";
-    ASSERT_TRUE(visit.reachesEndScreen(2));
-    EXPECT_TRUE(hub().isWon);
-    visit.snap("end");
+    ASSERT_NO_FATAL_FAILURE(playWashing(visit));
 
     // Next at once: the face counts although its fade has not ended.
     visit.tap("btnNextGame");

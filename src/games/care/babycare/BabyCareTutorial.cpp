@@ -37,6 +37,12 @@ bool BabyTutorialController::IsStepDone(TutorialStepType type) const {
 Routine BabyTutorialController::StartTutorial() {
     Log::info("<b>Starting the Random tutorial</b>");
     while (history_.size() < setup_.steps.size()) {
+        // The next hand waits for the next round: a button shown while the last need's end still
+        // plays would take a press that the round never sees.
+        co_await until([] {
+            const auto manager = ScenarioManager::Instance();
+            return manager && manager->isWaitingForFirstAnswer();
+        });
         std::size_t index = 0;
         do {
             index =

@@ -5,6 +5,7 @@
 #include "core/Scenes.h"
 #include "games/cooking/frozen/making/FrozenBlender.h"
 #include "games/cooking/kit/CookingTrackers.h"
+#include "games/support/CookingPlays.h"
 #include "games/support/OnScreen.h"
 #include "platform/render/Camera.h"
 #include "support/Reported.h"
@@ -12,180 +13,17 @@
 namespace Nimbrook {
 namespace {
 
-FrozenYogurtMakingLevelController& kitchen() {
-    return *FrozenYogurtMakingLevelController::Instance();
-}
-
-Spot onJug(Vec2 offset) {
-    return Spot::inWorld(kitchen().setup.frozenIcecreamMixer->object().position() + offset);
-}
-
-const Vec2 lidOnTop{0, 1.75f}, lidAside{2.3f, -2.15f};
-
-// Drags an ingredient into the bowl and waits for its pour to end.
-void pour(Visit& visit, const std::string& item) {
-    ASSERT_TRUE(visit.canTouch(item, 3)) << item;
-    visit.drag(item, "bowl");
-    visit.wait(4.2f);
-}
-
-void next(Visit& visit) {
-    visit.tap("btnNext");
-    visit.wait(1.8f);
-}
+using namespace FrozenMakingPlay;
 
 void arrive(Visit& visit, const std::string& start) {
     visit.open(Scenes::MAKING_FROZEN_YUGHORT_GAME);
-    ASSERT_TRUE(visit.hears(start, 20)) << "the game starts when the globe has landed";
-    ASSERT_TRUE(visit.canTouch("yogurt-1", 3));
-}
-
-// From the first yogurt to the blender on the counter, checking the gates on the way.
-void fillTheBowl(Visit& visit, const std::string& voice) {
-    auto& dish = *kitchen().setup.frozenDish;
-    visit.tap("btnNext");
-    visit.wait(1);
-    EXPECT_EQ(kitchen().currentShelf(), 0) << "an empty bowl goes nowhere";
-    pour(visit, "yogurt-1");
-    next(visit);
-    EXPECT_EQ(kitchen().currentShelf(), 0) << "one yogurt is not enough";
-    const Vec2 usedUp = visit["yogurt-1"].position();
-    visit.drag("yogurt-1", "bowl");
-    visit.wait(1);
-    EXPECT_EQ(visit["yogurt-1"].position(), usedUp) << "a poured cup stays put";
-    EXPECT_EQ(dish.yogurtAmount, 1);
-    pour(visit, "yogurt-2");
-    EXPECT_TRUE(visit.sees("tick-yogurt"));
-    next(visit);
-    EXPECT_TRUE(visit.hears("froyo/cranberries-" + voice));
-    pour(visit, "cranberries-1");
-    pour(visit, "cranberries-2");
-    next(visit);
-    pour(visit, "ice");
-    next(visit);
-    EXPECT_TRUE(visit.hears("froyo/honey-" + voice));
-    for (int spoon = 0; spoon < 3; ++spoon) {
-        EXPECT_FALSE(visit.sees("tick-honey")) << spoon;
-        pour(visit, "honey");
-    }
-    EXPECT_EQ(dish.honeyAmount, 3);
-    EXPECT_TRUE(visit.sees("tick-honey"));
-    next(visit);
-    ASSERT_EQ(kitchen().currentShelf(), 4);
-
-    // The lemon cup waits for ten rubs of the lemon half.
-    visit.drag("lemon", "bowl");
-    visit.wait(1);
-    EXPECT_EQ(dish.lemonJuiceAmount, 0);
-    visit.down(Spot::inWorld({2, 3}));
-    for (int rub = 0; rub < 9; ++rub) {
-        visit.move("lemon-half");
-        visit.move(Spot::inWorld({2, 3}));
-    }
-    visit.up();
-    EXPECT_TRUE(visit.sees("lemon-half")) << "nine rubs are not enough";
-    visit.down(Spot::inWorld({2, 3}));
-    visit.move("lemon-half");
-    visit.move(Spot::inWorld({2, 3}));
-    visit.up();
-    EXPECT_FALSE(visit.sees("lemon-half"));
-    visit.snap("lemon");
-    pour(visit, "lemon");
-    visit.wait(1);
-    EXPECT_EQ(kitchen().setup.recipe->counter, 5);
-    EXPECT_EQ(dish.yogurtAmount * 10000 + dish.cherryAmount * 1000 + dish.iceAmount * 100 +
-                  dish.honeyAmount * 10 + dish.lemonJuiceAmount,
-              22131);
-    next(visit);
-    EXPECT_TRUE(visit.hears("froyo/blender-" + voice));
-    EXPECT_EQ(kitchen().currentShelf(), 4);
-    visit.wait(1);
-}
-
-// Lid aside; the bowl goes into the jug.
-void openAndPourIn(Visit& visit, const std::string& voice) {
-    // Closed over nothing, the bowl cannot be carried yet.
-    visit.drag("bowl", "blender");
-    visit.wait(0.5f);
-    EXPECT_FALSE(kitchen().setup.frozenIcecreamMixer->contentAdded);
-    visit.drag("cover", onJug(lidAside));
-    visit.wait(1);
-    EXPECT_FALSE(kitchen().setup.cover->coverClosedState);
-    ASSERT_TRUE(visit.sees("bowl-hand"));
-    // Open and empty, the lid stays where it is.
-    visit.drag("cover", onJug(lidOnTop));
-    visit.wait(1);
-    EXPECT_FALSE(kitchen().setup.cover->coverClosedState);
-    visit.drag("bowl", "blender", 0.5f);
-    EXPECT_TRUE(visit.hears("froyo/button-" + voice, 5));
-    EXPECT_TRUE(kitchen().setup.frozenIcecreamMixer->contentAdded);
-    EXPECT_EQ(trackerOf<FrozenMakingAnalyticsController>()->poursBlender, 1);
-    visit.wait(1);
-}
-
-// The jug over the tray, the tray into the fridge, ten seconds, and a cup for the avatar.
-void freezeAndFeed(Visit& visit, const std::string& voice) {
-    ASSERT_TRUE(visit.canTouch("blender", 2));
-    visit.drag("blender", "tray", 0.5f);
-    EXPECT_TRUE(visit.hears("froyo/fridge-" + voice, 8));
-    for (const auto* filled : {"cup-1/filling", "cup-2/filling", "cup-3/filling"}) {
-        EXPECT_TRUE(visit.sees(filled)) << filled;
-    }
-    visit.wait(1.5f);
-    visit.snap("fridge");
-    // Let go away from the fridge, the tray goes back.
-    const Vec2 home = visit["tray"].position();
-    visit.drag("tray", Spot::inWorld({-5, 2}));
-    visit.wait(1);
-    EXPECT_EQ(visit["tray"].position(), home);
-    visit.drag("tray", "fridge", 0.5f);
-    ASSERT_TRUE(visit.sees("clock", 3));
-    visit.wait(4);
-    visit.snap("clock");
-    EXPECT_FALSE(visit.hears("froyo/feed-" + voice, 6));
-    EXPECT_TRUE(visit.hears("froyo/feed-" + voice, 6)) << "the clock runs ten seconds";
-    ASSERT_TRUE(visit.canTouch("frozen-cup-2", 2));
-    visit.wait(1);
-    visit.snap("feeding");
-    visit.drag("frozen-cup-2", Spot::inWorld({-3, 3}));
-    visit.wait(1);
-    EXPECT_TRUE(visit.canTouch("frozen-cup-2")) << "a cup let go elsewhere goes back";
-    visit.drag("frozen-cup-2", "character", 0.5f);
-    visit.wait(1);
-    visit.snap("eating");
-    EXPECT_TRUE(visit.hears("froyo/yummy-" + voice, 3));
-    ASSERT_TRUE(visit.reachesEndScreen(6));
+    begin(visit, start);
 }
 
 TEST(MakingFrozenYogurt, IsMadeWithTheLidClosedAndSentOnceOnReplay) {
     Visit visit({.child = Child::girl});
-    arrive(visit, "froyo/start-girl");
-    EXPECT_TRUE(hub().getTutorialSeen()) << "marked when the kitchen opens";
-    EXPECT_TRUE(visit.sees("hand", 3));
-    visit.snap("start");
-    fillTheBowl(visit, "girl");
-    visit.snap("blender");
-    openAndPourIn(visit, "girl");
-
-    // The lid back on, the button, seven quiet seconds.
-    visit.drag("cover", onJug(lidOnTop));
-    visit.wait(1);
-    EXPECT_TRUE(kitchen().setup.cover->coverClosedState);
-    visit.drag("cover", onJug(lidAside));
-    visit.wait(0.6f);
-    EXPECT_TRUE(kitchen().setup.cover->coverClosedState) << "closed over what is not yet mixed";
-    ASSERT_TRUE(visit.canTouch("button"));
-    visit.tap("button");
-    visit.wait(3.5f);
-    EXPECT_FALSE(visit.sees("splash"));
-    visit.snap("mixing");
-    EXPECT_FALSE(visit.sees("lemon-cup-hand")) << "the lemon's hint goes with the lemon";
-    EXPECT_TRUE(visit.hears("froyo/mixed-girl", 4.5f));
-    visit.drag("cover", onJug(lidAside));
-    ASSERT_TRUE(visit.sees("tray", 2));
-    visit.wait(1);
-    freezeAndFeed(visit, "girl");
-    visit.snap("end");
+    visit.open(Scenes::MAKING_FROZEN_YUGHORT_GAME);
+    ASSERT_NO_FATAL_FAILURE(playMakingFrozenYogurt(visit));
 
     visit.forgetSounds();
     visit.tap("btnReplay");

@@ -5,6 +5,7 @@
 #include "games/cooking/kit/CookingTrackers.h"
 #include "games/cooking/tagine/TagineParts.h"
 #include "games/cooking/tagine/TaginePot.h"
+#include "games/support/CookingPlays.h"
 #include "games/support/OnScreen.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
@@ -13,172 +14,12 @@
 namespace Nimbrook {
 namespace {
 
-Tagine& pot() {
-    return *SceneManager::root().getInChildren<Tagine>();
-}
-
-// A wait of the cooking, each 5 s, and a second on either side.
-constexpr float cookingWait = 7.6f;
-
-void liftCover(Visit& visit) {
-    ASSERT_TRUE(visit.canTouch("cover", 3));
-    visit.down("cover");
-    visit.slide("spot", 0.4f);
-    visit.up();
-    visit.wait(1.2f);
-    EXPECT_TRUE(pot().opened);
-}
-
-void closeCover(Visit& visit) {
-    ASSERT_TRUE(visit.canTouch("cover", 3));
-    visit.down("cover");
-    visit.slide("tagine", 0.4f);
-    visit.up();
-    visit.wait(1.2f);
-    EXPECT_FALSE(pot().opened);
-}
-
-// Drops a vegetable on the board, cuts it through, and tips it from the board into the pot.
-void cutAndTipIn(Visit& visit, const std::string& vegetable, const std::string& command) {
-    ASSERT_TRUE(visit.canTouch(vegetable, 3)) << vegetable;
-    visit.drag(vegetable, "board");
-    EXPECT_FALSE(visit.sees(vegetable)) << "taken while still held";
-    const auto cut = "cut-" + vegetable;
-    ASSERT_TRUE(visit.sees(cut));
-    visit.wait(1.2f);
-    visit.down(cut);
-    for (int pass = 0; pass < 4; ++pass) {
-        visit.move({640, 120});
-        visit.move(cut);
-    }
-    visit.up();
-    // The board carries the pieces over the pot and tilts there, waiting for a tap.
-    ASSERT_TRUE(visit.waitUntil([] { return pot().maframehEntered; }, 4));
-    if (!command.empty()) {
-        EXPECT_TRUE(visit.hears(command)) << command;
-    }
-    visit.wait(0.5f);
-    visit.tap("board");
-    visit.wait(3.6f);
-    EXPECT_TRUE(visit.sees("pile-" + vegetable)) << vegetable;
-}
-
-void hold(Visit& visit, const std::string& item, const std::string& onto, float seconds) {
-    ASSERT_TRUE(visit.canTouch(item, 3)) << item;
-    visit.down(item);
-    visit.slide(onto, 0.3f);
-    visit.wait(seconds);
-    visit.up();
-}
-
-void stir(Visit& visit, int strokes) {
-    ASSERT_TRUE(visit.canTouch("stirrer", 3));
-    const Vec2 at = screenRect(visit["stirrer"]).centre();
-    visit.down(at);
-    for (int stroke = 0; stroke < strokes; ++stroke) {
-        visit.move(at + Vec2(stroke % 2 == 0 ? 40.f : -40.f, 0));
-        visit.wait(0.15f);
-    }
-    visit.up();
-}
+using namespace TaginePlay;
 
 TEST(TagineGame, IsCookedByFingerFromTheFlightToTheTastingAndAgainWithoutItsTutorial) {
     Visit visit({.child = Child::girl});
     visit.open(Scenes::COOKING_GAME_TAJEEN);
-    visit.wait(2);
-    visit.snap("flight");
-    EXPECT_TRUE(visit.hears("tagine/intro", 20));
-    EXPECT_TRUE(visit.hears("tagine/light-girl", 4));
-    ASSERT_TRUE(visit.canTouch("knob", 5));
-    visit.snap("start");
-
-    // The cover stays on until the fire is lit.
-    visit.drag("cover", Vec2(300, 420));
-    visit.wait(1);
-    EXPECT_FALSE(pot().opened);
-
-    visit.tap("knob");
-    EXPECT_TRUE(visit.hears("tagine/knob"));
-    EXPECT_TRUE(visit.hears("tagine/open-girl", 2));
-    // Pressed again while it cooks, the knob keeps the fire.
-    visit.forgetSounds();
-    visit.tap("knob");
-    EXPECT_FALSE(visit.hears("tagine/knob"));
-    liftCover(visit);
-    EXPECT_TRUE(visit.hears("tagine/oil-girl", 1));
-    visit.wait(1);
-    hold(visit, "oil", "tagine", 4);
-    EXPECT_TRUE(visit.hears("tagine/onion-girl", 2));
-    visit.wait(1.2f);
-    visit.snap("oil");
-
-    cutAndTipIn(visit, "onion", "tagine/tap-board-girl");
-    visit.snap("onion");
-    ASSERT_TRUE(visit.canTouch("btnDone0", 1));
-    visit.tap("btnDone0");
-    EXPECT_TRUE(visit.hears("tagine/meat-girl", 2));
-    visit.wait(1.2f);
-
-    // A second meat takes the place of the first, and asks for the cover only once.
-    visit.forgetSounds();
-    visit.drag("chicken", "tagine");
-    hold(visit, "lamb", "tagine", 0.1f);
-    visit.wait(0.5f);
-    EXPECT_TRUE(visit.sees("in-pot-lamb"));
-    EXPECT_FALSE(visit.sees("in-pot-chicken"));
-    EXPECT_TRUE(visit.hears("tagine/cover-girl"));
-    EXPECT_FALSE(visit.hears("tagine/spices-girl"));
-    closeCover(visit);
-    visit.wait(2.5f);
-    visit.snap("cooking");
-    ASSERT_TRUE(visit.hears("tagine/spices-girl", cookingWait - 2.5f));
-    EXPECT_TRUE(visit.hears("cookware/ring"));
-    visit.snap("first-wait");
-
-    liftCover(visit);
-    for (const char* spice : {"cumin", "cumin", "ras"}) {
-        hold(visit, spice, "tagine", 0.2f);
-        visit.wait(0.8f);
-    }
-    EXPECT_EQ(pot().flavours[0], 2);
-    ASSERT_TRUE(visit.canTouch("btnDone1", 1));
-    visit.tap("btnDone1");
-    EXPECT_TRUE(visit.hears("tagine/water-girl", 2.5f));
-    visit.wait(1);
-    hold(visit, "water", "tagine", 1);
-    EXPECT_TRUE(visit.hears("tagine/cover-again-girl", 4));
-    closeCover(visit);
-    ASSERT_TRUE(visit.hears("tagine/vegetables-girl", cookingWait));
-
-    liftCover(visit);
-    cutAndTipIn(visit, "carrot", "tagine/tap-board-again-girl");
-    ASSERT_TRUE(visit.canTouch("btnDone4", 1));
-    visit.tap("btnDone4");
-    visit.wait(2.5f);
-    visit.snap("stirring");
-    stir(visit, 56);
-    EXPECT_TRUE(visit.hears("tagine/cover-stirred-girl", 2));
-    visit.wait(1);
-    closeCover(visit);
-    ASSERT_TRUE(visit.hears("tagine/garnish-girl", cookingWait));
-
-    liftCover(visit);
-    // The knob waits for a garnish.
-    visit.forgetSounds();
-    visit.tap("knob");
-    EXPECT_FALSE(visit.hears("tagine/knob"));
-    visit.drag("garnish-0", "tagine");
-    visit.drag("garnish-8", "tagine");
-    EXPECT_TRUE(visit.hears("tagine/oven-off-girl", 3));
-    visit.snap("garnish");
-    visit.tap("knob");
-    EXPECT_TRUE(visit.hears("tagine/taste-girl", 3));
-    ASSERT_TRUE(visit.canTouch("spoon", 5));
-    visit.snap("tasting");
-    visit.drag("spoon", "character");
-    EXPECT_TRUE(visit.hears("salad/chew", 1));
-    ASSERT_TRUE(visit.reachesEndScreen(10));
-    visit.snap("end");
+    ASSERT_NO_FATAL_FAILURE(playTagine(visit));
 
     visit.tap("btnReplay");
     ASSERT_TRUE(visit.waitUntil([&] { return isChangingScene(); }, 3));

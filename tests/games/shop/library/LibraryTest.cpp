@@ -8,6 +8,7 @@
 #include "games/shop/library/LibraryDesk.h"
 #include "games/support/OnScreen.h"
 #include "games/support/Residents.h"
+#include "games/support/ShopPlays.h"
 #include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
 #include "support/Reported.h"
@@ -15,127 +16,12 @@
 namespace Nimbrook {
 namespace {
 
-constexpr const char* rooms[] = {"Animals", "Plants", "Jobs"};
-
-// Presses a shelf book, waits for the basket to come up, and lets go over it.
-void carry(Visit& visit, const std::string& book, const Spot& to = "basket") {
-    visit.down(book);
-    visit.wait(0.7f);
-    visit.slide(to, 0.3f);
-    visit.up();
-}
-
-// The first visit asks for the first book of each room.
-void fetchFirstBooks(Visit& visit) {
-    for (int room = 0; room < 3; ++room) {
-        if (room > 0) {
-            visit.tap(fmt::format("btn{}", rooms[room]));
-            visit.wait(1.2f);
-        }
-        carry(visit, fmt::format("{}Book0", rooms[room]));
-        EXPECT_TRUE(visit.waitUntil(
-            [&] { return visit[fmt::format("row{}", room)].find("tick")->isActive(); }, 2))
-            << rooms[room];
-    }
-}
-
-float basketY(Visit& visit) {
-    return visit["basket"].position().y;
-}
-
-void waitForTheRooms(Visit& visit) {
-    ASSERT_TRUE(visit.waitUntil(
-        [] { return findActive("Animals") && findActive("handAnimals") != nullptr; }, 45));
-    visit.wait(0.8f);
-}
-
-LibraryCashSceneController& desk() {
-    return *SceneManager::root().getInChildren<LibraryCashSceneController>();
-}
+using namespace LibraryPlay;
 
 TEST(Library, IsPlayedFromTheFlightToTheStampsAndAgainWithoutHands) {
     Visit visit({.child = Child::girl});
     visit.open(Scenes::LIBRARY_GAME);
-    EXPECT_TRUE(visit.hears("library/title", 30));
-    visit.snap("door");
-    waitForTheRooms(visit);
-    visit.snap("animals");
-    EXPECT_TRUE(breathes(visit, "clerk"));
-    EXPECT_TRUE(visit.hears("library/animals-find-girl", 8));
-
-    // A wrong book goes back to the shelf, and the basket sinks again.
-    const float down = basketY(visit);
-    visit.forgetSounds();
-    visit.down("AnimalsBook4");
-    visit.wait(0.7f);
-    EXPECT_GT(basketY(visit), down + 1.5f);
-    EXPECT_TRUE(visit.sees("animalBook5"));
-    visit.slide("basket", 0.3f);
-    visit.up();
-    EXPECT_TRUE(visit.hears("library/wrong-girl", 1));
-    EXPECT_TRUE(shakesItsHead(visit, "clerk"));
-    visit.wait(1.2f);
-    EXPECT_NEAR(basketY(visit), down, 0.05f);
-    EXPECT_FALSE(visit.sees("animalBook5"));
-    EXPECT_NEAR(visit["AnimalsBook4"].opacity, 1, 0.01f);
-    EXPECT_TRUE(visit.sees("handAnimals", 1));
-
-    // The right book; a press during its flight takes out nothing, and its row is ticked.
-    carry(visit, "AnimalsBook0");
-    visit.down("AnimalsBook2");
-    visit.wait(0.2f);
-    EXPECT_FALSE(visit.sees("animalBook3"));
-    visit.up();
-    EXPECT_TRUE(visit.hears("library/praise-girl", 1));
-    EXPECT_TRUE(visit.waitUntil([&] { return visit["row0"].find("tick")->isActive(); }, 1));
-    visit.snap("first-book");
-
-    for (int room = 1; room < 3; ++room) {
-        visit.tap(fmt::format("btn{}", rooms[room]));
-        EXPECT_TRUE(visit.hears(room == 1 ? "library/plants-girl" : "library/jobs-girl", 1));
-        visit.wait(1.2f);
-        carry(visit, fmt::format("{}Book0", rooms[room]));
-        EXPECT_TRUE(visit.waitUntil(
-            [&] { return visit[fmt::format("row{}", room)].find("tick")->isActive(); }, 2));
-    }
-
-    // The books on the desk beside the clerk; five seconds later, the desk from above.
-    ASSERT_TRUE(visit.sees("deskView", 3));
-    EXPECT_TRUE(visit.hears("library/desk", 1));
-    visit.wait(1);
-    visit.snap("desk");
-    EXPECT_FALSE(visit.sees("readingList"));
-    ASSERT_TRUE(visit.sees("topView", 5));
-    EXPECT_FALSE(visit.sees("deskView"));
-    visit.wait(1.5f);
-    visit.snap("top-view");
-    const std::string today = device().formatDate("%Y-%m-%d");
-    EXPECT_TRUE(std::regex_match(today, std::regex(R"(\d{4}-\d{2}-\d{2})")));
-    for (int book = 0; book < 3; ++book) {
-        const std::string name = fmt::format("topBook{}", book);
-        EXPECT_TRUE(withinReach(visit, name, wideScreen));
-        visit.tap(name);
-        // While its cover turns, no other book answers.
-        if (book == 0) {
-            visit.tap("topBook1");
-            visit.wait(0.1f);
-            EXPECT_FALSE(visit["topBook1"].get<LibraryStampingController>()->isTaken());
-        }
-        ASSERT_TRUE(visit.waitUntil([&] { return visit[name].find("mark")->isActive(); }, 2.5f));
-        EXPECT_EQ(visit[name].find("mark/date")->get<Text>()->text, today);
-        if (book == 1) visit.snap("stamped");
-        // Tapped again once its cover has closed, before the stamp has gone: it counts once.
-        visit.wait(1.5f);
-        visit.tap(name);
-        visit.wait(0.5f);
-        EXPECT_EQ(desk().stampItemsCount(), book + 1);
-    }
-    // The child goes home with the books.
-    ASSERT_TRUE(visit.sees("basketFull", 4));
-    visit.wait(2);
-    visit.snap("home");
-    ASSERT_TRUE(visit.reachesEndScreen(10));
-    visit.snap("end");
+    ASSERT_NO_FATAL_FAILURE(playLibrary(visit));
 
     visit.tap("btnReplay");
     ASSERT_TRUE(visit.waitUntil([&] { return isChangingScene(); }, 3));
