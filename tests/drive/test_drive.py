@@ -8,9 +8,13 @@ import re
 import select
 import struct
 import subprocess
+import sys
 import tempfile
 import unittest
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parent))
+from ended import ended  # noqa: E402
 
 DRIVE = os.environ.get("NIMBROOK_DRIVE", "build/checked/drive")
 # Long enough for the first screen to have come in and settled.
@@ -30,8 +34,8 @@ class DriveTest(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
     def drive(self, script, *arguments):
-        return subprocess.run([DRIVE, *arguments], input=script, capture_output=True, text=True,
-                              timeout=120)
+        return ended(subprocess.run([DRIVE, *arguments], input=script, capture_output=True,
+                                    text=True, timeout=120))
 
     def test_every_command_answers_and_the_data_folder_keeps_what_was_stored(self):
         data, shot = self.folder / "data", self.folder / "settings.png"

@@ -15,6 +15,9 @@ import time
 import unittest
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).parent))
+from ended import ended  # noqa: E402
+
 DRIVE = os.environ.get("NIMBROOK_DRIVE", "build/checked/drive")
 CUTS = int(os.environ.get("NIMBROOK_POWER_CUTS", "12"))
 SEED = int(os.environ.get("NIMBROOK_POWER_SEED", "1"))
@@ -166,8 +169,8 @@ class Folder:
 
 class PowerCutTest(unittest.TestCase):
     def run_to_the_end(self, script, data, *arguments):
-        ran = subprocess.run([DRIVE, "--data", str(data), *arguments], input=script, text=True,
-                             capture_output=True, timeout=300)
+        ran = ended(subprocess.run([DRIVE, "--data", str(data), *arguments], input=script,
+                                   text=True, capture_output=True, timeout=300))
         self.assertEqual(ran.returncode, 0, ran.stderr[-3000:])
         return ran
 
