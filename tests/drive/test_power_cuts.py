@@ -63,7 +63,7 @@ tap item2
 wait 3
 tap btnStickers
 wait 1
-tap item0
+tap 790 365
 wait 3
 tap btnBrushes
 wait 1

@@ -1,6 +1,7 @@
 #include "games/creative/decoration/DecorationTable.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/AppManager.h"
 #include "core/picture/CameraShutterEffectController.h"
@@ -447,7 +448,8 @@ void DecorationTable::endTutorial() {
     setup_.spotlight = nullptr;
 }
 
-// The hand strokes the open palette up and down while its content scrolls along.
+// The hand strokes the open palette up and down while its content scrolls along, until the child
+// presses: what is under the finger then stands still.
 Routine DecorationTable::scrollDemo(Handle<Object> panel) {
     Handle<Object> hand = setup_.hand;
     if (hand) {
@@ -457,13 +459,18 @@ Routine DecorationTable::scrollDemo(Handle<Object> panel) {
         hand->setPosition(at);
         hand->scale = {0, 0};
         co_await hand->scaleTo(1, 0.35f).ease(Ease::OutBack);
+        std::optional<Tween> scroll;
         if (const auto view = panel ? panel->getInChildren<ScrollView>() : nullptr) {
-            Tweens::value(view, 0, 1, 0.6f, [view](float value) { view->setValue(value); })
-                .ease(Ease::Linear)
-                .loops(4, Loop::yoyo);
+            scroll = Tweens::value(view, 0, 1, 0.6f, [view](float value) { view->setValue(value); })
+                         .ease(Ease::Linear)
+                         .loops(4, Loop::yoyo);
         }
-        co_await hand->moveTo(at + Vec2(0, 1.6f), 0.6f).ease(Ease::Linear).loops(4, Loop::yoyo);
-        co_await hand->scaleTo(0, 0.25f).ease(Ease::InBack);
+        const Tween stroke =
+            hand->moveTo(at + Vec2(0, 1.6f), 0.6f).ease(Ease::Linear).loops(4, Loop::yoyo);
+        co_await until([stroke] { return !stroke.isRunning() || pointer().pressed; });
+        if (scroll) scroll->kill();
+        stroke.kill();
+        if (hand->isActive()) co_await hand->scaleTo(0, 0.25f).ease(Ease::InBack);
         hand->setActive(false);
     }
     if (panel && panel == setup_.panels.at(buttonOf(Category::brushes))) co_await drawingDemo();
