@@ -43,7 +43,8 @@ public:
 };
 
 // Lets physics move its object, with the solid colliders at and below it. Setting the object's
-// position puts the body there. Bodies never sleep.
+// position puts the body there. A body that has come to rest sleeps, still to the last pixel, until
+// something moves it.
 class Body : public Component {
 public:
     struct Setup {

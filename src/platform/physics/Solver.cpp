@@ -6,6 +6,17 @@
 #include "platform/time/Time.h"
 
 namespace Nimbrook {
+namespace {
+
+// Below these a swing has died down to a fraction of a pixel.
+constexpr float sleepingSpeed = 0.03f;
+constexpr float sleepingSpin = 2;
+constexpr float sleepsAfter = 0.5f;
+// A sleeper that has moved this far wakes: less than a pixel on a large screen.
+constexpr float wakingDistance = 0.01f;
+constexpr float wakingTurn = 0.5f;
+
+}  // namespace
 
 Solver::Solver() : world_({0, -9.81f}) {
     const b2BodyDef still;
@@ -20,13 +31,16 @@ std::vector<Contact> Solver::step(const std::vector<Handle<Body>>& bodies,
     mirrorBodies(bodies);
     if (movers_.empty()) return {};
     mirrorColliders(colliders);
-    for (const Mover& mover : movers_) pushState(mover);
+    for (Mover& mover : movers_) pushState(mover);
     mirrorHinges(hinges);
 
     world_.Step(Time::fixedStep, 8, 3);
 
-    for (const auto& [body, mirror] : movers_) {
+    for (Mover& mover : movers_) {
+        const Handle<Body>& body = mover.body;
+        const b2Body* mirror = mover.mirror;
         if (body->isKinematic && body->velocity == Vec2() && body->angularVelocity == 0) continue;
+        if (sleeps(mover)) continue;
         Object& object = body->object();
         object.setPosition(fromBox2d(mirror->GetPosition()));
         object.rotation += glm::degrees(mirror->GetAngle()) - object.worldRotation();
@@ -34,6 +48,29 @@ std::vector<Contact> Solver::step(const std::vector<Handle<Body>>& bodies,
         body->angularVelocity = glm::degrees(mirror->GetAngularVelocity());
     }
     return contacts();
+}
+
+bool Solver::sleeps(Mover& mover) {
+    Body& body = *mover.body;
+    const b2Body& mirror = *mover.mirror;
+    if (mover.asleepAt) {
+        const auto& [position, rotation] = *mover.asleepAt;
+        if (glm::distance(fromBox2d(mirror.GetPosition()), position) < wakingDistance &&
+            std::abs(glm::degrees(mirror.GetAngle()) - rotation) < wakingTurn)
+            return true;
+        mover.asleepAt.reset();
+        mover.restingFor = 0;
+        return false;
+    }
+    const bool slow = !body.isKinematic &&
+                      glm::length(fromBox2d(mirror.GetLinearVelocity())) < sleepingSpeed &&
+                      std::abs(glm::degrees(mirror.GetAngularVelocity())) < sleepingSpin;
+    mover.restingFor = slow ? mover.restingFor + Time::fixedStep : 0;
+    if (mover.restingFor < sleepsAfter) return false;
+    body.velocity = {};
+    body.angularVelocity = 0;
+    mover.asleepAt.emplace(body.object().position(), body.object().worldRotation());
+    return true;
 }
 
 void Solver::mirrorBodies(const std::vector<Handle<Body>>& bodies) {
@@ -113,14 +150,12 @@ void Solver::mirrorColliders(const std::vector<Handle<Collider>>& colliders) {
     });
 }
 
-void Solver::pushState(const Mover& mover) {
+void Solver::pushState(Mover& mover) {
     const Body& body = *mover.body;
     b2Body& mirror = *mover.mirror;
     mirror.SetType(body.isKinematic ? b2_kinematicBody : b2_dynamicBody);
     mirror.SetFixedRotation(body.fixedRotation);
     mirror.SetBullet(body.continuous);
-    mirror.SetTransform(toBox2d(body.object().position()),
-                        glm::radians(body.object().worldRotation()));
     mirror.SetGravityScale(body.gravityScale);
     mirror.SetLinearDamping(body.drag);
     mirror.SetAngularDamping(body.angularDrag);
@@ -132,6 +167,17 @@ void Solver::pushState(const Mover& mover) {
     mass.mass = body.mass;
     mirror.SetMassData(&mass);
 
+    // The body sleeps on unless the game has moved it, or set it going.
+    if (mover.asleepAt) {
+        const auto untouched = std::pair(body.object().position(), body.object().worldRotation());
+        if (mover.asleepAt == untouched && body.velocity == Vec2() && body.angularVelocity == 0 &&
+            !body.isKinematic)
+            return;
+        mover.asleepAt.reset();
+        mover.restingFor = 0;
+    }
+    mirror.SetTransform(toBox2d(body.object().position()),
+                        glm::radians(body.object().worldRotation()));
     mirror.SetLinearVelocity(toBox2d(body.velocity));
     mirror.SetAngularVelocity(body.fixedRotation ? 0 : glm::radians(body.angularVelocity));
 }

@@ -1,6 +1,8 @@
 // Mirrors the solid colliders and the bodies into Box2D, which moves them. Internal to the runtime.
 #pragma once
 
+#include <optional>
+
 #include "platform/physics/Outline.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -19,6 +21,10 @@ private:
     struct Mover {
         Handle<Body> body;
         b2Body* mirror;
+        // Seconds that it has moved too slowly to be seen.
+        float restingFor = 0;
+        // Where its object sleeps, while Box2D goes on moving the body by what acts on it.
+        std::optional<std::pair<Vec2, float>> asleepAt;
     };
     struct Solid {
         Handle<Collider> collider;
@@ -36,7 +42,10 @@ private:
     void mirrorHinges(const std::vector<Handle<Hinge>>& hinges);
     b2Body* mirrorOf(const Handle<Body>& body) const;
     void mirrorColliders(const std::vector<Handle<Collider>>& colliders);
-    void pushState(const Mover& mover);
+    void pushState(Mover& mover);
+    // A body that has barely moved for a while sleeps: its object stays exactly where it came to
+    // rest until the body has moved from there by a visible amount, or the game moves it.
+    static bool sleeps(Mover& mover);
     std::vector<Contact> contacts();
 
     b2World world_;

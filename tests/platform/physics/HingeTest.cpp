@@ -21,6 +21,14 @@ Chain hangChain(Object& scene, Vec2 pin) {
     return chain;
 }
 
+// And, well clear of it, a body that no gravity pulls.
+Chain hangChainBesideALooseBody(Object& scene) {
+    auto& loose = scene.child("loose").at(4, 0);
+    loose.add<Collider>(Collider::Setup{});
+    loose.add<Body>(Body::Setup{.gravityScale = 0});
+    return hangChain(scene, {0, 3});
+}
+
 TEST(Hinges, AChainSwingsAboutItsPinAndKeepsItsLinksTogether) {
     Chain chain;
     const Vec2 pin{0, 3};
@@ -42,12 +50,7 @@ TEST(Hinges, AChainSwingsAboutItsPinAndKeepsItsLinksTogether) {
 
 TEST(Hinges, AKinematicChainHoldsItsPoseAndGravityScaleGovernsTheFall) {
     Chain chain;
-    auto visit = bareVisit([&](Object& scene) {
-        chain = hangChain(scene, {0, 3});
-        auto& loose = scene.child("loose").at(4, 0);
-        loose.add<Collider>(Collider::Setup{});
-        loose.add<Body>(Body::Setup{.gravityScale = 0});
-    });
+    auto visit = bareVisit([&](Object& scene) { chain = hangChainBesideALooseBody(scene); });
     visit["bottom"].rotation = 30;
     chain.top->isKinematic = chain.bottom->isKinematic = true;
     visit.wait(0.5f);
@@ -68,6 +71,37 @@ TEST(Hinges, AHingeWhoseBodyGoesIsDroppedAndTheRestPlaysOn) {
     EXPECT_LT(visit["bottom"].position().y, 1) << "the lower link falls free";
     visit["bottom"].get<Hinge>()->setEnabled(false);
     visit.wait(0.2f);
+}
+
+// A still screen costs nothing only if what has come to rest stays put to the last bit; sleeping
+// must never keep a body from answering a push or a fall.
+TEST(Hinges, AChainThatHasDiedDownSleepsStillAndWakesWhenPushedOrLetFall) {
+    Chain chain;
+    auto visit = bareVisit([&](Object& scene) { chain = hangChainBesideALooseBody(scene); });
+    chain.bottom->velocity = {2, 0};
+    visit.wait(1);
+    EXPECT_NE(visit["bottom"].position().x, 0) << "swinging at first";
+    chain.top->drag = chain.bottom->drag = 2;
+    visit.wait(15);
+    const Vec2 rested = visit["bottom"].position();
+    const float restedTurn = visit["bottom"].rotation;
+    for (int frame = 0; frame < 30; ++frame) {
+        visit.wait(1 / 60.f);
+        EXPECT_EQ(visit["bottom"].position(), rested) << "asleep, not a bit of jitter";
+        EXPECT_EQ(visit["bottom"].rotation, restedTurn);
+    }
+    EXPECT_EQ(chain.bottom->velocity, Vec2()) << "at rest, as far as the game reads it";
+    EXPECT_LT(std::abs(rested.x), 0.05f) << "and it slept hanging down, not held up in a swing";
+
+    chain.bottom->addImpulse({1, 0});
+    visit.wait(0.2f);
+    EXPECT_GT(visit["bottom"].position().x, rested.x + 0.05f) << "a push wakes it";
+
+    visit.wait(2);
+    EXPECT_EQ(visit["loose"].position().y, 0) << "a body held by no gravity sleeps in the air";
+    visit["loose"].get<Body>()->gravityScale = 1;
+    visit.wait(0.5f);
+    EXPECT_LT(visit["loose"].position().y, -0.5f) << "and falls as soon as it may";
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ constexpr float hookUp = 11;
 constexpr float hookDown = 4.5f;
 constexpr int linkCount = 3;
 constexpr float linkLength = 0.55f;
+constexpr float swingDrag = 1.5f;
 constexpr float buttonRadius = 0.8f;
 
 Particles::Setup sparkles() {
@@ -118,7 +119,8 @@ struct Chain {
     Handle<Object> button;
 };
 
-// A hook above the ceiling, a rope of links on hinges, and the button at its end.
+// A hook above the ceiling, a rope of links on hinges, and the button at its end. The air slows a
+// swing so that it dies down within a few seconds and the chain then hangs still.
 Chain addChain(Object& scene, const Need& need, Effects onChosen) {
     auto& root = scene.child(fmt::format("chain-{}", need.name)).at(need.x, hookUp);
     auto& hook = root.child("hook");
@@ -130,7 +132,8 @@ Chain addChain(Object& scene, const Need& need, Effects onChosen) {
                          .at(0, -linkLength * (index + 0.5f))
                          .sprite("babycare/rope", chainOrder);
         link.add<Collider>({.size = {0.12f, linkLength}, .takesTouches = false});
-        auto& body = link.add<Body>(Body::Setup{.mass = 0.2f, .angularDrag = 0.6f});
+        auto& body =
+            link.add<Body>(Body::Setup{.mass = 0.5f, .drag = swingDrag, .angularDrag = 0.6f});
         link.add<Hinge>({.connectedTo = above, .anchor = {0, linkLength / 2}});
         links.emplace_back(&body);
         above = &body;
@@ -141,7 +144,8 @@ Chain addChain(Object& scene, const Need& need, Effects onChosen) {
                        .sprite(fmt::format("babycare/need-{}", need.name), chainOrder + 1);
     auto& collider = button.add<Collider>({.radius = buttonRadius, .isTrigger = true});
     button.child("weight").add<Collider>({.radius = buttonRadius * 0.7f, .takesTouches = false});
-    auto& buttonBody = button.add<Body>(Body::Setup{.mass = 1, .angularDrag = 0.8f});
+    auto& buttonBody =
+        button.add<Body>(Body::Setup{.mass = 1, .drag = swingDrag, .angularDrag = 0.8f});
     button.add<Hinge>({.connectedTo = above, .anchor = {0, buttonRadius}});
     links.emplace_back(&buttonBody);
     button.add<NeedButton>(need.type, std::move(onChosen));
