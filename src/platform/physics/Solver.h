@@ -13,7 +13,8 @@ public:
     // Gives the pairs that touch after the step.
     std::vector<Contact> step(const std::vector<Handle<Body>>& bodies,
                               const std::vector<Handle<Collider>>& colliders,
-                              const std::vector<Handle<Hinge>>& hinges, Vec2 gravity);
+                              const std::vector<Handle<Hinge>>& hinges, Vec2 gravity,
+                              LayerMatrix& layers);
 
 private:
     struct Mover {
@@ -35,7 +36,7 @@ private:
     void mirrorBodies(const std::vector<Handle<Body>>& bodies);
     void mirrorHinges(const std::vector<Handle<Hinge>>& hinges);
     b2Body* mirrorOf(const Handle<Body>& body) const;
-    void mirrorColliders(const std::vector<Handle<Collider>>& colliders);
+    void mirrorColliders(const std::vector<Handle<Collider>>& colliders, LayerMatrix& layers);
     void pushState(const Mover& mover);
     std::vector<Contact> contacts();
 
