@@ -11,6 +11,7 @@
 #include "platform/render/Backdrop.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Controls.h"

@@ -71,6 +71,14 @@ Vec2 Physics::gravity() {
     return services().physics.gravity;
 }
 
+void Physics::setLayersTouch(std::string_view first, std::string_view second, bool touch) {
+    services().physics.layers.setTouching(first, second, touch);
+}
+
+bool Physics::layersTouch(std::string_view first, std::string_view second) {
+    return services().physics.layers.touch(first, second);
+}
+
 std::vector<Handle<Collider>> Physics::collidersAt(Vec2 world) {
     return services().physics.collidersAt(world);
 }

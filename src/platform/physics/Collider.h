@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/Pointer.h"
@@ -126,6 +127,11 @@ struct RayHit {
 // Of every scene, from the next step on; (0, -9.81) at the start.
 void setGravity(Vec2 gravity);
 Vec2 gravity();
+
+// Of every scene, from the next step on: whether colliders on these layers (their objects' Label)
+// meet at all, solid or trigger. Every pair does at the start.
+void setLayersTouch(std::string_view first, std::string_view second, bool touch);
+bool layersTouch(std::string_view first, std::string_view second);
 
 // Every enabled collider that holds a world point, whatever covers it.
 std::vector<Handle<Collider>> collidersAt(Vec2 world);

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Services.h"
 #include "platform/physics/Solver.h"
+#include "platform/scene/Label.h"
 
 namespace Nimbrook {
 namespace {
@@ -61,30 +62,37 @@ void PhysicsWorld::step() {
     } else if (!solver_) {
         solver_ = std::make_unique<Solver>();
     }
-    auto collisions =
-        solver_ ? solver_->step(bodies_, colliders_, hinges_, gravity) : std::vector<Contact>();
+    auto collisions = solver_ ? solver_->step(bodies_, colliders_, hinges_, gravity, layers)
+                              : std::vector<Contact>();
     auto overlaps = findOverlaps();
     reportCollisions(std::move(collisions));
     reportOverlaps(std::move(overlaps));
 }
 
-std::vector<Contact> PhysicsWorld::findOverlaps() const {
+std::vector<Contact> PhysicsWorld::findOverlaps() {
     const auto isLiveTrigger = [](const auto& each) {
         return each->isTrigger && each->isRunning();
     };
     if (std::ranges::none_of(colliders_, isLiveTrigger)) return {};
 
-    std::vector<std::pair<Collider*, Outline>> shapes;
+    struct Shape {
+        Collider* collider;
+        Outline outline;
+        std::string layer;
+    };
+    std::vector<Shape> shapes;
     for (const auto& collider : colliders_) {
         if (auto outline = Outline::of(*collider))
-            shapes.emplace_back(collider.get(), std::move(*outline));
+            shapes.push_back({collider.get(), std::move(*outline), layerOf(collider->object())});
     }
     std::vector<Contact> overlaps;
     for (auto a = shapes.begin(); a != shapes.end(); ++a) {
         for (auto b = a + 1; b != shapes.end(); ++b) {
-            if ((a->first->isTrigger || b->first->isTrigger) && a->second.overlaps(b->second) &&
-                &carrierOf(*a->first) != &carrierOf(*b->first)) {
-                overlaps.push_back({a->first, b->first});
+            if ((a->collider->isTrigger || b->collider->isTrigger) &&
+                a->outline.overlaps(b->outline) &&
+                &carrierOf(*a->collider) != &carrierOf(*b->collider) &&
+                layers.touch(a->layer, b->layer)) {
+                overlaps.push_back({a->collider, b->collider});
             }
         }
     }

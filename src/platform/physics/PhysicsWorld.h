@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/Layers.h"
 
 namespace Nimbrook {
 
@@ -31,12 +32,13 @@ public:
     void step();
 
     Vec2 gravity{0, -9.81f};
+    LayerMatrix layers;
 
     std::vector<Handle<Collider>> collidersAt(Vec2 world) const;
     std::optional<Physics::RayHit> raycast(Vec2 from, Vec2 to) const;
 
 private:
-    std::vector<Contact> findOverlaps() const;
+    std::vector<Contact> findOverlaps();
     void reportCollisions(std::vector<Contact> present);
     void reportOverlaps(std::vector<Contact> present);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/Label.h"
 #include "platform/scene/Object.h"
 #include "platform/time/Time.h"
 
@@ -26,11 +27,12 @@ Solver::Solver() : world_({0, -9.81f}) {
 
 std::vector<Contact> Solver::step(const std::vector<Handle<Body>>& bodies,
                                   const std::vector<Handle<Collider>>& colliders,
-                                  const std::vector<Handle<Hinge>>& hinges, Vec2 gravity) {
+                                  const std::vector<Handle<Hinge>>& hinges, Vec2 gravity,
+                                  LayerMatrix& layers) {
     world_.SetGravity(toBox2d(gravity));
     mirrorBodies(bodies);
     if (movers_.empty()) return {};
-    mirrorColliders(colliders);
+    mirrorColliders(colliders, layers);
     for (Mover& mover : movers_) pushState(mover);
     mirrorHinges(hinges);
 
@@ -116,7 +118,7 @@ void Solver::mirrorHinges(const std::vector<Handle<Hinge>>& hinges) {
     }
 }
 
-void Solver::mirrorColliders(const std::vector<Handle<Collider>>& colliders) {
+void Solver::mirrorColliders(const std::vector<Handle<Collider>>& colliders, LayerMatrix& layers) {
     for (Solid& solid : solids_) solid.inUse = false;
     for (const auto& collider : colliders) {
         if (collider->isTrigger) continue;
@@ -143,6 +145,11 @@ void Solver::mirrorColliders(const std::vector<Handle<Collider>>& colliders) {
         solid->inUse = true;
         solid->mirror->SetFriction(collider->friction);
         solid->mirror->SetRestitution(collider->bounciness);
+        // A changed filter ends the contacts that it forbids in the step that follows.
+        const b2Filter filter = layers.filterOf(layerOf(collider->object()));
+        const b2Filter& now = solid->mirror->GetFilterData();
+        if (now.categoryBits != filter.categoryBits || now.maskBits != filter.maskBits)
+            solid->mirror->SetFilterData(filter);
     }
     std::erase_if(solids_, [](const Solid& solid) {
         if (!solid.inUse) solid.mirror->GetBody()->DestroyFixture(solid.mirror);

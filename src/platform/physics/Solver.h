@@ -15,7 +15,8 @@ public:
     // Gives the pairs that touch after the step.
     std::vector<Contact> step(const std::vector<Handle<Body>>& bodies,
                               const std::vector<Handle<Collider>>& colliders,
-                              const std::vector<Handle<Hinge>>& hinges, Vec2 gravity);
+                              const std::vector<Handle<Hinge>>& hinges, Vec2 gravity,
+                              LayerMatrix& layers);
 
 private:
     struct Mover {
@@ -41,7 +42,7 @@ private:
     void mirrorBodies(const std::vector<Handle<Body>>& bodies);
     void mirrorHinges(const std::vector<Handle<Hinge>>& hinges);
     b2Body* mirrorOf(const Handle<Body>& body) const;
-    void mirrorColliders(const std::vector<Handle<Collider>>& colliders);
+    void mirrorColliders(const std::vector<Handle<Collider>>& colliders, LayerMatrix& layers);
     void pushState(Mover& mover);
     // A body that has barely moved for a while sleeps: its object stays exactly where it came to
     // rest until the body has moved from there by a visible amount, or the game moves it.

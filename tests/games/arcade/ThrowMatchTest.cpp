@@ -290,5 +290,19 @@ TEST(ThrowMatch, AHitAndAMissFoundInOneFrameCountAsAHit) {
     EXPECT_EQ(matchOf(visit).points(1), 1);
 }
 
+TEST(ThrowMatch, SomethingElseFallingThroughTheMissBandLeavesTheResultToTheBall) {
+    Visit visit;
+    firstTurn(visit, Scenes::BASKETBALL, "basketball");
+    const Vec2 home = visit["basketball"].position();
+    swipe(visit, "basketball", Swipe::in);
+    // Once the rising ball has armed the areas.
+    visit.wait(0.4f);
+    Object& stray = visit["match"].parent()->child("stray").at(3, 0).collider({0.6f, 0.6f});
+    stray.add<Body>();
+    ASSERT_TRUE(waitForResult(visit, "basketball", 1, 0, home));
+    EXPECT_LT(stray.position().y, -3) << "it fell through the miss band";
+    EXPECT_EQ(slotPicture(visit, 1, 0), "versus/slot-in");
+}
+
 }  // namespace
 }  // namespace Nimbrook

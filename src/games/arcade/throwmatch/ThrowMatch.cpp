@@ -164,7 +164,7 @@ bool ShotDetector::isFallingThrough(const Object& thrown) const {
 void ShotDetector::OnAreaEntered(Collider& other) {
     ThrowMatch& match = *setup_.match;
     const Object& thrown = other.object();
-    if (thrown.name != match.variant().thrownName || !match.takesResults()) return;
+    if (!match.takesResults()) return;
     switch (setup_.kind) {
         case Kind::miss:
             if (match.variant().detection == Detection::whenSinking) match.submit(false);
@@ -187,10 +187,10 @@ void ShotDetector::OnAreaEntered(Collider& other) {
     }
 }
 
-void ShotDetector::OnAreaStay(Collider& other) {
+void ShotDetector::OnAreaStay(Collider&) {
     ThrowMatch& match = *setup_.match;
-    if (setup_.kind != Kind::miss || match.variant().detection != Detection::byHeight) return;
-    if (reported_ || !other.object().get<ThrownObject>()) return;
+    if (setup_.kind != Kind::miss || match.variant().detection != Detection::byHeight || reported_)
+        return;
     reported_ = true;
     match.submit(false);
 }

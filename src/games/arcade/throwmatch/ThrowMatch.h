@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "avatar/AvatarHeadController.h"
@@ -116,6 +117,10 @@ private:
     float thrownAt_ = 0;
     float lastBounce_ = -10, lastNet_ = -10, lastBoard_ = -10, lastBin_ = -10, lastShake_ = -10;
 };
+
+// The areas that find results are on a layer of their own, which meets only the thrown object's.
+inline constexpr std::string_view thrownLayer = "thrown";
+inline constexpr std::string_view detectorLayer = "shotDetectors";
 
 // One area that finds a throw's result.
 class ShotDetector : public Component {

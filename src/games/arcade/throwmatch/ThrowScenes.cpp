@@ -207,6 +207,7 @@ void buildMatch(Object& scene, const Place& place) {
          .friction = 0.5f,
          .bounciness = place.variant.detection == Detection::whenSinking ? 0.55f : 0.1f});
     thrown.add<Body>({.gravityScale = place.gravityScale, .mass = place.mass, .continuous = true});
+    setLayer(thrown, thrownLayer);
     thrown.add<AudioSource>();
     scene.child("shadow")
         .at(place.thrownAt + Vec2(0, -0.45f))
@@ -321,8 +322,11 @@ void buildMatch(Object& scene, const Place& place) {
             object.add<Collider>({.size = size, .isTrigger = true, .takesTouches = false});
         object.add<ShotDetector>(
             ShotDetector::Setup{.kind = kind, .match = matchHandle, .above = -0.6f});
+        setLayer(object, detectorLayer);
         return &collider;
     };
+    Physics::setLayersTouch(detectorLayer, "", false);
+    Physics::setLayersTouch(detectorLayer, detectorLayer, false);
     if (place.variant.detection == Detection::whenSinking) {
         // Deep enough that a ball falling fast cannot step over them.
         detectors = {

@@ -235,11 +235,11 @@ void DragItem::endDrag() {
 }
 
 void DragItem::OnAreaEntered(Collider& other) {
-    if (setup_.receiver && &other.object() == setup_.receiver.get()) canSubmitInput_ = true;
+    if (tagOf(other) == receiverTag) canSubmitInput_ = true;
 }
 
 void DragItem::OnAreaExited(Collider& other) {
-    if (setup_.receiver && &other.object() == setup_.receiver.get()) canSubmitInput_ = false;
+    if (tagOf(other) == receiverTag) canSubmitInput_ = false;
 }
 
 void DiaperPile::OnPressed() {

@@ -148,11 +148,13 @@ public:
     virtual void ResetButton() = 0;
 };
 
+// What a drag item may be given to carries this tag.
+inline constexpr std::string_view receiverTag = "InputReciver";
+
 // The one thing that follows the finger onto the baby: the milk, a clean diaper.
 class DragItem : public Component {
 public:
     struct Setup {
-        Handle<Object> receiver;
         // Run when a drag of that need ends away from the baby.
         std::map<InputType, Effects> notSubmitted;
     };

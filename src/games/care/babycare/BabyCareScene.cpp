@@ -180,6 +180,7 @@ void buildBabyCareScene(Object& scene) {
         scene.child("baby").at(babyAt).scaled(babyScale).sprite("babycare/baby-idle-1", babyOrder);
     auto& book = baby.add<FlipBook>(babySequences());
     baby.add<Collider>({.size = {3, 3.4f}, .offset = {0, 1.8f}, .isTrigger = true});
+    setTag(baby, BabyCare::receiverTag);
     baby.add<BabyCare::Baby>({.giggle = "babycare/giggle"});
     auto& babyCentre = baby.child("centre").at(0, 1.8f);
 
@@ -356,8 +357,7 @@ void buildBabyCareScene(Object& scene) {
                         .onShake = {sound("babycare/rattle")},
                         .oneTime = {sequence("play")}});
     auto& drag = dragItem.add<DragItem>(
-        {.receiver = &baby,
-         .notSubmitted = {{InputType::Eat, {[&bottle] { bottle.setActive(true); }, gentle}},
+        {.notSubmitted = {{InputType::Eat, {[&bottle] { bottle.setActive(true); }, gentle}},
                           {InputType::Diper, {gentle, sound("fx/boing")}}}});
     bottle.add<Bottle>({.shakeThreshold = 0.15f,
                         .inputThreshold = 1.2f,
