@@ -1,0 +1,60 @@
+// The arcade games as a child meets them: each opened by its card on the games wheel, played to its
+// end screen, or through its lesson when it has no end, and left in turn by back, replay and next.
+#include "core/Scenes.h"
+#include "games/support/ArcadePlays.h"
+#include "games/support/FamilyVisitB.h"
+
+namespace Nimbrook {
+namespace {
+
+struct Stop {
+    const std::string& scene;
+    void (*play)(Visit&);
+    Leaving way;
+    // Whether the game ends on the end screen; an open-ended one is left by back.
+    bool ends = true;
+};
+
+TEST(ArcadeFamily, EachGameIsOpenedFromTheWheelPlayedToItsEndAndLeftByBackReplayOrNext) {
+    const Stop stops[] = {
+        {Scenes::RUNNING_GAME,
+         [](Visit& visit) { runIntoEverything(visit, "runner/street-journey-girl"); },
+         Leaving::next},
+        {Scenes::TRAMPOLINE_GAME_GARBAGE, [](Visit& visit) { playTrampoline(visit, true); },
+         Leaving::replay},
+        {Scenes::RUNNING_TANZANIA,
+         [](Visit& visit) { runIntoEverything(visit, "runner/savannah-journey-girl"); },
+         Leaving::back},
+        {Scenes::TRAMPOLINE_GAME_BATH, [](Visit& visit) { playTrampoline(visit, false); },
+         Leaving::next},
+        {Scenes::MASON_JAR, learnTheCalmJar, Leaving::back, false},
+        {Scenes::BASKETBALL, playCourtBetweenTwo, Leaving::replay},
+        {Scenes::ROCK_SCISSOR_PAPER_GAME, [](Visit& visit) { playRockPaper(visit); },
+         Leaving::back},
+        {Scenes::GARBAGE_THROW_GAME,
+         [](Visit& visit) { playParkAgainstTheComputer(visit, "girl"); }, Leaving::next},
+        {Scenes::BLOCKS_GAME, [](Visit& visit) { learnTheBlocks(visit); }, Leaving::back, false},
+        {Scenes::SNAKE_AND_LADDER_GAME,
+         [](Visit& visit) {
+             int throws = 0;
+             playSnakeAndLadder(visit, throws);
+         },
+         Leaving::next},
+    };
+    FamilyVisit visit;
+    for (const auto& [scene, play, way, ends] : stops) {
+        ASSERT_TRUE(visit.openFromWheel(scene)) << scene;
+        play(visit);
+        ASSERT_FALSE(HasFailure()) << scene;
+        if (ends) {
+            ASSERT_TRUE(visit.reachesEndScreen(1)) << scene;
+        } else {
+            EXPECT_FALSE(visit.sees("btnReplay")) << scene << " has no end screen";
+        }
+        visit.leave(scene, way);
+        ASSERT_FALSE(HasFailure()) << scene;
+    }
+}
+
+}  // namespace
+}  // namespace Nimbrook
