@@ -7,16 +7,8 @@
 namespace Nimbrook {
 namespace {
 
-struct Stop {
-    const std::string& scene;
-    void (*play)(Visit&);
-    Leaving way;
-    // Whether the game ends on the end screen; an open-ended one is left by back.
-    bool ends = true;
-};
-
 TEST(ArcadeFamily, EachGameIsOpenedFromTheWheelPlayedToItsEndAndLeftByBackReplayOrNext) {
-    const Stop stops[] = {
+    const FamilyStop stops[] = {
         {Scenes::RUNNING_GAME,
          [](Visit& visit) { runIntoEverything(visit, "runner/street-journey-girl"); },
          Leaving::next},
@@ -42,18 +34,8 @@ TEST(ArcadeFamily, EachGameIsOpenedFromTheWheelPlayedToItsEndAndLeftByBackReplay
          Leaving::next},
     };
     FamilyVisit visit;
-    for (const auto& [scene, play, way, ends] : stops) {
-        ASSERT_TRUE(visit.openFromWheel(scene)) << scene;
-        play(visit);
-        ASSERT_FALSE(HasFailure()) << scene;
-        if (ends) {
-            ASSERT_TRUE(visit.reachesEndScreen(1)) << scene;
-        } else {
-            EXPECT_FALSE(visit.sees("btnReplay")) << scene << " has no end screen";
-        }
-        visit.leave(scene, way);
-        ASSERT_FALSE(HasFailure()) << scene;
-    }
+    visit.walk(stops);
+    ASSERT_FALSE(HasFailure());
 }
 
 }  // namespace

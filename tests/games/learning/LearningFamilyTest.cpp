@@ -9,16 +9,10 @@
 namespace Nimbrook {
 namespace {
 
-struct Stop {
-    const std::string& scene;
-    void (*play)(Visit&);
-    Leaving way;
-};
-
 TEST(LearningFamily, EachGameIsOpenedFromTheWheelPlayedToItsEndAndLeftByBackReplayOrNext) {
     // The orchard plays through here too, but after it the leak checker's tracer crashes as the
     // process ends under ctest; its own play-through covers it until that is understood.
-    const Stop stops[] = {
+    const FamilyStop stops[] = {
         {Scenes::FIND_THE_OBJECTS_GAME_TRAVELING,
          [](Visit& visit) { HiddenThings::findEveryThing(visit, HiddenThings::bedroomThings); },
          Leaving::back},
@@ -35,14 +29,8 @@ TEST(LearningFamily, EachGameIsOpenedFromTheWheelPlayedToItsEndAndLeftByBackRepl
         {Scenes::MATCHING_CLEANING_ROOM_GAME, MessyRoom::play, Leaving::replay},
     };
     FamilyVisit visit;
-    for (const auto& [scene, play, way] : stops) {
-        ASSERT_TRUE(visit.openFromWheel(scene)) << scene;
-        play(visit);
-        ASSERT_FALSE(HasFailure()) << scene;
-        ASSERT_TRUE(visit.reachesEndScreen(1)) << scene;
-        visit.leave(scene, way);
-        ASSERT_FALSE(HasFailure()) << scene;
-    }
+    visit.walk(stops);
+    ASSERT_FALSE(HasFailure());
 
     // The garden of feelings is on no card of the wheel: its message leads to it.
     instanceOf<PushNotificationController>()->deliver("لعبة البطاقات - المشاعر");

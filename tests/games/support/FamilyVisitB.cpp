@@ -100,4 +100,19 @@ void FamilyVisit::leave(const std::string& scene, Leaving way) {
     }
 }
 
+void FamilyVisit::walk(std::span<const FamilyStop> stops) {
+    for (const auto& [scene, play, way, ends] : stops) {
+        ASSERT_TRUE(openFromWheel(scene)) << scene;
+        play(*this);
+        ASSERT_FALSE(::testing::Test::HasFailure()) << scene;
+        if (ends) {
+            ASSERT_TRUE(reachesEndScreen(1)) << scene;
+        } else {
+            EXPECT_FALSE(sees("btnReplay")) << scene << " has no end screen";
+        }
+        leave(scene, way);
+        ASSERT_FALSE(::testing::Test::HasFailure()) << scene;
+    }
+}
+
 }  // namespace Nimbrook

@@ -2,6 +2,7 @@
 // and its end screen is left by back, replay or next, each sending the game's one event.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "core/catalogue/Games.h"
@@ -15,6 +16,15 @@ bool tapStripPicture(Visit& visit, int position);
 
 enum class Leaving { back, replay, next };
 
+// A game on the way: played from its start by the function, then left that way. One without an
+// end screen is left by back.
+struct FamilyStop {
+    const std::string& scene;
+    void (*play)(Visit&);
+    Leaving way;
+    bool ends = true;
+};
+
 class FamilyVisit : public Visit {
 public:
     FamilyVisit() : Visit({.child = Child::girl}) {}
@@ -26,6 +36,8 @@ public:
     // that way lands: the wheel, the game again (then left by back, with one event more), or the
     // next game of the wheel's order (then left by back).
     void leave(const std::string& scene, Leaving way);
+    // Each game opened from the wheel, played, and left; stops at the first game that fails.
+    void walk(std::span<const FamilyStop> stops);
 };
 
 }  // namespace Nimbrook
