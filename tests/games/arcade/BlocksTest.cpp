@@ -7,6 +7,7 @@
 #include "core/Scenes.h"
 #include "core/notifications/PushNotificationController.h"
 #include "games/arcade/blocks/ShapeBlocks.h"
+#include "games/support/ArcadePlays.h"
 #include "games/support/Residents.h"
 #include "platform/render/Camera.h"
 #include "support/Reported.h"
@@ -16,87 +17,11 @@ namespace {
 
 using namespace Blocks;
 
-ShapesLevelManager& levels(Visit& visit) {
-    return *visit["levels"].get<ShapesLevelManager>();
-}
-
-const std::vector<Handle<ShapeItem>>& blocksOf(Visit& visit) {
-    return visit["creator"].get<ShapeCreator>()->createdItems();
-}
-
-// The first button that offers one of these shapes.
-std::string buttonFor(std::initializer_list<ShapeType> types) {
-    for (int index = 1; index <= 9; ++index) {
-        const auto name = fmt::format("btnShape{}", index);
-        const auto button = findActive(name);
-        if (!button) continue;
-        const auto type = button->get<ShapeButton>()->shapeType();
-        if (std::ranges::find(types, type) != types.end()) return name;
-    }
-    return {};
-}
-
-// Pulls a shape out of its button and lets it go at a point of the world.
-Handle<ShapeItem> pull(Visit& visit, const std::string& button, Vec2 to) {
-    const auto before = blocksOf(visit).size();
-    visit.down(button);
-    visit.slide(Spot::inWorld(to), 0.3f);
-    visit.up();
-    if (blocksOf(visit).size() != before + 1) return nullptr;
-    return blocksOf(visit).back();
-}
-
-// The top of the highest block that rests, or of the floor.
-float towerTop(Visit& visit) {
-    float top = visit["floor"].get<Collider>()->worldBounds().max.y;
-    for (const auto& block : blocksOf(visit)) {
-        if (block && block->IsGrounded()) {
-            top = std::max(top, block->object().worldBounds().max.y);
-        }
-    }
-    return top;
-}
-
-bool settles(Visit& visit, const Handle<ShapeItem>& block) {
-    return visit.waitUntil(
-        [&] {
-            return block && block->IsGrounded() &&
-                   glm::length(block->object().get<Body>()->velocity) < 0.05f;
-        },
-        4);
-}
-
-// Drops blocks of these shapes on the middle of the rug until the tower reaches the flag, and
-// the room cheers.
-bool buildToTheFlag(Visit& visit, std::initializer_list<ShapeType> types) {
-    for (int block = 0; block < 8; ++block) {
-        const auto button = buttonFor(types);
-        if (button.empty() || !visit.canTouch(button, 4)) return false;
-        visit.wait(1);
-        visit.forgetSounds();
-        const auto made = pull(visit, button, {0.6f, towerTop(visit) + 1.1f});
-        if (!made || !settles(visit, made)) return false;
-        if (visit.hears("fx/applause", 2.5f)) return true;
-    }
-    return false;
-}
-
 TEST(Blocks, AGirlBuildsTwoTowersToTheFlagWithATumbleOnTheWay) {
     Visit visit({.size = squareScreen, .child = Child::girl});
     visit.open(Scenes::BLOCKS_GAME);
-    ASSERT_TRUE(visit.canTouch("btnShape1", 4));
-    EXPECT_TRUE(visit.sees("hand", 4));
-    EXPECT_TRUE(visit.hears("blocks/use-shapes-girl", 2));
-    EXPECT_TRUE(breathes(visit, "mirel/figure"));
-    visit.snap("start");
-
-    // A cube under the finger, dropped on the rug: the hand goes, and two more lines follow.
-    const auto cube = pull(visit, "btnShape1", {0.6f, -1});
-    ASSERT_TRUE(cube);
-    EXPECT_FALSE(visit.sees("hand"));
-    EXPECT_TRUE(hub().getTutorialSeen());
-    ASSERT_TRUE(settles(visit, cube));
-    EXPECT_TRUE(visit.hears("blocks/thud"));
+    const auto cube = learnTheBlocks(visit);
+    ASSERT_FALSE(HasFailure());
 
     // A tap turns it a quarter, with a hop; a tap meanwhile does nothing.
     visit.forgetSounds();

@@ -4,6 +4,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/arcade/throwmatch/ThrowMatch.h"
+#include "games/support/ArcadePlays.h"
 #include "games/support/OnScreen.h"
 #include "platform/render/Camera.h"
 #include "support/Reported.h"
@@ -11,96 +12,11 @@
 namespace Nimbrook {
 namespace {
 
-enum class Swipe { in, out, sideways };
-
-std::string slotPicture(Visit& visit, int player, int slot) {
-    return visit[fmt::format("panel{}/slot{}", player, slot)].get<Image>()->picture.name();
-}
-
-ThrowMatch& matchOf(Visit& visit) {
-    return *visit["match"].get<ThrowMatch>();
-}
-
-// Swipes from the thrown object upwards, far enough to come down into the target, or too short,
-// or sideways, which throws nothing.
-void swipe(Visit& visit, const std::string& thrown, Swipe kind) {
-    const Vec2 from = visit[thrown].position();
-    const Vec2 by = kind == Swipe::in    ? Vec2(0, 5.6f)
-                    : kind == Swipe::out ? Vec2(0, 2.2f)
-                                         : Vec2(3, 0.2f);
-    visit.drag(Spot::inWorld(from), Spot::inWorld(from + by), 0.2f);
-}
-
-// Waits for the shot's slot to show its result, and for the thrown object to be back home.
-bool waitForResult(Visit& visit, const std::string& thrown, int player, int slot, Vec2 home) {
-    const auto done = [&] {
-        const auto picture = slotPicture(visit, player, slot);
-        return picture == "versus/slot-in" || picture == "versus/slot-out";
-    };
-    if (!visit.waitUntil(done, 12)) return false;
-    return visit.waitUntil(
-        [&] {
-            return !visit[thrown].get<ThrownObject>()->isThrown() &&
-                   glm::distance(visit[thrown].position(), home) < 1e-3f;
-        },
-        12);
-}
-
 TEST(ThrowMatch, TwoChildrenPlayTheCourtTurnAboutToTheEndScreen) {
     Visit visit({.size = squareScreen, .child = Child::girl});
     visit.open(Scenes::BASKETBALL);
-    EXPECT_TRUE(visit.hears("hoops/start", 3));
-    EXPECT_TRUE(visit.hears("hoops/choose-girl", 4));
-    ASSERT_TRUE(visit.canTouch("btnTwoPlayers", 2));
-    visit.snap("choice");
-    visit.tap("btnTwoPlayers");
-    EXPECT_TRUE(visit.hears("hoops/swipe-up", 1));
-    ASSERT_TRUE(visit.sees("hand", 3));
-    visit.wait(1);
-    const Vec2 home = visit["basketball"].position();
-    visit.snap("start");
-
-    // A sideways swipe throws nothing, nor does a tap on the header, and the turn stays open.
-    swipe(visit, "basketball", Swipe::sideways);
-    visit.wait(1);
-    visit.tap("btnSettings");
-    visit.wait(0.5f);
-    visit.tap("btnCloseSettings");
-    visit.wait(1);
-    EXPECT_EQ(visit["basketball"].position(), home);
-    EXPECT_TRUE(matchOf(visit).canThrow());
-
-    // The girl scores three, her friend two: in, in, out, in, in, out, out, out, in, out.
-    const Swipe shots[] = {Swipe::in,  Swipe::in,  Swipe::out, Swipe::in, Swipe::in,
-                           Swipe::out, Swipe::out, Swipe::out, Swipe::in, Swipe::out};
-    for (int shot = 0; shot < 10; ++shot) {
-        const int player = shot % 2 + 1;
-        const int slot = shot / 2;
-        ASSERT_TRUE(visit.waitUntil([&] { return matchOf(visit).canThrow(); }, 6)) << shot;
-        EXPECT_EQ(matchOf(visit).activePlayer(), player) << shot;
-        EXPECT_EQ(slotPicture(visit, player, slot), "versus/slot-active") << shot;
-        visit.forgetSounds();
-        swipe(visit, "basketball", shots[shot]);
-        EXPECT_FALSE(matchOf(visit).canThrow()) << "one throw a turn";
-        ASSERT_TRUE(waitForResult(visit, "basketball", player, slot, home)) << shot;
-        const bool in = shots[shot] == Swipe::in;
-        EXPECT_EQ(slotPicture(visit, player, slot), in ? "versus/slot-in" : "versus/slot-out")
-            << shot;
-        EXPECT_TRUE(visit.hears(in ? "hoops/cheer" : "hoops/ohh")) << shot;
-        if (shot == 0) {
-            EXPECT_FALSE(visit.sees("hand")) << "the hand leaves at the first result";
-            visit.snap("first-result");
-        }
-    }
-    EXPECT_EQ(matchOf(visit).points(1), 3);
-    EXPECT_EQ(matchOf(visit).points(2), 2);
-    ASSERT_TRUE(
-        visit.waitUntil([&] { return visit["confetti"].get<Particles>()->isPlaying(); }, 2));
-    EXPECT_EQ(matchOf(visit).result(), MatchResult::won);
-    EXPECT_NEAR(visit["confetti"].position().x, visit["player1"].position().x, 0.01f);
-    visit.wait(0.6f);
-    visit.snap("confetti");
-    ASSERT_TRUE(visit.reachesEndScreen(6));
+    playCourtBetweenTwo(visit);
+    ASSERT_FALSE(HasFailure());
     EXPECT_TRUE(hub().isWon);
     EXPECT_TRUE(visit.hears("hoops/win-girl", 3));
     visit.snap("end");
@@ -134,34 +50,8 @@ TEST(ThrowMatch, TwoChildrenPlayTheCourtTurnAboutToTheEndScreen) {
 TEST(ThrowMatch, TheParkAgainstTheComputerIsQueuedOfflineAndShowsItsHandOnlyOnce) {
     Visit visit({.size = widestScreen, .child = Child::boy, .offline = true});
     visit.open(Scenes::GARBAGE_THROW_GAME);
-    EXPECT_FALSE(visit.canTouch("btnOnePlayer")) << "the cards rise after the first line";
-    EXPECT_TRUE(visit.hears("litter/choose-boy", 4));
-    ASSERT_TRUE(visit.canTouch("btnOnePlayer", 2));
-    visit.tap("btnOnePlayer");
-    ASSERT_TRUE(visit.sees("hand", 3));
-    EXPECT_TRUE(visit.hears("litter/swipe-up", 2));
-    const Vec2 home = visit["TrashObject"].position();
-    visit.snap("start");
-
-    int computerThrows = 0;
-    for (int round = 0; round < 5; ++round) {
-        ASSERT_TRUE(visit.waitUntil([&] { return matchOf(visit).canThrow(); }, 12)) << round;
-        swipe(visit, "TrashObject", round < 2 ? Swipe::in : Swipe::out);
-        if (round == 0) {
-            visit.wait(0.4f);
-            visit.snap("flying");
-        }
-        ASSERT_TRUE(waitForResult(visit, "TrashObject", 1, round, home)) << round;
-        EXPECT_EQ(slotPicture(visit, 1, round), round < 2 ? "versus/slot-in" : "versus/slot-out");
-        // The computer throws by itself; a swipe meanwhile does nothing.
-        ASSERT_TRUE(visit.waitUntil([&] { return matchOf(visit).activePlayer() == 2; }, 4));
-        swipe(visit, "TrashObject", Swipe::in);
-        ASSERT_TRUE(waitForResult(visit, "TrashObject", 2, round, home)) << round;
-        ++computerThrows;
-    }
-    EXPECT_EQ(computerThrows, 5);
-    EXPECT_EQ(matchOf(visit).points(1), 2);
-    ASSERT_TRUE(visit.reachesEndScreen(8));
+    playParkAgainstTheComputer(visit, "boy");
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(hub().isWon, matchOf(visit).result() != MatchResult::lost);
     visit.snap("end");
 

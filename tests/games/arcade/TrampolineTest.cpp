@@ -5,6 +5,7 @@
 #include "core/Scenes.h"
 #include "games/arcade/trampoline/TrampolineAnalyticsTracker.h"
 #include "games/arcade/trampoline/TrampolineController.h"
+#include "games/support/ArcadePlays.h"
 #include "games/support/OnScreen.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -12,54 +13,6 @@
 
 namespace Nimbrook {
 namespace {
-
-constexpr float gravity = 9.81f;
-
-float topOf(Visit& visit, const char* name) {
-    return visit[name].get<Collider>()->worldBounds().max.y;
-}
-
-Body& bodyOf(Visit& visit) {
-    return *visit["character"].get<Body>();
-}
-
-float height(Visit& visit) {
-    return visit["character"].position().y;
-}
-
-// Where the falling avatar will come down onto the mat.
-float landingX(Visit& visit) {
-    const Body& body = bodyOf(visit);
-    const float rise = height(visit) - topOf(visit, "collideCenter");
-    const float fall =
-        (body.velocity.y +
-         std::sqrt(std::max(0.f, body.velocity.y * body.velocity.y + 2 * gravity * rise))) /
-        gravity;
-    // The walls at the screen's edges stop it.
-    const float edge = camera().visibleRect().max.x - 0.5f;
-    return std::clamp(visit["character"].position().x + body.velocity.x * fall, -edge, edge);
-}
-
-// Drags the trampoline sideways to a point of the world, by finger.
-void dragTrampolineTo(Visit& visit, float x) {
-    const float y = camera().object().position().y - 2;
-    visit.down(Spot::inWorld({visit["trampoline"].position().x, y}));
-    visit.slide(Spot::inWorld({x, y}), 0.15f);
-    visit.up();
-}
-
-// Waits for the avatar to start falling, then puts the trampoline under it, and waits for the
-// landing.
-bool catchTheAvatar(Visit& visit) {
-    if (!visit.waitUntil([&] { return bodyOf(visit).velocity.y < -1; }, 6)) return false;
-    visit.forgetSounds();
-    dragTrampolineTo(visit, landingX(visit));
-    const float matTop = topOf(visit, "collideCenter");
-    if (visit.waitUntil([&] { return height(visit) < matTop + 2.5f; }, 4)) {
-        dragTrampolineTo(visit, landingX(visit));
-    }
-    return visit.hears("trampoline/bounce", 6) || visit.hears("trampoline/splash");
-}
 
 // One that can still be collected, if any.
 Handle<Object> anItem(Visit& visit) {
@@ -73,15 +26,9 @@ Handle<Object> anItem(Visit& visit) {
 TEST(Trampoline, TheGardenIsPlayedFromItsLinesToAMissAndAgainWithoutThem) {
     Visit visit({.child = Child::girl});
     visit.open(Scenes::TRAMPOLINE_GAME_GARBAGE);
-    EXPECT_TRUE(visit.hears("trampoline/welcome-girl", 1));
     const float floating = height(visit);
-    EXPECT_TRUE(visit.hears("trampoline/litter-intro", 5));
-    EXPECT_TRUE(visit.hears("trampoline/drag-girl", 6));
-    EXPECT_TRUE(visit.sees("hand"));
-    EXPECT_FLOAT_EQ(height(visit), floating) << "the avatar floats while the lines are said";
-    visit.snap("lesson");
-    ASSERT_TRUE(visit.waitUntil([&] { return height(visit) < floating - 0.5f; }, 6));
-    EXPECT_TRUE(visit.waitUntil([&] { return !visit.sees("hand"); }, 1));
+    hearTheGardensLesson(visit);
+    ASSERT_FALSE(HasFailure());
 
     // Caught again and again, the avatar rises higher, and the camera with it.
     float highestCamera = 0;
@@ -127,10 +74,7 @@ TEST(Trampoline, TheGardenIsPlayedFromItsLinesToAMissAndAgainWithoutThem) {
     EXPECT_TRUE(replaced);
 
     // A miss: the trampoline is far away when the avatar comes down.
-    ASSERT_TRUE(visit.waitUntil([&] { return bodyOf(visit).velocity.y < -1; }, 6));
-    const float landing = landingX(visit);
-    dragTrampolineTo(visit, landing > 0 ? landing - 4 : landing + 4);
-    ASSERT_TRUE(visit.reachesEndScreen(12));
+    ASSERT_TRUE(missTheAvatar(visit));
     EXPECT_FALSE(hub().isWon);
     visit.snap("missed");
 

@@ -4,6 +4,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/creative/CraftTableVisit.h"
+#include "games/support/CreativePlays.h"
 #include "games/support/OnScreen.h"
 #include "games/support/Residents.h"
 #include "support/Reported.h"
@@ -18,30 +19,8 @@ using Type = Decoration::UndoEvent::Type;
 TEST(BookDecoration, IsTaughtThenDecoratedErasedSavedAndStartedAnew) {
     Visit visit({.child = Child::girl});
     ASSERT_TRUE(openTheTable(visit, Scenes::DECORATION_BOOK_GAME));
-    EXPECT_TRUE(visit.hears("craft/book-welcome-girl", 3));
-    EXPECT_TRUE(breathes(visit, "mirel/figure"));
-    ASSERT_TRUE(visit.hears("craft/colours-girl", 8));
-    visit.snap("first-step");
-
-    // While it teaches, Erase, Save and New do nothing, nor does a category out of turn.
-    for (const char* dead : {"btnErase", "btnSave", "btnNew", "btnStickers"}) visit.tap(dead);
-    visit.wait(0.5f);
-    ASSERT_EQ(table().undoList().size(), 1u) << "only the start colour";
-    EXPECT_EQ(table().currentStep(), 1);
-
-    useInTutorial(visit, "btnColors", "item3");
-    EXPECT_TRUE(answersWith(visit, "mirel/figure", "cast/mirel-cheer"));
-    EXPECT_EQ(visit["book/cover"].get<Sprite>()->color, Color::rgb(0xF2C14E));
-    ASSERT_TRUE(visit.hears("craft/covers-girl", 3));
-    useInTutorial(visit, "btnBackgrounds", "item2");
-    EXPECT_TRUE(visit.sees("book/pattern"));
-    ASSERT_TRUE(visit.hears("craft/stickers-girl", 3));
-    useInTutorial(visit, "btnStickers", "item0");
-    ASSERT_TRUE(visit.hears("craft/brushes-girl", 3));
-    visit.snap("brushes-step");
-    visit.tap("btnBrushes");
-    visit.wait(1);
-    EXPECT_TRUE(hub().getTutorialSeen());
+    learnTheBookCover(visit);
+    ASSERT_FALSE(HasFailure());
 
     // Two strokes with the first crayon.
     scribble(visit, {-3, 2});

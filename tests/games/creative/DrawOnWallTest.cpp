@@ -5,6 +5,7 @@
 #include "core/Scenes.h"
 #include "games/creative/decoration/DrawOnWallAnalyticsTracker.h"
 #include "games/creative/decoration/Wall.h"
+#include "games/support/CreativePlays.h"
 #include "games/support/OnScreen.h"
 #include "games/support/Residents.h"
 #include "platform/render/Line.h"
@@ -14,7 +15,6 @@ namespace Nimbrook {
 namespace {
 
 using Decoration::DecorationTable;
-using Decoration::HandPrints;
 using Decoration::LineCreator;
 using Decoration::RainController;
 
@@ -26,20 +26,12 @@ RainController& rain() {
     return *SceneManager::root().getInChildren<RainController>(Search::includeInactive);
 }
 
-HandPrints& prints() {
-    return *SceneManager::root().getInChildren<HandPrints>(Search::includeInactive);
-}
-
 std::vector<Handle<Line>> drawn(Visit& visit) {
     std::vector<Handle<Line>> lines;
     for (const auto& line : visit["line-creator"].get<LineCreator>()->drawings()) {
         if (line->pointCount() >= 5) lines.push_back(line);
     }
     return lines;
-}
-
-DrawOnWallAnalyticsTracker& tracker() {
-    return *DrawOnWallAnalyticsTracker::Instance();
 }
 
 // A zigzag across the wall, from the left.
@@ -56,54 +48,13 @@ void openTheWall(Visit& visit) {
     ASSERT_TRUE(visit.waitUntil([] { return DecorationTable::find() != nullptr; }, 5));
 }
 
-const Color orange = Color::rgb(0xFF7D00), green = Color::rgb(0x59C260);
+const Color green = Color::rgb(0x59C260);
 
 TEST(DrawOnWall, IsTaughtThenPaintedStampedWashedByTheRainAndPaintedAgain) {
     Visit visit({.child = Child::girl});
     openTheWall(visit);
-    EXPECT_TRUE(visit.hears("wall/intro", 2));
-    EXPECT_TRUE(breathes(visit, "mirel/figure"));
-    EXPECT_TRUE(visit.hears("wall/welcome-girl", 8));
-    ASSERT_TRUE(visit.hears("wall/buckets-girl", 8));
-    visit.snap("first-step");
-
-    // While it teaches, Erase, Save and the tabs out of turn do nothing.
-    for (const char* dead : {"btnErase", "btnSave", "btnBrushes", "btnHandPrints"}) visit.tap(dead);
-    visit.wait(0.5f);
-    EXPECT_EQ(table().undoList().size(), 1u) << "only the start colour";
-    EXPECT_FALSE(visit.sees("handsPrintsContainer"));
-
-    // Step one: a bucket, which grows; the others then stay shut until the lesson is over.
-    visit.tap("bucket1");
-    visit.wait(0.5f);
-    EXPECT_EQ(table().selectedColor(), orange);
-    EXPECT_NEAR(visit["bucket1"].scale.y, 1.1f, 0.01f);
-    ASSERT_TRUE(visit.hears("wall/prints-girl", 3));
-    visit.tap("bucket3");
-    EXPECT_EQ(table().selectedColor(), orange);
-
-    // Step two: the prints. Nothing is armed until a print is chosen.
-    visit.tap("btnHandPrints");
-    visit.wait(0.6f);
-    visit.tap(Spot::inWorld({-1, 1}));
-    EXPECT_TRUE(prints().getPrints().empty());
-    visit.tap("item1");
-    visit.tap(Spot::inWorld({-1, 1}));
-    ASSERT_EQ(prints().getPrints().size(), 1u);
-    const auto& stamped = *prints().getPrints()[0];
-    EXPECT_EQ(stamped.get<Sprite>()->color, orange.withAlpha(0.7f));
-    EXPECT_TRUE(visit.hears("yard/print", 1));
-    ASSERT_TRUE(visit.hears("wall/tutorialDrawFemale", 3));
-    visit.snap("brushes-step");
-
-    // Step three: the brushes end the lesson, and the press on their tab stamps a print beneath
-    // it, as every press does while a print is armed. The first stroke is the thinnest paint.
-    EXPECT_FALSE(visit.sees("hand"));
-    visit.tap("btnBrushes");
-    EXPECT_TRUE(visit.sees("hand", 0.5f)) << "a hand shows how to paint";
-    visit.wait(1);
-    EXPECT_TRUE(hub().getTutorialSeen());
-    EXPECT_EQ(tracker().isDemoCompleted, 1);
+    learnTheWall(visit);
+    ASSERT_FALSE(HasFailure());
     scribble(visit, {-2.5f, 2});
     ASSERT_EQ(drawn(visit).size(), 1u);
     EXPECT_FLOAT_EQ(drawn(visit)[0]->width(), 0.3f);
@@ -140,10 +91,10 @@ TEST(DrawOnWall, IsTaughtThenPaintedStampedWashedByTheRainAndPaintedAgain) {
     ASSERT_TRUE(visit.waitUntil([&] { return drawn(visit).empty(); }, 3));
     visit.slide(Spot::inWorld({2, 1}), 0.2f);
     visit.up();
-    EXPECT_TRUE(prints().getPrints().empty());
+    EXPECT_TRUE(wallPrints().getPrints().empty());
     EXPECT_TRUE(visit.hears("wall/after-rain-girl", 3));
     ASSERT_TRUE(visit.waitUntil([] { return table().isRainedBefore; }, 8));
-    EXPECT_EQ(tracker().totalWaterfalls, 1);
+    EXPECT_EQ(wallTracker().totalWaterfalls, 1);
     visit.snap("washed");
 
     // The first stroke after the rain draws.
@@ -193,20 +144,20 @@ TEST(DrawOnWall, AReturningChildPaintsAtOnceAndTheRainComesTwiceAMinuteApart) {
     EXPECT_TRUE(visit.sees("handsPrintsContainer"));
     EXPECT_TRUE(visit.sees("handsPrintsContainer/item0/ring"));
     visit.tap(Spot::inWorld({0, 1}));
-    EXPECT_TRUE(prints().getPrints().empty());
+    EXPECT_TRUE(wallPrints().getPrints().empty());
     visit.tap("item3");
     for (const Vec2 at : {Vec2(-2, 1), Vec2(0, 2), Vec2(2, -1)}) visit.tap(Spot::inWorld(at));
-    EXPECT_EQ(prints().getPrints().size(), 3u);
+    EXPECT_EQ(wallPrints().getPrints().size(), 3u);
     visit.snap("4x3");
 
     // No rain for 36 s after play begins; then one within ten seconds.
     EXPECT_FALSE(visit.waitUntil([] { return rain().isRaining(); }, 36));
     ASSERT_TRUE(visit.waitUntil([] { return rain().isRaining(); }, 10.5f));
     ASSERT_TRUE(visit.waitUntil([] { return table().isRainedBefore; }, 10));
-    EXPECT_TRUE(prints().getPrints().empty());
+    EXPECT_TRUE(wallPrints().getPrints().empty());
     // A print after the rain counts as the first thing done, and leaves the rain marked.
     visit.tap(Spot::inWorld({1, 0}));
-    EXPECT_EQ(tracker().actionAfterWater, "Hand");
+    EXPECT_EQ(wallTracker().actionAfterWater, "Hand");
     EXPECT_TRUE(table().isRainedBefore);
 
     // The second rain, 130 s after the first, has its own thunder.
@@ -215,7 +166,7 @@ TEST(DrawOnWall, AReturningChildPaintsAtOnceAndTheRainComesTwiceAMinuteApart) {
     ASSERT_TRUE(visit.waitUntil([] { return rain().isRaining(); }, 4));
     EXPECT_TRUE(visit.hears("yard/thunder", 1));
     ASSERT_TRUE(visit.waitUntil([] { return table().isRainedBefore; }, 10));
-    EXPECT_TRUE(prints().getPrints().empty());
+    EXPECT_TRUE(wallPrints().getPrints().empty());
 
     // Back after a rain is what was done after it.
     visit.back();

@@ -5,57 +5,13 @@
 #include "core/Scenes.h"
 #include "games/creative/joboutfit/JobOutfitAnalyticsTracker.h"
 #include "games/creative/joboutfit/OutfitAssetsController.h"
+#include "games/support/CreativePlays.h"
 #include "games/support/OnScreen.h"
 #include "games/support/Residents.h"
 #include "support/Reported.h"
 
 namespace Nimbrook {
 namespace {
-
-constexpr const char* rowNames[] = {"hats", "shirts", "trousers"};
-// A move and the fade of its items.
-constexpr float turnSeconds = 0.75f;
-
-OutfitAssetsController& carousel(Visit& visit, const std::string& row) {
-    return *visit[row + "-row"].get<OutfitAssetsController>();
-}
-
-OutfitJobsController& game(Visit& visit) {
-    return *visit["game"].get<OutfitJobsController>();
-}
-
-std::string shown(Visit& visit, const std::string& row) {
-    return carousel(visit, row).shownItem().name;
-}
-
-bool fits(Visit& visit, const std::string& row) {
-    auto& jobs = game(visit);
-    return belongsToJob(carousel(visit, row).type(), shown(visit, row), jobs.getActiveCharacter(),
-                        jobs.jobsWithBlankHat());
-}
-
-bool bubbleShown(Visit& visit) {
-    return visit["cloud"].scale.x > 0.9f;
-}
-
-// One tap on an arrow. The item that comes stands where the first one stood, fully shown.
-void turn(Visit& visit, const std::string& row, bool next = true) {
-    visit.tap(row + (next ? "-next" : "-previous"));
-    visit.wait(turnSeconds);
-    const auto& item = carousel(visit, row).shownItem();
-    EXPECT_NEAR(item.position().x, visit["controls"].position().x, 0.02f) << item.name;
-    EXPECT_GT(item.opacity, 0.95f) << item.name;
-}
-
-// Turns the row on until it shows the wished job's piece.
-void dress(Visit& visit, const std::string& row) {
-    for (int taps = 0; taps < 8 && !fits(visit, row); ++taps) turn(visit, row);
-    EXPECT_TRUE(fits(visit, row)) << row << " for " << game(visit).getActiveCharacter();
-}
-
-void dressAll(Visit& visit) {
-    for (const char* row : rowNames) dress(visit, row);
-}
 
 // From a point of the row in the right half, sideways by that share of the screen's width.
 void slideAcross(Visit& visit, const std::string& row, float share) {
@@ -95,75 +51,8 @@ TEST(JobOutfit, AnItemFitsTheJobWhoseKeywordItsNameHolds) {
 TEST(JobOutfit, AFirstVisitIsTaughtByTheHandThenThreeOutfitsWin) {
     Visit visit({.child = Child::girl});
     visit.open(Scenes::OUTFIT_JOBS);
-    visit.wait(2.5f);
-    EXPECT_TRUE(visit.hears("outfit/tutorial-girl", 3));
-    ASSERT_TRUE(visit.sees("hand"));
-    EXPECT_FALSE(bubbleShown(visit)) << "no wish while the hand teaches";
-    EXPECT_TRUE(breathes(visit, "pose"));
-    visit.snap("tutorial");
-
-    // The side that the hand does not show turns nothing, and leaves the carousel open.
-    visit.tap("hats-previous");
-    visit.wait(turnSeconds);
-    EXPECT_EQ(shown(visit, "hats"), "yellow-cap");
-    // A carousel that the hand has not come to yet turns, and still answers the hand later.
-    turn(visit, "shirts");
-    EXPECT_EQ(shown(visit, "shirts"), "police-shirt");
-
-    // Next and previous on each carousel: five taps, and the hand's sixth place ends the lesson.
-    const char* steps[] = {"hats-next",       "hats-previous", "shirts-next",
-                           "shirts-previous", "trousers-next", "trousers-previous"};
-    for (int step = 0; step < 5; ++step) {
-        ASSERT_TRUE(visit.sees("hand")) << steps[step];
-        EXPECT_LT(glm::distance(visit["hand"].position(), visit[steps[step]].position()), 0.05f)
-            << "the hand shows " << steps[step];
-        visit.tap(steps[step]);
-        visit.wait(turnSeconds);
-    }
-    EXPECT_FALSE(visit.sees("hand"));
-    EXPECT_TRUE(hub().getTutorialSeen());
-
-    // The wish: the bubble pops in with the job's picture, then the opening and the wish are said.
-    ASSERT_TRUE(visit.waitUntil([&] { return bubbleShown(visit); }, 5));
-    const std::string first = game(visit).getActiveCharacter();
-    EXPECT_EQ(showing(visit, "job"), fmt::format("outfit/job-{}-girl", first));
-    EXPECT_TRUE(visit.hears("outfit/opening-girl", 2));
-    EXPECT_TRUE(visit.hears(fmt::format("outfit/wish-{}-girl", first), 6));
-    visit.snap("wish");
-
-    // A shirt of another job: the figure shakes its head, and nothing counts.
-    while (fits(visit, "shirts")) turn(visit, "shirts");
-    visit.tap("shirts-next");
-    visit.wait(0.55f);
-    ASSERT_FALSE(fits(visit, "shirts")) << "only one shirt fits a job";
-    EXPECT_TRUE(shakesItsHead(visit, "face"));
-    visit.wait(turnSeconds);
-    EXPECT_EQ(barSteps(), 0);
-
-    std::set<std::string> jobs;
-    for (int outfit = 1; outfit <= 3; ++outfit) {
-        ASSERT_TRUE(visit.waitUntil([&] { return bubbleShown(visit); }, 6)) << outfit;
-        jobs.insert(game(visit).getActiveCharacter());
-        visit.forgetSounds();
-        dressAll(visit);
-        EXPECT_TRUE(visit.waitUntil([&] { return barSteps() == outfit; }, 1)) << outfit;
-        visit.snap(fmt::format("outfit-{}", outfit));
-        if (outfit == 1) {
-            // While it twirls and is praised, no carousel turns.
-            const auto before = shown(visit, "hats");
-            visit.tap("hats-next");
-            visit.wait(turnSeconds);
-            EXPECT_EQ(shown(visit, "hats"), before);
-        }
-        if (outfit < 3) {
-            EXPECT_TRUE(visit.hears("outfit/great-", 3)) << outfit;
-            ASSERT_TRUE(visit.waitUntil([&] { return !bubbleShown(visit); }, 6));
-        }
-    }
-    EXPECT_EQ(jobs.size(), 3u) << "a new job each time";
-
-    // The end screen opens while the last praise is still said; leaving at once counts as done.
-    ASSERT_TRUE(visit.canTouch("endScreen/btnNextGame", 5));
+    playJobOutfit(visit);
+    ASSERT_FALSE(HasFailure());
     visit.snap("end");
     visit.tap("btnNextGame");
     ASSERT_TRUE(visit.waitUntil([&] { return isChangingScene(); }, 3));

@@ -6,6 +6,7 @@
 #include "core/Scenes.h"
 #include "core/notifications/PushNotificationController.h"
 #include "games/creative/CraftTableVisit.h"
+#include "games/support/CreativePlays.h"
 #include "games/support/OnScreen.h"
 #include "games/support/Residents.h"
 #include "support/Reported.h"
@@ -20,35 +21,8 @@ using Type = Decoration::UndoEvent::Type;
 TEST(Postcard, ArrivesByGlobeIsTaughtThenDecoratedBinnedErasedSavedAndStartedAnew) {
     Visit visit({.child = Child::girl});
     ASSERT_TRUE(openTheTable(visit, Scenes::DECORATION_CARD_GAME));
-    // The plane flies first; the card welcomes the child when it has landed.
-    EXPECT_TRUE(visit.sees("travel/plane", 2));
-    EXPECT_FALSE(visit.hears("craft/postcard-welcome-girl", 3));
-    ASSERT_TRUE(visit.hears("craft/postcard-welcome-girl", 12));
-    EXPECT_TRUE(breathes(visit, "mirel/figure"));
-    ASSERT_TRUE(visit.hears("craft/card-colours-girl", 8));
-    visit.snap("first-step");
-
-    // While it teaches, the tools, the shapes and a category out of turn do nothing.
-    for (const char* dead : {"btnErase", "btnSave", "btnNew", "btnShapes", "btnStickers"})
-        visit.tap(dead);
-    visit.wait(0.5f);
-    ASSERT_EQ(table().undoList().size(), 1u) << "only the start colour";
-    EXPECT_EQ(table().currentStep(), 1);
-
-    useInTutorial(visit, "btnColors", "item3");
-    EXPECT_EQ(visit["book/cover/paper"].get<Sprite>()->color, Color::rgb(0xF2C14E));
-    ASSERT_TRUE(visit.hears("craft/card-covers-girl", 3));
-    useInTutorial(visit, "btnBackgrounds", "item2");
-    EXPECT_TRUE(visit.sees("book/pattern"));
-    ASSERT_TRUE(visit.hears("craft/card-stickers-girl", 3));
-    useInTutorial(visit, "btnStickers", "item0");
-    ASSERT_TRUE(visit.hears("craft/brushes-girl", 3));
-    visit.tap("btnBrushes");
-    EXPECT_TRUE(hub().getTutorialSeen());
-    // The hand scrolls the brushes, then shows a stroke on the card.
-    EXPECT_TRUE(visit.sees("hand", 1));
-    EXPECT_TRUE(visit["brushesContainer"].find("item0/selected")->isActive());
-    EXPECT_TRUE(visit.hears("app/your-turn-girl", 8));
+    learnThePostcard(visit);
+    ASSERT_FALSE(HasFailure());
 
     scribble(visit, {-3.6f, 0.8f}, 0.4f);
     EXPECT_EQ(strokes(visit), 1u);

@@ -4,6 +4,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/creative/CraftTableVisit.h"
+#include "games/support/CreativePlays.h"
 #include "games/support/OnScreen.h"
 #include "platform/device/Preferences.h"
 #include "support/Reported.h"
@@ -29,24 +30,8 @@ TEST(ThankYouCard, IsTaughtFourStepsCountsItsOwnToolsAndTimesItsOwnSession) {
     visit.wait(10);
     ASSERT_TRUE(openTheTable(visit, Scenes::THANKYOU_CARD_GAME));
     const double opened = Time::now();
-    EXPECT_FALSE(visit.sees("btnColors")) << "the card keeps its own colour";
-    ASSERT_TRUE(visit.hears("craft/thanks-welcome-boy", 4));
-    ASSERT_TRUE(visit.hears("craft/card-covers-boy", 8));
-    visit.snap("first-step");
-
-    useInTutorial(visit, "btnBackgrounds", "item1");
-    EXPECT_TRUE(visit.sees("book/pattern"));
-    ASSERT_TRUE(visit.hears("craft/card-stickers-boy", 3));
-    useInTutorial(visit, "btnStickers", "item0");
-    ASSERT_TRUE(visit.hears("craft/card-shapes-boy", 3));
-    useInTutorial(visit, "btnShapes", "item2");
-    // The brushes at once, before the last prompt is due: it finds the spotlight gone and stays
-    // silent.
-    visit.forgetSounds();
-    visit.tap("btnBrushes");
-    EXPECT_TRUE(hub().getTutorialSeen());
-    EXPECT_FALSE(visit.hears("craft/brushes-boy", 2));
-    EXPECT_FALSE(visit.sees("dimmer"));
+    learnTheThankYouCard(visit, "boy");
+    ASSERT_FALSE(HasFailure());
 
     // Choosing the brush and each stroke count as crayons, and so does the tap on Save below.
     for (const float y : {2.f, 0.5f, -1.f}) scribble(visit, {-3, y}, 0.4f);

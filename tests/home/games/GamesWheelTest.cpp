@@ -2,6 +2,7 @@
 #include "core/Scenes.h"
 #include "core/catalogue/Games.h"
 #include "core/catalogue/ParentsSectionData.h"
+#include "games/support/FamilyVisitB.h"
 #include "home/games/GameSectionRotator.h"
 #include "home/games/QuickNavigationController.h"
 #include "home/games/SfxGamesSceneManager.h"
@@ -35,21 +36,7 @@ public:
     std::string centred() { return wheel().isBuilt() ? wheel().activeButton().name : ""; }
 
     // Slides the strip along until the picture of that wheel index can be touched.
-    void tapPicture(int index) {
-        Handle<Object> picture;
-        for (const auto& button : strip().listButtons) {
-            if (button->get<QuickNavigationLoadImageController>()->getButtonIndex() == index)
-                picture = button;
-        }
-        ASSERT_TRUE(picture);
-        const Vec2 along = Vec2(Screen::size().x / 2, Screen::size().y - 60);
-        for (int tries = 0; tries < 12 && !touchPoint(*picture); ++tries) {
-            const bool onTheLeft = screenRect(*picture).centre().x < along.x;
-            drag(along, along + Vec2(onTheLeft ? 500 : -500, 0), 0.3f);
-            wait(0.5f);
-        }
-        tap(picture);
-    }
+    void tapPicture(int index) { ASSERT_TRUE(tapStripPicture(*this, index)); }
 };
 
 TEST(GamesWheel, HidesItsStripTogglesItJumpsByPictureAndOpensAndRemembersTheGame) {

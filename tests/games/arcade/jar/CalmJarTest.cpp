@@ -3,6 +3,7 @@
 #include "core/Scenes.h"
 #include "core/sound/MuteController.h"
 #include "games/arcade/jar/JarParts.h"
+#include "games/support/ArcadePlays.h"
 #include "platform/device/Device.h"
 #include "platform/physics/Collider.h"
 #include "support/Reported.h"
@@ -10,17 +11,6 @@
 
 namespace Nimbrook {
 namespace {
-
-LiquidObjectCreator& pouringOf(Visit& visit) {
-    return *visit["pouring"].get<LiquidObjectCreator>();
-}
-
-// Holds a finger over the jar's mouth, or elsewhere in the middle of the screen.
-void pour(Visit& visit, float seconds, Vec2 at = {0.3f, 2.2f}) {
-    visit.down(Spot::inWorld(at));
-    visit.wait(seconds);
-    visit.up();
-}
 
 float middleOfContents(Visit& visit) {
     float sum = 0;
@@ -32,39 +22,9 @@ float middleOfContents(Visit& visit) {
 TEST(CalmJar, IsTaughtThroughWaterStarsGlitterAndTheLidThenTiltedAndOpened) {
     Visit visit({.child = Child::girl});
     visit.open(Scenes::MASON_JAR);
-    EXPECT_TRUE(visit.hears("jar/put-water-girl", 8));
-    ASSERT_TRUE(visit.sees("hand"));
+    learnTheCalmJar(visit);
+    ASSERT_FALSE(HasFailure());
     LiquidObjectCreator& pouring = pouringOf(visit);
-    EXPECT_FALSE(visit["btnStars"].get<Button>()->isInteractable());
-
-    pour(visit, 0.5f);
-    EXPECT_GT(pouring.GetLiquidCount(), 5);
-    EXPECT_FALSE(visit.hears("jar/put-stars-girl", 0.5f)) << "not yet thirty drops";
-    visit.snap("water");
-    pour(visit, 1.5f);
-    EXPECT_GT(pouring.GetLiquidCount(), 30);
-    EXPECT_TRUE(visit.hears("jar/put-stars-girl", 1));
-    ASSERT_TRUE(visit["btnStars"].get<Button>()->isInteractable());
-    EXPECT_FALSE(visit["btnMarbles"].get<Button>()->isInteractable());
-
-    visit.tap("btnStars");
-    pour(visit, 3);
-    EXPECT_GT(pouring.GetStarsCount(), 10);
-    EXPECT_TRUE(visit.hears("jar/put-glitter-girl", 1));
-    visit.tap("btnGold");
-    EXPECT_TRUE(visit.sees("gold-burst"));
-    EXPECT_TRUE(visit.hears("jar/close-jar-girl", 2));
-    visit.wait(1.5f);
-    visit.snap("glitter");
-
-    visit.tap("btnLid");
-    visit.wait(0.5f);
-    EXPECT_NEAR(visit["lid"].localPosition.y, 0, 1e-3f);
-    EXPECT_FALSE(visit.sees("btnWater"));
-    EXPECT_TRUE(visit.hears("jar/turn-device-girl", 1));
-    EXPECT_TRUE(visit.sees("turn-device"));
-    EXPECT_TRUE(hub().getTutorialSeen());
-    visit.snap("closed");
     const int drops = pouring.GetLiquidCount();
     pour(visit, 0.5f, {3.6f, 2.2f});
     EXPECT_EQ(pouring.GetLiquidCount(), drops) << "nothing pours while the lid is on";

@@ -7,71 +7,19 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/arcade/runner/RunningParts.h"
+#include "games/support/ArcadePlays.h"
 #include "support/Reported.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
 namespace {
 
-RunningPlayerController& runnerOf(Visit& visit) {
-    return *visit["player"].get<RunningPlayerController>();
-}
-
 RunningWorldController& worldOf(Visit& visit) {
     return *visit["world"].get<RunningWorldController>();
 }
 
-// A quick stroke of the finger from the middle of the screen.
-void swipe(Visit& visit, Vec2 direction) {
-    const Vec2 middle = Screen::size() / 2.f;
-    visit.down(middle);
-    visit.slide(middle + direction * 120.f, 0.08f);
-    visit.up();
-}
-
 // Screen pixels run down from the top.
 const Vec2 right{1, 0}, left{-1, 0}, up{0, -1}, down{0, 1};
-
-// The first visit's four lessons, from the globe to the coin.
-void learnToRun(Visit& visit, const std::string& journey) {
-    EXPECT_TRUE(visit.hears(journey, 8));
-    ASSERT_TRUE(visit.sees("lesson-0", 20)) << "after the globe";
-    RunningPlayerController& runner = runnerOf(visit);
-    EXPECT_TRUE(visit.sees("hand"));
-    swipe(visit, right);
-    EXPECT_EQ(runner.desiredLane, 1) << "nothing to pass yet";
-    ASSERT_TRUE(visit.waitUntil([&] { return runner.tutorialQueue == 0; }, 5));
-    visit.snap("lesson-right");
-    // While the lesson waits for the swipe, the road stands and the runner breathes.
-    const auto roadAt = [&] { return visit["road"].children().front()->z; };
-    const float standing = roadAt();
-    swipe(visit, left);
-    swipe(visit, up);
-    EXPECT_EQ(runner.desiredLane, 1) << "only the right swipe is taken";
-    EXPECT_TRUE(runner.IsGrounded());
-    EXPECT_EQ(roadAt(), standing);
-    EXPECT_EQ(runner.skeletonAnimation()->currentAnimation(), "Idle");
-    swipe(visit, right);
-    EXPECT_EQ(runner.desiredLane, 2);
-    visit.wait(0.2f);
-    EXPECT_NE(roadAt(), standing) << "running on";
-    EXPECT_NE(runner.skeletonAnimation()->currentAnimation(), "Idle");
-    ASSERT_TRUE(visit.waitUntil([&] { return runner.tutorialQueue == 1; }, 5));
-    swipe(visit, left);
-    EXPECT_EQ(runner.desiredLane, 1);
-    ASSERT_TRUE(visit.waitUntil([&] { return runner.tutorialQueue == 2; }, 5));
-    visit.snap("lesson-jump");
-    swipe(visit, up);
-    visit.wait(0.3f);
-    EXPECT_FALSE(runner.IsGrounded()) << "jumping";
-    EXPECT_GT(visit["player"].position().y, 3);
-    visit.wait(0.6f);
-    EXPECT_TRUE(runner.IsGrounded()) << "down again after 0.8 s";
-    EXPECT_EQ(runner.attempts, 10) << "nothing was hit";
-    ASSERT_TRUE(visit.sees("lesson-3", 5)) << "the coin";
-    ASSERT_TRUE(visit.waitUntil([&] { return runner.passedOsbtacleCounter == 1; }, 5));
-    EXPECT_TRUE(runner.enableMovement);
-}
 
 // Obstacles of the pool in play, nearest first, that have not yet reached the avatar.
 std::vector<Handle<RunningObstacle>> ahead(Visit& visit) {

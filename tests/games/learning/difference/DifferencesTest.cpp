@@ -4,6 +4,7 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "games/support/LearningPlays.h"
 #include "games/support/Residents.h"
 #include "support/Reported.h"
 #include "support/Visit.h"
@@ -11,101 +12,13 @@
 namespace Nimbrook {
 namespace {
 
-constexpr int candidates = 6;
-
-// The pairs of this picture that are differences: those whose spots are there.
-std::vector<int> differences(Visit& visit, int level) {
-    std::vector<int> pairs;
-    for (int index = 0; index < candidates; ++index) {
-        if (visit.sees(fmt::format("containerLeft/spot{}-{}", level, index)))
-            pairs.push_back(index);
-    }
-    return pairs;
-}
-
-std::string spot(const char* copy, int level, int index) {
-    return fmt::format("{}/spot{}-{}", copy, level, index);
-}
-
-int circlesIn(const Visit& visit, const char* copy) {
-    int count = 0;
-    for (const auto& child : visit[copy].children()) count += child->name == "circle";
-    return count;
-}
-
-// Waits until the picture has slid in and its spots take taps.
-void awaitPicture(Visit& visit, int level) {
-    ASSERT_TRUE(visit.waitUntil(
-        [&] {
-            const auto pairs = differences(visit, level);
-            return !pairs.empty() && visit.canTouch(spot("containerLeft", level, pairs[0])) &&
-                   !visit["containerLeft"].isTweening();
-        },
-        12))
-        << level;
-}
+using namespace SpotTheDifference;
 
 TEST(Differences, TheShopIsPlayedThroughThreePicturesWithAMissAndAHint) {
     Visit visit({.child = Child::girl});
     visit.open(Scenes::STD_ICE_CREAM_GAME);
-    EXPECT_TRUE(visit.hears("differences/intro-shop", 2));
-
-    const int sizes[] = {3, 4, 5};
-    for (int level = 1; level <= 3; ++level) {
-        awaitPicture(visit, level);
-        auto pairs = differences(visit, level);
-        ASSERT_EQ(static_cast<int>(pairs.size()), sizes[level - 1]) << level;
-        // The spots that are not differences are gone from both copies.
-        for (int index = 0; index < candidates; ++index) {
-            EXPECT_EQ(visit.sees(spot("containerRight", level, index)),
-                      std::ranges::count(pairs, index) == 1)
-                << level << index;
-        }
-        if (level == 1) {
-            visit.snap("start");
-            EXPECT_TRUE(breathes(visit, "keeper"));
-            // Past the intro, so that the voices that follow are heard.
-            visit.wait(3);
-        }
-        for (std::size_t found = 0; found < pairs.size(); ++found) {
-            const bool onTheLeft = found % 2 == 0;
-            visit.forgetSounds();
-            visit.tap(spot(onTheLeft ? "containerLeft" : "containerRight", level, pairs[found]));
-            visit.wait(0.4f);
-            EXPECT_EQ(circlesIn(visit, "containerLeft"), static_cast<int>(found) + 1);
-            EXPECT_EQ(circlesIn(visit, "containerRight"), static_cast<int>(found) + 1);
-            EXPECT_TRUE(visit.sees(fmt::format("lamp{}/lit", found)));
-            EXPECT_TRUE(visit.hears("fx/sparkle"));
-            if (level != 1 || found != 0) continue;
-
-            EXPECT_TRUE(visit.hears("differences/praise", 1));
-            // The shop's keeper beams at the find.
-            EXPECT_EQ(showing(visit, "keeper"), "townsfolk/keeper-happy");
-            visit.snap("first-find");
-            // Found once, it is found: a second tap on its twin is a miss, as is a tap beside
-            // every spot.
-            visit.wait(2);
-            visit.forgetSounds();
-            visit.tap(spot("containerRight", level, pairs[0]));
-            EXPECT_TRUE(visit.hears("differences/wrong-girl", 0.2f));
-            EXPECT_TRUE(shakesItsHead(visit, "keeper"));
-            visit.wait(0.4f);
-            EXPECT_EQ(circlesIn(visit, "containerRight"), 1);
-            visit.tap(Spot::inWorld(visit["containerLeft/picture"].toWorld({0, -280})));
-            // Left alone for seven to ten seconds since the find, the game points at one still to
-            // find, or says to keep looking.
-            visit.forgetSounds();
-            const auto hinted = [&] {
-                return visit.hears("differences/hint") || visit.hears("differences/keep-looking");
-            };
-            EXPECT_FALSE(visit.waitUntil(hinted, 3));
-            // Ten seconds at most since the find, which was more than three seconds ago.
-            EXPECT_TRUE(visit.waitUntil(hinted, 4.5f));
-        }
-        EXPECT_TRUE(visit.hears("differences/picture-done-girl", 1)) << level;
-        if (level == 2) visit.snap("mid-play");
-    }
-    ASSERT_TRUE(visit.reachesEndScreen(12));
+    SpotTheDifference::playTheShop(visit);
+    ASSERT_FALSE(HasFailure());
     EXPECT_NEAR(-visit["rail/star"].localPosition.x / visit["window"].size.x, 1, 1e-3);
     visit.snap("end");
 

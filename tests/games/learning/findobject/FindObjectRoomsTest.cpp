@@ -5,6 +5,7 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "games/support/LearningPlays.h"
 #include "games/support/OnScreen.h"
 #include "games/support/Residents.h"
 #include "platform/render/Renderer.h"
@@ -13,11 +14,7 @@
 namespace Nimbrook {
 namespace {
 
-constexpr int requested = 6;
-
-const std::vector<std::string> bedroomThings = {
-    "camera", "alarm-clock", "headphone",    "compass",         "toothbrush", "teddy-bear",
-    "socks",  "world-map",   "running-shoe", "closed-umbrella", "billed-cap", "sunglasses"};
+using namespace HiddenThings;
 
 const std::vector<std::string> kitchenThings = {
     "newspaper", "canned-food",   "cup-with-straw", "egg",     "lotion-bottle", "roll-of-paper",
@@ -33,39 +30,6 @@ const std::vector<std::string> gladeThings = {
     "lady-beetle", "hedgehog", "mushroom",       "fallen-leaf", "fox",   "rabbit"};
 // Where the finger holds the lens, from the middle of its glass.
 const Vec2 lensFromFinger{-1.1f, 1.3f};
-
-// What the strip shows, by the names of the things.
-std::vector<std::string> wanted(const Visit& visit) {
-    std::vector<std::string> names;
-    for (int index = 0; index < requested; ++index) {
-        const auto& picture =
-            visit[fmt::format("frame{}/picture", index)].get<Image>()->picture.name();
-        names.push_back(picture.substr(picture.find('/') + 1));
-    }
-    return names;
-}
-
-// The thing under the spotlight, if it is on.
-std::string lit(Visit& visit, const std::vector<std::string>& things) {
-    if (!visit.sees("spotlight")) return "";
-    const Vec2 light = visit["spotlight"].position();
-    for (const auto& thing : things) {
-        if (visit.sees(thing) && glm::distance(visit[thing].position(), light) < 0.05f) {
-            return thing;
-        }
-    }
-    return "";
-}
-
-bool isWanted(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-void expectFound(Visit& visit, const std::string& thing) {
-    EXPECT_TRUE(visit.hears("fx/sparkle", 1)) << thing;
-    visit.wait(2.2f);
-    EXPECT_FALSE(visit[thing].get<Sprite>()->isEnabled()) << thing;
-}
 
 TEST(FindObjectRooms, TheBedroomIsPlayedFromTheHandToTheSuitcaseAndAgainWithAHint) {
     Visit visit({.child = Child::girl});
@@ -455,20 +419,8 @@ TEST(FindObjectRooms, TheBedroomIsPlayedToTheEndOnNarrowAndWidestScreens) {
     for (const Vec2 size : {squareScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::boy});
         visit.open(Scenes::FIND_THE_OBJECTS_GAME_TRAVELING);
-        ASSERT_TRUE(visit.sees("hand", 12));
-        visit.wait(2);
-        const auto names = wanted(visit);
-        const auto first = lit(visit, bedroomThings);
-        ASSERT_TRUE(isWanted(names, first)) << first;
-        visit.tap(first);
-        expectFound(visit, first);
-        for (const auto& name : names) {
-            if (name == first) continue;
-            ASSERT_TRUE(visit.canTouch(name, 3)) << name;
-            visit.tap(name);
-            visit.wait(0.3f);
-        }
-        EXPECT_TRUE(visit.reachesEndScreen(20)) << size.x;
+        findEveryThing(visit, bedroomThings);
+        EXPECT_FALSE(HasFailure()) << size.x;
     }
 }
 

@@ -1,6 +1,7 @@
 // The garden of feelings, played by finger from the first visit's spotlight to the end screen, and
 // again without it.
 #include <map>
+#include "games/support/LearningPlays.h"
 
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
@@ -11,162 +12,13 @@
 namespace Nimbrook {
 namespace {
 
-constexpr int setCount = 3;
-constexpr int cardsPerSet = 6;
-// A tap, and the two halves of the flip.
-constexpr float flip = 0.7f;
-// Then the check of the pair, and the lock that opens a little later.
-constexpr float afterPair = 1;
-
-std::string cardName(int set, int card) {
-    return fmt::format("set{}/card{}", set, card);
-}
-
-const Picture& faceOf(const Visit& visit, const std::string& card) {
-    return visit[card + "/picture"].get<Sprite>()->picture;
-}
-
-bool isFaceUp(const Visit& visit, const std::string& card) {
-    return !visit[card + "/cover"].get<Sprite>()->isEnabled();
-}
-
-// The cards of a set, two by two as their faces pair them. The child sees them as they turn.
-std::vector<std::pair<std::string, std::string>> pairsOf(const Visit& visit, int set) {
-    std::map<std::string, std::vector<std::string>> byFace;
-    for (int card = 0; card < cardsPerSet; ++card) {
-        byFace[faceOf(visit, cardName(set, card)).name()].push_back(cardName(set, card));
-    }
-    std::vector<std::pair<std::string, std::string>> pairs;
-    for (const auto& [face, cards] : byFace) {
-        EXPECT_EQ(cards.size(), 2u) << face;
-        pairs.emplace_back(cards.at(0), cards.at(1));
-    }
-    return pairs;
-}
-
-int touchableCards(Visit& visit, int set) {
-    int count = 0;
-    for (int card = 0; card < cardsPerSet; ++card) count += visit.canTouch(cardName(set, card));
-    return count;
-}
-
-void findPair(Visit& visit, const std::pair<std::string, std::string>& pair) {
-    visit.tap(pair.first);
-    visit.wait(flip);
-    visit.tap(pair.second);
-    visit.wait(afterPair);
-}
-
-// Finds every pair of a set that is still face down.
-void playSet(Visit& visit, int set, Vec2 size = wideScreen) {
-    for (const auto& pair : pairsOf(visit, set)) {
-        if (isFaceUp(visit, pair.first)) continue;
-        EXPECT_TRUE(withinReach(visit, pair.first, size));
-        EXPECT_TRUE(withinReach(visit, pair.second, size));
-        findPair(visit, pair);
-        EXPECT_TRUE(isFaceUp(visit, pair.first) && isFaceUp(visit, pair.second)) << pair.first;
-        // A found pair's faces fly away, and do not come back.
-        visit.wait(0.3f);
-        EXPECT_EQ(visit[pair.first + "/picture"].scale, Vec2(0)) << pair.first;
-    }
-}
+using namespace FeelingsGarden;
 
 TEST(MemoryEmotions, IsPlayedFromTheSpotlightToTheEndAndAgainWithoutIt) {
     Visit visit({.child = Child::girl});
     visit.open(Scenes::MEMORY_GAME_EMOTIONS);
-    EXPECT_TRUE(visit.hears("memory/welcome-girl", 2));
-    ASSERT_TRUE(visit.sees("spotlight", 3));
-    visit.wait(1.2f);
-    visit.snap("start");
-
-    // The spotlight rests on the one card that takes a tap.
-    std::string first;
-    for (int card = 0; card < cardsPerSet; ++card) {
-        if (visit.canTouch(cardName(0, card))) first = cardName(0, card);
-    }
-    ASSERT_EQ(touchableCards(visit, 0), 1);
-    EXPECT_EQ(visit["spotlight"].position(), visit[first].position());
-    std::string twin;
-    for (const auto& [one, other] : pairsOf(visit, 0)) {
-        if (one == first || other == first) twin = one == first ? other : one;
-    }
-    const std::string elsewhere = cardName(0, first == cardName(0, 0) ? 1 : 0);
-    visit.tap(elsewhere);
-    visit.wait(flip);
-    EXPECT_FALSE(isFaceUp(visit, elsewhere));
-
-    // Then on its twin, and the intro is cut short by the pair.
-    visit.tap(first);
-    visit.wait(1.2f);
-    EXPECT_TRUE(isFaceUp(visit, first));
-    EXPECT_EQ(visit["spotlight"].position(), visit[twin].position());
-    ASSERT_EQ(touchableCards(visit, 0), 1);
-    EXPECT_TRUE(visit.canTouch(twin));
-    visit.forgetSounds();
-    visit.tap(twin);
-    EXPECT_TRUE(visit.hears("memory/match", flip));
-    EXPECT_FALSE(visit.sees("spotlight", 0.6f + flip));
-    EXPECT_EQ(touchableCards(visit, 0), 4);
-
-    // Two unequal cards turn back, and a third is refused while they are up.
-    const auto pairs = pairsOf(visit, 0);
-    std::vector<std::pair<std::string, std::string>> apart;
-    for (const auto& pair : pairs) {
-        if (!isFaceUp(visit, pair.first)) apart.push_back(pair);
-    }
-    ASSERT_EQ(apart.size(), 2u);
-    visit.tap(apart[0].first);
-    visit.wait(flip);
-    visit.forgetSounds();
-    visit.tap(apart[1].first);
-    visit.wait(0.1f);
-    visit.tap(apart[1].second);
-    EXPECT_TRUE(visit.hears("memory/miss", flip));
-    visit.snap("wrong");
-    EXPECT_FALSE(isFaceUp(visit, apart[1].second));
-    visit.wait(flip + 0.3f);
-    EXPECT_FALSE(isFaceUp(visit, apart[0].first));
-    EXPECT_FALSE(isFaceUp(visit, apart[1].first));
-    EXPECT_FALSE(isFaceUp(visit, apart[1].second));
-
-    // A card that waits alone makes its twin sparkle after a while.
-    visit.tap(apart[0].first);
-    visit.wait(flip + 5);
-    EXPECT_FALSE(visit.sees("hint"));
-    ASSERT_TRUE(visit.sees("hint", 1.2f));
-    EXPECT_TRUE(visit["hint"].isWithin(visit[apart[0].second]));
-    visit.snap("hint");
-    visit.tap(apart[0].second);
-    visit.wait(flip);
-    EXPECT_FALSE(visit.sees("hint"));
-    // The lock opens a little after a pair is found.
-    visit.wait(0.2f);
-    EXPECT_EQ(starShare(visit), 0);
-
-    // The next set comes a second after the last pair.
-    visit.tap(apart[1].first);
-    visit.wait(flip);
-    visit.tap(apart[1].second);
-    visit.wait(flip + 0.8f);
-    EXPECT_FALSE(visit.sees("set1"));
-    ASSERT_TRUE(visit.sees("set1", 0.4f));
-    EXPECT_FALSE(visit.sees("set0"));
-
-    for (int set = 1; set < setCount; ++set) {
-        ASSERT_TRUE(visit.canTouch(cardName(set, cardsPerSet - 1), 2)) << set;
-        visit.wait(0.3f);
-        EXPECT_NEAR(starShare(visit), static_cast<float>(set) / setCount, 1e-3) << set;
-        if (set == 2) visit.snap("winter");
-        if (set == 1) {
-            visit.tap(cardName(set, 0));
-            visit.wait(flip);
-            visit.snap("mid-play");
-            visit.tap(cardName(set, 0));
-            visit.wait(flip + 0.3f);
-        }
-        playSet(visit, set);
-    }
-    ASSERT_TRUE(visit.reachesEndScreen(6));
+    FeelingsGarden::play(visit);
+    ASSERT_FALSE(HasFailure());
     EXPECT_NEAR(starShare(visit), 1, 1e-3);
     visit.snap("end");
 
