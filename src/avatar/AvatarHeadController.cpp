@@ -216,7 +216,8 @@ void AvatarHeadController::EnableComponentByTeethBrushing() {
 
 AvatarHeadController& addAvatar(Object& parent, std::string name) {
     auto& holder = parent.child(std::move(name));
-    holder.add<Skeleton>(avatarRig());
+    // Alive from the start: it breathes and blinks until a game gives it something else to do.
+    holder.add<Skeleton>(avatarRig()).setAnimation(0, "Idle", true);
     return holder.add<AvatarHeadController>();
 }
 
