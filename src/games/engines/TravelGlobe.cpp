@@ -37,7 +37,9 @@ constexpr float bobSeconds = 0.8f;
 GlobeController& addTravelGlobe(Object& parent, TravelGlobe globe) {
     auto& travel = parent.child("travel").scaled(camera().size / designSize);
     travel.localPosition = camera().object().localPosition;
-    auto& fader = travel.child("space").sprite("globe/space", faderOrder).scaled(1.3f);
+    // The night sky reaches every edge of the screen, whatever its shape.
+    auto& fader = travel.child("space").ordered(faderOrder).scaled(1.3f);
+    fader.add<Backdrop>("globe/space");
 
     auto& root = travel.child("globe").at(globeCentre).sprite("globe/ocean", globeOrder);
     auto& window = root.child("window").sized(globeDiameter, globeDiameter);
