@@ -1,8 +1,7 @@
 // The learning games as a child meets them: each opened by its card on the games wheel, played by
-// finger to its end screen, and left in turn by back, replay and next; the one that only a
-// message leads to, from its message.
+// finger to its end screen, and left in turn by back, replay and next; those that only a message
+// leads to, from their message.
 #include "core/Scenes.h"
-#include "core/notifications/PushNotificationController.h"
 #include "games/support/FamilyVisitB.h"
 #include "games/support/LearningPlays.h"
 
@@ -10,8 +9,6 @@ namespace Nimbrook {
 namespace {
 
 TEST(LearningFamily, EachGameIsOpenedFromTheWheelPlayedToItsEndAndLeftByBackReplayOrNext) {
-    // The orchard plays through here too, but after it the leak checker's tracer crashes as the
-    // process ends under ctest; its own play-through covers it until that is understood.
     const FamilyStop stops[] = {
         {Scenes::FIND_THE_OBJECTS_GAME_TRAVELING,
          [](Visit& visit) { HiddenThings::findEveryThing(visit, HiddenThings::bedroomThings); },
@@ -33,13 +30,42 @@ TEST(LearningFamily, EachGameIsOpenedFromTheWheelPlayedToItsEndAndLeftByBackRepl
     ASSERT_FALSE(HasFailure());
 
     // The garden of feelings is on no card of the wheel: its message leads to it.
-    instanceOf<PushNotificationController>()->deliver("لعبة البطاقات - المشاعر");
-    ASSERT_TRUE(visit.canTouch("btnRedirect", 8));
-    visit.tap("btnRedirect");
-    ASSERT_TRUE(visit.arrivesAt(Scenes::MEMORY_GAME_EMOTIONS));
-    FeelingsGarden::play(visit);
-    ASSERT_TRUE(visit.reachesEndScreen(1));
-    visit.leave(Scenes::MEMORY_GAME_EMOTIONS, Leaving::next);
+    visit.walkFromMessage("لعبة البطاقات - المشاعر",
+                          {Scenes::MEMORY_GAME_EMOTIONS, FeelingsGarden::play, Leaving::next});
+}
+
+TEST(LearningFamily, TheRoomsTheColoursAndTheSortingAreOpenedPlayedAndLeftTheSameWay) {
+    const FamilyStop stops[] = {
+        {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT,
+         [](Visit& visit) { HiddenThings::findEveryThing(visit, HiddenThings::hallThings); },
+         Leaving::next},
+        {Scenes::FIND_THE_OBJECTS_GAME_FORREST,
+         [](Visit& visit) { HiddenThings::findEveryThing(visit, HiddenThings::gladeThings); },
+         Leaving::replay},
+        {Scenes::COLOR_MATCHING, ColourStudio::play, Leaving::back},
+        {Scenes::COLOR_MATCHING_BUTTERFLY,
+         [](Visit& visit) {
+             int hits = 0;
+             SpringFair::play(visit, hits);
+         },
+         Leaving::next},
+        {Scenes::SORTING_GAME_COLORS,
+         [](Visit& visit) {
+             int hits = 0;
+             Orchard::play(visit, hits);
+         },
+         Leaving::replay},
+    };
+    FamilyVisit visit;
+    visit.walk(stops);
+    ASSERT_FALSE(HasFailure());
+
+    // The litter room is on no card of the wheel either: its message leads to it.
+    visit.walkFromMessage(
+        "لعبة العثور على المفقودات في الحديقة",
+        {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE,
+         [](Visit& visit) { HiddenThings::findEveryThing(visit, HiddenThings::kitchenThings); },
+         Leaving::back});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "core/notifications/PushNotificationController.h"
 #include "home/games/GameSectionRotator.h"
 #include "home/games/QuickNavigationController.h"
 #include "support/Reported.h"
@@ -101,18 +102,31 @@ void FamilyVisit::leave(const std::string& scene, Leaving way) {
 }
 
 void FamilyVisit::walk(std::span<const FamilyStop> stops) {
-    for (const auto& [scene, play, way, ends] : stops) {
-        ASSERT_TRUE(openFromWheel(scene)) << scene;
-        play(*this);
-        ASSERT_FALSE(::testing::Test::HasFailure()) << scene;
-        if (ends) {
-            ASSERT_TRUE(reachesEndScreen(1)) << scene;
-        } else {
-            EXPECT_FALSE(sees("btnReplay")) << scene << " has no end screen";
-        }
-        leave(scene, way);
-        ASSERT_FALSE(::testing::Test::HasFailure()) << scene;
+    for (const auto& stop : stops) {
+        ASSERT_TRUE(openFromWheel(stop.scene)) << stop.scene;
+        playAndLeave(stop);
+        ASSERT_FALSE(::testing::Test::HasFailure()) << stop.scene;
     }
+}
+
+void FamilyVisit::walkFromMessage(const std::string& message, const FamilyStop& stop) {
+    instanceOf<PushNotificationController>()->deliver(message);
+    ASSERT_TRUE(canTouch("btnRedirect", 8)) << message;
+    tap("btnRedirect");
+    ASSERT_TRUE(arrivesAt(stop.scene)) << message;
+    playAndLeave(stop);
+}
+
+void FamilyVisit::playAndLeave(const FamilyStop& stop) {
+    const auto& [scene, play, way, ends] = stop;
+    play(*this);
+    ASSERT_FALSE(::testing::Test::HasFailure()) << scene;
+    if (ends) {
+        ASSERT_TRUE(reachesEndScreen(1)) << scene;
+    } else {
+        EXPECT_FALSE(sees("btnReplay")) << scene << " has no end screen";
+    }
+    leave(scene, way);
 }
 
 }  // namespace Nimbrook

@@ -38,6 +38,11 @@ public:
     void leave(const std::string& scene, Leaving way);
     // Each game opened from the wheel, played, and left; stops at the first game that fails.
     void walk(std::span<const FamilyStop> stops);
+    // A game on no card of the wheel, opened from the message that calls it, played, and left.
+    void walkFromMessage(const std::string& message, const FamilyStop& stop);
+
+private:
+    void playAndLeave(const FamilyStop& stop);
 };
 
 }  // namespace Nimbrook

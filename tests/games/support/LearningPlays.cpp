@@ -14,6 +14,21 @@
 #include "support/ScreenBands.h"
 
 namespace Nimbrook {
+namespace {
+
+// Waits until the next one to sort has come up, as `waiting` tells, and where it belongs.
+std::pair<std::string, int> awaitNext(Visit& visit,
+                                      std::optional<std::pair<std::string, int>> (*waiting)(Visit&),
+                                      float seconds, const char* none) {
+    std::optional<std::pair<std::string, int>> next;
+    if (!visit.waitUntil([&] { return (next = waiting(visit)).has_value(); }, seconds)) {
+        ADD_FAILURE() << none;
+        return {"", -1};
+    }
+    return *next;
+}
+
+}  // namespace
 
 namespace JobsStreet {
 
@@ -260,12 +275,7 @@ std::optional<std::pair<std::string, int>> waitingFruit(Visit& visit) {
 }
 
 std::pair<std::string, int> nextFruit(Visit& visit, float seconds) {
-    std::optional<std::pair<std::string, int>> fruit;
-    if (!visit.waitUntil([&] { return (fruit = waitingFruit(visit)).has_value(); }, seconds)) {
-        ADD_FAILURE() << "no fruit came";
-        return {"", -1};
-    }
-    return *fruit;
+    return awaitNext(visit, waitingFruit, seconds, "no fruit came");
 }
 
 Vec2 basketAt(Visit& visit, int basket) {
@@ -620,6 +630,25 @@ const std::vector<std::string> bedroomThings = {
     "camera", "alarm-clock", "headphone",    "compass",         "toothbrush", "teddy-bear",
     "socks",  "world-map",   "running-shoe", "closed-umbrella", "billed-cap", "sunglasses"};
 
+const std::vector<std::string> kitchenThings = {
+    "newspaper", "canned-food",   "cup-with-straw", "egg",     "lotion-bottle", "roll-of-paper",
+    "package",   "shopping-bags", "banana",         "battery", "light-bulb",    "jar"};
+const std::vector<std::string> cupboards = {"low-cupboard", "wall-cupboard", "corner-cupboard"};
+
+const std::vector<std::string> hallThings = {"luggage", "backpack",   "handbag",     "wrapped-gift",
+                                             "guitar",  "ticket",     "womans-hat",  "mobile-phone",
+                                             "kite",    "skateboard", "soccer-ball", "scarf"};
+
+const std::vector<std::string> gladeThings = {
+    "owl",         "bird",     "nest-with-eggs", "butterfly",   "snail", "chipmunk",
+    "lady-beetle", "hedgehog", "mushroom",       "fallen-leaf", "fox",   "rabbit"};
+const Vec2 lensFromFinger{-1.1f, 1.3f};
+const Vec2 nothingThere{-4.5f, 2.4f};
+
+Spot fingerOver(Vec2 world) {
+    return Spot::inWorld(world - lensFromFinger);
+}
+
 // What the strip shows, by the names of the things.
 std::vector<std::string> wanted(const Visit& visit) {
     std::vector<std::string> names;
@@ -653,18 +682,43 @@ void expectFound(Visit& visit, const std::string& thing) {
     EXPECT_FALSE(visit[thing].get<Sprite>()->isEnabled()) << thing;
 }
 
+// Takes up the lens where nothing is to be found, brings it over the thing and holds it there.
+void holdLensOver(Visit& visit, const std::string& thing, float seconds) {
+    visit.down(fingerOver(nothingThere));
+    visit.wait(0.5f);
+    visit.slide(fingerOver(visit[thing].position()), 0.3f);
+    visit.wait(seconds);
+    visit.up();
+}
+
+void take(Visit& visit, const std::string& thing) {
+    if (visit.sees("lens")) {
+        holdLensOver(visit, thing, 2);
+    } else {
+        visit.tap(thing);
+    }
+}
+
 void findEveryThing(Visit& visit, const std::vector<std::string>& things) {
-    ASSERT_TRUE(visit.sees("hand", 12));
+    // The glade's flight and the welcome come before the hand.
+    ASSERT_TRUE(visit.sees("hand", 25));
     visit.wait(2);
     const auto names = wanted(visit);
     const auto first = lit(visit, things);
     ASSERT_TRUE(isWanted(names, first)) << first;
-    visit.tap(first);
+    take(visit, first);
     expectFound(visit, first);
+    // Once something is found the cupboards open, and those with a thing inside stay open.
+    for (const auto& cupboard : cupboards) {
+        if (visit.sees(cupboard)) visit.tap(cupboard);
+    }
     for (const auto& name : names) {
         if (name == first) continue;
-        ASSERT_TRUE(visit.canTouch(name, 3)) << name;
-        visit.tap(name);
+        // The belt may have taken it behind a curtain; the lens finds what no finger touches.
+        if (!visit.sees("lens")) {
+            ASSERT_TRUE(visit.canTouch(name, 14)) << name;
+        }
+        take(visit, name);
         visit.wait(0.3f);
     }
     EXPECT_TRUE(visit.reachesEndScreen(20));
@@ -824,5 +878,227 @@ void play(Visit& visit) {
 }
 
 }  // namespace FeelingsGarden
+
+namespace ColourStudio {
+
+// The house: each region and the jar of its colour.
+const std::vector<std::pair<std::string, std::string>> house = {
+    {"sun", "jar1"}, {"grass", "jar3"}, {"wall", "jar1"}, {"windows", "jar2"}, {"door", "jar4"}};
+
+std::string region(const std::string& name) {
+    return "painting/drawing/" + name;
+}
+
+Color paintOf(const Visit& visit, const std::string& name) {
+    return visit[region(name)].get<Image>()->color;
+}
+
+Color modelOf(const Visit& visit, const std::string& name) {
+    return visit["model/drawing/" + name].get<Image>()->color;
+}
+
+void paint(Visit& visit, const std::string& name, const std::string& jar) {
+    visit.tap(jar);
+    visit.wait(0.2f);
+    visit.tap(region(name));
+    visit.wait(0.45f);
+    EXPECT_EQ(paintOf(visit, name), modelOf(visit, name)) << name;
+}
+
+// Waits for the picker's sheets to settle, then picks one.
+void pick(Visit& visit, const std::string& sheet) {
+    ASSERT_TRUE(visit.canTouch("sheet3", 12));
+    visit.wait(1.2f);
+    visit.tap(sheet);
+}
+
+void play(Visit& visit) {
+    EXPECT_TRUE(visit.hears("colours/journey-girl", 2));
+    visit.wait(1.5f);
+    visit.snap("journey");
+    EXPECT_FALSE(visit.canTouch("sheet0"));
+
+    ASSERT_TRUE(visit.canTouch("sheet3", 12));
+    EXPECT_TRUE(visit.hears("colours/choose-girl", 1));
+    // Too soon: the sheets are still coming.
+    visit.tap("sheet1");
+    visit.wait(0.5f);
+    EXPECT_TRUE(visit.sees("bgChoseImage"));
+    visit.snap("picker");
+    pick(visit, "sheet0");
+    EXPECT_TRUE(visit.hears("colours/intro1-girl", 5));
+    ASSERT_TRUE(visit.canTouch(region("roof"), 3));
+
+    // Only the first jar, then only its region, until the lesson's stroke is made.
+    ASSERT_TRUE(visit.sees("hand", 10));
+    EXPECT_TRUE(visit.hears("colours/tutorial1-girl", 1));
+    EXPECT_EQ(visit["hand"].parent()->name, "jars");
+    visit.snap("lesson-jar");
+    const float restingY = visit["jar2"].localPosition.y;
+    visit.tap("jar2");
+    visit.wait(0.4f);
+    EXPECT_EQ(visit["jar2"].localPosition.y, restingY);
+    visit.tap("jar0");
+    visit.wait(0.6f);
+    EXPECT_EQ(visit["hand"].parent()->name, "drawing");
+    EXPECT_GT(visit["jar0"].localPosition.y, restingY);
+    visit.snap("lesson-roof");
+    const Color unpainted = paintOf(visit, "wall");
+    visit.tap(region("wall"));
+    visit.wait(0.5f);
+    EXPECT_EQ(paintOf(visit, "wall"), unpainted);
+    EXPECT_TRUE(visit.sees("hand"));
+    visit.forgetSounds();
+    paint(visit, "roof", "jar0");
+    EXPECT_TRUE(visit.hears("fx/right", 0.1f));
+    EXPECT_FALSE(visit.sees("hand", 0.5f));
+    EXPECT_TRUE(visit.hears("colours/tutorial2-girl", 2));
+
+    // A wrong paint stays, and the picture shakes.
+    visit.tap("jar2");
+    visit.wait(0.2f);
+    visit.forgetSounds();
+    visit.tap(region("wall"));
+    EXPECT_TRUE(visit.hears("fx/brush", 0.1f));
+    EXPECT_TRUE(visit.hears("fx/wrong", 0.5f));
+    visit.wait(0.2f);
+    EXPECT_TRUE(visit["imageContainer"].isTweening());
+    visit.snap("wrong");
+    visit.wait(1);
+    EXPECT_EQ(paintOf(visit, "wall"), modelOf(visit, "windows"));
+
+    for (std::size_t index = 0; index < house.size(); ++index) {
+        const auto& [name, jar] = house[index];
+        if (index + 1 < house.size()) {
+            paint(visit, name, jar);
+            if (index == 2) visit.snap("mid-play");
+            continue;
+        }
+        // A quick second tap on the last region finishes the picture only once.
+        visit.tap(jar);
+        visit.wait(0.2f);
+        visit.tap(region(name));
+        visit.wait(0.1f);
+        visit.tap(region(name));
+    }
+    ASSERT_TRUE(visit.reachesEndScreen(5));
+}
+
+}  // namespace ColourStudio
+
+namespace SpringFair {
+
+const std::vector<std::string> people = {"boy", "girl", "grandpa", "woman", "kid"};
+constexpr Vec2 personSpot{0, -4.35f};
+
+// The newcomer on the stone once both of their things have popped in, and their lane.
+std::optional<std::pair<std::string, int>> waitingPerson(Visit& visit) {
+    for (int lane = 0; lane < 3; ++lane) {
+        for (const auto& who : people) {
+            const auto name = fmt::format("{}{}", who, lane);
+            if (!visit.sees(name)) continue;
+            const auto& person = visit[name];
+            if (glm::distance(person.position(), personSpot) > 0.01f) continue;
+            const auto pennant = person.find("pennant");
+            if (pennant && pennant->isActive() && pennant->scale.x > 0.99f) {
+                return std::pair{name, lane};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::pair<std::string, int> nextPerson(Visit& visit, float seconds) {
+    return awaitNext(visit, waitingPerson, seconds, "nobody came");
+}
+
+void flickTo(Visit& visit, int lane) {
+    const Vec2 target = visit[fmt::format("container{}", lane)].position();
+    visit.drag(Spot::inWorld(personSpot), Spot::inWorld(personSpot + (target - personSpot) * 0.7f),
+               0.25f);
+}
+
+void waitForTheGuide(Visit& visit) {
+    ASSERT_TRUE(visit.waitUntil(
+        [&] {
+            return visit.sees("guideLeft") || visit.sees("guideCenter") || visit.sees("guideRight");
+        },
+        8));
+}
+
+// The travel globe, the welcome, and the three guided newcomers.
+void arriveAndLearn(Visit& visit) {
+    ASSERT_TRUE(visit.sees("travel", 1));
+    EXPECT_FALSE(visit.sees("progressBar"));
+    EXPECT_FALSE(waitingPerson(visit));
+    visit.snap("globe");
+    ASSERT_TRUE(visit.hears("festival/intro", 12));
+    EXPECT_TRUE(visit.sees("progressBar"));
+    auto [person, lane] = nextPerson(visit, 8);
+    visit.snap("start");
+    // The fair lives: the girl with the pinwheel breathes and the butterflies wander.
+    const Vec2 flying = visit["butterfly0"].position();
+    EXPECT_TRUE(breathes(visit, "fair-girl"));
+    EXPECT_NE(visit["butterfly0"].position(), flying);
+
+    waitForTheGuide(visit);
+    flickTo(visit, (lane + 1) % 3);
+    visit.wait(1);
+    EXPECT_EQ(waitingPerson(visit)->first, person);
+
+    for (int guided = 0; guided < 3; ++guided) {
+        std::tie(person, lane) = nextPerson(visit);
+        waitForTheGuide(visit);
+        flickTo(visit, lane);
+        visit.wait(0.4f);
+        EXPECT_EQ(showing(visit, "fair-girl"), "townsfolk/fair-girl-happy") << person;
+        // They stand at the end of their queue, without their things.
+        EXPECT_FALSE(visit[person].find("balloon")->isActive()) << person;
+        const Vec2 stands = visit[person].position();
+        const Vec2 stall = visit[fmt::format("container{}", lane)].position();
+        EXPECT_NEAR(stands.x, stall.x, 1.5f) << person;
+        EXPECT_LT(stands.y, stall.y) << person;
+        EXPECT_GT(stands.y, stall.y - 2.5f) << person;
+    }
+    EXPECT_TRUE(visit.hears("app/your-turn", 3));
+}
+
+void play(Visit& visit, int& hits) {
+    arriveAndLearn(visit);
+    hits = 3;
+    // The right answers that the game asks for.
+    const int target = SortingGamesAnalyticsTracker::Instance()->totalItemsCount;
+
+    auto [person, lane] = nextPerson(visit);
+    visit.forgetSounds();
+    flickTo(visit, (lane + 1) % 3);
+    EXPECT_TRUE(visit.sees(person + "/smoke", 0.3f));
+    EXPECT_TRUE(visit.hears("festival/wrong-girl", 0.5f));
+    EXPECT_TRUE(shakesItsHead(visit, "fair-girl"));
+    visit.snap("wrong");
+    EXPECT_TRUE(visit.waitUntil([&] { return !visit.sees(person); }, 2.5f));
+
+    while (!visit.sees("btnReplay")) {
+        const auto waiting = waitingPerson(visit);
+        if (!waiting) {
+            visit.wait(0.1f);
+            continue;
+        }
+        flickTo(visit, waiting->second);
+        const auto& person = visit[waiting->first];
+        ASSERT_TRUE(
+            visit.waitUntil([&] { return glm::distance(person.position(), personSpot) > 1; }, 0.5f))
+            << waiting->first << " stayed after " << hits;
+        ++hits;
+        if (hits == 7) visit.snap("mid-play");
+        ASSERT_LE(hits, 12);
+    }
+    EXPECT_GE(hits, 9);
+    // The bar is full one right answer before the end.
+    EXPECT_EQ(hits, target + 1);
+    ASSERT_TRUE(visit.reachesEndScreen(6));
+}
+
+}  // namespace SpringFair
 
 }  // namespace Nimbrook

@@ -86,15 +86,27 @@ void findEveryDifference(Visit& visit);
 }  // namespace SpotTheDifference
 
 namespace HiddenThings {
-// The rooms of hidden things: how many the strip asks for, what it shows by the names of the
-// things, the thing under the spotlight if it is on, and a find's sparkle; then, from the hand,
-// the lit thing and the rest of the strip tapped until the end screen.
+// The rooms of hidden things: the things of each room, the kitchen's cupboards, how many the strip
+// asks for, what it shows by the names of the things, the thing under the spotlight if it is on,
+// and a find's sparkle; in the glade, where the finger holds the lens from the middle of its
+// glass, a place with nothing to find, and the lens held over a thing. A thing taken as the room
+// asks, by a tap or by the lens; then, from the hand, the lit thing, the cupboards and the rest
+// of the strip taken until the end screen.
 inline constexpr int requested = 6;
 extern const std::vector<std::string> bedroomThings;
+extern const std::vector<std::string> kitchenThings;
+extern const std::vector<std::string> cupboards;
+extern const std::vector<std::string> hallThings;
+extern const std::vector<std::string> gladeThings;
+extern const Vec2 lensFromFinger;
+extern const Vec2 nothingThere;
+Spot fingerOver(Vec2 world);
 std::vector<std::string> wanted(const Visit& visit);
 std::string lit(Visit& visit, const std::vector<std::string>& things);
 bool isWanted(const std::vector<std::string>& names, const std::string& name);
 void expectFound(Visit& visit, const std::string& thing);
+void holdLensOver(Visit& visit, const std::string& thing, float seconds);
+void take(Visit& visit, const std::string& thing);
 void findEveryThing(Visit& visit, const std::vector<std::string>& things);
 }  // namespace HiddenThings
 
@@ -117,5 +129,32 @@ void findPair(Visit& visit, const std::pair<std::string, std::string>& pair);
 void playSet(Visit& visit, int set, Vec2 size = wideScreen);
 void play(Visit& visit);
 }  // namespace FeelingsGarden
+
+namespace ColourStudio {
+// The colouring studio: the house, region by region with the jar of its colour; a region of the
+// painting by its name, its paint and that of the model beside it, a region painted from its jar,
+// and a sheet picked once the picker has settled; then a first visit from the journey and the
+// lesson, with a wrong paint and a quick second tap on the last region, to the end screen.
+extern const std::vector<std::pair<std::string, std::string>> house;
+std::string region(const std::string& name);
+Color paintOf(const Visit& visit, const std::string& name);
+Color modelOf(const Visit& visit, const std::string& name);
+void paint(Visit& visit, const std::string& name, const std::string& jar);
+void pick(Visit& visit, const std::string& sheet);
+void play(Visit& visit);
+}  // namespace ColourStudio
+
+namespace SpringFair {
+// The spring fair: the newcomer on the stone once both of their things have popped in (and their
+// lane), a flick to a lane, a wait for the guide, and the arrival by the globe with the three
+// guided newcomers; then a first visit, with a mistake, to the end screen, counting the right
+// answers.
+std::optional<std::pair<std::string, int>> waitingPerson(Visit& visit);
+std::pair<std::string, int> nextPerson(Visit& visit, float seconds = 6);
+void flickTo(Visit& visit, int lane);
+void waitForTheGuide(Visit& visit);
+void arriveAndLearn(Visit& visit);
+void play(Visit& visit, int& hits);
+}  // namespace SpringFair
 
 }  // namespace Nimbrook

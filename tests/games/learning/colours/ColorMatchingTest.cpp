@@ -4,6 +4,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/learning/colours/ColorMatchingScene.h"
+#include "games/support/LearningPlays.h"
 #include "platform/device/Preferences.h"
 #include "platform/render/Renderer.h"
 #include "support/Reported.h"
@@ -12,113 +13,18 @@
 namespace Nimbrook {
 namespace {
 
-// The house: each region and the jar of its colour.
-const std::vector<std::pair<std::string, std::string>> house = {
-    {"sun", "jar1"}, {"grass", "jar3"}, {"wall", "jar1"}, {"windows", "jar2"}, {"door", "jar4"}};
+using namespace ColourStudio;
+
 // The hull first, since it is the lesson's region.
 const std::vector<std::pair<std::string, std::string>> boat = {{"hull", "jar0"}, {"sea", "jar3"},
                                                                {"sail", "jar1"}, {"jib", "jar2"},
                                                                {"flag", "jar2"}, {"fish", "jar0"}};
 
-std::string region(const std::string& name) {
-    return "painting/drawing/" + name;
-}
-
-Color paintOf(const Visit& visit, const std::string& name) {
-    return visit[region(name)].get<Image>()->color;
-}
-
-Color modelOf(const Visit& visit, const std::string& name) {
-    return visit["model/drawing/" + name].get<Image>()->color;
-}
-
-void paint(Visit& visit, const std::string& name, const std::string& jar) {
-    visit.tap(jar);
-    visit.wait(0.2f);
-    visit.tap(region(name));
-    visit.wait(0.45f);
-    EXPECT_EQ(paintOf(visit, name), modelOf(visit, name)) << name;
-}
-
-// Waits for the picker's sheets to settle, then picks one.
-void pick(Visit& visit, const std::string& sheet) {
-    ASSERT_TRUE(visit.canTouch("sheet3", 12));
-    visit.wait(1.2f);
-    visit.tap(sheet);
-}
-
 TEST(ColorMatching, IsColouredFromTheJourneyAndTheLessonToTheEndAndAgain) {
     Visit visit({.child = Child::girl});
     visit.open(Scenes::COLOR_MATCHING);
-    EXPECT_TRUE(visit.hears("colours/journey-girl", 2));
-    visit.wait(1.5f);
-    visit.snap("journey");
-    EXPECT_FALSE(visit.canTouch("sheet0"));
-
-    ASSERT_TRUE(visit.canTouch("sheet3", 12));
-    EXPECT_TRUE(visit.hears("colours/choose-girl", 1));
-    // Too soon: the sheets are still coming.
-    visit.tap("sheet1");
-    visit.wait(0.5f);
-    EXPECT_TRUE(visit.sees("bgChoseImage"));
-    visit.snap("picker");
-    pick(visit, "sheet0");
-    EXPECT_TRUE(visit.hears("colours/intro1-girl", 5));
-    ASSERT_TRUE(visit.canTouch(region("roof"), 3));
-
-    // Only the first jar, then only its region, until the lesson's stroke is made.
-    ASSERT_TRUE(visit.sees("hand", 10));
-    EXPECT_TRUE(visit.hears("colours/tutorial1-girl", 1));
-    EXPECT_EQ(visit["hand"].parent()->name, "jars");
-    visit.snap("lesson-jar");
-    const float restingY = visit["jar2"].localPosition.y;
-    visit.tap("jar2");
-    visit.wait(0.4f);
-    EXPECT_EQ(visit["jar2"].localPosition.y, restingY);
-    visit.tap("jar0");
-    visit.wait(0.6f);
-    EXPECT_EQ(visit["hand"].parent()->name, "drawing");
-    EXPECT_GT(visit["jar0"].localPosition.y, restingY);
-    visit.snap("lesson-roof");
-    const Color unpainted = paintOf(visit, "wall");
-    visit.tap(region("wall"));
-    visit.wait(0.5f);
-    EXPECT_EQ(paintOf(visit, "wall"), unpainted);
-    EXPECT_TRUE(visit.sees("hand"));
-    visit.forgetSounds();
-    paint(visit, "roof", "jar0");
-    EXPECT_TRUE(visit.hears("fx/right", 0.1f));
-    EXPECT_FALSE(visit.sees("hand", 0.5f));
-    EXPECT_TRUE(visit.hears("colours/tutorial2-girl", 2));
-
-    // A wrong paint stays, and the picture shakes.
-    visit.tap("jar2");
-    visit.wait(0.2f);
-    visit.forgetSounds();
-    visit.tap(region("wall"));
-    EXPECT_TRUE(visit.hears("fx/brush", 0.1f));
-    EXPECT_TRUE(visit.hears("fx/wrong", 0.5f));
-    visit.wait(0.2f);
-    EXPECT_TRUE(visit["imageContainer"].isTweening());
-    visit.snap("wrong");
-    visit.wait(1);
-    EXPECT_EQ(paintOf(visit, "wall"), modelOf(visit, "windows"));
-
-    for (std::size_t index = 0; index < house.size(); ++index) {
-        const auto& [name, jar] = house[index];
-        if (index + 1 < house.size()) {
-            paint(visit, name, jar);
-            if (index == 2) visit.snap("mid-play");
-            continue;
-        }
-        // A quick second tap on the last region finishes the picture only once.
-        visit.tap(jar);
-        visit.wait(0.2f);
-        visit.tap(region(name));
-        visit.wait(0.1f);
-        visit.tap(region(name));
-    }
-    ASSERT_TRUE(visit.reachesEndScreen(5));
+    ColourStudio::play(visit);
+    ASSERT_FALSE(HasFailure());
     visit.snap("end");
     // The next picture is stored once.
     EXPECT_EQ(

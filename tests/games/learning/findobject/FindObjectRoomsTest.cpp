@@ -16,20 +16,7 @@ namespace {
 
 using namespace HiddenThings;
 
-const std::vector<std::string> kitchenThings = {
-    "newspaper", "canned-food",   "cup-with-straw", "egg",     "lotion-bottle", "roll-of-paper",
-    "package",   "shopping-bags", "banana",         "battery", "light-bulb",    "jar"};
-
-const std::vector<std::string> hallThings = {"luggage", "backpack",   "handbag",     "wrapped-gift",
-                                             "guitar",  "ticket",     "womans-hat",  "mobile-phone",
-                                             "kite",    "skateboard", "soccer-ball", "scarf"};
 const std::vector<std::string> belt = {"luggage", "backpack", "handbag", "wrapped-gift", "guitar"};
-
-const std::vector<std::string> gladeThings = {
-    "owl",         "bird",     "nest-with-eggs", "butterfly",   "snail", "chipmunk",
-    "lady-beetle", "hedgehog", "mushroom",       "fallen-leaf", "fox",   "rabbit"};
-// Where the finger holds the lens, from the middle of its glass.
-const Vec2 lensFromFinger{-1.1f, 1.3f};
 
 TEST(FindObjectRooms, TheBedroomIsPlayedFromTheHandToTheSuitcaseAndAgainWithAHint) {
     Visit visit({.child = Child::girl});
@@ -303,22 +290,6 @@ TEST(FindObjectRooms, TheAirportBeltGoesRoundAndStopsWhileTheHandShowsAThing) {
         {{"isCompleted", 1}, {"homeButton", 1}, {"wrongAttempts", 1}, {"correctItemsFound", 6}});
 }
 
-// Where the glade has nothing to find, clear of all the things.
-const Vec2 nothingThere{-4.5f, 2.4f};
-
-Spot fingerOver(Vec2 world) {
-    return Spot::inWorld(world - lensFromFinger);
-}
-
-// Takes up the lens, brings it over the thing and holds it there for that long.
-void holdLensOver(Visit& visit, const std::string& thing, float seconds) {
-    visit.down(fingerOver(nothingThere));
-    visit.wait(0.5f);
-    visit.slide(fingerOver(visit[thing].position()), 0.3f);
-    visit.wait(seconds);
-    visit.up();
-}
-
 TEST(FindObjectRooms, TheGladeIsSearchedWithTheLensHeldOverEachThing) {
     Visit visit({.child = Child::boy});
     visit.open(Scenes::FIND_THE_OBJECTS_GAME_FORREST);
@@ -415,12 +386,19 @@ TEST(FindObjectRooms, AGladeLeftDuringTheFlightIsReportedUnstarted) {
         {{"isStarted", 0}, {"gameExit", 1}, {"correctItemsFound", 0}, {"totalItemsCount", 6}});
 }
 
-TEST(FindObjectRooms, TheBedroomIsPlayedToTheEndOnNarrowAndWidestScreens) {
-    for (const Vec2 size : {squareScreen, widestScreen}) {
-        Visit visit({.size = size, .child = Child::boy});
-        visit.open(Scenes::FIND_THE_OBJECTS_GAME_TRAVELING);
-        findEveryThing(visit, bedroomThings);
-        EXPECT_FALSE(HasFailure()) << size.x;
+TEST(FindObjectRooms, EveryRoomIsPlayedToTheEndOnNarrowAndWidestScreens) {
+    const std::pair<const std::string&, const std::vector<std::string>&> rooms[] = {
+        {Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, bedroomThings},
+        {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, kitchenThings},
+        {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, hallThings},
+        {Scenes::FIND_THE_OBJECTS_GAME_FORREST, gladeThings}};
+    for (const auto& [scene, things] : rooms) {
+        for (const Vec2 size : {squareScreen, widestScreen}) {
+            Visit visit({.size = size, .child = Child::boy});
+            visit.open(scene);
+            findEveryThing(visit, things);
+            EXPECT_FALSE(HasFailure()) << scene << " at " << size.x;
+        }
     }
 }
 
