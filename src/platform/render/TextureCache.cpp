@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <functional>
+#include <ranges>
 #include <utility>
 
 namespace Nimbrook {
@@ -183,17 +185,28 @@ void TextureCache::prepare(const DrawingRef& drawing, float scale, bool neededAt
     Entry& entry = entryFor(drawing);
     if (!entry.levels.empty() || entry.ordered || drawing->revision() > 0) return;
     const float making = shownScale(*drawing, scale);
-    if (!neededAtOnce) {
-        const Vec2 size = drawing->box.size() * making;
-        if (bytesAhead_ + 4 * size.x * size.y > 4 * preparedAhead * screenHeight_ * screenHeight_)
-            return;
-        bytesAhead_ += 4 * size.x * size.y;
+    if (neededAtOnce) {
+        entry.awaited = true;
+        neededAtOnce_.push_back({drawing, levelFor(*drawing, scale), making});
+        return;
     }
-    entry.awaited = neededAtOnce;
+    const Vec2 size = drawing->box.size() * making;
+    if (bytesAhead_ + 4 * size.x * size.y > 4 * preparedAhead * screenHeight_ * screenHeight_)
+        return;
+    bytesAhead_ += 4 * size.x * size.y;
     order(entry, levelFor(*drawing, scale), making, false);
 }
 
 void TextureCache::endScene() {
+    const auto pixels = [](const Order& order) {
+        const Vec2 size = order.drawing->box.size() * order.scale;
+        return size.x * size.y;
+    };
+    std::ranges::stable_sort(neededAtOnce_, std::greater(), pixels);
+    // Ahead of those that the scene may need later.
+    for (auto& [drawing, level, scale] : std::views::reverse(neededAtOnce_))
+        order(entries_.at(drawing.get()), level, scale, true);
+    neededAtOnce_.clear();
     std::erase_if(entries_, [](const auto& entry) { return !entry.second.wanted; });
 }
 
