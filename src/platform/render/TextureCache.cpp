@@ -148,11 +148,14 @@ const Texture* TextureCache::get(const DrawingRef& drawing, float scale, Patienc
         entry.levels.clear();
     const int level = live ? 0 : levelFor(*drawing, scale);
 
-    // A level is first made at the size shown, and made again at its largest if that grows.
+    // A level is first made at the size shown, and made again at its largest if that grows. A
+    // picture that has grown past its largest level, as in a zoom, gets the new level's largest at
+    // once, so that it is not made twice on its way through.
     auto best = entry.levels.lower_bound(level);
     const bool found = best != entry.levels.end() && best->first == level;
+    const bool grown = best == entry.levels.end() && !entry.levels.empty();
     if (!found || (!live && best->second.scale * unseenStretch < shownScale(*drawing, scale))) {
-        const float making = shownScale(*drawing, found ? scaleOf(level) : scale);
+        const float making = shownScale(*drawing, found || grown ? scaleOf(level) : scale);
         if (live || patience == Patience::forExactSize ||
             (patience == Patience::forAnySize && entry.levels.empty())) {
             // What this frame has drawn already may be showing the old one.
