@@ -2,6 +2,7 @@
 #include "games/engines/GlobeController.h"
 #include "platform/Runtime.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Backdrop.h"
 
 namespace Nimbrook {
 
@@ -37,9 +38,12 @@ constexpr float bobSeconds = 0.8f;
 GlobeController& addTravelGlobe(Object& parent, TravelGlobe globe) {
     auto& travel = parent.child("travel").scaled(camera().size / designSize);
     travel.localPosition = camera().object().localPosition;
-    // The night sky reaches every edge of the screen, whatever its shape.
-    auto& fader = travel.child("space").ordered(faderOrder).scaled(1.3f);
-    fader.add<Backdrop>("globe/space");
+    // Space reaches every edge, as under a camera in perspective, which sees more at its depth.
+    auto& fader = travel.child("space")
+                      .scaled(1.3f)
+                      .add<Backdrop>(Picture("globe/space"))
+                      .object()
+                      .ordered(faderOrder);
 
     auto& root = travel.child("globe").at(globeCentre).sprite("globe/ocean", globeOrder);
     auto& window = root.child("window").sized(globeDiameter, globeDiameter);

@@ -46,19 +46,27 @@ public:
     }
 
     Bitmap render(int width, int height) const override {
-        return paintBox(width, height, [this](cairo_t* context) {
-            const RsvgRectangle viewport{box.min.x, -box.max.y, box.size().x, box.size().y};
-            GError* error = nullptr;
-            if (RsvgHandle* document = rsvg_handle_new_from_file(file_.c_str(), &error)) {
-                rsvg_handle_render_document(document, context, &viewport, &error);
-                g_object_unref(document);
-            }
-            if (error) Log::defect("picture '{}' cannot be drawn: {}", name, error->message);
-            g_clear_error(&error);
-        });
+        return paintBox(width, height, [this](cairo_t* context) { paint(context); });
+    }
+
+    bool paintsInBands() const override { return true; }
+
+    void renderRows(Bitmap& bitmap, int top, int rows) const override {
+        paintRows(bitmap, top, rows, [this](cairo_t* context) { paint(context); });
     }
 
 private:
+    void paint(cairo_t* context) const {
+        const RsvgRectangle viewport{box.min.x, -box.max.y, box.size().x, box.size().y};
+        GError* error = nullptr;
+        if (RsvgHandle* document = rsvg_handle_new_from_file(file_.c_str(), &error)) {
+            rsvg_handle_render_document(document, context, &viewport, &error);
+            g_object_unref(document);
+        }
+        if (error) Log::defect("picture '{}' cannot be drawn: {}", name, error->message);
+        g_clear_error(&error);
+    }
+
     std::filesystem::path file_;
 };
 

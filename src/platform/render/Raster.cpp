@@ -33,9 +33,17 @@ Ink findInk(const Bitmap& bitmap) {
 
 }  // namespace
 
+glm::ivec2 Raster::sizeOf(const Drawing& drawing, float scale) {
+    return glm::max(glm::round(drawing.box.size() * scale), 1.f);
+}
+
 Raster Raster::of(const Drawing& drawing, float scale) {
-    const glm::ivec2 size = glm::max(glm::round(drawing.box.size() * scale), 1.f);
-    Bitmap whole = drawing.render(size.x, size.y);
+    const glm::ivec2 size = sizeOf(drawing, scale);
+    return from(drawing, drawing.render(size.x, size.y), scale);
+}
+
+Raster Raster::from(const Drawing& drawing, Bitmap whole, float scale) {
+    const glm::ivec2 size(whole.width, whole.height);
     if (drawing.revision() > 0) return {std::move(whole), drawing.box, false, scale};
     const Ink ink = findInk(whole);
     if (ink.opaque) return {std::move(whole), drawing.box, true, scale};
@@ -86,6 +94,9 @@ RasterWorkers::RasterWorkers() {
 
 namespace {
 
+// Smaller pictures are made whole: a band costs the reading of the picture once more.
+constexpr std::size_t pixelsInABand = 1 << 18;
+
 std::size_t pixelsOf(const RasterWorkers::Job& job) {
     const glm::vec2 size = glm::round(job.drawing->box.size() * job.scale);
     return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
@@ -127,17 +138,49 @@ std::optional<RasterWorkers::Job> RasterWorkers::takeFinished() {
 
 void RasterWorkers::work(std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return nextThatFits() != waiting_.end(); }) &&
-           !stop.stop_requested()) {
+    const auto hasWork = [this] { return !banded_.empty() || nextThatFits() != waiting_.end(); };
+    while (wake_.wait(lock, stop, hasWork) && !stop.stop_requested()) {
+        if (!banded_.empty()) {
+            paintBand(lock);
+            continue;
+        }
         const auto next = nextThatFits();
         Job job = std::move(*next);
         waiting_.erase(next);
-        heldPixels_ += pixelsOf(job);
+        const std::size_t pixels = pixelsOf(job);
+        heldPixels_ += pixels;
+        const auto bands = static_cast<int>(std::min(pixels / pixelsInABand, threads_.size()));
+        if (job.drawing->paintsInBands() && bands > 1) {
+            const glm::ivec2 size = Raster::sizeOf(*job.drawing, job.scale);
+            banded_.push_back(std::make_shared<Banded>(
+                Banded{std::move(job), Bitmap(size.x, size.y), bands, 0, bands}));
+            wake_.notify_all();
+            paintBand(lock);
+            continue;
+        }
         lock.unlock();
         job.result = Raster::of(*job.drawing, job.scale);
         lock.lock();
         finished_.push_back(std::move(job));
     }
+}
+
+void RasterWorkers::paintBand(std::unique_lock<std::mutex>& lock) {
+    const std::shared_ptr<Banded> picture = banded_.front();
+    const int band = picture->begun++;
+    if (picture->begun == picture->bands) banded_.pop_front();
+    const int height = picture->bitmap.height;
+    const int top = height * band / picture->bands;
+    const int bottom = height * (band + 1) / picture->bands;
+    lock.unlock();
+    picture->job.drawing->renderRows(picture->bitmap, top, bottom - top);
+    lock.lock();
+    if (--picture->unfinished > 0) return;
+    lock.unlock();
+    Job& job = picture->job;
+    job.result = Raster::from(*job.drawing, std::move(picture->bitmap), job.scale);
+    lock.lock();
+    finished_.push_back(std::move(job));
 }
 
 }  // namespace Nimbrook

@@ -22,6 +22,10 @@ struct Raster {
     float scale = 0;
 
     static Raster of(const Drawing& drawing, float scale);
+    // Of the drawing whose pixels at that scale are `whole`.
+    static Raster from(const Drawing& drawing, Bitmap whole, float scale);
+    // The pixels of the drawing's box at that scale.
+    static glm::ivec2 sizeOf(const Drawing& drawing, float scale);
 };
 
 class RasterWorkers {
@@ -48,12 +52,24 @@ public:
     void limitPixels(std::size_t pixels);
 
 private:
+    // A large picture is painted in bands side by side, one on each worker that is free, so that
+    // it is ready sooner: the first job to wait does not wait for it alone.
+    struct Banded {
+        Job job;
+        Bitmap bitmap;
+        int bands = 0, begun = 0, unfinished = 0;
+    };
+
     void work(std::stop_token stop);
     std::deque<Job>::iterator nextThatFits();
+    // Paints the next band of the first picture in bands, and finishes the picture with its last.
+    void paintBand(std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::deque<Job> waiting_, finished_;
+    // The pictures with bands that no worker has begun.
+    std::deque<std::shared_ptr<Banded>> banded_;
     std::size_t heldPixels_ = 0;
     std::size_t pixelLimit_ = SIZE_MAX;
     std::vector<std::jthread> threads_;

@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <functional>
+#include <ranges>
 #include <utility>
 
 namespace Nimbrook {
@@ -146,11 +148,14 @@ const Texture* TextureCache::get(const DrawingRef& drawing, float scale, Patienc
         entry.levels.clear();
     const int level = live ? 0 : levelFor(*drawing, scale);
 
-    // A level is first made at the size shown, and made again at its largest if that grows.
+    // A level is first made at the size shown, and made again at its largest if that grows. A
+    // picture that has grown past its largest level, as in a zoom, gets the new level's largest at
+    // once, so that it is not made twice on its way through.
     auto best = entry.levels.lower_bound(level);
     const bool found = best != entry.levels.end() && best->first == level;
+    const bool grown = best == entry.levels.end() && !entry.levels.empty();
     if (!found || (!live && best->second.scale * unseenStretch < shownScale(*drawing, scale))) {
-        const float making = shownScale(*drawing, found ? scaleOf(level) : scale);
+        const float making = shownScale(*drawing, found || grown ? scaleOf(level) : scale);
         if (live || patience == Patience::forExactSize ||
             (patience == Patience::forAnySize && entry.levels.empty())) {
             // What this frame has drawn already may be showing the old one.
@@ -183,17 +188,28 @@ void TextureCache::prepare(const DrawingRef& drawing, float scale, bool neededAt
     Entry& entry = entryFor(drawing);
     if (!entry.levels.empty() || entry.ordered || drawing->revision() > 0) return;
     const float making = shownScale(*drawing, scale);
-    if (!neededAtOnce) {
-        const Vec2 size = drawing->box.size() * making;
-        if (bytesAhead_ + 4 * size.x * size.y > 4 * preparedAhead * screenHeight_ * screenHeight_)
-            return;
-        bytesAhead_ += 4 * size.x * size.y;
+    if (neededAtOnce) {
+        entry.awaited = true;
+        neededAtOnce_.push_back({drawing, levelFor(*drawing, scale), making});
+        return;
     }
-    entry.awaited = neededAtOnce;
+    const Vec2 size = drawing->box.size() * making;
+    if (bytesAhead_ + 4 * size.x * size.y > 4 * preparedAhead * screenHeight_ * screenHeight_)
+        return;
+    bytesAhead_ += 4 * size.x * size.y;
     order(entry, levelFor(*drawing, scale), making, false);
 }
 
 void TextureCache::endScene() {
+    const auto pixels = [](const Order& order) {
+        const Vec2 size = order.drawing->box.size() * order.scale;
+        return size.x * size.y;
+    };
+    std::ranges::stable_sort(neededAtOnce_, std::greater(), pixels);
+    // Ahead of those that the scene may need later.
+    for (auto& [drawing, level, scale] : std::views::reverse(neededAtOnce_))
+        order(entries_.at(drawing.get()), level, scale, true);
+    neededAtOnce_.clear();
     std::erase_if(entries_, [](const auto& entry) { return !entry.second.wanted; });
 }
 

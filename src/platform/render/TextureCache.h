@@ -45,8 +45,9 @@ public:
     // `scale` is pixels to a picture unit. The texture lasts until the next `beginFrame`.
     const Texture* get(const DrawingRef& drawing, float scale, Patience patience);
 
-    // A new scene names its drawings between these calls; all others are let go. Those that are
-    // not needed at once are made as far as memory allows.
+    // A new scene names its drawings between these calls; all others are let go. Those needed at
+    // once are made largest first, so that the slowest is not left to the end; those that are
+    // not, after them, as far as memory allows.
     void beginScene(float screenHeight);
     void prepare(const DrawingRef& drawing, float scale, bool neededAtOnce);
     void endScene();
@@ -73,7 +74,15 @@ private:
     void leaveBehind(Entry& entry);
     void dropUnused();
 
+    struct Order {
+        DrawingRef drawing;
+        int level;
+        float scale;
+    };
+
     std::unordered_map<const Drawing*, Entry> entries_;
+    // What the scene being named needs at once, to be ordered when it has been named.
+    std::vector<Order> neededAtOnce_;
     std::vector<std::map<int, Texture>::node_type> replaced_;
     float screenHeight_ = 0;
     unsigned screen_ = 0;

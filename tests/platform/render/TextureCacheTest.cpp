@@ -1,6 +1,7 @@
 #include "platform/render/TextureCache.h"
 
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -128,6 +129,74 @@ TEST(TextureCache, MakesPicturesAtTheSizeShownAndAgainOnlyWhenTheyGrowPastAStret
     const Texture* texture = cache.get(backdrop, 0.667f, TextureCache::Patience::none);
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->bytes, 4u * 1467 * 667);
+}
+
+// The pictures that the workers made of these, whole or in bands as they saw fit.
+std::vector<Raster> madeByWorkers(const std::vector<std::shared_ptr<const Drawing>>& drawings,
+                                  float scale) {
+    RasterWorkers workers;
+    for (const auto& drawing : drawings) workers.add({drawing, 0, scale}, false);
+    std::map<const Drawing*, Raster> made;
+    const auto started = std::chrono::steady_clock::now();
+    while (made.size() < drawings.size() &&
+           std::chrono::steady_clock::now() - started < std::chrono::seconds(60)) {
+        if (auto job = workers.takeFinished())
+            made.emplace(job->drawing.get(), std::move(job->result));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::vector<Raster> rasters;
+    for (const auto& drawing : drawings) rasters.push_back(std::move(made.at(drawing.get())));
+    return rasters;
+}
+
+TEST(TextureCache, WorkersMakeLargePicturesInBandsThatJoinWithoutASeam) {
+    auto visit = bareVisit([](Object&) {});
+    // Gradients, translucent shapes, tiles and props, each larger than a screen of 720.
+    const std::vector<std::shared_ptr<const Drawing>> pictures = {
+        Picture("globe/space").drawing(), Picture("soap/workshop").drawing(),
+        Picture("hoops/yard").drawing()};
+    const std::vector<Raster> made = madeByWorkers(pictures, 1);
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        const Raster whole = Raster::of(*pictures[index], 1);
+        EXPECT_EQ(made[index].covers, whole.covers) << pictures[index]->name;
+        // Gradients may round a colour the other way where they start from a band's edge.
+        ASSERT_EQ(made[index].bitmap.pixels.size(), whole.bitmap.pixels.size());
+        int most = 0;
+        for (std::size_t byte = 0; byte < whole.bitmap.pixels.size(); ++byte)
+            most = std::max(most,
+                            std::abs(made[index].bitmap.pixels[byte] - whole.bitmap.pixels[byte]));
+        EXPECT_LE(most, 1) << pictures[index]->name;
+    }
+
+    // Each row is painted once, by one band or another.
+    class Rows : public Drawing {
+    public:
+        Rows() { box = Rect::around({}, {2000, 1000}); }
+        Bitmap render(int width, int height) const override {
+            Bitmap bitmap(width, height);
+            renderRows(bitmap, 0, height);
+            return bitmap;
+        }
+        bool paintsInBands() const override { return true; }
+        void renderRows(Bitmap& bitmap, int top, int rows) const override {
+            for (int row = top; row < top + rows; ++row) {
+                for (int x = 0; x < bitmap.width; ++x) {
+                    std::uint8_t* pixel = &bitmap.pixels[4 * (std::size_t(row) * bitmap.width + x)];
+                    pixel[0] += row % 251;
+                    pixel[3] += 255;
+                }
+            }
+        }
+    };
+    const auto rows = std::make_shared<Rows>();
+    const Raster banded = std::move(madeByWorkers({rows}, 1).front());
+    ASSERT_EQ(banded.bitmap.height, 1000);
+    for (int row = 0; row < 1000; ++row) {
+        const std::uint8_t* pixel = &banded.bitmap.pixels[4 * (std::size_t(row) * 2000 + 7)];
+        ASSERT_EQ(pixel[0], row % 251) << row;
+        ASSERT_EQ(pixel[3], 255) << row;
+    }
 }
 
 }  // namespace
