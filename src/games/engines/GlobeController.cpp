@@ -106,6 +106,7 @@ void GlobeController::fadeAll() {
     fadeRenderer(firstPictureBelow(setup_.countryIndicator).get(), 1, fadeDelay);
     fadeRenderer(setup_.fader.get(), 2, fadeDelay);
     fadeRenderer(&object(), 2, fadeDelay);
+    fadeRenderer(setup_.shading.get(), 2, fadeDelay);
     fadeRenderer(setup_.plane.get(), 1.5f, 0);
     fadeRenderer(setup_.scrollingTexture.get(), 1, fadeDelay);
 }

@@ -20,6 +20,8 @@ public:
         Handle<Object> countryIndicator;
         Handle<Object> scrollingTexture;
         Handle<Object> fader;
+        // The light and shade over the globe's round, which fades with the globe; may be none.
+        Handle<Object> shading;
         // What keeps the surface within the globe.
         Handle<Mask> mask;
         Vec2 finalStopPoint;

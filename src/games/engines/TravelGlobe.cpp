@@ -54,7 +54,7 @@ GlobeController& addTravelGlobe(Object& parent, TravelGlobe globe) {
                         .scaled(surfaceScale)
                         .sprite("globe/map", surfaceOrder)
                         .maskedBy(mask);
-    root.child("shading").sprite("globe/roundness", shadingOrder);
+    auto& shading = root.child("shading").sprite("globe/roundness", shadingOrder);
 
     auto& marker = root.child("marker").scaled(markerScale).sprite("globe/marker", markerOrder);
     marker.child("landmark")
@@ -72,6 +72,7 @@ GlobeController& addTravelGlobe(Object& parent, TravelGlobe globe) {
                                       .countryIndicator = marker,
                                       .scrollingTexture = surface,
                                       .fader = fader,
+                                      .shading = shading,
                                       .mask = mask,
                                       .finalStopPoint = stop,
                                       .finalPlanePoint = planeEnd,
