@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/base/Memory.h"
+
 namespace Nimbrook {
 namespace {
 
@@ -99,6 +101,12 @@ void TextureCache::beginFrame(float screenHeight) {
         taken += job->result.bitmap.pixels.size();
     }
     if (frame_ % 30 == 0) dropUnused();
+    // The last scene's drawings and the workers' pictures of this one leave many small freed
+    // blocks behind.
+    if (scenePending_ && workers_.isIdle()) {
+        scenePending_ = false;
+        Memory::giveFreedBack();
+    }
 }
 
 void TextureCache::leaveBehind(Entry& entry) {
@@ -195,6 +203,7 @@ void TextureCache::prepare(const DrawingRef& drawing, float scale, bool neededAt
 
 void TextureCache::endScene() {
     std::erase_if(entries_, [](const auto& entry) { return !entry.second.wanted; });
+    scenePending_ = true;
 }
 
 bool TextureCache::isPreparing() const {

@@ -1,0 +1,33 @@
+#include "platform/base/Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace Nimbrook {
+namespace {
+
+constexpr double MiB = 1 << 20;
+
+TEST(Memory, GivesBackWhatAThreadFreedBelowABlockStillInUse) {
+    // Small blocks, as a picture's drawing leaves behind on a worker, under one that stays: the
+    // heap cannot simply shrink from its top.
+    std::thread([] {
+        std::vector<void*> blocks;
+        for (int block = 0; block < 12000; ++block) {
+            blocks.push_back(std::memset(std::malloc(4000), 1, 4000));
+        }
+        void* const kept = std::malloc(100);
+        for (void* block : blocks) std::free(block);
+        const double before = Memory::residentAnonymousBytes();
+        Memory::giveFreedBack();
+        EXPECT_LT(Memory::residentAnonymousBytes(), before - 24 * MiB);
+        std::free(kept);
+    }).join();
+}
+
+}  // namespace
+}  // namespace Nimbrook
