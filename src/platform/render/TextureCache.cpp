@@ -16,8 +16,8 @@ constexpr int smallestLevel = -8;
 constexpr float largestSide = 4096;
 // These areas are in squares of the screen's height, so that they suit any screen.
 constexpr float largestTexture = 4;
-constexpr float preparedAhead = 8;
-constexpr float allTextures = 20;
+constexpr float preparedAhead = 4;
+constexpr float allTextures = 8;
 constexpr float madeAtOnce = 3;
 constexpr std::uint64_t framesBeforeUnused = 90;
 // Stretching by a tenth does not show, and spares breathing things a second texture.
@@ -129,10 +129,13 @@ void TextureCache::dropUnused() {
     std::size_t bytes = 0;
     std::vector<std::pair<std::uint64_t, Entry*>> idle;
     for (auto& [drawing, entry] : entries_) {
-        // The largest size stays, for when the picture is shown again.
+        // The largest size stays, for when the picture is shown again, unless it shows at smaller
+        // sizes meanwhile.
         const int largest = entry.levels.empty() ? 0 : entry.levels.rbegin()->first;
-        std::erase_if(entry.levels,
-                      [&](const auto& level) { return level.first != largest && isUnused(level); });
+        const bool shows = !std::ranges::all_of(entry.levels, isUnused);
+        std::erase_if(entry.levels, [&](const auto& level) {
+            return isUnused(level) && (level.first != largest || shows);
+        });
         for (const auto& level : entry.levels) bytes += level.second.bytes;
         if (!entry.levels.empty() && isUnused(*entry.levels.rbegin())) {
             idle.emplace_back(entry.levels.rbegin()->second.lastUsed, &entry);
@@ -173,6 +176,8 @@ const Texture* TextureCache::get(const DrawingRef& drawing, float scale, Patienc
         }
     }
     best->second.lastUsed = frame_;
+    // A size that the workers made in its place arrives while the smaller one still shows.
+    if (std::next(best) == entry.levels.end()) leaveBehind(entry);
     return best->second.bytes > 0 ? &best->second : nullptr;
 }
 

@@ -130,5 +130,27 @@ TEST(TextureCache, MakesPicturesAtTheSizeShownAndAgainOnlyWhenTheyGrowPastAStret
     EXPECT_EQ(texture->bytes, 4u * 1467 * 667);
 }
 
+TEST(TextureCache, LetsGoOfALargeSizeOnlyWhileThePictureShowsSmaller) {
+    auto visit = bareVisit([](Object&) {});
+    using enum TextureCache::Patience;
+    for (const bool showsSmaller : {true, false}) {
+        const auto backdrop = std::make_shared<CountedBackdrop>();
+        TextureCache cache;
+        cache.beginFrame(720);
+        ASSERT_TRUE(cache.get(backdrop, 0.6f, forExactSize));
+        ASSERT_TRUE(cache.get(backdrop, 0.3f, forExactSize));
+        backdrop->takeMade();
+        // Long enough for a size to count as unused.
+        for (int frame = 0; frame < 200; ++frame) {
+            cache.beginFrame(720);
+            if (showsSmaller) cache.get(backdrop, 0.3f, forExactSize);
+        }
+        ASSERT_TRUE(cache.get(backdrop, 0.6f, forExactSize));
+        const auto madeAgain =
+            showsSmaller ? std::vector{glm::ivec2(1320, 600)} : std::vector<glm::ivec2>{};
+        EXPECT_EQ(backdrop->takeMade(), madeAgain) << showsSmaller;
+    }
+}
+
 }  // namespace
 }  // namespace Nimbrook
