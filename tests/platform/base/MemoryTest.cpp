@@ -1,5 +1,6 @@
 #include "platform/base/Memory.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,6 +28,22 @@ TEST(Memory, GivesBackWhatAThreadFreedBelowABlockStillInUse) {
         EXPECT_LT(Memory::residentAnonymousBytes(), before - 24 * MiB);
         std::free(kept);
     }).join();
+}
+
+TEST(Memory, HandsBackTheCodeOfALibraryThatStillRunsFromItsFiles) {
+    void* library = nullptr;
+    const auto code = Memory::MappedFiles::mappedBy(
+        [&library] { library = dlopen("libmpv.so.2", RTLD_NOW | RTLD_LOCAL); });
+    ASSERT_TRUE(library);
+    const auto version =
+        reinterpret_cast<unsigned long (*)()>(dlsym(library, "mpv_client_api_version"));
+    ASSERT_TRUE(version);
+    const unsigned long expected = version();
+
+    const double before = Memory::residentFileBytes();
+    code.handBack();
+    EXPECT_LT(Memory::residentFileBytes(), before - 1 * MiB);
+    EXPECT_EQ(version(), expected);
 }
 
 }  // namespace
