@@ -15,7 +15,7 @@ constexpr float pictureUnitsPerScreen = 1000;
 constexpr int smallestLevel = -8;
 constexpr float largestSide = 4096;
 // These areas are in squares of the screen's height, so that they suit any screen.
-constexpr float largestTexture = 4;
+constexpr float largestTexture = 3;
 constexpr float preparedAhead = 4;
 constexpr float allTextures = 8;
 constexpr float madeAtOnce = 3;

@@ -109,7 +109,8 @@ TEST(TextureCache, MakesPicturesAtTheSizeShownAndAgainOnlyWhenTheyGrowPastAStret
     // No texture is larger than a few squares of the screen's height.
     const Texture* largest = cache.get(backdrop, 4, TextureCache::Patience::forExactSize);
     ASSERT_TRUE(largest);
-    EXPECT_LE(largest->bytes, 4u * 4 * 1080 * 1080);
+    // Its sides are whole pixels, rounded.
+    EXPECT_LE(static_cast<double>(largest->bytes), 4 * 3 * 1080 * 1080 * 1.001);
     backdrop->takeMade();
 
     // A scene's pictures are prepared on the workers at the size at which they are shown.
