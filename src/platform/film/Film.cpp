@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/base/Memory.h"
 #include "platform/device/Url.h"
 #include "platform/film/MpvLibrary.h"
 
@@ -46,6 +47,11 @@ Film::Film(const std::string& link, bool useSoundCard) {
 Film::~Film() {
     if (renderer_) library_->freeRenderer(renderer_);
     if (player_) library_->destroy(player_);
+    // The decoder's threads freed their buffers in heaps of their own, and the app goes on
+    // without its code until the next film.
+    if (!library_) return;
+    Memory::giveFreedBack();
+    library_->code.handBack();
 }
 
 bool Film::open(const std::string& link, bool useSoundCard) {

@@ -13,14 +13,16 @@ constexpr const char* libraryName = "libmpv.so.2";
 
 std::optional<MpvLibrary> load() {
     // Never closed: its codecs leave threads and exit handlers behind.
-    void* library = dlopen(libraryName, RTLD_LAZY | RTLD_LOCAL);
+    void* library = nullptr;
+    auto code = Memory::MappedFiles::mappedBy(
+        [&library] { library = dlopen(libraryName, RTLD_LAZY | RTLD_LOCAL); });
     if (!library) return std::nullopt;
 
     const auto find = [library]<class Call>(Call& call, const char* name) {
         call = reinterpret_cast<Call>(dlsym(library, name));
         return call != nullptr;
     };
-    MpvLibrary mpv{};
+    MpvLibrary mpv{.code = std::move(code)};
     const bool complete =
         find(mpv.create, "mpv_create") && find(mpv.initialize, "mpv_initialize") &&
         find(mpv.destroy, "mpv_terminate_destroy") &&

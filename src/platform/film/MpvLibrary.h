@@ -5,6 +5,8 @@
 #include <mpv/client.h>
 #include <mpv/render.h>
 
+#include "platform/base/Memory.h"
+
 namespace Nimbrook {
 
 struct MpvLibrary {
@@ -23,6 +25,8 @@ struct MpvLibrary {
     decltype(&mpv_render_context_update) updateRenderer;
     decltype(&mpv_render_context_render) render;
     decltype(&mpv_render_context_free) freeRenderer;
+    // The library's code and its codecs', tens of MiB that a film reads in.
+    Memory::MappedFiles code;
 };
 
 }  // namespace Nimbrook

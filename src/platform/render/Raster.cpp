@@ -136,6 +136,11 @@ std::optional<RasterWorkers::Job> RasterWorkers::takeFinished() {
     return job;
 }
 
+bool RasterWorkers::isIdle() {
+    const std::lock_guard lock(mutex_);
+    return waiting_.empty() && finished_.empty() && heldPixels_ == 0;
+}
+
 void RasterWorkers::work(std::stop_token stop) {
     std::unique_lock lock(mutex_);
     const auto hasWork = [this] { return !banded_.empty() || nextThatFits() != waiting_.end(); };

@@ -46,6 +46,8 @@ public:
     // Takes back the jobs that have not begun.
     std::deque<Job> cancelWaiting();
     std::optional<Job> takeFinished();
+    // No job waits, is being made or is still to be taken.
+    bool isIdle();
     // The workers begin no job that would make the pixels being made or waiting to be taken
     // more than this, unless there are none: large pictures side by side would hold their
     // pixels, and the rasteriser's own, all at once.

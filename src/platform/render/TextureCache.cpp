@@ -7,6 +7,8 @@
 #include <ranges>
 #include <utility>
 
+#include "platform/base/Memory.h"
+
 namespace Nimbrook {
 namespace {
 
@@ -15,9 +17,9 @@ constexpr float pictureUnitsPerScreen = 1000;
 constexpr int smallestLevel = -8;
 constexpr float largestSide = 4096;
 // These areas are in squares of the screen's height, so that they suit any screen.
-constexpr float largestTexture = 4;
-constexpr float preparedAhead = 8;
-constexpr float allTextures = 20;
+constexpr float largestTexture = 3;
+constexpr float preparedAhead = 4;
+constexpr float allTextures = 8;
 constexpr float madeAtOnce = 3;
 constexpr std::uint64_t framesBeforeUnused = 90;
 // Stretching by a tenth does not show, and spares breathing things a second texture.
@@ -101,6 +103,12 @@ void TextureCache::beginFrame(float screenHeight) {
         taken += job->result.bitmap.pixels.size();
     }
     if (frame_ % 30 == 0) dropUnused();
+    // The last scene's drawings and the workers' pictures of this one leave many small freed
+    // blocks behind.
+    if (scenePending_ && workers_.isIdle()) {
+        scenePending_ = false;
+        Memory::giveFreedBack();
+    }
 }
 
 void TextureCache::leaveBehind(Entry& entry) {
@@ -123,10 +131,13 @@ void TextureCache::dropUnused() {
     std::size_t bytes = 0;
     std::vector<std::pair<std::uint64_t, Entry*>> idle;
     for (auto& [drawing, entry] : entries_) {
-        // The largest size stays, for when the picture is shown again.
+        // The largest size stays, for when the picture is shown again, unless it shows at smaller
+        // sizes meanwhile.
         const int largest = entry.levels.empty() ? 0 : entry.levels.rbegin()->first;
-        std::erase_if(entry.levels,
-                      [&](const auto& level) { return level.first != largest && isUnused(level); });
+        const bool shows = !std::ranges::all_of(entry.levels, isUnused);
+        std::erase_if(entry.levels, [&](const auto& level) {
+            return isUnused(level) && (level.first != largest || shows);
+        });
         for (const auto& level : entry.levels) bytes += level.second.bytes;
         if (!entry.levels.empty() && isUnused(*entry.levels.rbegin())) {
             idle.emplace_back(entry.levels.rbegin()->second.lastUsed, &entry);
@@ -170,6 +181,8 @@ const Texture* TextureCache::get(const DrawingRef& drawing, float scale, Patienc
         }
     }
     best->second.lastUsed = frame_;
+    // A size that the workers made in its place arrives while the smaller one still shows.
+    if (std::next(best) == entry.levels.end()) leaveBehind(entry);
     return best->second.bytes > 0 ? &best->second : nullptr;
 }
 
@@ -211,6 +224,7 @@ void TextureCache::endScene() {
         order(entries_.at(drawing.get()), level, scale, true);
     neededAtOnce_.clear();
     std::erase_if(entries_, [](const auto& entry) { return !entry.second.wanted; });
+    scenePending_ = true;
 }
 
 bool TextureCache::isPreparing() const {

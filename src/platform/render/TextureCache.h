@@ -88,6 +88,8 @@ private:
     unsigned screen_ = 0;
     std::uint64_t frame_ = 0;
     float bytesAhead_ = 0;
+    // Set while the pictures of a new scene are being made.
+    bool scenePending_ = false;
     RasterWorkers workers_;
 };
 

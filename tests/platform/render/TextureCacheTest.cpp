@@ -110,7 +110,8 @@ TEST(TextureCache, MakesPicturesAtTheSizeShownAndAgainOnlyWhenTheyGrowPastAStret
     // No texture is larger than a few squares of the screen's height.
     const Texture* largest = cache.get(backdrop, 4, TextureCache::Patience::forExactSize);
     ASSERT_TRUE(largest);
-    EXPECT_LE(largest->bytes, 4u * 4 * 1080 * 1080);
+    // Its sides are whole pixels, rounded.
+    EXPECT_LE(static_cast<double>(largest->bytes), 4 * 3 * 1080 * 1080 * 1.001);
     backdrop->takeMade();
 
     // A scene's pictures are prepared on the workers at the size at which they are shown.
@@ -196,6 +197,28 @@ TEST(TextureCache, WorkersMakeLargePicturesInBandsThatJoinWithoutASeam) {
         const std::uint8_t* pixel = &banded.bitmap.pixels[4 * (std::size_t(row) * 2000 + 7)];
         ASSERT_EQ(pixel[0], row % 251) << row;
         ASSERT_EQ(pixel[3], 255) << row;
+    }
+}
+
+TEST(TextureCache, LetsGoOfALargeSizeOnlyWhileThePictureShowsSmaller) {
+    auto visit = bareVisit([](Object&) {});
+    using enum TextureCache::Patience;
+    for (const bool showsSmaller : {true, false}) {
+        const auto backdrop = std::make_shared<CountedBackdrop>();
+        TextureCache cache;
+        cache.beginFrame(720);
+        ASSERT_TRUE(cache.get(backdrop, 0.6f, forExactSize));
+        ASSERT_TRUE(cache.get(backdrop, 0.3f, forExactSize));
+        backdrop->takeMade();
+        // Long enough for a size to count as unused.
+        for (int frame = 0; frame < 200; ++frame) {
+            cache.beginFrame(720);
+            if (showsSmaller) cache.get(backdrop, 0.3f, forExactSize);
+        }
+        ASSERT_TRUE(cache.get(backdrop, 0.6f, forExactSize));
+        const auto madeAgain =
+            showsSmaller ? std::vector{glm::ivec2(1320, 600)} : std::vector<glm::ivec2>{};
+        EXPECT_EQ(backdrop->takeMade(), madeAgain) << showsSmaller;
     }
 }
 
