@@ -216,8 +216,9 @@ TEST(TextureCache, LetsGoOfALargeSizeOnlyWhileThePictureShowsSmaller) {
             if (showsSmaller) cache.get(backdrop, 0.3f, forExactSize);
         }
         ASSERT_TRUE(cache.get(backdrop, 0.6f, forExactSize));
+        // Grown past what it kept, it is made again at the largest of the size's level.
         const auto madeAgain =
-            showsSmaller ? std::vector{glm::ivec2(1320, 600)} : std::vector<glm::ivec2>{};
+            showsSmaller ? std::vector{glm::ivec2(1584, 720)} : std::vector<glm::ivec2>{};
         EXPECT_EQ(backdrop->takeMade(), madeAgain) << showsSmaller;
     }
 }
