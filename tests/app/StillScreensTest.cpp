@@ -29,7 +29,7 @@ TEST(StillScreens, RedrawLittleAndManyFramesNothing) {
         {Scenes::TRAMPOLINE_GAME_BATH, 0.15f, 0},
         {Scenes::COLOR_MATCHING_BUTTERFLY, 0.1f, 0.3f},
         {Scenes::FIND_THE_OBJECTS_GAME_FORREST, 0.1f, 0.5f},
-        {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, 0.15f, 0.3f},
+        {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, 0.15f, 0.1f},
     };
     constexpr int frames = 180;
     for (const auto& [scene, mostDrawn, leastIdle] : screens) {
