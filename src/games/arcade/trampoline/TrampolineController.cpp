@@ -32,6 +32,10 @@ constexpr float swayDelay = 0.1f;
 // Until the child first takes the trampoline the avatar only hops on it, low enough that the
 // camera stays where it is.
 constexpr int hopForce = 260;
+// Between two hops it stands on the mat a moment, as if to look for the child.
+constexpr float hopRest = 0.5f;
+// The length of the mat's spring.
+constexpr float matSpringSeconds = 0.45f;
 
 bool isTrampolinePart(const std::string& name) {
     return name == "collideLeft" || name == "collideCenter" || name == "collideRight";
@@ -133,7 +137,14 @@ void TrampolineController::onCollisionDetected(const std::string& name) {
             onGameEnd();
         }
     } else if (isTrampolinePart(name)) {
-        if (setup_.anm) setup_.anm->setInteger("Bounce", 1);
+        if (setup_.anm) {
+            // The mat gives once under each landing.
+            setup_.anm->setInteger("Bounce", 1);
+            cancelCalls("settleMat");
+            after(matSpringSeconds, "settleMat", [this] {
+                if (setup_.anm) setup_.anm->setInteger("Bounce", 0);
+            });
+        }
         onTrampoline = true;
         angle = name == "collideLeft"     ? static_cast<float>(Random::range(20, 25))
                 : name == "collideCenter" ? static_cast<float>(Random::range(-8, 8))
@@ -161,7 +172,7 @@ void TrampolineController::onCollisionDetected(const std::string& name) {
     }
     if (onTrampoline) {
         canDetect_ = false;
-        after(pushDelay, "addForce", [this] { addForce(); });
+        after(taken_ ? pushDelay : hopRest, "addForce", [this] { addForce(); });
     } else {
         addForce();
     }
