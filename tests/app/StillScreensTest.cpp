@@ -22,6 +22,14 @@ TEST(StillScreens, RedrawLittleAndManyFramesNothing) {
         {Scenes::COLOR_MATCHING, 0.15f, 0.5f},
         {Scenes::MEMORY_GAME_EMOTIONS, 0.3f, 0.5f},
         {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, 0.25f, 0.3f},
+        // A camera that followed an avatar bouncing by itself; butterflies beating their wings at
+        // each frame; a whole room darkened smoothly for a spotlight, things breathing by
+        // fractions of a pixel.
+        {Scenes::TRAMPOLINE_GAME_GARBAGE, 0.1f, 0},
+        {Scenes::TRAMPOLINE_GAME_BATH, 0.15f, 0},
+        {Scenes::COLOR_MATCHING_BUTTERFLY, 0.1f, 0.3f},
+        {Scenes::FIND_THE_OBJECTS_GAME_FORREST, 0.1f, 0.5f},
+        {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, 0.15f, 0.1f},
     };
     constexpr int frames = 180;
     for (const auto& [scene, mostDrawn, leastIdle] : screens) {

@@ -53,9 +53,11 @@ void HeaderController::showAudioIcon() {
         .ease(Ease::OutBack)
         .id(globeAndSpeakerTweenId)
         .onComplete(this, [icon] {
+            // It talks on for as long as the line does, in the slow steps of the scenery.
             icon->scaleTo({0.9f, 1.05f}, 0.6f)
                 .ease(Ease::Linear)
                 .loops(Tween::forever, Loop::yoyo)
+                .ambient()
                 .id(globeAndSpeakerTweenId);
         });
 }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/base/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/Time.h"
 
@@ -14,13 +15,56 @@ constexpr float fullTurn = 2 * std::numbers::pi_v<float>;
 // How much a breath stretches a figure upwards.
 constexpr float breathDepth = 0.025f;
 
+// A step of a motion is taken once it shows: once some corner of what the object shows has moved
+// this far on the screen, in pixels. A breath on a small picture changes a fraction of a pixel in a
+// twentieth of a second, and would redraw it for nothing.
+constexpr float leastStep = 0.5f;
+
+// Where the corners of what the object shows lie on the screen; none if it shows nothing.
+std::vector<Vec2> cornersOnScreen(const Object& object) {
+    const Rect local = object.localBounds();
+    if (local.empty()) return {};
+    const glm::mat4 toWorld = object.worldMatrix();
+    std::vector<Vec2> corners;
+    for (const Vec2 corner :
+         {local.min, Vec2(local.max.x, local.min.y), local.max, Vec2(local.min.x, local.max.y)}) {
+        corners.push_back(camera().worldToScreen(Vec2(toWorld * glm::vec4(corner, 0, 1))));
+    }
+    return corners;
+}
+
+bool showsAMove(const std::vector<Vec2>& from, const std::vector<Vec2>& to) {
+    if (from.empty() || from.size() != to.size()) return true;
+    for (std::size_t index = 0; index < from.size(); ++index) {
+        if (glm::length(to[index] - from[index]) >= leastStep) return true;
+    }
+    return false;
+}
+
+enum class Steps { whenSeen, always };
+
 // Calls `apply` with the part of the cycle gone by, from 0 to 1, for as long as the object lives.
-// The part moves on at the ambient steps and holds between them.
-Object& cycle(Object& object, float seconds, std::function<void(float)> apply) {
+// The part moves on at the ambient steps, and holds between them; unless `always`, it also holds
+// at a step that would not show.
+Object& cycle(Object& object, float seconds, std::function<void(float)> apply,
+              Steps steps = Steps::whenSeen) {
     Tweens::value(&object, 0, 1, seconds,
-                  [apply = std::move(apply), shown = -1.f](float t) mutable {
-                      if (shown < 0 || Time::ambientStep()) shown = t;
-                      apply(shown);
+                  [&object, apply = std::move(apply), steps, shown = -1.f,
+                   corners = std::vector<Vec2>{}](float t) mutable {
+                      if (shown >= 0 && !Time::ambientStep()) {
+                          apply(shown);
+                          return;
+                      }
+                      apply(t);
+                      if (steps == Steps::whenSeen) {
+                          auto now = cornersOnScreen(object);
+                          if (shown >= 0 && !showsAMove(corners, now)) {
+                              apply(shown);
+                              return;
+                          }
+                          corners = std::move(now);
+                      }
+                      shown = t;
                   })
         .ease(Ease::Linear)
         .loops(Tween::forever);
@@ -77,6 +121,13 @@ Object& bounce(Object& object, float height, float seconds) {
     });
 }
 
+Object& flap(Object& object, float share, float seconds) {
+    const float rest = object.scale.x;
+    return cycle(object, seconds, [&object, rest, share](float t) {
+        object.scale.x = rest * (1 - (1 - share) * (1 - std::abs(2 * t - 1)));
+    });
+}
+
 Object& glance(Object& object, Picture other, float moment, float seconds) {
     const auto sprite = object.get<Sprite>();
     if (!sprite) {
@@ -85,9 +136,12 @@ Object& glance(Object& object, Picture other, float moment, float seconds) {
     }
     const Picture usual = sprite->picture;
     const float share = std::min(moment / seconds, 1.f);
-    return cycle(object, seconds, [sprite, usual, other, share](float t) {
-        if (sprite) sprite->picture = t > 1 - share ? other : usual;
-    });
+    return cycle(
+        object, seconds,
+        [sprite, usual, other, share](float t) {
+            if (sprite) sprite->picture = t > 1 - share ? other : usual;
+        },
+        Steps::always);
 }
 
 }  // namespace Nimbrook::Liveliness

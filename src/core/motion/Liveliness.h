@@ -15,6 +15,8 @@ Object& spin(Object& object, float seconds);
 Object& breathe(Object& object, float seconds);
 Object& pulse(Object& object, float growth, float seconds);
 Object& bounce(Object& object, float height, float seconds);
+// Narrows the object to `share` of its width and back once a cycle, as wings beat.
+Object& flap(Object& object, float share, float seconds);
 // Shows another picture on the object's sprite for a moment of each cycle: a blink, a laugh.
 Object& glance(Object& object, Picture other, float moment, float seconds);
 

@@ -49,6 +49,11 @@ Tween Tween::realTime() const {
     return *this;
 }
 
+Tween Tween::ambient() const {
+    set(record_, &Playing::ambient, true);
+    return *this;
+}
+
 Tween Tween::onStart(Owner owner, std::function<void()> handler) const {
     set(record_, &Playing::onStart, {owner, std::move(handler)});
     return *this;

@@ -36,6 +36,9 @@ public:
     Tween id(std::string id) const;
     // Runs on real time, also while game time stands still.
     Tween realTime() const;
+    // Moves on at the ambient steps of the clock and holds between them, as slow motions of the
+    // scenery do, a dimming or a breath; it still starts and lands on time.
+    Tween ambient() const;
     Tween onStart(Owner owner, std::function<void()> handler) const;
     Tween onUpdate(Owner owner, std::function<void()> handler) const;
     Tween onComplete(Owner owner, std::function<void()> handler) const;

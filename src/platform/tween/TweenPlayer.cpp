@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/Guarded.h"
+#include "platform/time/Time.h"
 
 namespace Nimbrook {
 
@@ -84,6 +85,8 @@ void TweenPlayer::advance(Playing& tween) {
         leg =
             static_cast<int>(round) * roundLegs + std::min(static_cast<int>(legsIn), roundLegs - 1);
     }
+    if (tween.ambient && tween.shown && !finished && !Time::ambientStep()) return;
+    tween.shown = true;
     const auto along = static_cast<float>(travelled - leg);
     const bool backwards = tween.loop == Loop::yoyo && leg % 2 == 1;
     const float progress = eased(tween.ease, backwards ? 1 - along : along);

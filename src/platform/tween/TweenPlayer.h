@@ -56,6 +56,9 @@ public:
         float rest = 0;
         std::string id;
         bool realTime = false;
+        bool ambient = false;
+        // It has applied a value since it began.
+        bool shown = false;
         bool paused = false;
         Callback<> onStart, onUpdate, onComplete;
         // Shared with the routines that wait for it.

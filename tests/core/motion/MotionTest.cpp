@@ -117,7 +117,7 @@ TEST(AnimatedObject, LoopsFromItsEnablingAndStopsWithoutItsFade) {
 // nothing moves while the clock stands still.
 TEST(Liveliness, StepsTwentyTimesASecondAndHoldsBetween) {
     auto visit = bareVisit([](Object& root) {
-        Liveliness::bob(root.child("cloud").sized(2, 1).fill({1, 1, 1, 1}), 0.5f, 4);
+        Liveliness::bob(root.child("cloud").sized(2, 1).fill({1, 1, 1, 1}), 0.5f, 8);
         root.child("cat")
             .sized(1, 1)
             .fill({1, 0.5f, 0, 1})
@@ -143,6 +143,36 @@ TEST(Liveliness, StepsTwentyTimesASecondAndHoldsBetween) {
     visit.wait(1);
     EXPECT_EQ(visit["cloud"].localPosition.y, cloud);
     Time::setScale(1);
+}
+
+// A motion too slight to show in a twentieth of a second waits until it has moved half a pixel on
+// the screen: a small thing's breath is not drawn again for nothing.
+TEST(Liveliness, HoldsAStepThatWouldNotShow) {
+    auto visit = bareVisit([](Object& root) {
+        Liveliness::bob(root.child("pebble").sized(0.2f, 0.2f).fill({1, 1, 1, 1}), 0.03f, 4);
+        Liveliness::breathe(root.child("mouse").sized(1, 1).fill({1, 1, 1, 1}), 3);
+    });
+    visit.frame();
+    const auto onScreen = [&](const char* name) {
+        const Rect bounds = visit[name].worldBounds();
+        return std::pair(camera().worldToScreen(bounds.min), camera().worldToScreen(bounds.max));
+    };
+    for (const char* name : {"pebble", "mouse"}) {
+        int steps = 0;
+        auto shown = onScreen(name);
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            visit.frame();
+            const auto now = onScreen(name);
+            if (now == shown) continue;
+            ++steps;
+            const float moved = std::max(glm::length(now.first - shown.first),
+                                         glm::length(now.second - shown.second));
+            EXPECT_GE(moved, 0.49f) << name << " at frame " << frame;
+            shown = now;
+        }
+        EXPECT_GE(steps, 4) << name << " still moves";
+        EXPECT_LE(steps, 40) << name << " against 80 ambient steps";
+    }
 }
 
 TEST(CastMember, BlinksAndReturnsToItsPoseAfterAReaction) {

@@ -108,6 +108,37 @@ TEST(Trampoline, TheGardenIsPlayedFromItsLinesToAMissAndAgainWithoutThem) {
     }
 }
 
+// Left alone after the lines, the avatar hops on the spot and the camera rests, for as long as the
+// child waits; the first touch throws it up as before, and the camera follows.
+TEST(Trampoline, LeftAloneTheAvatarHopsOnTheSpotUntilTheChildTakesTheTrampoline) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::TRAMPOLINE_GAME_BATH);
+    ASSERT_TRUE(visit.hears("trampoline/drag-girl", 8));
+    const float home = camera().object().position().y;
+    const float matTop = topOf(visit, "collideCenter");
+    ASSERT_TRUE(visit.hears("trampoline/splash", 6)) << "it comes down onto the mat";
+    float highest = matTop;
+    for (int hop = 0; hop < 5; ++hop) {
+        visit.forgetSounds();
+        ASSERT_TRUE(visit.waitUntil(
+            [&] {
+                highest = std::max(highest, height(visit));
+                EXPECT_FLOAT_EQ(camera().object().position().y, home) << "hop " << hop;
+                return visit.hears("trampoline/splash");
+            },
+            6))
+            << "hop " << hop;
+    }
+    EXPECT_GT(highest, matTop + 0.5f) << "it hops";
+    EXPECT_LT(highest, matTop + 3) << "low";
+    EXPECT_NEAR(visit["character"].position().x, visit["trampoline"].position().x, 0.1f);
+    EXPECT_FALSE(hub().gameEnd);
+
+    visit.tap(Vec2(640, 600));
+    EXPECT_TRUE(visit.waitUntil([&] { return camera().object().position().y > home + 0.3f; }, 4))
+        << "thrown up, and followed";
+}
+
 // A touch skips the lines: play starts once, and the lines that were still to come change
 // nothing, not even the end screen's pause.
 TEST(Trampoline, ATouchStartsPlayOnceAndTheSkippedLinesLeaveItAlone) {

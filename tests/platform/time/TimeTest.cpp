@@ -171,6 +171,21 @@ TEST_F(Timing, AnEndlessLoopRestsBetweenRoundsWhereTheRoundEnded) {
     }
 }
 
+// Slow motions of the scenery hold between the clock's ambient steps, and still end on time.
+TEST_F(Timing, AnAmbientTweenStepsTwentyTimesASecondAndLandsOnTime) {
+    thing.moveLocalTo({6, 0}, 1).ease(Ease::Linear).ambient();
+    int frames = 0, steps = 0;
+    while (thing.isTweening() && frames < 120) {
+        const float x = thing.localPosition.x;
+        visit.frame();
+        ++frames;
+        steps += thing.localPosition.x != x;
+    }
+    EXPECT_NEAR(frames, 60, 1);
+    EXPECT_NEAR(steps, 20, 2);
+    EXPECT_EQ(thing.localPosition, Vec2(6, 0));
+}
+
 TEST(Ease, MatchesTheStandardCurves) {
     const std::tuple<Ease, float, float> cases[] = {
         {Ease::OutQuad, 0.5f, 0.75f},     {Ease::InOutCubic, 0.25f, 0.0625f},

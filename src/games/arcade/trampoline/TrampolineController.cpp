@@ -22,11 +22,20 @@ constexpr float guideFade = 0.2f;
 constexpr float guideAboveBottom = 0.6f;
 constexpr float jumpTimeScale = 1.5f;
 constexpr float splashScale = 2;
+// A little hop makes a little splash.
+constexpr float hopSplashScale = 1;
 constexpr float splashLife = 2;
 constexpr float endScreenDelay = 1;
 constexpr float swayDegrees = -30;
 constexpr float swaySeconds = 3;
 constexpr float swayDelay = 0.1f;
+// Until the child first takes the trampoline the avatar only hops on it, low enough that the
+// camera stays where it is.
+constexpr int hopForce = 260;
+// Between two hops it stands on the mat a moment, as if to look for the child.
+constexpr float hopRest = 0.5f;
+// The length of the mat's spring.
+constexpr float matSpringSeconds = 0.45f;
 
 bool isTrampolinePart(const std::string& name) {
     return name == "collideLeft" || name == "collideCenter" || name == "collideRight";
@@ -69,6 +78,7 @@ void TrampolineController::OnUpdate() {
         freezeCharacter = true;
     }
     // The world's pointer is still while play is held: during the lines, and at the end.
+    if (pointer().pressed) taken_ = true;
     const Pointer& finger = worldPointer();
     if (finger.pressed) {
         isMouseDrag = true;
@@ -127,7 +137,14 @@ void TrampolineController::onCollisionDetected(const std::string& name) {
             onGameEnd();
         }
     } else if (isTrampolinePart(name)) {
-        if (setup_.anm) setup_.anm->setInteger("Bounce", 1);
+        if (setup_.anm) {
+            // The mat gives once under each landing.
+            setup_.anm->setInteger("Bounce", 1);
+            cancelCalls("settleMat");
+            after(matSpringSeconds, "settleMat", [this] {
+                if (setup_.anm) setup_.anm->setInteger("Bounce", 0);
+            });
+        }
         onTrampoline = true;
         angle = name == "collideLeft"     ? static_cast<float>(Random::range(20, 25))
                 : name == "collideCenter" ? static_cast<float>(Random::range(-8, 8))
@@ -155,7 +172,7 @@ void TrampolineController::onCollisionDetected(const std::string& name) {
     }
     if (onTrampoline) {
         canDetect_ = false;
-        after(pushDelay, "addForce", [this] { addForce(); });
+        after(taken_ ? pushDelay : hopRest, "addForce", [this] { addForce(); });
     } else {
         addForce();
     }
@@ -163,7 +180,10 @@ void TrampolineController::onCollisionDetected(const std::string& name) {
 
 void TrampolineController::addForce() {
     if (gameEnd) return;
-    if (jumpsCount < maxJumpCount) {
+    if (!taken_) {
+        angle = 0;
+        springForce_ = hopForce;
+    } else if (jumpsCount < maxJumpCount) {
         ++jumpsCount;
         springForceInit += springForceIncreaseInit;
         springForce_ = springForceInit;
@@ -200,7 +220,7 @@ void TrampolineController::addSplashParticles() {
     auto& parent = object().parent() ? *object().parent() : object();
     auto& splash = parent.instantiate("splash", setup_.splashPref);
     splash.setPosition({setup_.character->position().x, object().position().y});
-    splash.scale = Vec2(splashScale);
+    splash.scale = Vec2(taken_ ? splashScale : hopSplashScale);
     splash.destroyAfter(splashLife);
 }
 
@@ -214,8 +234,17 @@ void TrampolineController::onGameEnd() {
 void CameraFollow::OnLateUpdate() {
     if (!follow || !setup_.objectToFollow) return;
     Object& view = camera().object();
-    const float target = setup_.objectToFollow->position().y;
     const float from = view.position().y;
+    const float height = setup_.objectToFollow->position().y;
+    // It waits for the avatar to come down to it first, and then holds still while the avatar
+    // bobs about the middle of the view, keeping it within that band once it leaves.
+    met_ = met_ || height <= from;
+    const float target =
+        met_ ? std::clamp(from, height - setup_.above, height + setup_.below) : from;
+    if (target == from) {
+        velocity = 0;
+        return;
+    }
     // A critically damped spring, as a smooth follow of one axis.
     const float dt = Time::delta();
     const float omega = 2 / setup_.smoothTime;
@@ -229,7 +258,7 @@ void CameraFollow::OnLateUpdate() {
         result = target;
         velocity = dt > 0 ? (result - target) / dt : 0;
     }
-    if (result > setup_.lowest) view.setPosition({view.position().x, result});
+    view.setPosition({view.position().x, std::max(result, setup_.lowest)});
 }
 
 void resizeContentsController::OnStarted() {

@@ -1,5 +1,6 @@
 // The trampoline under the falling avatar: the child drags it sideways, and each landing throws the
-// avatar up again at a random slant and strength. Touching the ground ends the game. Also the
+// avatar up again at a random slant and strength; until the child first touches the screen the
+// avatar only hops on the spot, waiting. Touching the ground ends the game. Also the
 // camera that follows the avatar up, the walls at the screen's edges, and the swaying decoration.
 #pragma once
 
@@ -80,15 +81,19 @@ private:
     bool onTrampoline = false;
     bool freezeCharacter = false;
     bool guideShown_ = false;
+    // The child has touched the screen since play began.
+    bool taken_ = false;
 };
 
-// Smoothly up after the avatar, never down to 3 or below.
+// Smoothly up after the avatar, never down below 3.
 class CameraFollow : public Component {
 public:
     struct Setup {
         Handle<Object> objectToFollow;
         float smoothTime = 0.27f;
         float lowest = 3;
+        // How far the avatar may be above or below the middle of the view before it moves.
+        float above = 0.5f, below = 1.5f;
     };
     explicit CameraFollow(Setup setup) : setup_(setup) {}
 
@@ -100,6 +105,7 @@ private:
     Setup setup_;
     float velocity = 0;
     bool follow = false;
+    bool met_ = false;
 };
 
 // Puts the walls, and what hangs on them, at the screen's edges.

@@ -78,7 +78,9 @@ void LevelManager::dim() {
     setup_.fader->setActive(true);
     if (auto dimmer = setup_.fader->get<Renderer>()) {
         dimmer->killTweens();
-        dimmer->fadeTo(dimmerAlpha, dimmerFadeSeconds);
+        // The whole room darkens: in the slow steps of the scenery, for it is drawn again whole
+        // at each.
+        dimmer->fadeTo(dimmerAlpha, dimmerFadeSeconds).ambient();
     }
 }
 
@@ -93,7 +95,7 @@ void LevelManager::hideGuidance() {
     // The light goes out once the room is bright again: without it all would be dark.
     constexpr float liftSeconds = 0.4f;
     dimmer->killTweens();
-    dimmer->fadeTo(0, liftSeconds).onComplete(this, [light] {
+    dimmer->fadeTo(0, liftSeconds).ambient().onComplete(this, [light] {
         if (light) light->setActive(false);
     });
 }

@@ -14,7 +14,6 @@
 #include "games/learning/sorting/SwipeGameJapanController.h"
 #include "games/learning/sorting/SwipeTrail.h"
 #include "platform/Runtime.h"
-#include "platform/animation/Animator.h"
 #include "platform/particles/Particles.h"
 
 namespace Nimbrook {
@@ -130,12 +129,7 @@ void addButterflies(Object& scene) {
                           .scaled(flight.scale)
                           .turned(flight.drift > 0 ? -15.f : 15.f)
                           .sprite("festival/butterfly", butterflyOrder);
-        Clip flap;
-        flap.track(wings, Clip::scaleX,
-                   {{0, flight.scale},
-                    {flapSeconds / 2, flight.scale * 0.35f},
-                    {flapSeconds, flight.scale}});
-        wings.add<Animator>(flap.looping());
+        Liveliness::flap(wings, 0.35f, flapSeconds);
     }
 }
 
