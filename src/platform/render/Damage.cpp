@@ -27,6 +27,8 @@ Quad seenAs(const Quad& quad, const Quad& other, bool maskAnywhere) {
     const Overlooked overlooked = damageProof().overlooked;
     if (overlooked == Overlooked::nothing && !maskAnywhere) return quad;
     Quad seen = quad;
+    // Follows from the rest.
+    if (overlooked != Overlooked::nothing) seen.solid = other.solid;
     for (int index = 0; index < 4; ++index) {
         Quad::Corner& corner = seen.corners[index];
         if (overlooked == Overlooked::tint)

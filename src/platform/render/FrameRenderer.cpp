@@ -13,6 +13,18 @@ float area(const Rect& rect) {
     return rect.empty() ? 0 : rect.size().x * rect.size().y;
 }
 
+bool contains(const Rect& outer, const Rect& inner) {
+    return !outer.empty() && glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
+           glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+// The whole pixels that a quad surely hides, a pixel in from where it does, for rounding.
+Rect solidPixels(const Quad& quad, const Rect& viewport) {
+    if (quad.solid.empty()) return {};
+    return Rect{glm::ceil(viewport.at((quad.solid.min + 1.f) / 2.f)) + 1.f,
+                glm::floor(viewport.at((quad.solid.max + 1.f) / 2.f)) - 1.f};
+}
+
 }  // namespace
 
 DrawnFrame lastDrawnFrame() {
@@ -78,19 +90,26 @@ bool FrameRenderer::draw(unsigned framebuffer, const Rect& surface, const Rect& 
 void FrameRenderer::drawBoxes(std::span<const Quad> quads, const Rect& viewport,
                               const std::vector<Rect>& boxes) {
     const bool covered = !quads.empty() && QuadPainter::coversScreen(quads.front());
-    std::vector<Rect> inked;
+    std::vector<Rect> inked, solid;
     std::vector<Quad> within;
     for (const Rect& box : boxes) {
-        if (!covered) drawer_.clear(box, camera().background);
         if (box == viewport) {
+            if (!covered) drawer_.clear(box, camera().background);
             drawer_.draw(quads, viewport, box);
             continue;
         }
         if (inked.empty()) {
-            for (const Quad& quad : quads) inked.push_back(Damage::pixelsOf(quad, viewport));
+            for (const Quad& quad : quads) {
+                inked.push_back(Damage::pixelsOf(quad, viewport));
+                solid.push_back(solidPixels(quad, viewport));
+            }
         }
+        // What lies under a quad that hides the whole box is not drawn.
+        std::size_t lowest = quads.size();
+        while (lowest > 0 && !contains(solid[lowest - 1], box)) --lowest;
+        if (lowest == 0 && !covered) drawer_.clear(box, camera().background);
         within.clear();
-        for (std::size_t index = 0; index < quads.size(); ++index) {
+        for (std::size_t index = lowest == 0 ? 0 : lowest - 1; index < quads.size(); ++index) {
             if (!inked[index].intersected(box).empty()) within.push_back(quads[index]);
         }
         drawer_.draw(within, viewport, box);
