@@ -10,8 +10,8 @@ namespace {
 // Of the frames drawn, as many as a driver is likely to keep back buffers.
 constexpr std::size_t framesKept = 4;
 // Another box costs about as much as drawing this many pixels more.
-constexpr float pixelsPerBox = 96 * 96;
-constexpr std::size_t mostBoxes = 16;
+constexpr float pixelsPerBox = 48 * 48;
+constexpr std::size_t mostBoxes = 32;
 constexpr float mostDrawnInBoxes = 0.7f;
 // Past this many differences, all between the ends that stayed is taken as changed.
 constexpr int mostEdits = 128;

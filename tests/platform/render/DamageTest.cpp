@@ -161,7 +161,7 @@ TEST(Damage, KeepsChangesFarApartInAFewBoxes) {
             shifted({{0, 0}, {6, 6}}, {float(index * 37 % 1200), float(index * 53 % 700)}));
     }
     const auto few = fewBoxes(scattered);
-    EXPECT_LE(few.size(), 16u);
+    EXPECT_LE(few.size(), 32u);
     for (const Rect& box : scattered) EXPECT_TRUE(covers(few, box));
 }
 
