@@ -62,8 +62,9 @@ QuadPainter::Supply FrameRenderer::supply(TextureCache::Patience patience) {
     };
 }
 
-bool FrameRenderer::draw(unsigned framebuffer, const Rect& surface, const Rect& viewport,
-                         TextureCache::Patience patience, Damage& damage, int age) {
+std::vector<Rect> FrameRenderer::draw(unsigned framebuffer, const Rect& surface,
+                                      const Rect& viewport, TextureCache::Patience patience,
+                                      Damage& damage, int age) {
     textures_.beginFrame(viewport.size().y);
     ++frame_;
     const auto quads = QuadPainter::paint(
@@ -80,11 +81,11 @@ bool FrameRenderer::draw(unsigned framebuffer, const Rect& surface, const Rect& 
     for (const Rect& box : boxes) drawn.share += area(box) / area(viewport);
     drawn = {std::min(drawn.share, 1.f), static_cast<int>(boxes.size())};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (boxes == std::vector{viewport} && surface != viewport)
-        drawer_.clear(surface, Color::rgb(0));
+    const bool whole = boxes == std::vector{viewport};
+    if (whole && surface != viewport) drawer_.clear(surface, Color::rgb(0));
     drawBoxes(quads, viewport, boxes);
     if (framebuffer == framebuffer_ && damageProof().on) prove(quads, viewport);
-    return !boxes.empty();
+    return whole ? std::vector{surface} : boxes;
 }
 
 void FrameRenderer::drawBoxes(std::span<const Quad> quads, const Rect& viewport,
@@ -148,8 +149,9 @@ const Texture* FrameRenderer::drawLiquid(const Liquid& liquid, const LiquidPictu
 
 bool FrameRenderer::drawWindow(Vec2 windowSize, TextureCache::Patience patience, int bufferAge) {
     const Vec2 corner = glm::floor((windowSize - Screen::size()) / 2.f);
-    return draw(0, {{}, windowSize}, {corner, corner + Screen::size()}, patience, windowDamage_,
-                bufferAge);
+    windowChanged_ = draw(0, {{}, windowSize}, {corner, corner + Screen::size()}, patience,
+                          windowDamage_, bufferAge);
+    return !windowChanged_.empty();
 }
 
 void FrameRenderer::drawOffscreen(TextureCache::Patience patience) {
