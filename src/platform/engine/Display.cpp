@@ -3,12 +3,12 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <bit>
 #include <cstring>
 #include <ranges>
 #include <stdexcept>
@@ -66,8 +66,8 @@ public:
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display, target, &attributes)) return nullptr;
         const Visual* visual = attributes.visual;
-        if (attributes.depth < 24 || visual->red_mask != 0xFF0000 || visual->green_mask != 0xFF00 ||
-            visual->blue_mask != 0xFF)
+        if (attributes.depth != 24 || visual->red_mask != 0xFF0000 ||
+            visual->green_mask != 0xFF00 || visual->blue_mask != 0xFF)
             return nullptr;
         return std::unique_ptr<Copier>(new Copier(display, target, attributes));
     }
@@ -80,22 +80,32 @@ public:
             const glm::ivec2 max = glm::min(glm::ivec2(glm::ceil(box.max)), size);
             const glm::ivec2 extent = max - min;
             if (extent.x <= 0 || extent.y <= 0) continue;
-            const std::size_t count = std::size_t(extent.x) * std::size_t(extent.y);
-            read_.resize(4 * count);
-            glReadPixels(min.x, min.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, read_.data());
+            const std::size_t row = 4 * std::size_t(extent.x);
+            read_.resize(row * extent.y);
+            pixels_.resize(row * extent.y);
+            // Blue, green and red in each pixel's bytes, as the visual takes them from the lowest;
+            // else they are swapped here.
+            glReadPixels(min.x, min.y, extent.x, extent.y, readsBgra_ ? GL_BGRA_EXT : GL_RGBA,
+                         GL_UNSIGNED_BYTE, read_.data());
             // X's rows run from the top.
-            pixels_.resize(count);
-            for (int row = 0; row < extent.y; ++row) {
-                const std::uint8_t* from = &read_[4 * std::size_t(extent.y - 1 - row) * extent.x];
-                std::uint32_t* to = &pixels_[std::size_t(row) * extent.x];
-                for (int x = 0; x < extent.x; ++x, from += 4)
-                    to[x] = std::uint32_t(from[0]) << 16 | std::uint32_t(from[1]) << 8 | from[2];
+            for (int y = 0; y < extent.y; ++y) {
+                const std::uint8_t* from = &read_[row * std::size_t(extent.y - 1 - y)];
+                std::uint8_t* to = &pixels_[row * std::size_t(y)];
+                if (readsBgra_) {
+                    std::memcpy(to, from, row);
+                    continue;
+                }
+                for (std::size_t x = 0; x < row; x += 4) {
+                    to[x] = from[x + 2];
+                    to[x + 1] = from[x + 1];
+                    to[x + 2] = from[x];
+                }
             }
             XImage* image =
                 XCreateImage(display_, visual_, depth_, ZPixmap, 0,
                              reinterpret_cast<char*>(pixels_.data()), extent.x, extent.y, 32, 0);
             if (!image) continue;
-            image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+            image->byte_order = LSBFirst;
             XPutImage(display_, window_, context_, image, 0, 0, min.x, size.y - max.y, extent.x,
                       extent.y);
             // The pixels are ours.
@@ -111,15 +121,18 @@ private:
           window_(window),
           visual_(attributes.visual),
           depth_(attributes.depth),
-          context_(XCreateGC(display, window, 0, nullptr)) {}
+          context_(XCreateGC(display, window, 0, nullptr)) {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        readsBgra_ = extensions && std::strstr(extensions, "GL_EXT_read_format_bgra");
+    }
 
     ::Display* display_;
     ::Window window_;
     Visual* visual_;
     int depth_;
     GC context_;
-    std::vector<std::uint8_t> read_;
-    std::vector<std::uint32_t> pixels_;
+    bool readsBgra_ = false;
+    std::vector<std::uint8_t> read_, pixels_;
 };
 
 namespace {
