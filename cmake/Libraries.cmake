@@ -11,7 +11,7 @@ find_package(Threads REQUIRED)
 find_package(box2d REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
-    sdl2 egl glesv2 librsvg-2.0 pangocairo pangoft2 fontconfig openal stb libcurl cpp-httplib bullet)
+    sdl2 x11 egl glesv2 librsvg-2.0 pangocairo pangoft2 fontconfig openal stb libcurl cpp-httplib bullet)
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE
     PkgConfig::SYSTEM box2d::box2d Threads::Threads ${CMAKE_DL_LIBS})

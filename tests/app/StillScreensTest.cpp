@@ -16,8 +16,10 @@ struct Still {
 
 TEST(StillScreens, RedrawLittleAndManyFramesNothing) {
     // Once these redrew at each frame: a road that ran on under a lesson waiting for the child,
-    // four sheets swaying together, a falling flurry and a spotlight, a hand pressing endlessly.
+    // four sheets swaying together, a falling flurry and a spotlight, a hand pressing endlessly
+    // in a game and in the dressing room.
     const Still screens[] = {
+        {Scenes::AVATAR_SCREEN, 0.1f, 0.4f},
         {Scenes::RUNNING_GAME, 0.1f, 0},
         {Scenes::COLOR_MATCHING, 0.15f, 0.5f},
         {Scenes::MEMORY_GAME_EMOTIONS, 0.3f, 0.5f},

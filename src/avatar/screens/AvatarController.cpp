@@ -25,6 +25,8 @@ using Property = AvatarSectionAnalyticsTracker::AvatarProperties;
 constexpr int fewestTapsToYes = 5, mostTapsToYes = 11;
 constexpr float thumbnailStagger = 0.13f, thumbnailPop = 0.3f;
 constexpr float handStepSeconds = 0.225f, demoLegSeconds = 0.6f;
+// The hand on the body presses, then rests between its presses, as the games' hands do.
+constexpr float handPressSeconds = 0.17f, handRestSeconds = 1.2f;
 constexpr int demoLegs = 4;
 constexpr float firstRunSeconds = 0.7f;
 constexpr float bounceAfter = 30, homeHandAfter = 45;
@@ -574,7 +576,10 @@ void AvatarController::startTutorial() {
     auto& hand = *setup_.handTutorial;
     hand.setActive(true);
     hand.setPosition(setup_.listTutorialPoints.at(0)->position());
-    hand.scaleTo(hand.scale * 0.85f, 0.17f).ease(Ease::Linear).loops(Tween::forever, Loop::yoyo);
+    hand.scaleTo(hand.scale * 0.85f, handPressSeconds)
+        .ease(Ease::Linear)
+        .loops(Tween::forever, Loop::yoyo)
+        .rests(handRestSeconds);
     setup_.sfxController->playTutorialVO();
 }
 

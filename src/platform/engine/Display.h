@@ -1,6 +1,8 @@
 // A window with an OpenGL ES context. Internal to the runtime.
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string>
 
 #include "platform/base/Math.h"
@@ -24,10 +26,19 @@ public:
     Vec2 sizeInPixels() const;
     // How many frames ago the back buffer was drawn, or 0 when the driver does not say.
     int bufferAge() const;
+    // Shows the back buffer, of which only these pixels, from the bottom left, have changed since
+    // it was last shown. True if the window has changed its size since: the driver then gives a
+    // new back buffer, to be drawn whole.
+    bool show(std::span<const Rect> changed);
 
 private:
+    class Copier;
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    // Where the driver would send all the window's pixels to the display at each swap.
+    std::unique_ptr<Copier> copier_;
+    Vec2 shownSize_;
 };
 
 }  // namespace Nimbrook

@@ -104,6 +104,11 @@ bool Engine::draw(bool visible, int bufferAge) {
     return drew;
 }
 
+std::span<const Rect> Engine::changedInWindow() const {
+    if (output_ != Output::window) return {};
+    return services_->renderer().changedInWindow();
+}
+
 void Engine::showAgain() {
     if (output_ == Output::window) services_->renderer().forgetWindow();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/device/Device.h"
 #include "platform/input/InputEvent.h"
@@ -34,6 +35,8 @@ public:
     // `bufferAge` is how many frames ago its back buffer was drawn, 0 if nobody knows. False if it
     // drew nothing, as what is shown has not changed.
     bool draw(bool visible = true, int bufferAge = 0);
+    // The window's pixels that the last draw changed, from the bottom left.
+    std::span<const Rect> changedInWindow() const;
     // The window has lost what it showed: the next frame is drawn whole.
     void showAgain();
 

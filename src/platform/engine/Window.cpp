@@ -55,8 +55,9 @@ public:
             const bool visible = !(SDL_GetWindowFlags(display_.window()) &
                                    (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
             // A frame that changed nothing is neither drawn nor shown.
-            if (engine_.draw(visible, visible ? display_.bufferAge() : 0))
-                SDL_GL_SwapWindow(display_.window());
+            if (engine_.draw(visible, visible ? display_.bufferAge() : 0) &&
+                display_.show(engine_.changedInWindow()))
+                engine_.showAgain();
             Screen::isKeptAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 
             due = std::max(due + frameTime, WallClock::now());

@@ -10,8 +10,8 @@ namespace {
 // Of the frames drawn, as many as a driver is likely to keep back buffers.
 constexpr std::size_t framesKept = 4;
 // Another box costs about as much as drawing this many pixels more.
-constexpr float pixelsPerBox = 96 * 96;
-constexpr std::size_t mostBoxes = 16;
+constexpr float pixelsPerBox = 48 * 48;
+constexpr std::size_t mostBoxes = 32;
 constexpr float mostDrawnInBoxes = 0.7f;
 // Past this many differences, all between the ends that stayed is taken as changed.
 constexpr int mostEdits = 128;
@@ -27,6 +27,8 @@ Quad seenAs(const Quad& quad, const Quad& other, bool maskAnywhere) {
     const Overlooked overlooked = damageProof().overlooked;
     if (overlooked == Overlooked::nothing && !maskAnywhere) return quad;
     Quad seen = quad;
+    // Follows from the rest.
+    if (overlooked != Overlooked::nothing) seen.solid = other.solid;
     for (int index = 0; index < 4; ++index) {
         Quad::Corner& corner = seen.corners[index];
         if (overlooked == Overlooked::tint)
@@ -205,21 +207,31 @@ std::vector<Rect> Damage::next(std::span<const Quad> quads, Color background, co
     return covered > mostDrawnInBoxes * area(viewport) ? std::vector{viewport} : redraw;
 }
 
+namespace {
+
+// Adds the box to the others, joined with each that it overlaps or costs no more to draw together
+// with, and then with those that the joined box so reaches: no two boxes overlap.
+void join(std::vector<Rect>& few, Rect box) {
+    for (auto other = few.begin(); other != few.end();) {
+        const Rect both = box.united(*other);
+        if (box.intersected(*other).empty() &&
+            area(both) > area(box) + area(*other) + pixelsPerBox) {
+            ++other;
+            continue;
+        }
+        box = both;
+        few.erase(other);
+        other = few.begin();
+    }
+    few.push_back(box);
+}
+
+}  // namespace
+
 std::vector<Rect> fewBoxes(std::vector<Rect> boxes) {
     std::vector<Rect> few;
-    for (Rect box : boxes) {
-        if (box.empty()) continue;
-        for (auto other = few.begin(); other != few.end();) {
-            const Rect both = box.united(*other);
-            if (area(both) > area(box) + area(*other) + pixelsPerBox) {
-                ++other;
-                continue;
-            }
-            box = both;
-            few.erase(other);
-            other = few.begin();
-        }
-        few.push_back(box);
+    for (const Rect& box : boxes) {
+        if (!box.empty()) join(few, box);
     }
     while (few.size() > mostBoxes) {
         std::pair<std::size_t, std::size_t> cheapest;
@@ -233,8 +245,10 @@ std::vector<Rect> fewBoxes(std::vector<Rect> boxes) {
                 cheapest = {first, second};
             }
         }
-        few[cheapest.first] = few[cheapest.first].united(few[cheapest.second]);
+        const Rect both = few[cheapest.first].united(few[cheapest.second]);
         few.erase(few.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+        few.erase(few.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
+        join(few, both);
     }
     return few;
 }

@@ -13,6 +13,18 @@ float area(const Rect& rect) {
     return rect.empty() ? 0 : rect.size().x * rect.size().y;
 }
 
+bool contains(const Rect& outer, const Rect& inner) {
+    return !outer.empty() && glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
+           glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+// The whole pixels that a quad surely hides, a pixel in from where it does, for rounding.
+Rect solidPixels(const Quad& quad, const Rect& viewport) {
+    if (quad.solid.empty()) return {};
+    return Rect{glm::ceil(viewport.at((quad.solid.min + 1.f) / 2.f)) + 1.f,
+                glm::floor(viewport.at((quad.solid.max + 1.f) / 2.f)) - 1.f};
+}
+
 }  // namespace
 
 DrawnFrame lastDrawnFrame() {
@@ -50,8 +62,9 @@ QuadPainter::Supply FrameRenderer::supply(TextureCache::Patience patience) {
     };
 }
 
-bool FrameRenderer::draw(unsigned framebuffer, const Rect& surface, const Rect& viewport,
-                         TextureCache::Patience patience, Damage& damage, int age) {
+std::vector<Rect> FrameRenderer::draw(unsigned framebuffer, const Rect& surface,
+                                      const Rect& viewport, TextureCache::Patience patience,
+                                      Damage& damage, int age) {
     textures_.beginFrame(viewport.size().y);
     ++frame_;
     const auto quads = QuadPainter::paint(
@@ -68,29 +81,36 @@ bool FrameRenderer::draw(unsigned framebuffer, const Rect& surface, const Rect& 
     for (const Rect& box : boxes) drawn.share += area(box) / area(viewport);
     drawn = {std::min(drawn.share, 1.f), static_cast<int>(boxes.size())};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (boxes == std::vector{viewport} && surface != viewport)
-        drawer_.clear(surface, Color::rgb(0));
+    const bool whole = boxes == std::vector{viewport};
+    if (whole && surface != viewport) drawer_.clear(surface, Color::rgb(0));
     drawBoxes(quads, viewport, boxes);
     if (framebuffer == framebuffer_ && damageProof().on) prove(quads, viewport);
-    return !boxes.empty();
+    return whole ? std::vector{surface} : boxes;
 }
 
 void FrameRenderer::drawBoxes(std::span<const Quad> quads, const Rect& viewport,
                               const std::vector<Rect>& boxes) {
     const bool covered = !quads.empty() && QuadPainter::coversScreen(quads.front());
-    std::vector<Rect> inked;
+    std::vector<Rect> inked, solid;
     std::vector<Quad> within;
     for (const Rect& box : boxes) {
-        if (!covered) drawer_.clear(box, camera().background);
         if (box == viewport) {
+            if (!covered) drawer_.clear(box, camera().background);
             drawer_.draw(quads, viewport, box);
             continue;
         }
         if (inked.empty()) {
-            for (const Quad& quad : quads) inked.push_back(Damage::pixelsOf(quad, viewport));
+            for (const Quad& quad : quads) {
+                inked.push_back(Damage::pixelsOf(quad, viewport));
+                solid.push_back(solidPixels(quad, viewport));
+            }
         }
+        // What lies under a quad that hides the whole box is not drawn.
+        std::size_t lowest = quads.size();
+        while (lowest > 0 && !contains(solid[lowest - 1], box)) --lowest;
+        if (lowest == 0 && !covered) drawer_.clear(box, camera().background);
         within.clear();
-        for (std::size_t index = 0; index < quads.size(); ++index) {
+        for (std::size_t index = lowest == 0 ? 0 : lowest - 1; index < quads.size(); ++index) {
             if (!inked[index].intersected(box).empty()) within.push_back(quads[index]);
         }
         drawer_.draw(within, viewport, box);
@@ -129,8 +149,9 @@ const Texture* FrameRenderer::drawLiquid(const Liquid& liquid, const LiquidPictu
 
 bool FrameRenderer::drawWindow(Vec2 windowSize, TextureCache::Patience patience, int bufferAge) {
     const Vec2 corner = glm::floor((windowSize - Screen::size()) / 2.f);
-    return draw(0, {{}, windowSize}, {corner, corner + Screen::size()}, patience, windowDamage_,
-                bufferAge);
+    windowChanged_ = draw(0, {{}, windowSize}, {corner, corner + Screen::size()}, patience,
+                          windowDamage_, bufferAge);
+    return !windowChanged_.empty();
 }
 
 void FrameRenderer::drawOffscreen(TextureCache::Patience patience) {

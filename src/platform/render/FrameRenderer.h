@@ -24,6 +24,9 @@ public:
     // `bufferAge` is how many frames ago the back buffer was drawn, 0 if nobody knows. False if it
     // drew nothing, as the window already shows the frame.
     bool drawWindow(Vec2 windowSize, TextureCache::Patience patience, int bufferAge);
+    // The window's pixels that the last `drawWindow` changed, from the bottom left: all of it if
+    // it drew the frame whole.
+    const std::vector<Rect>& changedInWindow() const { return windowChanged_; }
     // The window has lost what it showed.
     void forgetWindow() { windowDamage_.forget(); }
     // Returns when the drawing has finished.
@@ -44,9 +47,9 @@ private:
 
     // Draws into the framebuffer, into that rectangle of its pixels, where the frame differs from
     // the one drawn `age` frames before. `surface` is the whole framebuffer, black outside the
-    // viewport. False if it drew nothing.
-    bool draw(unsigned framebuffer, const Rect& surface, const Rect& viewport,
-              TextureCache::Patience patience, Damage& damage, int age);
+    // viewport. Returns the pixels it changed: none, some boxes, or the whole surface.
+    std::vector<Rect> draw(unsigned framebuffer, const Rect& surface, const Rect& viewport,
+                           TextureCache::Patience patience, Damage& damage, int age);
     void drawBoxes(std::span<const Quad> quads, const Rect& viewport,
                    const std::vector<Rect>& boxes);
     // Draws each view once a frame, before the screen that shows it, if what it sees has changed.
@@ -68,6 +71,7 @@ private:
     std::unordered_map<const Liquid*, LiquidShown> liquids_;
     std::uint64_t frame_ = 0;
     Damage windowDamage_, offscreenDamage_;
+    std::vector<Rect> windowChanged_;
     unsigned proofFramebuffer_ = 0;
     std::optional<Texture> proof_;
     // Of the frame drawn whole and the one drawn where it changed.

@@ -42,6 +42,9 @@ struct Quad {
     State state;
     // In order around the quad.
     std::array<Corner, 4> corners;
+    // Where it hides what lies under it, upright on the screen, in the corners' x and y once
+    // divided; empty if nowhere.
+    Rect solid;
 
     bool operator==(const Quad&) const = default;
 };

@@ -24,6 +24,22 @@ Vec2 pointIn(const Rect& covered, Vec2 point) {
     return {fraction.x, 1 - fraction.y};
 }
 
+// Where a rectangle of the object lands on the screen, if it lands there upright and flat.
+Rect uprightOnScreen(const Projection& projection, const Affine& placement, const Rect& local) {
+    std::array<Vec2, 4> corners;
+    for (int index = 0; index < 4; ++index) {
+        const Vec3 point = projection.homogeneous(placement(local.at(aroundRect[index])));
+        if (!(point.z > 0)) return {};
+        corners[index] = Vec2(point) / point.z;
+    }
+    constexpr float slack = 1e-5f;
+    const auto near = [](float a, float b) { return std::abs(a - b) < slack; };
+    const bool upright = (near(corners[0].y, corners[1].y) && near(corners[0].x, corners[3].x)) ||
+                         (near(corners[0].x, corners[1].x) && near(corners[0].y, corners[3].y));
+    if (!upright) return {};
+    return {glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])};
+}
+
 // Views are drawn no larger than this, however large they are shown.
 constexpr int largestView = 2048;
 
@@ -187,6 +203,9 @@ void QuadPainter::add(const Texture* texture, const Rect& area, const Affine& pl
                                .premultipliedTint = glm::vec4(tint.r, tint.g, tint.b, 1) * alpha};
     }
     if (placed_->stencil && !applyStencil(quad, *placed_->stencil)) return;
+    const Rect solid = texture ? area.intersected(texture->solid) : area;
+    if (alpha == 1 && quad.state.masking == Quad::Masking::none && !solid.empty())
+        quad.solid = uprightOnScreen(projection_, placement, solid).intersected(placed_->window);
     if (coversScreen(quad)) quads_.clear();
     quads_.push_back(quad);
 }

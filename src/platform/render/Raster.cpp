@@ -31,6 +31,33 @@ Ink findInk(const Bitmap& bitmap) {
     return ink;
 }
 
+// The largest rectangle of pixels whose alpha is full, in pixels from the top left: for each row,
+// the tallest columns of such pixels ending there, and the widest span each height allows.
+std::pair<glm::ivec2, glm::ivec2> largestSolid(const Bitmap& bitmap) {
+    std::vector<int> heights(bitmap.width + 1, 0), rising;
+    std::pair<glm::ivec2, glm::ivec2> best{};
+    long bestArea = 0;
+    const std::uint8_t* alpha = bitmap.pixels.data() + 3;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x, alpha += 4)
+            heights[x] = *alpha == 255 ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= bitmap.width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int from = rising.empty() ? 0 : rising.back() + 1;
+                if (long area = long(height) * (x - from); area > bestArea) {
+                    bestArea = area;
+                    best = {{from, y + 1 - height}, {x, y + 1}};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 glm::ivec2 Raster::sizeOf(const Drawing& drawing, float scale) {
@@ -46,8 +73,16 @@ Raster Raster::from(const Drawing& drawing, Bitmap whole, float scale) {
     const glm::ivec2 size(whole.width, whole.height);
     if (drawing.revision() > 0) return {std::move(whole), drawing.box, false, scale};
     const Ink ink = findInk(whole);
-    if (ink.opaque) return {std::move(whole), drawing.box, true, scale};
+    if (ink.opaque) return {std::move(whole), drawing.box, true, scale, drawing.box};
     if (ink.last.x < 0) return {.scale = scale};
+    const auto inDrawing = [&](Vec2 pixel) {
+        return drawing.box.at(Vec2(pixel.x, float(size.y) - pixel.y) / Vec2(size));
+    };
+    const auto [solidFrom, solidTo] = largestSolid(whole);
+    const Rect solid = solidTo.x - solidFrom.x > 1 && solidTo.y - solidFrom.y > 1
+                           ? Rect{inDrawing({solidFrom.x + 0.5f, solidTo.y - 0.5f}),
+                                  inDrawing({solidTo.x - 0.5f, solidFrom.y + 0.5f})}
+                           : Rect{};
 
     // The ink with a clear rim. It is cut out within the same pixels where no row lands on
     // one that is still to be read: a second bitmap of a large picture on each worker would
@@ -82,7 +117,8 @@ Raster Raster::from(const Drawing& drawing, Bitmap whole, float scale) {
     return {std::move(cut),
             {inBox(ink.first.x - 1, ink.last.y + 2), inBox(ink.last.x + 2, ink.first.y - 1)},
             false,
-            scale};
+            scale,
+            solid};
 }
 
 RasterWorkers::RasterWorkers() {

@@ -20,6 +20,10 @@ struct Raster {
     bool opaque = false;
     // Pixels to a picture unit.
     float scale = 0;
+    // A part of `covers`, in the same units, where the picture hides whatever lies under it: the
+    // largest rectangle of wholly opaque pixels, less half a pixel all round, so that smoothing
+    // reads no other. Empty if there is none.
+    Rect solid;
 
     static Raster of(const Drawing& drawing, float scale);
     // Of the drawing whose pixels at that scale are `whole`.

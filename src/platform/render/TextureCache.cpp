@@ -35,6 +35,7 @@ std::uint64_t Texture::newPicture() {
 Texture::Texture(const Raster& raster)
     : covers(raster.covers),
       opaque(raster.opaque),
+      solid(raster.solid),
       scale(raster.scale),
       bytes(raster.bitmap.pixels.size()) {
     glGenTextures(1, &id);

@@ -22,6 +22,8 @@ public:
     std::uint64_t picture = newPicture();
     Rect covers;
     bool opaque;
+    // See `Raster::solid`.
+    Rect solid;
     // Pixels to a picture unit.
     float scale;
     std::size_t bytes;

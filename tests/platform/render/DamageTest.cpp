@@ -161,8 +161,13 @@ TEST(Damage, KeepsChangesFarApartInAFewBoxes) {
             shifted({{0, 0}, {6, 6}}, {float(index * 37 % 1200), float(index * 53 % 700)}));
     }
     const auto few = fewBoxes(scattered);
-    EXPECT_LE(few.size(), 16u);
+    EXPECT_LE(few.size(), 32u);
     for (const Rect& box : scattered) EXPECT_TRUE(covers(few, box));
+    // Boxes that overlapped would be drawn twice there, and counted twice against the whole.
+    for (std::size_t first = 0; first < few.size(); ++first) {
+        for (std::size_t second = first + 1; second < few.size(); ++second)
+            EXPECT_TRUE(few[first].intersected(few[second]).empty()) << first << ", " << second;
+    }
 }
 
 // The proof of exactness holds while a square fades, another moves and a spotlight moves over a

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "support/DamageProof.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -79,6 +80,107 @@ TEST(TextureCache, KeepsTheInkOfAPictureWithAClearRim) {
         EXPECT_EQ(raster.covers,
                   Rect(lowLeft, lowLeft + Vec2(raster.bitmap.width, raster.bitmap.height)));
     }
+}
+
+// A picture of 40 by 30 units, clear outside its ink, faint within it but wholly opaque in a block,
+// less the pixels of a notch. Drawn at any size, as the units fall on its pixels.
+class Panel : public Drawing {
+public:
+    struct Parts {
+        Rect ink, solid;
+        std::vector<glm::ivec2> notches;
+    };
+    explicit Panel(Parts parts) : parts_(std::move(parts)) { box = {{}, {40, 30}}; }
+
+    Bitmap render(int width, int height) const override {
+        Bitmap bitmap(width, height);
+        const Vec2 scale = Vec2(width, height) / box.size();
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                // Rows from the top, in units.
+                const Vec2 unit = (Vec2(x, y) + 0.5f) / scale;
+                const bool notched = std::ranges::any_of(parts_.notches, [&](glm::ivec2 notch) {
+                    return glm::ivec2(glm::floor(unit)) == notch;
+                });
+                const std::uint8_t alpha = parts_.solid.contains(unit) && !notched ? 255
+                                           : parts_.ink.contains(unit)             ? 120
+                                                                                   : 0;
+                std::uint8_t* pixel = &bitmap.pixels[4 * (std::size_t(y) * width + x)];
+                for (int channel = 0; channel < 3; ++channel) pixel[channel] = alpha / 2;
+                pixel[3] = alpha;
+            }
+        }
+        return bitmap;
+    }
+
+private:
+    Parts parts_;
+};
+
+// Rows from the top, in units, to the picture's own rectangle from the bottom left.
+Rect fromBottom(const Rect& rows) {
+    return {{rows.min.x, 30 - rows.max.y}, {rows.max.x, 30 - rows.min.y}};
+}
+
+TEST(TextureCache, FindsTheLargestPartOfAPictureThatHidesWhatLiesUnder) {
+    const Rect whole{{0, 0}, {40, 30}}, middle{{10, 5}, {30, 20}}, within{{2, 2}, {38, 28}};
+    // Half a pixel in from the solid pixels, where smoothing reads no other.
+    const auto lessHalf = [](const Rect& rows) {
+        return fromBottom({rows.min + 0.5f, rows.max - 0.5f});
+    };
+    const struct {
+        const char* picture;
+        Panel::Parts parts;
+        Rect solid;
+    } cases[] = {
+        {"a block in faint ink", {whole, middle}, lessHalf(middle)},
+        {"a block with a notch in a corner, in ink with a clear rim",
+         {within, within, {{2, 2}}},
+         lessHalf({{3, 2}, {38, 28}})},
+        {"a notch in each row of the block",
+         {whole, middle, {{12, 5}, {20, 6}, {14, 7}}},
+         lessHalf({{10, 8}, {30, 20}})},
+        {"no solid pixel", {whole, {}}, {}},
+        {"a single column", {whole, {{10, 5}, {11, 20}}}, {}},
+    };
+    for (const auto& [picture, parts, solid] : cases) {
+        const Raster raster = Raster::of(Panel(parts), 1);
+        EXPECT_EQ(raster.solid, solid) << picture;
+        EXPECT_TRUE(solid.empty() || raster.covers.intersected(solid) == solid) << picture;
+    }
+    const CountedBackdrop opaque;
+    EXPECT_EQ(Raster::of(opaque, 0.1f).solid, opaque.box);
+}
+
+// A square that passes under a panel's solid top and out past its faint foot and its clear rim,
+// and another that passes over it, are drawn where they changed to the pixels of a whole frame.
+TEST(TextureCache, APictureHidesWhatLiesUnderOnlyWhereItIsSolid) {
+    const Proving proving;
+    Visit visit({.size = {320, 180},
+                 .scenes = {{"Test",
+                             [](Object& scene) {
+                                 camera().background = Color::rgb(0x0000FF);
+                                 const auto panel = std::make_shared<Panel>(Panel::Parts{
+                                     .ink = {{2, 2}, {38, 28}}, .solid = {{4, 3}, {36, 16}}});
+                                 scene.child("under")
+                                     .at(-4, 2)
+                                     .sized(1, 1)
+                                     .fill(Color::rgb(0x00FF00))
+                                     .moveTo({4, -3}, 1);
+                                 scene.child("panel").at(-4, -3).scaled(20).sprite(Picture(panel),
+                                                                                   1);
+                                 scene.child("over")
+                                     .at(-4, 0)
+                                     .sized(1, 1)
+                                     .fill(Color::rgb(0xFF0000))
+                                     .ordered(2)
+                                     .moveTo({4, 1}, 1);
+                             }}},
+                 .bare = true,
+                 .draws = true});
+    visit.wait(1.2f);
+    EXPECT_GT(damageProof().frames, 60);
+    EXPECT_EQ(damageProof().differing, 0) << damageProof().firstDifference;
 }
 
 TEST(TextureCache, MakesPicturesAtTheSizeShownAndAgainOnlyWhenTheyGrowPastAStretch) {
