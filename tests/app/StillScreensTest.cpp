@@ -32,6 +32,10 @@ TEST(StillScreens, RedrawLittleAndManyFramesNothing) {
         {Scenes::COLOR_MATCHING_BUTTERFLY, 0.1f, 0.3f},
         {Scenes::FIND_THE_OBJECTS_GAME_FORREST, 0.1f, 0.5f},
         {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, 0.15f, 0.1f},
+        // The fruit or ball waiting to be flicked swung at each frame, and the lesson's guide
+        // pulsed so.
+        {Scenes::SORTING_GAME_COLORS, 0.1f, 0.3f},
+        {Scenes::SORTING_GAME_EMOTIONS, 0.1f, 0.3f},
     };
     constexpr int frames = 180;
     for (const auto& [scene, mostDrawn, leastIdle] : screens) {

@@ -203,9 +203,11 @@ void SwipeController::showItem(Object& next) {
         .ease(Ease::OutBack)
         .onComplete(this, [this, shown = item_] {
             if (shown) {
+                // Slow enough to sway in the scenery's steps.
                 shown->turnTo(idleSwing, idleSwingTime)
                     .ease(Ease::InOutCubic)
-                    .loops(Tween::forever, Loop::yoyo);
+                    .loops(Tween::forever, Loop::yoyo)
+                    .ambient();
             }
             itemReady();
         });

@@ -107,7 +107,10 @@ void TutorialController::showDashedLine() {
     if (activeDashedLine_) {
         activeDashedLine_->setActive(true);
         if (const auto renderer = rendererOf(*activeDashedLine_)) {
-            renderer->fadeTo(1, lineFadeTime).loops(Tween::forever, Loop::yoyo).rests(pulseRest);
+            renderer->fadeTo(1, lineFadeTime)
+                .loops(Tween::forever, Loop::yoyo)
+                .rests(pulseRest)
+                .ambient();
         }
     }
     if (setup_.maskHand) setup_.maskHand->setActive(true);
