@@ -68,6 +68,9 @@ class TimedApp : public Remote {
 public:
     explicit TimedApp(EngineOptions options) : Remote(std::move(options)) {}
 
+    static constexpr auto frameTime =
+        std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(frameSeconds));
+
     void frame() override {
         if (engine().wantsToQuit()) return;
         const auto start = WallClock::now();
@@ -83,6 +86,9 @@ public:
             redrawn.push_back(lastDrawnFrame().share);
         }
         longest = std::max(longest, whole);
+        // A processor that rests between frames, as in the window, is slower to take each one up
+        // again than one kept busy: the still screen's share of a core is measured so.
+        if (measuring && paced) std::this_thread::sleep_until(start + frameTime);
         // As drive does, so that replies and films take no simulated time.
         for (; device().http().busy(); device().http().poll()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -92,7 +98,7 @@ public:
     }
 
     double logic = 0, whole = 0, longest = 0;
-    bool measuring = false;
+    bool measuring = false, paced = false;
     std::vector<double> logics, wholes, processors, redrawn;
 };
 
@@ -160,6 +166,7 @@ public:
         app_.processors.clear();
         app_.redrawn.clear();
         app_.measuring = true;
+        app_.paced = still;
         if (still) app_.wait(seconds);
         for (float played = 0; !still && played < seconds; played += pressEvery) {
             if (SceneManager::activeScene() != scene && !isChangingScene()) openScene(scene);
