@@ -37,6 +37,7 @@ Texture::Texture(const Raster& raster)
       opaque(raster.opaque),
       solid(raster.solid),
       scale(raster.scale),
+      size(raster.bitmap.width, raster.bitmap.height),
       bytes(raster.bitmap.pixels.size()) {
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);

@@ -26,6 +26,7 @@ public:
     Rect solid;
     // Pixels to a picture unit.
     float scale;
+    glm::ivec2 size;
     std::size_t bytes;
     std::uint64_t lastUsed = 0;
 };
