@@ -36,6 +36,8 @@ TEST(StillScreens, RedrawLittleAndManyFramesNothing) {
         // pulsed so.
         {Scenes::SORTING_GAME_COLORS, 0.1f, 0.3f},
         {Scenes::SORTING_GAME_EMOTIONS, 0.1f, 0.3f},
+        // The nursery's chains swung down at every frame.
+        {Scenes::BABY_CARE_GAME, 0.15f, 0.45f},
     };
     constexpr int frames = 180;
     for (const auto& [scene, mostDrawn, leastIdle] : screens) {
