@@ -36,8 +36,11 @@ TEST(StillScreens, RedrawLittleAndManyFramesNothing) {
         // pulsed so.
         {Scenes::SORTING_GAME_COLORS, 0.1f, 0.3f},
         {Scenes::SORTING_GAME_EMOTIONS, 0.1f, 0.3f},
-        // The nursery's chains swung down at every frame.
+        // The nursery's chains swung down at every frame; the kitchens' hands showed a move or a
+        // press again and again without a rest.
         {Scenes::BABY_CARE_GAME, 0.15f, 0.45f},
+        {Scenes::MAKING_NABLUS_SOAP, 0.1f, 0.3f},
+        {Scenes::MAKING_FROZEN_YUGHORT_GAME, 0.1f, 0.25f},
     };
     constexpr int frames = 180;
     for (const auto& [scene, mostDrawn, leastIdle] : screens) {
