@@ -31,11 +31,16 @@ TEST(StillScreens, RedrawLittleAndManyFramesNothing) {
         {Scenes::TRAMPOLINE_GAME_BATH, 0.15f, 0},
         {Scenes::COLOR_MATCHING_BUTTERFLY, 0.1f, 0.3f},
         {Scenes::FIND_THE_OBJECTS_GAME_FORREST, 0.1f, 0.5f},
-        {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, 0.15f, 0.1f},
+        {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, 0.15f, 0.5f},
         // The fruit or ball waiting to be flicked swung at each frame, and the lesson's guide
-        // pulsed so.
+        // pulsed so, as did the hand on what to find in a room.
         {Scenes::SORTING_GAME_COLORS, 0.1f, 0.3f},
         {Scenes::SORTING_GAME_EMOTIONS, 0.1f, 0.3f},
+        // The nursery's chains swung down at every frame; the kitchens' hands showed a move or a
+        // press again and again without a rest.
+        {Scenes::BABY_CARE_GAME, 0.15f, 0.45f},
+        {Scenes::MAKING_NABLUS_SOAP, 0.1f, 0.3f},
+        {Scenes::MAKING_FROZEN_YUGHORT_GAME, 0.1f, 0.25f},
     };
     constexpr int frames = 180;
     for (const auto& [scene, mostDrawn, leastIdle] : screens) {

@@ -33,14 +33,6 @@ std::vector<Vec2> cornersOnScreen(const Object& object) {
     return corners;
 }
 
-bool showsAMove(const std::vector<Vec2>& from, const std::vector<Vec2>& to) {
-    if (from.empty() || from.size() != to.size()) return true;
-    for (std::size_t index = 0; index < from.size(); ++index) {
-        if (glm::length(to[index] - from[index]) >= leastStep) return true;
-    }
-    return false;
-}
-
 enum class Steps { whenSeen, always };
 
 // Calls `apply` with the part of the cycle gone by, from 0 to 1, for as long as the object lives.
@@ -48,30 +40,36 @@ enum class Steps { whenSeen, always };
 // at a step that would not show.
 Object& cycle(Object& object, float seconds, std::function<void(float)> apply,
               Steps steps = Steps::whenSeen) {
-    Tweens::value(&object, 0, 1, seconds,
-                  [&object, apply = std::move(apply), steps, shown = -1.f,
-                   corners = std::vector<Vec2>{}](float t) mutable {
-                      if (shown >= 0 && !Time::ambientStep()) {
-                          apply(shown);
-                          return;
-                      }
-                      apply(t);
-                      if (steps == Steps::whenSeen) {
-                          auto now = cornersOnScreen(object);
-                          if (shown >= 0 && !showsAMove(corners, now)) {
-                              apply(shown);
-                              return;
-                          }
-                          corners = std::move(now);
-                      }
-                      shown = t;
-                  })
+    Tweens::value(
+        &object, 0, 1, seconds,
+        [&object, apply = std::move(apply), steps, shown = -1.f, pose = Pose{}](float t) mutable {
+            if (shown >= 0 && !Time::ambientStep()) {
+                apply(shown);
+                return;
+            }
+            apply(t);
+            if (steps == Steps::whenSeen && !pose.shows(object) && shown >= 0) {
+                apply(shown);
+                return;
+            }
+            shown = t;
+        })
         .ease(Ease::Linear)
         .loops(Tween::forever);
     return object;
 }
 
 }  // namespace
+
+bool Pose::shows(const Object& object) {
+    auto now = cornersOnScreen(object);
+    bool moved = corners_.empty() || corners_.size() != now.size();
+    for (std::size_t index = 0; !moved && index < now.size(); ++index) {
+        moved = glm::length(now[index] - corners_[index]) >= leastStep;
+    }
+    if (moved) corners_ = std::move(now);
+    return moved;
+}
 
 Object& bob(Object& object, float height, float seconds) {
     const float rest = object.localPosition.y;

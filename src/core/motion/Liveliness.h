@@ -2,10 +2,24 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/Object.h"
 
 namespace Nimbrook::Liveliness {
+
+// Where an object last showed on the screen, for a slow motion that takes a step only once it
+// shows: a turn of a fraction of a degree moves a picture by less than a pixel, and would redraw
+// it for nothing.
+class Pose {
+public:
+    // Whether the object as it now stands has moved by half a pixel somewhere from the pose last
+    // shown, which it then becomes; the first is always shown.
+    bool shows(const Object& object);
+
+private:
+    std::vector<Vec2> corners_;
+};
 
 // `seconds` is always the length of one whole cycle.
 Object& bob(Object& object, float height, float seconds);

@@ -9,6 +9,9 @@ namespace Nimbrook {
 // Above a game's own objects.
 inline constexpr int spotlightOrder = 800;
 inline constexpr int handOrder = 900;
+// A hand or an arrow that shows a move again and again stands still this long between showings:
+// it comes back while the child thinks, and the screen is not drawn again all the while.
+inline constexpr float showingRest = 1.2f;
 
 // A bare hand for a game to move itself, in the world or on a canvas. Its origin is its fingertip,
 // and at scale 1 it has the right size.

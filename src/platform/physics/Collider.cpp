@@ -53,7 +53,8 @@ Body::Body(Setup setup)
       drag(setup.drag),
       angularDrag(setup.angularDrag),
       fixedRotation(setup.fixedRotation),
-      continuous(setup.continuous) {}
+      continuous(setup.continuous),
+      ambient(setup.ambient) {}
 
 void Body::OnCreated() {
     services().physics.enrol(*this);

@@ -58,6 +58,10 @@ public:
         // Swept against moving bodies too, not only still and kinematic ones, so that a fast one
         // never passes through a thin one.
         bool continuous = false;
+        // A slow swing, as of a rope from the ceiling: its object follows the body only at the
+        // ambient steps of the clock, as the scenery's slow motions do, and holds between them
+        // while the body moves on.
+        bool ambient = false;
     };
 
     Body() : Body(Setup{}) {}
@@ -71,6 +75,7 @@ public:
     float angularDrag;
     bool fixedRotation;
     bool continuous;
+    bool ambient;
     // Contact calls read the velocity that the step has left.
     Vec2 velocity;
     // Degrees a second.

@@ -1,6 +1,7 @@
 #include "platform/physics/Solver.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/scene/Label.h"
 #include "platform/scene/Object.h"
@@ -42,7 +43,11 @@ std::vector<Contact> Solver::step(const std::vector<Handle<Body>>& bodies,
         const Handle<Body>& body = mover.body;
         const b2Body* mirror = mover.mirror;
         if (body->isKinematic && body->velocity == Vec2() && body->angularVelocity == 0) continue;
-        if (sleeps(mover)) continue;
+        if (sleeps(mover)) {
+            mover.held.reset();
+            continue;
+        }
+        if (holds(mover)) continue;
         Object& object = body->object();
         object.setPosition(fromBox2d(mirror->GetPosition()));
         object.rotation += glm::degrees(mirror->GetAngle()) - object.worldRotation();
@@ -72,6 +77,22 @@ bool Solver::sleeps(Mover& mover) {
     body.velocity = {};
     body.angularVelocity = 0;
     mover.asleepAt.emplace(body.object().position(), body.object().worldRotation());
+    return true;
+}
+
+bool Solver::holds(Mover& mover) {
+    Body& body = *mover.body;
+    const long step = Time::ambientSteps();
+    // A frame may pass without a physics step: the first step after an ambient step shows it.
+    if (!body.ambient || body.isKinematic || Time::ambientStep() || step != mover.shownAtStep) {
+        mover.shownAtStep = step;
+        mover.held.reset();
+        return false;
+    }
+    body.velocity = fromBox2d(mover.mirror->GetLinearVelocity());
+    body.angularVelocity = glm::degrees(mover.mirror->GetAngularVelocity());
+    mover.held = Mover::Held{body.object().position(), body.object().worldRotation(), body.velocity,
+                             body.angularVelocity};
     return true;
 }
 
@@ -183,10 +204,15 @@ void Solver::pushState(Mover& mover) {
         mover.asleepAt.reset();
         mover.restingFor = 0;
     }
-    mirror.SetTransform(toBox2d(body.object().position()),
-                        glm::radians(body.object().worldRotation()));
-    mirror.SetLinearVelocity(toBox2d(body.velocity));
-    mirror.SetAngularVelocity(body.fixedRotation ? 0 : glm::radians(body.angularVelocity));
+    // A held body moves on from where Box2D has it, unless the game has moved it or set it going.
+    const auto held = std::exchange(mover.held, std::nullopt);
+    const Object& object = body.object();
+    if (!held || held->position != object.position() || held->rotation != object.worldRotation())
+        mirror.SetTransform(toBox2d(object.position()), glm::radians(object.worldRotation()));
+    if (!held || held->velocity != body.velocity || held->angularVelocity != body.angularVelocity) {
+        mirror.SetLinearVelocity(toBox2d(body.velocity));
+        mirror.SetAngularVelocity(body.fixedRotation ? 0 : glm::radians(body.angularVelocity));
+    }
 }
 
 std::vector<Contact> Solver::contacts() {

@@ -26,6 +26,16 @@ private:
         float restingFor = 0;
         // Where its object sleeps, while Box2D goes on moving the body by what acts on it.
         std::optional<std::pair<Vec2, float>> asleepAt;
+        // Of an ambient body: the ambient step at which its object last followed it, and, between
+        // steps, where the object holds and the speed that the game was given with it.
+        long shownAtStep = -1;
+        struct Held {
+            Vec2 position;
+            float rotation;
+            Vec2 velocity;
+            float angularVelocity;
+        };
+        std::optional<Held> held;
     };
     struct Solid {
         Handle<Collider> collider;
@@ -47,6 +57,9 @@ private:
     // A body that has barely moved for a while sleeps: its object stays exactly where it came to
     // rest until the body has moved from there by a visible amount, or the game moves it.
     static bool sleeps(Mover& mover);
+    // An ambient body between two ambient steps: its object stays where it was last shown, and
+    // only the speed is handed on.
+    static bool holds(Mover& mover);
     std::vector<Contact> contacts();
 
     b2World world_;

@@ -36,11 +36,17 @@ float Time::scale() {
 void Time::setHeld(bool held) {
     services().clock.held = held;
 }
+namespace {
+constexpr double ambientStepsPerSecond = 20;
+}  // namespace
+
 bool Time::ambientStep() {
-    constexpr double stepsPerSecond = 20;
     const Clock& clock = services().clock;
-    return clock.delta > 0 && std::floor(clock.now * stepsPerSecond) !=
-                                  std::floor((clock.now - clock.delta) * stepsPerSecond);
+    return clock.delta > 0 && std::floor(clock.now * ambientStepsPerSecond) !=
+                                  std::floor((clock.now - clock.delta) * ambientStepsPerSecond);
+}
+long Time::ambientSteps() {
+    return std::lround(std::floor(services().clock.now * ambientStepsPerSecond));
 }
 void Time::keepPace() {
     services().clock.keepPace = true;

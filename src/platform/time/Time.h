@@ -21,6 +21,8 @@ void setHeld(bool held);
 // twenty times a second of game time, and never while it stands still. Between their steps they
 // hold, so that a screen on which nothing else moves is drawn a third as often.
 bool ambientStep();
+// How many ambient steps game time has taken.
+long ambientSteps();
 
 // Says that this frame waits for something outside the app, so that a simulated clock must not run
 // ahead of the wall's. Changes nothing in a real window.

@@ -104,5 +104,39 @@ TEST(Hinges, AChainThatHasDiedDownSleepsStillAndWakesWhenPushedOrLetFall) {
     EXPECT_LT(visit["loose"].position().y, -0.5f) << "and falls as soon as it may";
 }
 
+// Where the lower link of a chain pushed at the start and again halfway stands at each frame.
+std::vector<Vec2> swingOfAChain(bool ambient, int frames) {
+    Chain chain;
+    auto visit = bareVisit([&](Object& scene) { chain = hangChain(scene, {0, 3}); });
+    chain.top->ambient = chain.bottom->ambient = ambient;
+    chain.bottom->velocity = {3, 0};
+    std::vector<Vec2> places;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame == frames / 2) chain.bottom->velocity += Vec2(-5, 0);
+        visit.wait(1 / 60.f);
+        places.push_back(visit["bottom"].position());
+    }
+    return places;
+}
+
+// A slow swing is drawn only at the scenery's twenty steps a second, yet it is the same swing, and
+// a push between two steps is not lost.
+TEST(Hinges, AnAmbientChainShowsTheSameSwingOnlyAtTheAmbientSteps) {
+    constexpr int frames = 120;
+    const auto free = swingOfAChain(false, frames);
+    const auto ambient = swingOfAChain(true, frames);
+    int moves = 0, freeMoves = 0;
+    for (int frame = 1; frame < frames; ++frame) {
+        freeMoves += free[frame] != free[frame - 1];
+        if (ambient[frame] == ambient[frame - 1]) continue;
+        ++moves;
+        EXPECT_LT(glm::distance(ambient[frame], free[frame]), 1e-3f)
+            << "frame " << frame << ": where the free chain is";
+    }
+    EXPECT_GT(freeMoves, 90);
+    EXPECT_GE(moves, 36) << "about twenty steps a second";
+    EXPECT_LE(moves, 41);
+}
+
 }  // namespace
 }  // namespace Nimbrook

@@ -377,10 +377,12 @@ void Baby::OnCreated() {
 
 void Baby::OnUpdate() {
     breath_ += Time::delta();
-    // A slow breath: it moves on at the ambient steps.
+    // A slow breath: it moves on at the ambient steps that show.
     if (!Time::ambientStep()) return;
     const float swell = 1 + 0.018f * std::sin(breath_ * 2 * 3.14159f / 2.8f);
+    const Vec2 shown = object().scale;
     object().scale = {restScale_.x * (2 - swell), restScale_.y * swell};
+    if (!pose_.shows(object())) object().scale = shown;
 }
 
 void Baby::OnTapped() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "core/motion/Liveliness.h"
 #include "games/care/babycare/BabyCareRules.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Picture.h"
@@ -282,6 +283,7 @@ private:
     Setup setup_;
     Vec2 restScale_{1};
     float breath_ = 0;
+    Liveliness::Pose pose_;
 };
 
 }  // namespace Nimbrook::BabyCare

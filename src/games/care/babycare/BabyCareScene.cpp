@@ -120,7 +120,8 @@ struct Chain {
 };
 
 // A hook above the ceiling, a rope of links on hinges, and the button at its end. The air slows a
-// swing so that it dies down within a few seconds and the chain then hangs still.
+// swing so that it dies down within a few seconds and the chain then hangs still; the swing shows
+// in the scenery's slow steps, with the baby's breath.
 Chain addChain(Object& scene, const Need& need, Effects onChosen) {
     auto& root = scene.child(fmt::format("chain-{}", need.name)).at(need.x, hookUp);
     auto& hook = root.child("hook");
@@ -132,8 +133,8 @@ Chain addChain(Object& scene, const Need& need, Effects onChosen) {
                          .at(0, -linkLength * (index + 0.5f))
                          .sprite("babycare/rope", chainOrder);
         link.add<Collider>({.size = {0.12f, linkLength}, .takesTouches = false});
-        auto& body =
-            link.add<Body>(Body::Setup{.mass = 0.5f, .drag = swingDrag, .angularDrag = 0.6f});
+        auto& body = link.add<Body>(
+            Body::Setup{.mass = 0.5f, .drag = swingDrag, .angularDrag = 0.6f, .ambient = true});
         link.add<Hinge>({.connectedTo = above, .anchor = {0, linkLength / 2}});
         links.emplace_back(&body);
         above = &body;
@@ -144,8 +145,8 @@ Chain addChain(Object& scene, const Need& need, Effects onChosen) {
                        .sprite(fmt::format("babycare/need-{}", need.name), chainOrder + 1);
     auto& collider = button.add<Collider>({.radius = buttonRadius, .isTrigger = true});
     button.child("weight").add<Collider>({.radius = buttonRadius * 0.7f, .takesTouches = false});
-    auto& buttonBody =
-        button.add<Body>(Body::Setup{.mass = 1, .drag = swingDrag, .angularDrag = 0.8f});
+    auto& buttonBody = button.add<Body>(
+        Body::Setup{.mass = 1, .drag = swingDrag, .angularDrag = 0.8f, .ambient = true});
     button.add<Hinge>({.connectedTo = above, .anchor = {0, buttonRadius}});
     links.emplace_back(&buttonBody);
     button.add<NeedButton>(need.type, std::move(onChosen));

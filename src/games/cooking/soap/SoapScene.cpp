@@ -81,7 +81,13 @@ Object& stream(Object& bottle, Vec2 at, float turn = -90) {
 Object& pointingHand(Object& scene, std::string name, Vec2 at) {
     auto& hand = addHand(scene, std::move(name)).at(at);
     Clip clip;
-    clip.track(hand, Clip::y, {{0, at.y - 0.25f}, {0.4f, at.y}, {0.8f, at.y - 0.25f}}).looping();
+    // A press, and a rest before the next.
+    clip.track(hand, Clip::y,
+               {{0, at.y - 0.25f},
+                {0.4f, at.y},
+                {0.8f, at.y - 0.25f},
+                {0.8f + showingRest, at.y - 0.25f}})
+        .looping();
     hand.add<Animator>(clip);
     return hand.inactive();
 }

@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsNames.h"
 #include "core/Look.h"
 #include "core/motion/CastMember.h"
+#include "core/motion/Liveliness.h"
 #include "core/popups/PopUpController.h"
 #include "core/popups/Popups.h"
 #include "core/tutorial/TutorialProps.h"
@@ -241,13 +242,16 @@ void addPicker(Object& scene) {
         auto& drawing =
             sheet.child("drawing").at(place.paper - belowPegs).scaled(sheetDrawingScale).grouped();
         drawRegions(drawing, drawings[index], true);
-        // The sheets sway in turn, one at a time, and at the ambient steps: a slow breeze that
-        // keeps the board alive while the child chooses.
+        // The sheets sway in turn, one at a time, and at the ambient steps once a step shows: a
+        // slow breeze that keeps the board alive while the child chooses.
         sheet.rotation = -place.sway;
         const float turns = static_cast<float>(drawings.size());
         Tweens::value(&sheet, -place.sway, place.sway, swaySeconds,
-                      [&sheet](float degrees) {
-                          if (Time::ambientStep()) sheet.rotation = degrees;
+                      [&sheet, pose = Liveliness::Pose{}](float degrees) mutable {
+                          if (!Time::ambientStep()) return;
+                          const float shown = sheet.rotation;
+                          sheet.rotation = degrees;
+                          if (!pose.shows(sheet)) sheet.rotation = shown;
                       })
             .delay(2 * swaySeconds * static_cast<float>(index))
             .ease(Ease::InOutSine)

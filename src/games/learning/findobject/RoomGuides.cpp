@@ -71,7 +71,11 @@ Routine HandTutorial::PlayTutorial(float delay) {
     const Vec2 rest = *restScale_;
     hand.setActive(true);
     co_await hand.moveTo({at.x, at.y - handBelow}, handMoveSeconds).ease(Ease::Linear);
-    hand.scaleTo(rest * pulse, pulseSeconds).loops(Tween::forever, Loop::yoyo).rests(pulseRest);
+    // It presses in the scenery's slow steps, with the breath of whoever waits in the room.
+    hand.scaleTo(rest * pulse, pulseSeconds)
+        .loops(Tween::forever, Loop::yoyo)
+        .rests(pulseRest)
+        .ambient();
 }
 
 void HandTutorial::pointAt(Vec2 at) {

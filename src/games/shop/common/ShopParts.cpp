@@ -1,6 +1,7 @@
 #include "games/shop/common/ShopParts.h"
 
 #include "core/AppManager.h"
+#include "core/tutorial/TutorialProps.h"
 #include "platform/Runtime.h"
 
 namespace Nimbrook::Shop {
@@ -29,7 +30,12 @@ void pulseHand(Component& owner, Object& hand, Vec2 at, const std::string& id) {
         .ease(Ease::OutBack)
         .id(id)
         .onComplete(owner, [held, id] {
-            if (held) held->scaleTo(Vec2(0.9f, 0.9f), handGrowSeconds).loops(Tween::forever).id(id);
+            if (held) {
+                held->scaleTo(Vec2(0.9f, 0.9f), handGrowSeconds)
+                    .loops(Tween::forever, Loop::yoyo)
+                    .rests(showingRest)
+                    .id(id);
+            }
         });
 }
 
@@ -46,7 +52,11 @@ void leadHand(Component& owner, Object& hand, Vec2 from, std::function<Vec2()> t
         .id(id)
         .onComplete(owner, [held, to = std::move(to), seconds, id] {
             if (held) {
-                held->moveTo(to(), seconds).ease(Ease::OutCubic).loops(Tween::forever).id(id);
+                held->moveTo(to(), seconds)
+                    .ease(Ease::OutCubic)
+                    .loops(Tween::forever)
+                    .rests(showingRest)
+                    .id(id);
             }
         });
 }

@@ -2,6 +2,7 @@
 
 #include "core/AppManager.h"
 #include "core/sound/Effects.h"
+#include "core/tutorial/TutorialProps.h"
 #include "games/shop/library/LibraryBooks.h"
 #include "platform/Runtime.h"
 #include "platform/device/Device.h"
@@ -292,6 +293,7 @@ void LibraryCashSceneController::onStartScene() {
                 hand->scaleTo(0.9f, handPulseSeconds)
                     .ease(Ease::OutBack)
                     .loops(Tween::forever)
+                    .rests(showingRest)
                     .id(handId);
         });
 }

@@ -116,6 +116,30 @@ TEST(ColorMatching, EveryPictureFitsNarrowAndWideScreens) {
     }
 }
 
+// The breeze on the picker's sheets turns them by a fraction of a degree: drawn at every slow step,
+// a whole sheet was redrawn to move it by a tenth of a pixel.
+TEST(ColorMatching, ThePickersSheetsSwayByStepsThatShow) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::COLOR_MATCHING);
+    ASSERT_TRUE(visit.sees("sheet0", 10));
+    std::vector<float> turns(4);
+    const auto sheet = [&](std::size_t index) -> Object& {
+        return visit[fmt::format("sheet{}", index)];
+    };
+    for (std::size_t index = 0; index < turns.size(); ++index) turns[index] = sheet(index).rotation;
+    // Two sheets, each there and back again.
+    int steps = 0;
+    for (int frame = 0; frame < 10.4f * 60; ++frame) {
+        visit.frame();
+        for (std::size_t index = 0; index < turns.size(); ++index) {
+            steps += sheet(index).rotation != turns[index];
+            turns[index] = sheet(index).rotation;
+        }
+    }
+    EXPECT_GT(steps, 12) << "they sway";
+    EXPECT_LT(steps, 80) << "only by steps of half a pixel or more";
+}
+
 TEST(ColorMatching, QueuesItsSessionWhenTheAppQuitsMidPicture) {
     Visit visit({.child = Child::boy});
     visit.open(Scenes::COLOR_MATCHING);

@@ -54,6 +54,35 @@ TEST(ShopList, TicksTheRowOfANameAndNothingForAnother) {
     EXPECT_EQ(visit["row1"].find("tick")->scale, Vec2(1));
 }
 
+// A hand that shows a press or a way again and again stands still between its showings, as a child
+// thinks: the screen is then not drawn again at each frame.
+TEST(ShopHands, PressAndLeadWithARestBetweenShowings) {
+    Visit visit = bareVisit([](Object& scene) {
+        scene.child("presser").sized(1, 1).fill({1, 1, 1, 1});
+        scene.child("leader").sized(1, 1).fill({1, 1, 1, 1});
+        scene.child("owner");
+    });
+    auto& owner = visit["owner"].add<Shop::BasketController>(Shop::BasketController::Setup{});
+    Shop::pulseHand(owner, visit["presser"], {0, 0}, "press");
+    Shop::leadHand(
+        owner, visit["leader"], {-2, 0}, [] { return Vec2(2, 0); }, 1, "lead", 0);
+    // Grown in; then four seconds of showing.
+    visit.wait(1.5f);
+    for (const char* name : {"presser", "leader"}) {
+        Object& hand = visit[name];
+        auto pose = std::pair(hand.position(), hand.scale);
+        int still = 0, moves = 0;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            visit.frame();
+            const auto now = std::pair(hand.position(), hand.scale);
+            (now == pose ? still : moves) += 1;
+            pose = now;
+        }
+        EXPECT_GT(moves, 60) << name << " shows it";
+        EXPECT_GT(still, 60) << name << " and rests";
+    }
+}
+
 TEST(ShopNarrator, ANewLineDropsTheFollowUpOfTheOneItCuts) {
     Visit visit = bareVisit([](Object& scene) {
         scene.child("narrator")

@@ -2,6 +2,7 @@
 
 #include "core/sound/Effects.h"
 #include "core/sound/MuteController.h"
+#include "core/tutorial/TutorialProps.h"
 #include "games/cooking/kit/CookingClock.h"
 #include "games/cooking/kit/CookingTrackers.h"
 #include "platform/Runtime.h"
@@ -29,7 +30,7 @@ void show(const Handle<Object>& object, bool visible) {
 // The picture on the point moves from where it is to the target, again and again.
 void loopTo(Object& hand, Vec2 local, float seconds) {
     hand.killTweens();
-    hand.moveLocalTo(local, seconds).loops(Tween::forever, Loop::restart);
+    hand.moveLocalTo(local, seconds).loops(Tween::forever, Loop::restart).rests(showingRest);
 }
 
 // A sprite that churns while a motor runs, or stands still again.
@@ -112,7 +113,8 @@ void FrozenIceCreamMixer::ShowFillingCupArrow() {
     arrow.killTweens();
     arrow.setPosition(object().position());
     arrow.moveTo(controller->setup.tray->object().position(), 1)
-        .loops(Tween::forever, Loop::restart);
+        .loops(Tween::forever, Loop::restart)
+        .rests(showingRest);
 }
 
 void FrozenIceCreamMixer::OnAreaEntered(Collider& other) {
@@ -293,7 +295,11 @@ Routine FrozenMixerButton::PlayScreenSplash() {
         hand->killTweens();
         const Vec2 at = splash.position();
         hand->moveTo(at, 0.4f).onComplete(this, [hand, at] {
-            if (hand) hand->moveTo(at + Vec2(3, 0), 0.4f).loops(Tween::forever, Loop::restart);
+            if (hand) {
+                hand->moveTo(at + Vec2(3, 0), 0.4f)
+                    .loops(Tween::forever, Loop::restart)
+                    .rests(showingRest);
+            }
         });
     }
 }
@@ -550,7 +556,8 @@ void FrozenFridge::bringFrozenCups() {
         arrow.setActive(true);
         arrow.killTweens();
         arrow.moveTo(controller->setup.frozenCharacter->object().position() + Vec2(0, 2.6f), 1.2f)
-            .loops(Tween::forever, Loop::restart);
+            .loops(Tween::forever, Loop::restart)
+            .rests(showingRest);
     }
     controller->say(10);
 }

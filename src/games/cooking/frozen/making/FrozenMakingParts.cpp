@@ -5,6 +5,7 @@
 #include "core/helpers/AspectRatioManager.h"
 #include "core/sound/Effects.h"
 #include "core/sound/MuteController.h"
+#include "core/tutorial/TutorialProps.h"
 #include "games/cooking/frozen/making/FrozenBlender.h"
 #include "games/cooking/kit/CookingTrackers.h"
 #include "platform/Runtime.h"
@@ -93,7 +94,11 @@ Routine FrozenYogurtMakingLevelController::PlayIntroTutorial(float delay) {
     const Vec2 first = items.front()->object().position() - Vec2(0, 0.5f);
     const Vec2 dish = setup.frozenDish->object().position() - Vec2(0, 1);
     hand.moveTo(first, 0.7f).onComplete(this, [this, dish] {
-        if (setup.handTut) setup.handTut->moveTo(dish, 0.8f).loops(Tween::forever, Loop::restart);
+        if (setup.handTut) {
+            setup.handTut->moveTo(dish, 0.8f)
+                .loops(Tween::forever, Loop::restart)
+                .rests(showingRest);
+        }
     });
 }
 
@@ -470,7 +475,8 @@ void FrozenLemonJuicerItem::squeezedOut() {
     hand.setPosition(juicer->object().position() - Vec2(0, 0.8f));
     if (auto controller = level()) {
         hand.moveTo(controller->setup.frozenDish->object().position(), 1)
-            .loops(Tween::forever, Loop::restart);
+            .loops(Tween::forever, Loop::restart)
+            .rests(showingRest);
     }
 }
 
