@@ -28,7 +28,7 @@ TEST(StillScreens, RedrawLittleAndManyFramesNothing) {
         // each frame; a whole room darkened smoothly for a spotlight, things breathing by
         // fractions of a pixel.
         {Scenes::TRAMPOLINE_GAME_GARBAGE, 0.1f, 0},
-        {Scenes::TRAMPOLINE_GAME_BATH, 0.15f, 0},
+        {Scenes::TRAMPOLINE_GAME_BATH, 0.15f, 0.2f},
         {Scenes::COLOR_MATCHING_BUTTERFLY, 0.1f, 0.3f},
         {Scenes::FIND_THE_OBJECTS_GAME_FORREST, 0.1f, 0.5f},
         {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, 0.15f, 0.1f},
@@ -36,6 +36,11 @@ TEST(StillScreens, RedrawLittleAndManyFramesNothing) {
         // pulsed so.
         {Scenes::SORTING_GAME_COLORS, 0.1f, 0.3f},
         {Scenes::SORTING_GAME_EMOTIONS, 0.1f, 0.3f},
+        // Waiting hands nodded, the parents breathed and a guiding hand slid on at each frame; an
+        // avatar hopped again as soon as it landed.
+        {Scenes::ROCK_SCISSOR_PAPER_GAME, 0.15f, 0.5f},
+        {Scenes::PARENTS_SCREEN, 0.1f, 0.5f},
+        {Scenes::MATCHING_GAME_JOBS, 0.1f, 0.25f},
     };
     constexpr int frames = 180;
     for (const auto& [scene, mostDrawn, leastIdle] : screens) {
