@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "platform/base/Log.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ScreenSteps.h"
 #include "platform/time/Time.h"
 
 namespace Nimbrook::Liveliness {
@@ -14,32 +14,6 @@ namespace {
 constexpr float fullTurn = 2 * std::numbers::pi_v<float>;
 // How much a breath stretches a figure upwards.
 constexpr float breathDepth = 0.025f;
-
-// A step of a motion is taken once it shows: once some corner of what the object shows has moved
-// this far on the screen, in pixels. A breath on a small picture changes a fraction of a pixel in a
-// twentieth of a second, and would redraw it for nothing.
-constexpr float leastStep = 0.5f;
-
-// Where the corners of what the object shows lie on the screen; none if it shows nothing.
-std::vector<Vec2> cornersOnScreen(const Object& object) {
-    const Rect local = object.localBounds();
-    if (local.empty()) return {};
-    const glm::mat4 toWorld = object.worldMatrix();
-    std::vector<Vec2> corners;
-    for (const Vec2 corner :
-         {local.min, Vec2(local.max.x, local.min.y), local.max, Vec2(local.min.x, local.max.y)}) {
-        corners.push_back(camera().worldToScreen(Vec2(toWorld * glm::vec4(corner, 0, 1))));
-    }
-    return corners;
-}
-
-bool showsAMove(const std::vector<Vec2>& from, const std::vector<Vec2>& to) {
-    if (from.empty() || from.size() != to.size()) return true;
-    for (std::size_t index = 0; index < from.size(); ++index) {
-        if (glm::length(to[index] - from[index]) >= leastStep) return true;
-    }
-    return false;
-}
 
 enum class Steps { whenSeen, always };
 
@@ -56,13 +30,9 @@ Object& cycle(Object& object, float seconds, std::function<void(float)> apply,
                           return;
                       }
                       apply(t);
-                      if (steps == Steps::whenSeen) {
-                          auto now = cornersOnScreen(object);
-                          if (shown >= 0 && !showsAMove(corners, now)) {
-                              apply(shown);
-                              return;
-                          }
-                          corners = std::move(now);
+                      if (steps == Steps::whenSeen && !ScreenSteps::shows(object, corners)) {
+                          apply(shown);
+                          return;
                       }
                       shown = t;
                   })
