@@ -22,7 +22,7 @@ TEST(StillScreens, RedrawLittleAndManyFramesNothing) {
         {Scenes::AVATAR_SCREEN, 0.1f, 0.6f},
         {Scenes::RUNNING_GAME, 0.1f, 0},
         {Scenes::COLOR_MATCHING, 0.15f, 0.5f},
-        {Scenes::MEMORY_GAME_EMOTIONS, 0.3f, 0.5f},
+        {Scenes::MEMORY_GAME_EMOTIONS, 0.095f, 0.5f},
         {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, 0.25f, 0.3f},
         // A camera that followed an avatar bouncing by itself; butterflies beating their wings at
         // each frame; a whole room darkened smoothly for a spotlight, things breathing by

@@ -19,25 +19,27 @@ enum class Steps { whenSeen, always };
 
 // Calls `apply` with the part of the cycle gone by, from 0 to 1, for as long as the object lives.
 // The part moves on at the ambient steps, and holds between them; unless `always`, it also holds
-// at a step that would not show.
+// at a step that would not show. After each cycle it may stand still for `rest` seconds.
 Object& cycle(Object& object, float seconds, std::function<void(float)> apply,
-              Steps steps = Steps::whenSeen) {
-    Tweens::value(&object, 0, 1, seconds,
-                  [&object, apply = std::move(apply), steps, shown = -1.f,
-                   corners = std::vector<Vec2>{}](float t) mutable {
-                      if (shown >= 0 && !Time::ambientStep()) {
-                          apply(shown);
-                          return;
-                      }
-                      apply(t);
-                      if (steps == Steps::whenSeen && !ScreenSteps::shows(object, corners)) {
-                          apply(shown);
-                          return;
-                      }
-                      shown = t;
-                  })
-        .ease(Ease::Linear)
-        .loops(Tween::forever);
+              Steps steps = Steps::whenSeen, float rest = 0) {
+    const Tween tween =
+        Tweens::value(&object, 0, 1, seconds,
+                      [&object, apply = std::move(apply), steps, shown = -1.f,
+                       corners = std::vector<Vec2>{}](float t) mutable {
+                          if (shown >= 0 && !Time::ambientStep()) {
+                              apply(shown);
+                              return;
+                          }
+                          apply(t);
+                          if (steps == Steps::whenSeen && !ScreenSteps::shows(object, corners)) {
+                              apply(shown);
+                              return;
+                          }
+                          shown = t;
+                      })
+            .ease(Ease::Linear)
+            .loops(Tween::forever);
+    if (rest > 0) tween.rests(rest);
     return object;
 }
 
@@ -77,11 +79,14 @@ Object& breathe(Object& object, float seconds) {
     });
 }
 
-Object& pulse(Object& object, float growth, float seconds) {
-    const Vec2 rest = object.scale;
-    return cycle(object, seconds, [&object, rest, growth](float t) {
-        object.scale = rest * (1 + growth * (0.5f - 0.5f * std::cos(t * fullTurn)));
-    });
+Object& pulse(Object& object, float growth, float seconds, float rest) {
+    const Vec2 standing = object.scale;
+    return cycle(
+        object, seconds,
+        [&object, standing, growth](float t) {
+            object.scale = standing * (1 + growth * (0.5f - 0.5f * std::cos(t * fullTurn)));
+        },
+        Steps::whenSeen, rest);
 }
 
 Object& bounce(Object& object, float height, float seconds) {

@@ -13,7 +13,8 @@ Object& drift(Object& object, float width, float seconds);
 Object& sway(Object& object, float degrees, float seconds);
 Object& spin(Object& object, float seconds);
 Object& breathe(Object& object, float seconds);
-Object& pulse(Object& object, float growth, float seconds);
+// It may stand still for `rest` seconds after each cycle.
+Object& pulse(Object& object, float growth, float seconds, float rest = 0);
 Object& bounce(Object& object, float height, float seconds);
 // Narrows the object to `share` of its width and back once a cycle, as wings beat.
 Object& flap(Object& object, float share, float seconds);
