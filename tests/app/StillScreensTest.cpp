@@ -17,18 +17,18 @@ struct Still {
 TEST(StillScreens, RedrawLittleAndManyFramesNothing) {
     // Once these redrew at each frame: a road that ran on under a lesson waiting for the child,
     // four sheets swaying together, a falling flurry and a spotlight, a hand pressing endlessly
-    // in a game and in the dressing room.
+    // in a game and in the dressing room, and there out of step with the avatar's breath.
     const Still screens[] = {
-        {Scenes::AVATAR_SCREEN, 0.1f, 0.4f},
+        {Scenes::AVATAR_SCREEN, 0.1f, 0.6f},
         {Scenes::RUNNING_GAME, 0.1f, 0},
         {Scenes::COLOR_MATCHING, 0.15f, 0.5f},
-        {Scenes::MEMORY_GAME_EMOTIONS, 0.3f, 0.5f},
+        {Scenes::MEMORY_GAME_EMOTIONS, 0.095f, 0.5f},
         {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, 0.25f, 0.3f},
         // A camera that followed an avatar bouncing by itself; butterflies beating their wings at
         // each frame; a whole room darkened smoothly for a spotlight, things breathing by
         // fractions of a pixel.
         {Scenes::TRAMPOLINE_GAME_GARBAGE, 0.1f, 0},
-        {Scenes::TRAMPOLINE_GAME_BATH, 0.15f, 0},
+        {Scenes::TRAMPOLINE_GAME_BATH, 0.15f, 0.2f},
         {Scenes::COLOR_MATCHING_BUTTERFLY, 0.1f, 0.3f},
         {Scenes::FIND_THE_OBJECTS_GAME_FORREST, 0.1f, 0.5f},
         {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, 0.15f, 0.5f},
@@ -41,6 +41,15 @@ TEST(StillScreens, RedrawLittleAndManyFramesNothing) {
         {Scenes::BABY_CARE_GAME, 0.15f, 0.45f},
         {Scenes::MAKING_NABLUS_SOAP, 0.1f, 0.3f},
         {Scenes::MAKING_FROZEN_YUGHORT_GAME, 0.1f, 0.25f},
+        // Waiting hands nodded, the parents breathed and a guiding hand slid on at each frame; an
+        // avatar hopped again as soon as it landed.
+        {Scenes::ROCK_SCISSOR_PAPER_GAME, 0.15f, 0.5f},
+        {Scenes::PARENTS_SCREEN, 0.1f, 0.5f},
+        {Scenes::MATCHING_GAME_JOBS, 0.1f, 0.25f},
+        // A whole figure breathed for its chest, a whole drum swayed among its notes, and a
+        // teaching hand pressed between the breaths of the avatar it pointed at.
+        {Scenes::OUTFIT_JOBS, 0.06f, 0.6f},
+        {Scenes::SONGS_SCREEN, 0.09f, 0.6f},
     };
     constexpr int frames = 180;
     for (const auto& [scene, mostDrawn, leastIdle] : screens) {

@@ -579,7 +579,9 @@ void AvatarController::startTutorial() {
     hand.scaleTo(hand.scale * 0.85f, handPressSeconds)
         .ease(Ease::Linear)
         .loops(Tween::forever, Loop::yoyo)
-        .rests(handRestSeconds);
+        .rests(handRestSeconds)
+        // In step with the avatar's breath, so that both are drawn in one frame.
+        .ambient();
     setup_.sfxController->playTutorialVO();
 }
 

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/Runtime.h"
+#include "platform/render/ScreenSteps.h"
 
 namespace Nimbrook {
 namespace {
@@ -44,7 +45,10 @@ void CastMember::OnEnabled() {
 
 void CastMember::OnUpdate() {
     breath_ = std::fmod(breath_ + Time::delta() * fullTurn / breathSeconds, fullTurn);
-    if (Time::ambientStep()) figure_->scale = 1.f + breathSwell * std::sin(breath_);
+    if (!Time::ambientStep()) return;
+    const Vec2 before = figure_->scale;
+    figure_->scale = 1.f + breathSwell * std::sin(breath_);
+    if (!ScreenSteps::shows(*figure_, shown_)) figure_->scale = before;
 }
 
 std::string CastMember::pictureName() const {

@@ -31,6 +31,8 @@ private:
     std::string pose_;
     Handle<Object> figure_;
     float breath_;
+    // Where the breath last showed the figure.
+    std::vector<Vec2> shown_;
 };
 
 // In the world or on a canvas. Its origin is between its feet, and it is 500 picture units tall.

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "platform/base/Log.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ScreenSteps.h"
 #include "platform/time/Time.h"
 
 namespace Nimbrook::Liveliness {
@@ -15,61 +15,35 @@ constexpr float fullTurn = 2 * std::numbers::pi_v<float>;
 // How much a breath stretches a figure upwards.
 constexpr float breathDepth = 0.025f;
 
-// A step of a motion is taken once it shows: once some corner of what the object shows has moved
-// this far on the screen, in pixels. A breath on a small picture changes a fraction of a pixel in a
-// twentieth of a second, and would redraw it for nothing.
-constexpr float leastStep = 0.5f;
-
-// Where the corners of what the object shows lie on the screen; none if it shows nothing.
-std::vector<Vec2> cornersOnScreen(const Object& object) {
-    const Rect local = object.localBounds();
-    if (local.empty()) return {};
-    const glm::mat4 toWorld = object.worldMatrix();
-    std::vector<Vec2> corners;
-    for (const Vec2 corner :
-         {local.min, Vec2(local.max.x, local.min.y), local.max, Vec2(local.min.x, local.max.y)}) {
-        corners.push_back(camera().worldToScreen(Vec2(toWorld * glm::vec4(corner, 0, 1))));
-    }
-    return corners;
-}
-
 enum class Steps { whenSeen, always };
 
 // Calls `apply` with the part of the cycle gone by, from 0 to 1, for as long as the object lives.
 // The part moves on at the ambient steps, and holds between them; unless `always`, it also holds
-// at a step that would not show.
+// at a step that would not show. After each cycle it may stand still for `rest` seconds.
 Object& cycle(Object& object, float seconds, std::function<void(float)> apply,
-              Steps steps = Steps::whenSeen) {
-    Tweens::value(
-        &object, 0, 1, seconds,
-        [&object, apply = std::move(apply), steps, shown = -1.f, pose = Pose{}](float t) mutable {
-            if (shown >= 0 && !Time::ambientStep()) {
-                apply(shown);
-                return;
-            }
-            apply(t);
-            if (steps == Steps::whenSeen && !pose.shows(object) && shown >= 0) {
-                apply(shown);
-                return;
-            }
-            shown = t;
-        })
-        .ease(Ease::Linear)
-        .loops(Tween::forever);
+              Steps steps = Steps::whenSeen, float rest = 0) {
+    const Tween tween =
+        Tweens::value(&object, 0, 1, seconds,
+                      [&object, apply = std::move(apply), steps, shown = -1.f,
+                       corners = std::vector<Vec2>{}](float t) mutable {
+                          if (shown >= 0 && !Time::ambientStep()) {
+                              apply(shown);
+                              return;
+                          }
+                          apply(t);
+                          if (steps == Steps::whenSeen && !ScreenSteps::shows(object, corners)) {
+                              apply(shown);
+                              return;
+                          }
+                          shown = t;
+                      })
+            .ease(Ease::Linear)
+            .loops(Tween::forever);
+    if (rest > 0) tween.rests(rest);
     return object;
 }
 
 }  // namespace
-
-bool Pose::shows(const Object& object) {
-    auto now = cornersOnScreen(object);
-    bool moved = corners_.empty() || corners_.size() != now.size();
-    for (std::size_t index = 0; !moved && index < now.size(); ++index) {
-        moved = glm::length(now[index] - corners_[index]) >= leastStep;
-    }
-    if (moved) corners_ = std::move(now);
-    return moved;
-}
 
 Object& bob(Object& object, float height, float seconds) {
     const float rest = object.localPosition.y;
@@ -105,11 +79,14 @@ Object& breathe(Object& object, float seconds) {
     });
 }
 
-Object& pulse(Object& object, float growth, float seconds) {
-    const Vec2 rest = object.scale;
-    return cycle(object, seconds, [&object, rest, growth](float t) {
-        object.scale = rest * (1 + growth * (0.5f - 0.5f * std::cos(t * fullTurn)));
-    });
+Object& pulse(Object& object, float growth, float seconds, float rest) {
+    const Vec2 standing = object.scale;
+    return cycle(
+        object, seconds,
+        [&object, standing, growth](float t) {
+            object.scale = standing * (1 + growth * (0.5f - 0.5f * std::cos(t * fullTurn)));
+        },
+        Steps::whenSeen, rest);
 }
 
 Object& bounce(Object& object, float height, float seconds) {

@@ -27,7 +27,9 @@ void HandTutorialController::bounce(bool loop) {
         .scaleTo(pressedScale, pressSeconds)
         .id(bounceId)
         .loops(loop ? Tween::forever : 1, Loop::yoyo)
-        .rests(restSeconds);
+        .rests(restSeconds)
+        // In step with the breath of whoever stands near, so that both are drawn in one frame.
+        .ambient();
 }
 
 void HandTutorialController::rest() {

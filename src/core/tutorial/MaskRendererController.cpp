@@ -12,7 +12,13 @@ constexpr float breathSeconds = 1.5f;
 void MaskRendererController::OnStarted() {
     if (!object().get<Mask>()) object().add<Mask>(Mask::Shape::circle);
     if (spotLight_) object().get<Mask>()->picture = spotLight_;
-    Liveliness::pulse(object(), swell - 1, 2 * breathSeconds);
+    if (rests <= 0) {
+        Liveliness::pulse(object(), swell - 1, 2 * breathSeconds);
+        return;
+    }
+    // While it rests it stands at its widest, and from there it breathes in and out again.
+    object().scale *= swell;
+    Liveliness::pulse(object(), 1 / swell - 1, 2 * breathSeconds, rests);
 }
 
 }  // namespace Nimbrook

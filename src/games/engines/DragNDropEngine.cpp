@@ -16,6 +16,8 @@ namespace {
 constexpr int rightSfx = 0;
 constexpr int wrongSfx = 1;
 constexpr float handLegSeconds = 1;
+// Between its showings the hand waits at the goal, so that a child can follow it.
+constexpr float handRestSeconds = 1.5f;
 constexpr float zoomSeconds = 0.6f;
 constexpr float popSeconds = 0.4f;
 constexpr float popInterval = 0.1f;
@@ -115,7 +117,7 @@ void DragNDropEngine::setUpTutorial() {
     hand->setActive(true);
     const auto to = goal->object().position();
     hand->moveTo(shown->home(), handLegSeconds).onComplete(this, [this, to] {
-        if (hand) hand->moveTo(to, handLegSeconds).loops(Tween::forever);
+        if (hand) hand->moveTo(to, handLegSeconds).loops(Tween::forever).rests(handRestSeconds);
     });
 }
 

@@ -27,6 +27,7 @@ constexpr float titleY = -2.35f;
 constexpr float noteScale = 1.2f;
 constexpr float noteBob = 0.25f;
 constexpr float noteSway = 10;
+constexpr float signSway = 8;
 
 // The end screen's, in canvas units.
 constexpr float bannerY = 375;
@@ -76,8 +77,10 @@ void describeEpisodeButton(Object& button, const EpisodeLook& look, MediaKind ki
         Liveliness::bob(addFramedEpisode(stand, look, television).scaled(televisionScale), 0.08f,
                         3.2f);
     } else {
+        // The drum stands while its notes dance about it and its sign rocks: a screen left alone
+        // redraws the small things that move, and not the whole drum with the sky behind it.
         auto& drum = addFramedEpisode(stand, look, tambourine).scaled(tambourineScale);
-        Liveliness::sway(drum, 4, 2.6f);
+        Liveliness::sway(*drum.find("sign"), signSway, 2.6f);
         struct Note {
             Vec2 at;
             Picture picture;

@@ -43,7 +43,8 @@ void addParent(Object& scene, const char* who, float x, float breathDelay) {
     figure.scaleYTo(0.51f, 1.6f)
         .delay(breathDelay)
         .ease(Ease::InOutSine)
-        .loops(Tween::forever, Loop::yoyo);
+        .loops(Tween::forever, Loop::yoyo)
+        .ambient();
     scene.child(std::string(who) + "-shadow").at(x, -4.5f).scaled(1.5f).sprite("ui/shadow", 0);
 }
 

@@ -82,6 +82,11 @@ Clip& Clip::looping() {
     return *this;
 }
 
+Clip& Clip::ambient() {
+    ambient_ = true;
+    return *this;
+}
+
 void Clip::apply(float time) const {
     if (loops_ && length_ > 0) time = std::fmod(time, length_);
     for (const auto& track : tracks_) track(time);
@@ -150,7 +155,7 @@ void Animator::OnUpdate() {
     const State& state = states_.at(current_);
     const float before = time_;
     time_ += Time::delta() * speed;
-    state.clip.apply(time_);
+    if (!state.clip.isAmbient() || Time::ambientStep()) state.clip.apply(time_);
     const unsigned playing = plays_;
     const auto stillPlaying = [this, playing] { return plays_ == playing; };
     state.clip.fireEvents(before, time_, stillPlaying);

@@ -36,9 +36,13 @@ public:
     // moment that a change of state or a speed of 0 keeps it from reaching.
     Clip& event(float time, Callback<> call);
     Clip& looping();
+    // A slow, endless motion, a nod while waiting: it moves at the ambient steps and holds between
+    // them. Its events still come on time.
+    Clip& ambient();
 
     float length() const { return length_; }
     bool loops() const { return loops_; }
+    bool isAmbient() const { return ambient_; }
     void apply(float time) const;
     // The events of the moments after `from` up to and including `to`, in order, for as long as
     // `goOn` says so after each.
@@ -53,6 +57,7 @@ private:
     std::vector<Moment> events_;
     float length_ = 0;
     bool loops_ = false;
+    bool ambient_ = false;
 };
 
 // Starts in its first state whenever its object becomes active, and stands still while disabled.

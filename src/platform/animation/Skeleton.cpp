@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/render/Painter.h"
+#include "platform/render/ScreenSteps.h"
 #include "platform/scene/Object.h"
 #include "platform/time/Time.h"
 
@@ -82,8 +83,42 @@ void Skeleton::OnUpdate() {
                              const auto* animation = track.second.front()->animation_;
                              return animation && animation->isAmbient();
                          });
-    if (!ambient || !posed_ || Time::ambientStep()) updatePose();
+    if (!ambient || !posed_) {
+        updatePose();
+        shown_ = {};
+    } else if (Time::ambientStep()) {
+        stepPose();
+    }
     posed_ = true;
+}
+
+void Skeleton::stepPose() {
+    const Rig::Pose before = pose_;
+    updatePose();
+    Look now = look();
+    const bool same = !shown_.corners.empty() && now.pictures == shown_.pictures &&
+                      now.tints == shown_.tints &&
+                      !ScreenSteps::showsAMove(shown_.corners, now.corners);
+    if (same) {
+        pose_ = before;
+    } else {
+        shown_ = std::move(now);
+    }
+}
+
+Skeleton::Look Skeleton::look() const {
+    Look look;
+    for (const auto& piece : placePieces()) {
+        look.pictures.push_back(piece.picture);
+        look.tints.push_back(piece.tint);
+        const Rect box = piece.picture->box();
+        const Vec2 corners[] = {piece.placement(box.min), piece.placement({box.max.x, box.min.y}),
+                                piece.placement(box.max), piece.placement({box.min.x, box.max.y})};
+        for (const Vec2 corner : ScreenSteps::onScreen(object(), corners)) {
+            look.corners.push_back(corner);
+        }
+    }
+    return look;
 }
 
 void Skeleton::advance(int track, float seconds) {

@@ -87,6 +87,16 @@ private:
     void advance(int track, float seconds);
     void beginMix();
     void updatePose();
+    // At an ambient step: takes the next pose only if it shows, by half a pixel somewhere or
+    // another picture, so that a small figure's breath is not redrawn for nothing.
+    void stepPose();
+    // Where the corners of its pieces lie on the screen, and what they show.
+    struct Look {
+        std::vector<const Picture*> pictures;
+        std::vector<Color> tints;
+        std::vector<Vec2> corners;
+    };
+    Look look() const;
     std::vector<PlacedBone> placeBones() const;
     std::vector<PlacedPiece> placePieces() const;
 
@@ -100,6 +110,8 @@ private:
     bool hasPlayed_ = false;
     // Whether the pose has been worked out once since it began to play.
     bool posed_ = false;
+    // As it was when the ambient steps last moved it; empty when something else has since.
+    Look shown_;
 };
 
 }  // namespace Nimbrook

@@ -59,7 +59,7 @@ void playJobOutfit(Visit& visit) {
     EXPECT_TRUE(visit.hears("outfit/tutorial-girl", 3));
     ASSERT_TRUE(visit.sees("hand"));
     EXPECT_FALSE(bubbleShown(visit)) << "no wish while the hand teaches";
-    EXPECT_TRUE(breathes(visit, "pose"));
+    EXPECT_TRUE(breathes(visit, "bust"));
     visit.snap("tutorial");
 
     // The side that the hand does not show turns nothing, and leaves the carousel open.

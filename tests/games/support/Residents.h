@@ -12,12 +12,14 @@ inline std::string showing(const Visit& visit, const std::string& name) {
     return visit[name].get<Sprite>()->picture.name();
 }
 
-// Whether it moves between two frames a little apart while nobody touches anything: it breathes.
+// Whether it moves within a moment while nobody touches anything: it breathes. A small figure's
+// breath moves on only once it shows by half a pixel, which near the top of a breath takes a while.
 inline ::testing::AssertionResult breathes(Visit& visit, const std::string& name) {
     const Vec2 before = visit[name].scale;
+    const auto moved = [&] { return glm::distance(before, visit[name].scale) > 0.002f; };
     visit.wait(0.6f);
+    if (moved() || visit.waitUntil(moved, 0.9f)) return ::testing::AssertionSuccess();
     const Vec2 after = visit[name].scale;
-    if (glm::distance(before, after) > 0.002f) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << name << " stands still at " << after.x << "," << after.y;
 }

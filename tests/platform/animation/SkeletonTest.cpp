@@ -29,6 +29,16 @@ struct SkeletonTest : testing::Test {
         if (glm::distance(hand, expected) < 0.04f) return testing::AssertionSuccess();
         return testing::AssertionFailure() << "it is at " << hand.x << ", " << hand.y;
     }
+
+    int movesIn60Frames() {
+        int moves = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const Vec2 before = puppet.bonePosition("hand");
+            visit.frame();
+            moves += puppet.bonePosition("hand") != before;
+        }
+        return moves;
+    }
 };
 
 TEST_F(SkeletonTest, TracksCombineAndHoldTheirLastPoseUntilEmptied) {
@@ -63,21 +73,25 @@ TEST_F(SkeletonTest, TimeScaleAndPauseGovernThePace) {
 
 // A breath moves on one frame in three, and a motion that is not ambient goes on every frame.
 TEST_F(SkeletonTest, AnAmbientAnimationMovesAtTheAmbientStepsAlone) {
-    const auto movesIn60Frames = [&] {
-        int moves = 0;
-        for (int frame = 0; frame < 60; ++frame) {
-            const Vec2 before = puppet.bonePosition("hand");
-            visit.frame();
-            moves += puppet.bonePosition("hand") != before;
-        }
-        return moves;
-    };
     puppet.setAnimation(0, "breathe", true);
     visit.wait(0.5f);
     EXPECT_NEAR(movesIn60Frames(), 20, 1);
     puppet.setAnimation(1, "lift", true);
     visit.wait(0.5f);
     EXPECT_EQ(movesIn60Frames(), 60);
+}
+
+// A small figure far away breathes by fractions of a pixel at each step: it moves once that shows.
+TEST_F(SkeletonTest, ABreathTooSmallToSeeWaitsUntilItShows) {
+    visit["it"].scale = Vec2(0.05f);
+    puppet.setAnimation(0, "breathe", true);
+    visit.wait(0.5f);
+    const int moves = movesIn60Frames();
+    EXPECT_GT(moves, 0);
+    EXPECT_LT(moves, 13);
+    puppet.setAnimation(1, "lift", true);
+    visit.wait(0.5f);
+    EXPECT_EQ(movesIn60Frames(), 60) << "what is not ambient moves at every frame";
 }
 
 TEST_F(SkeletonTest, CompletionComesOnceARoundAndTheQueueFollows) {

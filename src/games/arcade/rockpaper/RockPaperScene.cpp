@@ -91,7 +91,7 @@ Clip idle(const Arm& computer, const Arm& child) {
         const float nod = arm->swing * 0.12f;
         pose(clip, *arm, {{0, 0}}, {{0, 0}, {1.1f, nod}, {2.2f, 0}});
     }
-    return clip.looping();
+    return clip.looping().ambient();
 }
 
 Clip swing(const Arm& computer, const Arm& child, Owner owner, std::function<void()> beat) {

@@ -33,7 +33,7 @@ constexpr float swayDelay = 0.1f;
 // camera stays where it is.
 constexpr int hopForce = 260;
 // Between two hops it stands on the mat a moment, as if to look for the child.
-constexpr float hopRest = 0.5f;
+constexpr float hopRest = 1.5f;
 // The length of the mat's spring.
 constexpr float matSpringSeconds = 0.45f;
 

@@ -7,6 +7,7 @@
 #include "core/sound/MuteController.h"
 #include "platform/Runtime.h"
 #include "platform/animation/FlipBook.h"
+#include "platform/render/ScreenSteps.h"
 
 namespace Nimbrook::BabyCare {
 
@@ -382,7 +383,7 @@ void Baby::OnUpdate() {
     const float swell = 1 + 0.018f * std::sin(breath_ * 2 * 3.14159f / 2.8f);
     const Vec2 shown = object().scale;
     object().scale = {restScale_.x * (2 - swell), restScale_.y * swell};
-    if (!pose_.shows(object())) object().scale = shown;
+    if (!ScreenSteps::shows(object(), shown_)) object().scale = shown;
 }
 
 void Baby::OnTapped() {

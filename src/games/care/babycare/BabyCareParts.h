@@ -6,8 +6,8 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
-#include "core/motion/Liveliness.h"
 #include "games/care/babycare/BabyCareRules.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Picture.h"
@@ -283,7 +283,8 @@ private:
     Setup setup_;
     Vec2 restScale_{1};
     float breath_ = 0;
-    Liveliness::Pose pose_;
+    // Where the breath last showed the baby.
+    std::vector<Vec2> shown_;
 };
 
 }  // namespace Nimbrook::BabyCare

@@ -136,10 +136,13 @@ void buildJobOutfitScene(Object& scene) {
     // The figure: a body in the child's skin, the child's own head, and the carousels' clothes.
     auto& figure = scene.child("figure").at(feetAt).scaled(figureScale);
     auto& pose = figure.child("pose");
-    Liveliness::breathe(pose, breathSeconds);
+    // The chest breathes, and the head and hat rise on it; the legs and the glows stand, so that
+    // a breath redraws half of the figure.
+    auto& bust = pose.child("bust");
+    Liveliness::breathe(bust, breathSeconds);
     auto& body = pose.child("body").sprite("outfit/body-tan", bodyOrder);
     auto& head = addAvatarHead(
-        pose.child("head").at(faceFromFeet).scaled(headScale).ordered(headOrder), "face");
+        bust.child("head").at(faceFromFeet).scaled(headScale).ordered(headOrder), "face");
     auto& sparkle = scene.child("sparkle").at(feetAt + Vec2(0, 7.8f)).ordered(sparkleOrder);
     auto& burst = sparkle.add<Particles>(confetti());
 
@@ -161,7 +164,9 @@ void buildJobOutfitScene(Object& scene) {
         auto& previous = controls.child(fmt::format("{}-previous", row.name))
                              .at(-row.arrowsAt, middle * figureScale)
                              .sprite("outfit/arrow-previous", arrowOrder);
-        auto& strip = pose.child(fmt::format("{}-row", row.name)).ordered(row.order);
+        auto& strip = (row.piece == OutfitPiece::PANT ? pose : bust)
+                          .child(fmt::format("{}-row", row.name))
+                          .ordered(row.order);
         std::vector<Handle<Object>> items;
         for (const char* name : row.items) {
             auto& item = strip.child(name);

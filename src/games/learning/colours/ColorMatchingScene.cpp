@@ -18,6 +18,7 @@
 #include "games/learning/colours/ColorMatchingPocketsController.h"
 #include "games/learning/colours/MatchingColorAnalyticsTracker.h"
 #include "platform/Runtime.h"
+#include "platform/render/ScreenSteps.h"
 
 namespace Nimbrook {
 
@@ -247,11 +248,11 @@ void addPicker(Object& scene) {
         sheet.rotation = -place.sway;
         const float turns = static_cast<float>(drawings.size());
         Tweens::value(&sheet, -place.sway, place.sway, swaySeconds,
-                      [&sheet, pose = Liveliness::Pose{}](float degrees) mutable {
+                      [&sheet, corners = std::vector<Vec2>{}](float degrees) mutable {
                           if (!Time::ambientStep()) return;
                           const float shown = sheet.rotation;
                           sheet.rotation = degrees;
-                          if (!pose.shows(sheet)) sheet.rotation = shown;
+                          if (!ScreenSteps::shows(sheet, corners)) sheet.rotation = shown;
                       })
             .delay(2 * swaySeconds * static_cast<float>(index))
             .ease(Ease::InOutSine)

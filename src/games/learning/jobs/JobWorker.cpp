@@ -4,6 +4,7 @@
 
 #include "games/engines/DragAndDrop.h"
 #include "platform/Runtime.h"
+#include "platform/render/ScreenSteps.h"
 
 namespace Nimbrook {
 
@@ -36,7 +37,9 @@ void JobWorker::OnUpdate() {
     breath_ += Time::delta() * breathsPerSecond;
     if (!setup_.figure || !Time::ambientStep()) return;
     const float swell = breathDepth * std::sin(breath_ * 2 * std::numbers::pi_v<float>);
+    const Vec2 before = setup_.figure->scale;
     setup_.figure->scale = {1 - swell / 2, 1 + swell};
+    if (!ScreenSteps::shows(*setup_.figure, shown_)) setup_.figure->scale = before;
 }
 
 Routine JobWorker::blink() {

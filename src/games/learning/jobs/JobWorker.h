@@ -32,6 +32,8 @@ private:
     Setup setup_;
     bool happy_ = false;
     float breath_ = 0;
+    // Where the breath last showed the figure.
+    std::vector<Vec2> shown_;
 };
 
 }  // namespace Nimbrook

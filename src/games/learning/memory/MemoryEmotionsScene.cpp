@@ -4,6 +4,7 @@
 #include "core/Look.h"
 #include "core/helpers/AspectRatioManager.h"
 #include "core/motion/CastMember.h"
+#include "core/tutorial/MaskRendererController.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/engines/MemoryAnalyticsTracker.h"
 #include "games/engines/MemoryCards.h"
@@ -39,6 +40,8 @@ constexpr Vec2 weatherArea{2400, 900};
 constexpr Vec2 butterfliesAt{0, -1};
 constexpr Vec2 butterfliesArea{2000, 700};
 constexpr float spotlightRadius = 1.75f;
+// Between two breaths of the light on a card: the dimmed board around it is costly to redraw.
+constexpr float spotlightRest = 3;
 
 constexpr float onlookersFromAspect = 1.7f;
 constexpr float onlookerFromEdge = 2;
@@ -224,6 +227,7 @@ void buildMemoryEmotionsScene(Object& scene) {
     scene.child("flip-lock").add<MemoryCardsCounter>();
 
     const auto spotlight = addSpotlight(scene, spotlightRadius);
+    spotlight.light->get<MaskRendererController>()->rests = spotlightRest;
     auto fader = spotlight.dimmer->get<Renderer>();
     fader->color.a = 0;
     spotlight.light->setActive(false);
