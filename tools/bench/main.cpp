@@ -28,6 +28,7 @@ constexpr auto usage = "usage: bench [--seconds S] [--changes N] [--still] [--af
 // Of play in each scene, with a press every so often.
 constexpr float defaultSeconds = 10;
 constexpr int defaultChanges = 200;
+constexpr int changesReported = 50;
 constexpr float pressEvery = 0.4f;
 
 double millisecondsSince(WallClock::time_point start) {
@@ -266,14 +267,24 @@ int bench(std::span<char*> arguments) {
 
     if (changes > 0) {
         const double before = memory("VmRSS");
-        restartPeak();
+        double most = 0;
+        std::string mostOnTheWayTo;
+        std::size_t next = 0;
         for (int change = 1; change <= changes; ++change) {
-            const auto& scene = scenes[change % scenes.size()];
+            // Each fifty ends where the changes began, so that what stays resident after one
+            // compares with the others: one scene holds more pictures than another.
+            const bool last = change % changesReported == 0 || change == changes;
+            const auto& scene = last ? scenes.back() : scenes[next++ % scenes.size()];
+            restartPeak();
             noteStall(scene, bench.change(scene).second);
-            if (change % 50 == 0 || change == changes) {
-                fmt::print("after {} changes: {:.0f} MiB resident, at most {:.0f} MiB meanwhile\n",
-                           change, memory("VmRSS"), memory("VmHWM"));
-                restartPeak();
+            if (const double peak = memory("VmHWM"); peak > most)
+                std::tie(most, mostOnTheWayTo) = std::tie(peak, scene);
+            if (last) {
+                fmt::print(
+                    "after {} changes: {:.0f} MiB resident, at most {:.0f} MiB meanwhile, on the "
+                    "way to {}\n",
+                    change, memory("VmRSS"), most, mostOnTheWayTo);
+                most = 0;
             }
         }
         fmt::print("growth over {} changes: {:+.0f} MiB\n", changes, memory("VmRSS") - before);

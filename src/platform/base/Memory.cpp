@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
 
@@ -56,6 +57,9 @@ std::vector<Mapping> mappings() {
     return all;
 }
 
+std::mutex givenBackMutex;
+MappedFiles givenBack;
+
 }  // namespace
 
 void giveFreedBack() {
@@ -64,6 +68,13 @@ void giveFreedBack() {
 #else
     malloc_trim(0);
 #endif
+    const std::lock_guard lock(givenBackMutex);
+    givenBack.handBack();
+}
+
+void giveBackWithFreed(const MappedFiles& code) {
+    const std::lock_guard lock(givenBackMutex);
+    givenBack.add(code);
 }
 
 double residentAnonymousBytes() {
@@ -86,7 +97,14 @@ MappedFiles MappedFiles::mappedBy(const std::function<void()>& call) {
     return files;
 }
 
+void MappedFiles::add(const MappedFiles& others) {
+    for (const auto& range : others.ranges_) {
+        if (std::ranges::find(ranges_, range) == ranges_.end()) ranges_.push_back(range);
+    }
+}
+
 void MappedFiles::handBack() const {
+    if (ranges_.empty()) return;
     for (const Mapping& mapping : mappings()) {
         if (!mapping.ofFile || !mapping.readOnly || mapping.changed ||
             std::ranges::find(ranges_, std::pair(mapping.start, mapping.end)) == ranges_.end())

@@ -8,10 +8,18 @@
 
 namespace Nimbrook::Memory {
 
+class MappedFiles;
+
 // Hands the pages of freed blocks back to the system, from the heaps of every thread. The C library
 // keeps them for later blocks otherwise, so that what a scene or a film let go of stays resident.
-// Takes a few milliseconds: call it when much has just been freed.
+// Hands back too the pages of the code given to `giveBackWithFreed`. Takes a few milliseconds:
+// call it when much has just been freed.
 void giveFreedBack();
+
+// From now on `giveFreedBack` hands back these files' pages as well (see `MappedFiles::handBack`):
+// code that runs now and then but is not let go of, as the graphics driver's compiler of shaders
+// runs only when a scene brings new ways of drawing. What runs at every frame comes back within it.
+void giveBackWithFreed(const MappedFiles& code);
 
 // In bytes, of memory that is not a file's, and of files' pages.
 double residentAnonymousBytes();
@@ -26,6 +34,7 @@ public:
     // Hands back the pages of the parts that are only read, which the files give again when they
     // are used. What the process changed in them stays.
     void handBack() const;
+    void add(const MappedFiles& others);
 
 private:
     std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges_;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/base/Memory.h"
 
 namespace Nimbrook {
 namespace {
@@ -169,10 +170,15 @@ Display::Display(const std::string& title, bool visible) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     const glm::ivec2 size = visible ? glm::ivec2(1280, 720) : glm::ivec2(16);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               size.x, size.y,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    // The driver comes with the context. A driver that draws without a graphics card compiles
+    // shaders with a large library, whose tens of megabytes of code would otherwise stay resident
+    // from the first scene on, though they run only when a scene draws in a new way.
+    Memory::giveBackWithFreed(Memory::MappedFiles::mappedBy([&] {
+        window_ = SDL_CreateWindow(
+            title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    }));
     if (!context_) giveUp("OpenGL ES 2 is not available");
     if (!visible) return;
     keepBackBuffer();

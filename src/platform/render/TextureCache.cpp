@@ -141,7 +141,8 @@ void TextureCache::dropUnused() {
             return isUnused(level) && (level.first != largest || shows);
         });
         for (const auto& level : entry.levels) bytes += level.second.bytes;
-        if (!entry.levels.empty() && isUnused(*entry.levels.rbegin())) {
+        // What the scene had made ahead stays while it lasts: it is limited on its own.
+        if (!entry.levels.empty() && isUnused(*entry.levels.rbegin()) && !entry.countedAhead) {
             idle.emplace_back(entry.levels.rbegin()->second.lastUsed, &entry);
         }
     }
@@ -195,24 +196,34 @@ void TextureCache::beginScene(float screenHeight) {
             found->second.ordered = found->second.awaited = false;
         }
     }
-    for (auto& [drawing, entry] : entries_) entry.wanted = false;
+    for (auto& [drawing, entry] : entries_) entry.wanted = entry.shown = entry.countedAhead = false;
     bytesAhead_ = 0;
 }
 
 void TextureCache::prepare(const DrawingRef& drawing, float scale, bool neededAtOnce) {
-    Entry& entry = entryFor(drawing);
-    if (!entry.levels.empty() || entry.ordered || drawing->revision() > 0) return;
+    Entry& entry = entries_[drawing.get()];
+    entry.drawing = drawing;
+    if (drawing->revision() > 0) {
+        entry.wanted = true;
+        return;
+    }
     const float making = shownScale(*drawing, scale);
     if (neededAtOnce) {
+        entry.wanted = entry.shown = true;
+        if (!entry.levels.empty() || entry.ordered) return;
         entry.awaited = true;
         neededAtOnce_.push_back({drawing, levelFor(*drawing, scale), making});
         return;
     }
+    if (entry.shown || std::exchange(entry.countedAhead, true)) return;
+    // Those kept from the last scene count as well, and are let go of past the limit, so that a
+    // scene holds the same pictures ahead wherever the child came from.
     const Vec2 size = drawing->box.size() * making;
-    if (bytesAhead_ + 4 * size.x * size.y > 4 * preparedAhead * screenHeight_ * screenHeight_)
-        return;
+    entry.wanted =
+        bytesAhead_ + 4 * size.x * size.y <= 4 * preparedAhead * screenHeight_ * screenHeight_;
+    if (!entry.wanted) return;
     bytesAhead_ += 4 * size.x * size.y;
-    order(entry, levelFor(*drawing, scale), making, false);
+    if (entry.levels.empty()) order(entry, levelFor(*drawing, scale), making, false);
 }
 
 void TextureCache::endScene() {

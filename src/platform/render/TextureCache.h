@@ -50,7 +50,8 @@ public:
 
     // A new scene names its drawings between these calls; all others are let go. Those needed at
     // once are made largest first, so that the slowest is not left to the end; those that are
-    // not, after them, as far as memory allows.
+    // not, after them, in the order named as far as memory allows, counting those already held,
+    // and they stay while the scene lasts.
     void beginScene(float screenHeight);
     void prepare(const DrawingRef& drawing, float scale, bool neededAtOnce);
     void endScene();
@@ -64,6 +65,9 @@ private:
         bool ordered = false;
         bool awaited = false;
         bool wanted = true;
+        // Of the scene being named: shown at once, or counted among the pictures made ahead.
+        bool shown = false;
+        bool countedAhead = false;
     };
 
     Entry& entryFor(const DrawingRef& drawing);

@@ -8,6 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/render/Bitmap.h"
+#include "support/Visit.h"
+
 namespace Nimbrook {
 namespace {
 
@@ -44,6 +47,23 @@ TEST(Memory, HandsBackTheCodeOfALibraryThatStillRunsFromItsFiles) {
     code.handBack();
     EXPECT_LT(Memory::residentFileBytes(), before - 1 * MiB);
     EXPECT_EQ(version(), expected);
+}
+
+TEST(Memory, GivesBackTheGraphicsDriversCodeWithTheFreedMemoryAndDrawsTheSameWithout) {
+    // Pictures, masks and fades make the driver compile its ways of drawing, in code that is not
+    // needed again until something draws in a new way.
+    auto visit = bareVisit([](Object& scene) {
+        scene.child("backdrop").sprite("globe/space");
+        Object& porthole = scene.child("porthole").sized(4, 4);
+        porthole.add<Mask>(Mask::Shape::circle);
+        porthole.child("apple").sprite("prop/red-apple").faded(0.6f);
+    });
+    const Bitmap drawn = Screen::capture();
+    const double before = Memory::residentFileBytes();
+    Memory::giveFreedBack();
+    EXPECT_LT(Memory::residentFileBytes(), before - 16 * MiB);
+    // Its code comes back as it is needed.
+    EXPECT_EQ(Screen::capture().pixels, drawn.pixels);
 }
 
 }  // namespace

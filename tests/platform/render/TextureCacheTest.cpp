@@ -1,5 +1,6 @@
 #include "platform/render/TextureCache.h"
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -14,13 +15,16 @@ namespace {
 // A backdrop for camera size 5 that remembers the sizes at which it was made.
 class CountedBackdrop : public Drawing {
 public:
-    CountedBackdrop() { box = Rect::around({}, {2200, 1000}); }
+    explicit CountedBackdrop(Vec2 size = {2200, 1000}) { box = Rect::around({}, size); }
 
     Bitmap render(int width, int height) const override {
-        const std::lock_guard lock(mutex_);
-        made_.emplace_back(width, height);
+        {
+            const std::lock_guard lock(mutex_);
+            made_.emplace_back(width, height);
+        }
         Bitmap bitmap(width, height);
         std::ranges::fill(bitmap.pixels, 0xFF);
+        finished_ = true;
         return bitmap;
     }
 
@@ -29,9 +33,12 @@ public:
         return std::exchange(made_, {});
     }
 
+    bool finished() const { return finished_; }
+
 private:
     mutable std::mutex mutex_;
     mutable std::vector<glm::ivec2> made_;
+    mutable std::atomic<bool> finished_ = false;
 };
 
 // A picture of one pixel to a unit that is clear but for a block of ink.
@@ -232,6 +239,88 @@ TEST(TextureCache, MakesPicturesAtTheSizeShownAndAgainOnlyWhenTheyGrowPastAStret
     const Texture* texture = cache.get(backdrop, 0.667f, TextureCache::Patience::none);
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->bytes, 4u * 1467 * 667);
+}
+
+// Frames until the cache has taken in the pictures of a scene that its workers were to make, if
+// they made them; those shown are asked for at each frame, as a scene draws them.
+void takeInWorkersPictures(TextureCache& cache,
+                           const std::vector<std::shared_ptr<CountedBackdrop>>& made,
+                           const std::vector<std::shared_ptr<CountedBackdrop>>& shown) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto framesUntil = [&](const auto& done) {
+        while (!done() && std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            cache.beginFrame(720);
+            for (const auto& drawing : shown) cache.get(drawing, 1, TextureCache::Patience::none);
+        }
+        return done();
+    };
+    // Asking for one that the cache did not have made would have it made.
+    if (!framesUntil([&] {
+            return std::ranges::all_of(made,
+                                       [](const auto& drawing) { return drawing->finished(); });
+        }))
+        return;
+    framesUntil([&] {
+        return std::ranges::all_of(made, [&](const auto& drawing) {
+            return cache.get(drawing, 1, TextureCache::Patience::none) != nullptr;
+        });
+    });
+}
+
+TEST(TextureCache, HoldsTheSamePicturesAheadOfASceneWhereverItWasReachedFrom) {
+    auto visit = bareVisit([](Object&) {});
+    using enum TextureCache::Patience;
+    // In squares of the screen's height, on a screen of 720.
+    const auto picture = [](float squares) {
+        return std::make_shared<CountedBackdrop>(Vec2(720 * squares, 720));
+    };
+    {
+        // Shown at once, and named again with what the scene hides: it takes none of the room
+        // of the pictures made ahead.
+        const auto shown = picture(2.5f), hidden = picture(2);
+        TextureCache cache;
+        cache.beginScene(720);
+        cache.prepare(shown, 1, true);
+        cache.prepare(shown, 1, false);
+        cache.prepare(hidden, 1, false);
+        cache.endScene();
+        takeInWorkersPictures(cache, {shown, hidden}, {shown});
+        EXPECT_TRUE(cache.get(shown, 1, none));
+        EXPECT_TRUE(cache.get(hidden, 1, none));
+    }
+    {
+        // Kept from the last scene, a picture counts as one made ahead, and past the room it is
+        // let go of as it would not have been made.
+        const auto first = picture(2.5f), kept = picture(2);
+        TextureCache cache;
+        cache.beginFrame(720);
+        ASSERT_TRUE(cache.get(kept, 1, forExactSize));
+        cache.beginScene(720);
+        cache.prepare(first, 1, false);
+        cache.prepare(kept, 1, false);
+        cache.endScene();
+        takeInWorkersPictures(cache, {first}, {});
+        EXPECT_TRUE(cache.get(first, 1, none));
+        EXPECT_FALSE(cache.get(kept, 1, none));
+    }
+    {
+        // Unused while the scene lasts, a picture made ahead stays, though the pictures shown
+        // are more than the cache keeps of those unused.
+        const std::vector shown = {picture(2.9f), picture(2.9f), picture(2.9f)};
+        const auto hidden = picture(2);
+        TextureCache cache;
+        cache.beginScene(720);
+        for (const auto& drawing : shown) cache.prepare(drawing, 1, true);
+        cache.prepare(hidden, 1, false);
+        cache.endScene();
+        takeInWorkersPictures(cache, {shown[0], shown[1], shown[2], hidden}, shown);
+        for (int frame = 0; frame < 200; ++frame) {
+            cache.beginFrame(720);
+            for (const auto& drawing : shown) ASSERT_TRUE(cache.get(drawing, 1, none));
+        }
+        EXPECT_TRUE(cache.get(hidden, 1, none));
+    }
 }
 
 // The pictures that the workers made of these, whole or in bands as they saw fit.
