@@ -183,6 +183,35 @@ TEST(TextureCache, APictureHidesWhatLiesUnderOnlyWhereItIsSolid) {
     EXPECT_EQ(damageProof().differing, 0) << damageProof().firstDifference;
 }
 
+// A picture zoomed so far that its solid block holds the whole screen, its clear rim outside it,
+// leaves what lies under it undrawn in frames drawn whole, and the screen shows only the block.
+TEST(TextureCache, AFrameDrawnWholeLeavesOutWhatASolidPictureHides) {
+    const Proving proving;
+    Visit visit({.size = {320, 180},
+                 .scenes = {{"Test",
+                             [](Object& scene) {
+                                 scene.child("under").sized(20, 12).fill(
+                                     Color::rgb(0x00FF00).withAlpha(0.5f));
+                                 const auto panel = std::make_shared<Panel>(Panel::Parts{
+                                     .ink = {{0, 0}, {40, 30}}, .solid = {{10, 5}, {30, 20}}});
+                                 // Its solid block's middle at the screen's.
+                                 scene.child("panel")
+                                     .at(-20, -17.5f)
+                                     .scaled(100)
+                                     .sprite(Picture(panel), 1)
+                                     .scaleTo(Vec2(105), 1);
+                             }}},
+                 .bare = true,
+                 .draws = true});
+    visit.wait(0.5f);
+    EXPECT_EQ(lastDrawnFrame().share, 1);
+    EXPECT_LT(lastDrawnFrame().filled, 1.1f);
+    const Bitmap screen = Screen::capture();
+    for (const glm::ivec2 pixel : {glm::ivec2(0, 0), {160, 90}, {319, 179}})
+        EXPECT_EQ(screen.at(pixel.x, pixel.y), Color::rgb(0x7F7F7F)) << pixel.x << ", " << pixel.y;
+    EXPECT_EQ(damageProof().differing, 0) << damageProof().firstDifference;
+}
+
 TEST(TextureCache, MakesPicturesAtTheSizeShownAndAgainOnlyWhenTheyGrowPastAStretch) {
     auto visit = bareVisit([](Object&) {});
     const auto backdrop = std::make_shared<CountedBackdrop>();
