@@ -1,6 +1,8 @@
 #include "platform/render/TextureCache.h"
 
 #include <chrono>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -261,6 +263,61 @@ TEST(TextureCache, MakesPicturesAtTheSizeShownAndAgainOnlyWhenTheyGrowPastAStret
     const Texture* texture = cache.get(backdrop, 0.667f, TextureCache::Patience::none);
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->bytes, 4u * 1467 * 667);
+}
+
+// Frames at 720 pixels, each showing what `show` gives, until it is at least `least` pixels to a
+// unit, as the workers make it; the last one shown.
+const Texture* shownOnceMade(TextureCache& cache, const std::function<const Texture*()>& show,
+                             float least) {
+    const Texture* texture = nullptr;
+    const auto started = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+        cache.beginFrame(720);
+        texture = show();
+        if (texture && texture->scale >= least) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return texture;
+}
+
+TEST(TextureCache, AZoomingPictureKeepsItsTextureUntilItRestsAndIsThenMadeSharpOnce) {
+    auto visit = bareVisit([](Object&) {});
+    using enum TextureCache::Patience;
+    const auto backdrop = std::make_shared<CountedBackdrop>();
+    TextureCache cache;
+    cache.beginFrame(720);
+    const Texture* first = cache.get(backdrop, 0.3f, forAnySize);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(backdrop->takeMade(), std::vector{glm::ivec2(660, 300)});
+    // Growing by nearly twice in two thirds of a second, with time for the workers meanwhile.
+    for (int frame = 1; frame <= 40; ++frame) {
+        cache.beginFrame(720);
+        const Texture* shown = cache.get(backdrop, 0.3f * std::pow(1.8f, frame / 40.f), forAnySize);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->scale, 0.3f) << frame;
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    EXPECT_EQ(backdrop->takeMade(), std::vector<glm::ivec2>{});
+    // At the largest size of its level, within a stretch of what it shows.
+    const Texture* rested = shownOnceMade(
+        cache, [&] { return cache.get(backdrop, 0.54f, forAnySize); }, 0.5f);
+    ASSERT_TRUE(rested);
+    EXPECT_EQ(backdrop->takeMade(), std::vector{glm::ivec2(1120, 509)});
+
+    // A picture shown at two sizes in each frame, as along a road that runs away, is no zoom: each
+    // gets a texture of its size.
+    const auto road = std::make_shared<CountedBackdrop>();
+    cache.beginFrame(720);
+    ASSERT_TRUE(cache.get(road, 0.3f, forAnySize));
+    const Texture* far = shownOnceMade(
+        cache,
+        [&] {
+            cache.get(road, 0.3f, forAnySize);
+            return cache.get(road, 0.5f, forAnySize);
+        },
+        0.5f);
+    ASSERT_TRUE(far);
+    EXPECT_GE(far->scale, 0.5f);
 }
 
 // The pictures that the workers made of these, whole or in bands as they saw fit.
