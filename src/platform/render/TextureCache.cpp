@@ -42,6 +42,7 @@ Texture::Texture(const Raster& raster)
     : covers(raster.covers),
       opaque(raster.opaque),
       solid(raster.solid),
+      inked(raster.inked),
       scale(raster.scale),
       bytes(raster.bitmap.pixels.size()) {
     glGenTextures(1, &id);

@@ -22,8 +22,9 @@ public:
     std::uint64_t picture = newPicture();
     Rect covers;
     bool opaque;
-    // See `Raster::solid`.
+    // See `Raster::solid` and `Raster::inked`.
     Rect solid;
+    std::vector<Rect> inked;
     // Pixels to a picture unit.
     float scale;
     std::size_t bytes;

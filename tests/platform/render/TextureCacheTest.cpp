@@ -214,6 +214,102 @@ TEST(TextureCache, AFrameDrawnWholeLeavesOutWhatASolidPictureHides) {
     EXPECT_EQ(damageProof().differing, 0) << damageProof().firstDifference;
 }
 
+// A picture of `side` units a side, one pixel to a unit at scale 1: a red ring round its middle,
+// and a red dot near its top left corner, or, filled, a red disc.
+class Ring : public Drawing {
+public:
+    Ring(int side, bool filled) : filled_(filled) { box = Rect::around({}, Vec2(float(side))); }
+
+    Bitmap render(int width, int height) const override {
+        Bitmap bitmap(width, height);
+        const Vec2 size(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                // Rows from the top, in shares of the side.
+                const Vec2 at = (Vec2(x, y) + 0.5f) / size;
+                const float out = glm::length(at - 0.5f);
+                const bool inked = (out < 0.45f && (filled_ || out > 0.35f)) ||
+                                   glm::length(at - Vec2(0.1f, 0.1f)) < 0.03f;
+                if (!inked) continue;
+                std::uint8_t* pixel = &bitmap.pixels[4 * (std::size_t(y) * width + x)];
+                pixel[0] = pixel[3] = 255;
+            }
+        }
+        return bitmap;
+    }
+
+private:
+    bool filled_;
+};
+
+TEST(TextureCache, DrawsOnlyThePartsOfAMostlyClearPictureThatHoldInk) {
+    const struct {
+        const char* picture;
+        int side;
+        bool filled, parted;
+    } cases[] = {
+        {"a large ring", 400, false, true},
+        {"a small ring, drawn whole", 100, false, false},
+        {"a large disc, mostly ink", 400, true, false},
+    };
+    for (const auto& [picture, side, filled, parted] : cases) {
+        const Raster raster = Raster::of(Ring(side, filled), 1);
+        ASSERT_EQ(!raster.inked.empty(), parted) << picture;
+        if (!parted) continue;
+        const Rect& covers = raster.covers;
+        float partsArea = 0;
+        for (const Rect& part : raster.inked) partsArea += part.size().x * part.size().y;
+        EXPECT_LT(partsArea, 0.6f * covers.size().x * covers.size().y) << picture;
+        const auto inAPart = [&](Vec2 point) {
+            return std::ranges::any_of(raster.inked,
+                                       [&](const Rect& part) { return part.contains(point); });
+        };
+        // The dot at the top left is in a part; the middle and the other corners are not.
+        const float unit = float(side);
+        EXPECT_TRUE(inAPart(Vec2(-0.4f, 0.4f) * unit)) << picture;
+        for (const Vec2 clear : {Vec2(0, 0), Vec2(0.4f, 0.4f), Vec2(0.4f, -0.4f)})
+            EXPECT_FALSE(inAPart(clear * unit)) << picture << " at " << clear.x << ", " << clear.y;
+        // Each pixel with ink, and those next to it that smoothing reads with it, is in a part.
+        const Bitmap& bitmap = raster.bitmap;
+        for (int y = 1; y + 1 < bitmap.height; ++y) {
+            for (int x = 1; x + 1 < bitmap.width; ++x) {
+                if (bitmap.pixels[4 * (std::size_t(y) * bitmap.width + x) + 3] == 0) continue;
+                for (const Vec2 next : {Vec2(-1, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1)}) {
+                    const Vec2 pixel = Vec2(x, y) + next + 0.5f;
+                    ASSERT_TRUE(inAPart({covers.min.x + pixel.x, covers.max.y - pixel.y}))
+                        << picture << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+
+    // On the screen, the ring shows whole while the rasteriser fills only its parts.
+    const Proving proving;
+    Visit visit({.size = {320, 180},
+                 .scenes = {{"Test",
+                             [](Object& scene) {
+                                 camera().background = Color::rgb(0x0000FF);
+                                 scene.child("ring")
+                                     .sprite(Picture(std::make_shared<Ring>(400, false)))
+                                     .scaleTo(1.1f, 1);
+                             }}},
+                 .bare = true,
+                 .draws = true});
+    visit.wait(0.5f);
+    const Bitmap screen = Screen::capture();
+    // The ring is 72 pixels across at first and grows by a tenth, and lies from 0.35 to 0.45 of
+    // that from its middle.
+    const Vec2 middle(160, 90);
+    EXPECT_EQ(screen.at(160, 90), Color::rgb(0x0000FF));
+    for (const Vec2 along : {Vec2(1, 0), Vec2(0, 1), Vec2(-0.6f, 0.8f)}) {
+        const glm::ivec2 pixel = middle + along * 30.f;
+        EXPECT_EQ(screen.at(pixel.x, pixel.y), Color::rgb(0xFF0000)) << pixel.x << ", " << pixel.y;
+    }
+    // Less than the ring's square, in the frames that draw it again.
+    EXPECT_LT(lastDrawnFrame().filled, 0.6f * 80 * 80 / (320 * 180));
+    EXPECT_EQ(damageProof().differing, 0) << damageProof().firstDifference;
+}
+
 TEST(TextureCache, MakesPicturesAtTheSizeShownAndAgainOnlyWhenTheyGrowPastAStretch) {
     auto visit = bareVisit([](Object&) {});
     const auto backdrop = std::make_shared<CountedBackdrop>();
