@@ -68,8 +68,8 @@ class TimedApp : public Remote {
 public:
     explicit TimedApp(EngineOptions options) : Remote(std::move(options)) {}
 
-    static constexpr auto frameTime =
-        std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(frameSeconds));
+    static constexpr auto frameTime = std::chrono::duration_cast<WallClock::duration>(
+        std::chrono::duration<double>(frameSeconds));
 
     void frame() override {
         if (engine().wantsToQuit()) return;

@@ -76,7 +76,7 @@ std::vector<Rect> FrameRenderer::draw(unsigned framebuffer, const Rect& surface,
                                       Damage& damage, int age) {
     textures_.beginFrame(viewport.size().y);
     ++frame_;
-    const auto quads = QuadPainter::paint(
+    auto quads = QuadPainter::paint(
         DrawOrder::Purpose::drawing, supply(patience),
         [&](const CameraView& view, glm::ivec2 pixels) { return drawView(view, pixels, patience); },
         [&](const Liquid& liquid, const LiquidPicture& picture) {
@@ -85,6 +85,7 @@ std::vector<Rect> FrameRenderer::draw(unsigned framebuffer, const Rect& surface,
     std::erase_if(views_, [this](const auto& entry) { return entry.second.frame != frame_; });
     std::erase_if(liquids_, [this](const auto& entry) { return entry.second.frame != frame_; });
 
+    resting_.mark(quads, viewport);
     const auto boxes = damage.next(quads, camera().background, viewport, age);
     drawn = {};
     for (const Rect& box : boxes) drawn.share += area(box) / area(viewport);

@@ -5,6 +5,7 @@
 #include "platform/render/LiquidDrawer.h"
 #include "platform/render/QuadDrawer.h"
 #include "platform/render/QuadPainter.h"
+#include "platform/render/RestingPictures.h"
 #include "platform/render/TextureCache.h"
 
 namespace Nimbrook {
@@ -73,6 +74,7 @@ private:
     std::unordered_map<const Liquid*, LiquidShown> liquids_;
     std::uint64_t frame_ = 0;
     Damage windowDamage_, offscreenDamage_;
+    RestingPictures resting_;
     std::vector<Rect> windowChanged_;
     unsigned proofFramebuffer_ = 0;
     std::optional<Texture> proof_;

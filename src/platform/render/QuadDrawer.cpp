@@ -108,6 +108,11 @@ void QuadDrawer::flush(const Quad::State& state, const Rect& viewport, const Rec
         glActiveTexture(GL_TEXTURE0);
     }
     glBindTexture(GL_TEXTURE_2D, state.texture);
+    if (state.texture) {
+        const GLint filter = state.nearest ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
 
     const Quad::Corner& first = triangles_.front();
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof first, &first.place);

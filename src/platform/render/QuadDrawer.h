@@ -26,6 +26,9 @@ struct Quad {
         unsigned maskTexture = 0;
         bool maskInverted = false;
         float maskRadiusInPixels = 0;
+        // The texture's size, and whether it is read at the nearest texel instead of smoothly.
+        glm::ivec2 texels{};
+        bool nearest = false;
 
         bool operator==(const State&) const = default;
     };

@@ -206,7 +206,8 @@ void QuadPainter::addPart(const Texture* texture, const Rect& area, const Affine
     Quad quad{{.texture = texture ? texture->id : 0,
                .picture = texture ? texture->picture : 0,
                .opaque = alpha == 1 && (!texture || texture->opaque),
-               .window = placed_->window}};
+               .window = placed_->window,
+               .texels = texture ? texture->size : glm::ivec2()}};
     for (int index = 0; index < 4; ++index) {
         const Vec2 point = area.at(aroundRect[index]);
         quad.corners[index] = {.place = projection_.homogeneous(placement(point)),

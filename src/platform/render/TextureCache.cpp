@@ -44,6 +44,7 @@ Texture::Texture(const Raster& raster)
       solid(raster.solid),
       inked(raster.inked),
       scale(raster.scale),
+      size(raster.bitmap.width, raster.bitmap.height),
       bytes(raster.bitmap.pixels.size()) {
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);

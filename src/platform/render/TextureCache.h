@@ -27,6 +27,7 @@ public:
     std::vector<Rect> inked;
     // Pixels to a picture unit.
     float scale;
+    glm::ivec2 size;
     std::size_t bytes;
     std::uint64_t lastUsed = 0;
 };
