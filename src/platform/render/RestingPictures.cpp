@@ -47,17 +47,21 @@ std::optional<Vec2> shiftOntoGrid(const Quad& quad, const Rect& viewport) {
         return std::nullopt;
     const Vec2 across{pixel[1].x - pixel[0].x, pixel[3].y - pixel[0].y};
     const Vec2 texels{texel[1].x - texel[0].x, texel[3].y - texel[0].y};
-    // Within a quarter of a texel from one end to the other.
-    constexpr float drift = 0.25f;
+    // A picture is made in whole texels, so it may span up to half a pixel more or less than it
+    // is shown. Laid on the grid at its middle, each pixel still reads its own texel: the pixels
+    // at the ends are off by less than a quarter.
+    constexpr float drift = 0.45f;
     if (!near(std::abs(across.x), std::abs(texels.x), drift) ||
         !near(std::abs(across.y), std::abs(texels.y), drift) || across.x == 0 || across.y == 0)
         return std::nullopt;
-    // A pixel's middle at p reads the texel at t0 + s (p - p0): on texels' middles when
-    // t0 + s (1/2 - p0) - 1/2 is whole.
+    // About the middle m, a pixel's middle at p reads the texel at t(m) + s (p - m): on texels'
+    // middles when t(m) + s (1/2 - m) - 1/2 is whole.
+    const Vec2 middle{(pixel[0].x + pixel[1].x) / 2, (pixel[0].y + pixel[3].y) / 2};
+    const Vec2 middleTexel{(texel[0].x + texel[1].x) / 2, (texel[0].y + texel[3].y) / 2};
     Vec2 shift;
     for (const int axis : {0, 1}) {
         const float direction = (across[axis] > 0) == (texels[axis] > 0) ? 1.f : -1.f;
-        const float off = texel[0][axis] + direction * (0.5f - pixel[0][axis]) - 0.5f;
+        const float off = middleTexel[axis] + direction * (0.5f - middle[axis]) - 0.5f;
         shift[axis] = direction * (off - std::round(off));
     }
     return shift;

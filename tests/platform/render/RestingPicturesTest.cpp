@@ -52,6 +52,20 @@ TEST(RestingPictures, PutsAPictureThatRestsOnThePixelGrid) {
     }
     EXPECT_LT(glm::distance(pixelOf(rested.corners[0]), Vec2(10, 21)), 1e-3f);
 
+    // A picture made in whole texels a little wider than it is shown is laid on the grid at its
+    // middle, where its texel meets the pixel; no pixel reads the texel next to its own.
+    RestingPictures wider;
+    const Quad picture64 = pictureOver({{10.3f, 20.6f}, {74.7f, 52.6f}}, {64, 32});
+    Quad shown;
+    for (int frame = 0; frame < RestingPictures::framesAtRest; ++frame)
+        shown = marked(wider, picture64);
+    ASSERT_TRUE(shown.state.nearest);
+    const float left = pixelOf(shown.corners[0]).x, right = pixelOf(shown.corners[1]).x;
+    for (float pixel = std::ceil(left) + 0.5f; pixel < right; ++pixel) {
+        const float texel = (pixel - left) / (right - left) * 64;
+        EXPECT_LT(std::abs(texel - std::floor(texel) - 0.5f), 0.25f) << pixel;
+    }
+
     // Once it moves it is smoothed again, until it has rested anew.
     const Quad moved = pictureOver({{11.3f, 20.6f}, {75.3f, 52.6f}}, {64, 32});
     EXPECT_FALSE(marked(resting, moved).state.nearest);
