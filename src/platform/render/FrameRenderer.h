@@ -51,8 +51,8 @@ private:
     // viewport. Returns the pixels it changed: none, some boxes, or the whole surface.
     std::vector<Rect> draw(unsigned framebuffer, const Rect& surface, const Rect& viewport,
                            TextureCache::Patience patience, Damage& damage, int age);
-    // Returns the share of the viewport's pixels that the quads drawn cover, counted once for
-    // each quad.
+    // Returns the pixels that the quads drawn cover, each quad's counted, in viewports: what the
+    // rasteriser fills.
     float drawBoxes(std::span<const Quad> quads, const Rect& viewport,
                     const std::vector<Rect>& boxes);
     // Draws each view once a frame, before the screen that shows it, if what it sees has changed.
