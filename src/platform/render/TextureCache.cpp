@@ -28,7 +28,7 @@ const float unseenStretch = std::exp2(0.15f);
 constexpr std::uint64_t framesToRest = 30;
 // Of a texture that would take a frame long to hand over, in squares of the screen's height.
 constexpr float largeTexture = 0.25f;
-// How much a moving picture's texture may be stretched or shrunk before it is made again.
+// How much a growing picture's texture may be stretched before it is made again.
 constexpr float movingStretch = 2;
 
 }  // namespace
@@ -181,11 +181,13 @@ const Texture* TextureCache::heldInMotion(Entry& entry, float scale) {
     if (!recently(entry.movedAt) || recently(entry.severalAt) ||
         pixels.x * pixels.y < largeTexture * screenHeight_ * screenHeight_)
         return nullptr;
+    // A texture larger than shown is not held: read shrunk, it would cost more to draw and
+    // flicker.
     Texture* held = nullptr;
     float heldStretch = movingStretch;
     for (auto& [level, texture] : entry.levels) {
-        const float stretch = std::max(shown / texture.scale, texture.scale / shown);
-        if (texture.bytes > 0 && stretch <= heldStretch) {
+        const float stretch = shown / texture.scale;
+        if (texture.bytes > 0 && stretch * unseenStretch >= 1 && stretch <= heldStretch) {
             held = &texture;
             heldStretch = stretch;
         }

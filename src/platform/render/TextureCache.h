@@ -72,9 +72,9 @@ private:
     };
 
     Entry& entryFor(const DrawingRef& drawing);
-    // While a large picture grows or shrinks, as in a zoom, it shows the texture that it has, if
-    // that is near enough its size: a new one would take its frame long to make and hand over. It
-    // is made at its size once it rests. None if it is not so.
+    // While a large picture grows, as in a zoom, it shows the texture that it has, if that is near
+    // enough its size: a new one would take its frame long to make and hand over. It is made at
+    // its size once it rests. None if it is not so.
     const Texture* heldInMotion(Entry& entry, float scale);
     // The scale at which to show a drawing that is wanted at `scale`: no more than a texture holds.
     float shownScale(const Drawing& drawing, float scale) const;
