@@ -65,6 +65,8 @@ struct DrawnFrame {
     // Of the screen's pixels, those drawn again; 0 when the frame drew nothing.
     float share = 0;
     int boxes = 0;
+    // The pixels that the quads drawn cover, in screens: what the rasteriser fills.
+    float filled = 0;
 };
 DrawnFrame lastDrawnFrame();
 

@@ -18,11 +18,20 @@ bool contains(const Rect& outer, const Rect& inner) {
            glm::all(glm::lessThanEqual(inner.max, outer.max));
 }
 
-// The whole pixels that a quad surely hides, a pixel in from where it does, for rounding.
+// The whole pixels that a quad surely hides, a pixel in from where it does, for rounding; but
+// where its window cuts it, as the screen's edge does, up to the window's last pixel.
 Rect solidPixels(const Quad& quad, const Rect& viewport) {
     if (quad.solid.empty()) return {};
-    return Rect{glm::ceil(viewport.at((quad.solid.min + 1.f) / 2.f)) + 1.f,
-                glm::floor(viewport.at((quad.solid.max + 1.f) / 2.f)) - 1.f};
+    const auto pixel = [&](Vec2 clip) { return viewport.at((clip + 1.f) / 2.f); };
+    const Rect& window = quad.state.window;
+    Rect pixels{glm::ceil(pixel(quad.solid.min)) + 1.f, glm::floor(pixel(quad.solid.max)) - 1.f};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (quad.solid.min[axis] <= window.min[axis])
+            pixels.min[axis] = glm::round(pixel(window.min))[axis];
+        if (quad.solid.max[axis] >= window.max[axis])
+            pixels.max[axis] = glm::round(pixel(window.max))[axis];
+    }
+    return pixels;
 }
 
 }  // namespace
@@ -84,38 +93,37 @@ std::vector<Rect> FrameRenderer::draw(unsigned framebuffer, const Rect& surface,
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const bool whole = boxes == std::vector{viewport};
     if (whole && surface != viewport) drawer_.clear(surface, Color::rgb(0));
-    drawBoxes(quads, viewport, boxes);
+    drawn.filled = drawBoxes(quads, viewport, boxes);
     if (framebuffer == framebuffer_ && damageProof().on) prove(quads, viewport);
     return whole ? std::vector{surface} : boxes;
 }
 
-void FrameRenderer::drawBoxes(std::span<const Quad> quads, const Rect& viewport,
-                              const std::vector<Rect>& boxes) {
+float FrameRenderer::drawBoxes(std::span<const Quad> quads, const Rect& viewport,
+                               const std::vector<Rect>& boxes) {
     const bool covered = !quads.empty() && QuadPainter::coversScreen(quads.front());
     std::vector<Rect> inked, solid;
+    for (const Quad& quad : quads) {
+        inked.push_back(Damage::pixelsOf(quad, viewport));
+        solid.push_back(solidPixels(quad, viewport));
+    }
+    float filled = 0;
     std::vector<Quad> within;
     for (const Rect& box : boxes) {
-        if (box == viewport) {
-            if (!covered) drawer_.clear(box, camera().background);
-            drawer_.draw(quads, viewport, box);
-            continue;
-        }
-        if (inked.empty()) {
-            for (const Quad& quad : quads) {
-                inked.push_back(Damage::pixelsOf(quad, viewport));
-                solid.push_back(solidPixels(quad, viewport));
-            }
-        }
-        // What lies under a quad that hides the whole box is not drawn.
+        // What lies under a quad that hides the whole box is not drawn, as under a picture grown
+        // past the screen's edges whose clear corners lie outside it.
         std::size_t lowest = quads.size();
         while (lowest > 0 && !contains(solid[lowest - 1], box)) --lowest;
         if (lowest == 0 && !covered) drawer_.clear(box, camera().background);
         within.clear();
         for (std::size_t index = lowest == 0 ? 0 : lowest - 1; index < quads.size(); ++index) {
-            if (!inked[index].intersected(box).empty()) within.push_back(quads[index]);
+            const Rect shown = inked[index].intersected(box);
+            if (shown.empty()) continue;
+            within.push_back(quads[index]);
+            filled += area(shown);
         }
         drawer_.draw(within, viewport, box);
     }
+    return filled / area(viewport);
 }
 
 const Texture* FrameRenderer::drawView(const CameraView& view, glm::ivec2 pixels,

@@ -51,8 +51,10 @@ private:
     // viewport. Returns the pixels it changed: none, some boxes, or the whole surface.
     std::vector<Rect> draw(unsigned framebuffer, const Rect& surface, const Rect& viewport,
                            TextureCache::Patience patience, Damage& damage, int age);
-    void drawBoxes(std::span<const Quad> quads, const Rect& viewport,
-                   const std::vector<Rect>& boxes);
+    // Returns the pixels that the quads drawn cover, each quad's counted, in viewports: what the
+    // rasteriser fills.
+    float drawBoxes(std::span<const Quad> quads, const Rect& viewport,
+                    const std::vector<Rect>& boxes);
     // Draws each view once a frame, before the screen that shows it, if what it sees has changed.
     const Texture* drawView(const CameraView& view, glm::ivec2 pixels,
                             TextureCache::Patience patience);

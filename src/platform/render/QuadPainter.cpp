@@ -190,6 +190,17 @@ void QuadPainter::fill(const Rect& rect, Color color) {
 
 void QuadPainter::add(const Texture* texture, const Rect& area, const Affine& placement,
                       Color tint) {
+    // Only the parts of a mostly clear picture that hold ink cost the rasteriser anything.
+    if (texture && !texture->inked.empty()) {
+        for (const Rect& part : texture->inked)
+            addPart(texture, area.intersected(part), placement, tint);
+        return;
+    }
+    addPart(texture, area, placement, tint);
+}
+
+void QuadPainter::addPart(const Texture* texture, const Rect& area, const Affine& placement,
+                          Color tint) {
     if (area.empty()) return;
     const float alpha = std::min(tint.a * placed_->opacity, 1.f);
     Quad quad{{.texture = texture ? texture->id : 0,

@@ -53,6 +53,7 @@ private:
     bool isSeen(const Rect& local, Color tint) const;
     // `area` is in the texture's picture units, which `placement` takes to the object's.
     void add(const Texture* texture, const Rect& area, const Affine& placement, Color tint);
+    void addPart(const Texture* texture, const Rect& area, const Affine& placement, Color tint);
     // False if the mask hides the whole quad.
     bool applyStencil(Quad& quad, const Stencil& stencil);
 

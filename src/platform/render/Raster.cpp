@@ -58,6 +58,76 @@ std::pair<glm::ivec2, glm::ivec2> largestSolid(const Bitmap& bitmap) {
     return best;
 }
 
+// A picture is cut into parts on a grid of about this many cells a side, none under a few pixels.
+constexpr int cellsAcross = 32;
+constexpr int smallestCell = 24;
+// Worth cutting into parts: at least this many pixels a side, with at most this share of its
+// cells inked, in at most so many parts.
+constexpr int partedSide = 192;
+constexpr float partedInk = 0.7f;
+constexpr std::size_t mostParts = 128;
+
+// The parts of a picture that hold its ink, in pixels from the top left, or none if it is better
+// drawn whole: each row of cells gives its runs of cells with ink, and a run that continues one of
+// the row above, cell for cell, joins it. A cell counts as inked if a pixel next to it has ink, for
+// smoothing reads across its edge.
+std::vector<std::pair<glm::ivec2, glm::ivec2>> inkedParts(const Bitmap& bitmap) {
+    const glm::ivec2 size(bitmap.width, bitmap.height);
+    if (std::min(size.x, size.y) < partedSide) return {};
+    const int cell =
+        std::max(smallestCell, (std::max(size.x, size.y) + cellsAcross - 1) / cellsAcross);
+    const glm::ivec2 cells = (size + cell - 1) / cell;
+    std::vector<bool> rowInk(std::size_t(size.x)), inked(std::size_t(cells.x) * cells.y);
+    for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* alpha = bitmap.pixels.data() + 4 * std::size_t(y) * size.x + 3;
+        for (int x = 0; x < size.x; ++x) rowInk[x] = alpha[4 * x] != 0;
+        for (int x = 0; x < size.x; ++x) {
+            if (!rowInk[x]) continue;
+            // The cells whose pixels lie within one of this one.
+            for (int cy = std::max(0, y - 1) / cell; cy <= std::min(size.y - 1, y + 1) / cell;
+                 ++cy) {
+                for (int cx = std::max(0, x - 1) / cell; cx <= std::min(size.x - 1, x + 1) / cell;
+                     ++cx)
+                    inked[std::size_t(cy) * cells.x + cx] = true;
+            }
+        }
+    }
+    if (float(std::ranges::count(inked, true)) > partedInk * float(inked.size())) return {};
+    std::vector<std::pair<glm::ivec2, glm::ivec2>> parts, above;
+    for (int cy = 0; cy < cells.y; ++cy) {
+        std::vector<std::pair<glm::ivec2, glm::ivec2>> row;
+        for (int cx = 0; cx < cells.x;) {
+            if (!inked[std::size_t(cy) * cells.x + cx]) {
+                ++cx;
+                continue;
+            }
+            const int from = cx;
+            while (cx < cells.x && inked[std::size_t(cy) * cells.x + cx]) ++cx;
+            row.push_back({{from, cy}, {cx, cy + 1}});
+        }
+        for (auto& run : row) {
+            const auto continued = std::ranges::find_if(above, [&](const auto& part) {
+                return part.first.x == run.first.x && part.second.x == run.second.x;
+            });
+            if (continued != above.end()) {
+                run.first.y = continued->first.y;
+                continued->second.y = -1;
+            }
+        }
+        for (const auto& part : above) {
+            if (part.second.y >= 0) parts.push_back(part);
+        }
+        above = std::move(row);
+    }
+    parts.insert(parts.end(), above.begin(), above.end());
+    if (parts.size() > mostParts) return {};
+    for (auto& [from, to] : parts) {
+        from *= cell;
+        to = glm::min(to * cell, size);
+    }
+    return parts;
+}
+
 }  // namespace
 
 glm::ivec2 Raster::sizeOf(const Drawing& drawing, float scale) {
@@ -114,11 +184,19 @@ Raster Raster::from(const Drawing& drawing, Bitmap whole, float scale) {
     const auto inBox = [&](int x, int y) {
         return drawing.box.at(Vec2(x, size.y - y) / Vec2(size));
     };
-    return {std::move(cut),
-            {inBox(ink.first.x - 1, ink.last.y + 2), inBox(ink.last.x + 2, ink.first.y - 1)},
-            false,
-            scale,
-            solid};
+    Raster raster{std::move(cut),
+                  {inBox(ink.first.x - 1, ink.last.y + 2), inBox(ink.last.x + 2, ink.first.y - 1)},
+                  false,
+                  scale,
+                  solid};
+    const Rect& covers = raster.covers;
+    const Vec2 pixel = covers.size() / Vec2(kept);
+    for (const auto& [from, to] : inkedParts(raster.bitmap)) {
+        raster.inked.push_back(
+            {{covers.min.x + float(from.x) * pixel.x, covers.max.y - float(to.y) * pixel.y},
+             {covers.min.x + float(to.x) * pixel.x, covers.max.y - float(from.y) * pixel.y}});
+    }
+    return raster;
 }
 
 RasterWorkers::RasterWorkers() {

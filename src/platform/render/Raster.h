@@ -24,6 +24,10 @@ struct Raster {
     // largest rectangle of wholly opaque pixels, less half a pixel all round, so that smoothing
     // reads no other. Empty if there is none.
     Rect solid;
+    // Of a large picture that is mostly clear, as a ring or a scatter of shapes, a few parts of
+    // `covers`, in the same units, that hold all its ink: what lies outside them draws nothing,
+    // smoothing included. Empty if the picture is drawn whole.
+    std::vector<Rect> inked;
 
     static Raster of(const Drawing& drawing, float scale);
     // Of the drawing whose pixels at that scale are `whole`.

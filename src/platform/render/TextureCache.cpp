@@ -24,6 +24,12 @@ constexpr float madeAtOnce = 3;
 constexpr std::uint64_t framesBeforeUnused = 90;
 // Stretching by a tenth does not show, and spares breathing things a second texture.
 const float unseenStretch = std::exp2(0.15f);
+// A picture whose size has changed by more than a stretch within these frames is moving.
+constexpr std::uint64_t framesToRest = 30;
+// Of a texture that would take a frame long to hand over, in squares of the screen's height.
+constexpr float largeTexture = 0.25f;
+// How much a growing picture's texture may be stretched before it is made again.
+constexpr float movingStretch = 2;
 
 }  // namespace
 
@@ -36,6 +42,7 @@ Texture::Texture(const Raster& raster)
     : covers(raster.covers),
       opaque(raster.opaque),
       solid(raster.solid),
+      inked(raster.inked),
       scale(raster.scale),
       size(raster.bitmap.width, raster.bitmap.height),
       bytes(raster.bitmap.pixels.size()) {
@@ -155,6 +162,41 @@ void TextureCache::dropUnused() {
     }
 }
 
+const Texture* TextureCache::heldInMotion(Entry& entry, float scale) {
+    const Drawing& drawing = *entry.drawing;
+    const float shown = shownScale(drawing, scale);
+    // A picture shown at several sizes at once, as along a road in perspective, is not zooming.
+    if (entry.askedAt == frame_ && entry.askedScale != scale) entry.severalAt = frame_;
+    entry.askedAt = frame_;
+    entry.askedScale = scale;
+    // Beyond the largest texture too: a picture grown past it is still zooming.
+    const float change = scale / entry.restingScale;
+    if (!(change < unseenStretch && change * unseenStretch > 1)) {
+        entry.restingScale = scale;
+        entry.movedAt = frame_;
+    }
+    const auto recently = [this](std::uint64_t frame) {
+        return frame != 0 && frame_ - frame < framesToRest;
+    };
+    const Vec2 pixels = drawing.box.size() * shown;
+    if (!recently(entry.movedAt) || recently(entry.severalAt) ||
+        pixels.x * pixels.y < largeTexture * screenHeight_ * screenHeight_)
+        return nullptr;
+    // A texture larger than shown is not held: read shrunk, it would cost more to draw and
+    // flicker.
+    Texture* held = nullptr;
+    float heldStretch = movingStretch;
+    for (auto& [level, texture] : entry.levels) {
+        const float stretch = shown / texture.scale;
+        if (texture.bytes > 0 && stretch * unseenStretch >= 1 && stretch <= heldStretch) {
+            held = &texture;
+            heldStretch = stretch;
+        }
+    }
+    if (held) held->lastUsed = frame_;
+    return held;
+}
+
 const Texture* TextureCache::get(const DrawingRef& drawing, float scale, Patience patience) {
     Entry& entry = entryFor(drawing);
     const bool live = drawing->revision() > 0;
@@ -162,6 +204,9 @@ const Texture* TextureCache::get(const DrawingRef& drawing, float scale, Patienc
         entry.levels.clear();
     const int level = live ? 0 : levelFor(*drawing, scale);
 
+    if (!live && patience != Patience::forExactSize) {
+        if (const Texture* held = heldInMotion(entry, scale)) return held;
+    }
     // A level is first made at the size shown, and made again at its largest if that grows. A
     // picture that has grown past its largest level, as in a zoom, gets the new level's largest at
     // once, so that it is not made twice on its way through.

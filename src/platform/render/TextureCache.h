@@ -22,8 +22,9 @@ public:
     std::uint64_t picture = newPicture();
     Rect covers;
     bool opaque;
-    // See `Raster::solid`.
+    // See `Raster::solid` and `Raster::inked`.
     Rect solid;
+    std::vector<Rect> inked;
     // Pixels to a picture unit.
     float scale;
     glm::ivec2 size;
@@ -68,9 +69,17 @@ private:
         // Of the scene being named: shown at once, or counted among the pictures made ahead.
         bool shown = false;
         bool countedAhead = false;
+        // The size last asked for and when, when it last changed by more than a stretch, and
+        // when it was last asked for at two sizes in one frame; frames count from 1.
+        float askedScale = 0, restingScale = 0;
+        std::uint64_t askedAt = 0, movedAt = 0, severalAt = 0;
     };
 
     Entry& entryFor(const DrawingRef& drawing);
+    // While a large picture grows, as in a zoom, it shows the texture that it has, if that is near
+    // enough its size: a new one would take its frame long to make and hand over. It is made at
+    // its size once it rests. None if it is not so.
+    const Texture* heldInMotion(Entry& entry, float scale);
     // The scale at which to show a drawing that is wanted at `scale`: no more than a texture holds.
     float shownScale(const Drawing& drawing, float scale) const;
     // A level holds one texture for all the scales that round up to it.

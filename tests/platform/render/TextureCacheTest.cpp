@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -190,6 +192,131 @@ TEST(TextureCache, APictureHidesWhatLiesUnderOnlyWhereItIsSolid) {
     EXPECT_EQ(damageProof().differing, 0) << damageProof().firstDifference;
 }
 
+// A picture zoomed so far that its solid block holds the whole screen, its clear rim outside it,
+// leaves what lies under it undrawn in frames drawn whole, and the screen shows only the block.
+TEST(TextureCache, AFrameDrawnWholeLeavesOutWhatASolidPictureHides) {
+    const Proving proving;
+    Visit visit({.size = {320, 180},
+                 .scenes = {{"Test",
+                             [](Object& scene) {
+                                 scene.child("under").sized(20, 12).fill(
+                                     Color::rgb(0x00FF00).withAlpha(0.5f));
+                                 const auto panel = std::make_shared<Panel>(Panel::Parts{
+                                     .ink = {{0, 0}, {40, 30}}, .solid = {{10, 5}, {30, 20}}});
+                                 // Its solid block's middle at the screen's.
+                                 scene.child("panel")
+                                     .at(-20, -17.5f)
+                                     .scaled(100)
+                                     .sprite(Picture(panel), 1)
+                                     .scaleTo(Vec2(105), 1);
+                             }}},
+                 .bare = true,
+                 .draws = true});
+    visit.wait(0.5f);
+    EXPECT_EQ(lastDrawnFrame().share, 1);
+    EXPECT_LT(lastDrawnFrame().filled, 1.1f);
+    const Bitmap screen = Screen::capture();
+    for (const glm::ivec2 pixel : {glm::ivec2(0, 0), {160, 90}, {319, 179}})
+        EXPECT_EQ(screen.at(pixel.x, pixel.y), Color::rgb(0x7F7F7F)) << pixel.x << ", " << pixel.y;
+    EXPECT_EQ(damageProof().differing, 0) << damageProof().firstDifference;
+}
+
+// A picture of `side` units a side, one pixel to a unit at scale 1: a red ring round its middle,
+// and a red dot near its top left corner, or, filled, a red disc.
+class Ring : public Drawing {
+public:
+    Ring(int side, bool filled) : filled_(filled) { box = Rect::around({}, Vec2(float(side))); }
+
+    Bitmap render(int width, int height) const override {
+        Bitmap bitmap(width, height);
+        const Vec2 size(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                // Rows from the top, in shares of the side.
+                const Vec2 at = (Vec2(x, y) + 0.5f) / size;
+                const float out = glm::length(at - 0.5f);
+                const bool inked = (out < 0.45f && (filled_ || out > 0.35f)) ||
+                                   glm::length(at - Vec2(0.1f, 0.1f)) < 0.03f;
+                if (!inked) continue;
+                std::uint8_t* pixel = &bitmap.pixels[4 * (std::size_t(y) * width + x)];
+                pixel[0] = pixel[3] = 255;
+            }
+        }
+        return bitmap;
+    }
+
+private:
+    bool filled_;
+};
+
+TEST(TextureCache, DrawsOnlyThePartsOfAMostlyClearPictureThatHoldInk) {
+    const struct {
+        const char* picture;
+        int side;
+        bool filled, parted;
+    } cases[] = {
+        {"a large ring", 400, false, true},
+        {"a small ring, drawn whole", 100, false, false},
+        {"a large disc, mostly ink", 400, true, false},
+    };
+    for (const auto& [picture, side, filled, parted] : cases) {
+        const Raster raster = Raster::of(Ring(side, filled), 1);
+        ASSERT_EQ(!raster.inked.empty(), parted) << picture;
+        if (!parted) continue;
+        const Rect& covers = raster.covers;
+        float partsArea = 0;
+        for (const Rect& part : raster.inked) partsArea += part.size().x * part.size().y;
+        EXPECT_LT(partsArea, 0.6f * covers.size().x * covers.size().y) << picture;
+        const auto inAPart = [&](Vec2 point) {
+            return std::ranges::any_of(raster.inked,
+                                       [&](const Rect& part) { return part.contains(point); });
+        };
+        // The dot at the top left is in a part; the middle and the other corners are not.
+        const float unit = float(side);
+        EXPECT_TRUE(inAPart(Vec2(-0.4f, 0.4f) * unit)) << picture;
+        for (const Vec2 clear : {Vec2(0, 0), Vec2(0.4f, 0.4f), Vec2(0.4f, -0.4f)})
+            EXPECT_FALSE(inAPart(clear * unit)) << picture << " at " << clear.x << ", " << clear.y;
+        // Each pixel with ink, and those next to it that smoothing reads with it, is in a part.
+        const Bitmap& bitmap = raster.bitmap;
+        for (int y = 1; y + 1 < bitmap.height; ++y) {
+            for (int x = 1; x + 1 < bitmap.width; ++x) {
+                if (bitmap.pixels[4 * (std::size_t(y) * bitmap.width + x) + 3] == 0) continue;
+                for (const Vec2 next : {Vec2(-1, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1)}) {
+                    const Vec2 pixel = Vec2(x, y) + next + 0.5f;
+                    ASSERT_TRUE(inAPart({covers.min.x + pixel.x, covers.max.y - pixel.y}))
+                        << picture << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+
+    // On the screen, the ring shows whole while the rasteriser fills only its parts.
+    const Proving proving;
+    Visit visit({.size = {320, 180},
+                 .scenes = {{"Test",
+                             [](Object& scene) {
+                                 camera().background = Color::rgb(0x0000FF);
+                                 scene.child("ring")
+                                     .sprite(Picture(std::make_shared<Ring>(400, false)))
+                                     .scaleTo(1.1f, 1);
+                             }}},
+                 .bare = true,
+                 .draws = true});
+    visit.wait(0.5f);
+    const Bitmap screen = Screen::capture();
+    // The ring is 72 pixels across at first and grows by a tenth, and lies from 0.35 to 0.45 of
+    // that from its middle.
+    const Vec2 middle(160, 90);
+    EXPECT_EQ(screen.at(160, 90), Color::rgb(0x0000FF));
+    for (const Vec2 along : {Vec2(1, 0), Vec2(0, 1), Vec2(-0.6f, 0.8f)}) {
+        const glm::ivec2 pixel = middle + along * 30.f;
+        EXPECT_EQ(screen.at(pixel.x, pixel.y), Color::rgb(0xFF0000)) << pixel.x << ", " << pixel.y;
+    }
+    // Less than the ring's square, in the frames that draw it again.
+    EXPECT_LT(lastDrawnFrame().filled, 0.6f * 80 * 80 / (320 * 180));
+    EXPECT_EQ(damageProof().differing, 0) << damageProof().firstDifference;
+}
+
 TEST(TextureCache, MakesPicturesAtTheSizeShownAndAgainOnlyWhenTheyGrowPastAStretch) {
     auto visit = bareVisit([](Object&) {});
     const auto backdrop = std::make_shared<CountedBackdrop>();
@@ -321,6 +448,61 @@ TEST(TextureCache, HoldsTheSamePicturesAheadOfASceneWhereverItWasReachedFrom) {
         }
         EXPECT_TRUE(cache.get(hidden, 1, none));
     }
+}
+
+// Frames at 720 pixels, each showing what `show` gives, until it is at least `least` pixels to a
+// unit, as the workers make it; the last one shown.
+const Texture* shownOnceMade(TextureCache& cache, const std::function<const Texture*()>& show,
+                             float least) {
+    const Texture* texture = nullptr;
+    const auto started = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+        cache.beginFrame(720);
+        texture = show();
+        if (texture && texture->scale >= least) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return texture;
+}
+
+TEST(TextureCache, AZoomingPictureKeepsItsTextureUntilItRestsAndIsThenMadeSharpOnce) {
+    auto visit = bareVisit([](Object&) {});
+    using enum TextureCache::Patience;
+    const auto backdrop = std::make_shared<CountedBackdrop>();
+    TextureCache cache;
+    cache.beginFrame(720);
+    const Texture* first = cache.get(backdrop, 0.3f, forAnySize);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(backdrop->takeMade(), std::vector{glm::ivec2(660, 300)});
+    // Growing by nearly twice in two thirds of a second, with time for the workers meanwhile.
+    for (int frame = 1; frame <= 40; ++frame) {
+        cache.beginFrame(720);
+        const Texture* shown = cache.get(backdrop, 0.3f * std::pow(1.8f, frame / 40.f), forAnySize);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->scale, 0.3f) << frame;
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    EXPECT_EQ(backdrop->takeMade(), std::vector<glm::ivec2>{});
+    // At the largest size of its level, within a stretch of what it shows.
+    const Texture* rested = shownOnceMade(
+        cache, [&] { return cache.get(backdrop, 0.54f, forAnySize); }, 0.5f);
+    ASSERT_TRUE(rested);
+    EXPECT_EQ(backdrop->takeMade(), std::vector{glm::ivec2(1120, 509)});
+
+    // A picture shown at two sizes in each frame, as along a road that runs away, is no zoom: each
+    // gets a texture of its size.
+    const auto road = std::make_shared<CountedBackdrop>();
+    cache.beginFrame(720);
+    ASSERT_TRUE(cache.get(road, 0.3f, forAnySize));
+    const Texture* far = shownOnceMade(
+        cache,
+        [&] {
+            cache.get(road, 0.3f, forAnySize);
+            return cache.get(road, 0.5f, forAnySize);
+        },
+        0.5f);
+    ASSERT_TRUE(far);
+    EXPECT_GE(far->scale, 0.5f);
 }
 
 // The pictures that the workers made of these, whole or in bands as they saw fit.
