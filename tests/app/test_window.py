@@ -34,6 +34,27 @@ def difference(first, second):
     return float(re.search(r"\(([0-9.e-]+)\)", measured).group(1))
 
 
+def magick(*arguments):
+    return run("convert", *map(str, arguments)).strip()
+
+
+def changed(first, second, file):
+    """The pixels where two pictures differ at all, as white on black."""
+    magick(first, second, "-compose", "difference", "-composite", "-separate",
+           "-evaluate-sequence", "max", "-threshold", "0", file)
+    return file
+
+
+def still_differences(window, headless, moving, file):
+    """How many pixels of the window's picture differ from the headless one, away from `moving`
+    (white where something moved or may differ); `file` shows them."""
+    magick(window, headless, "-compose", "difference", "-composite", "-separate",
+           "-evaluate-sequence", "max", "-threshold", "8%", "(", *moving,
+           "-evaluate-sequence", "max", "-morphology", "Dilate", "Disk:4", "-negate", ")",
+           "-compose", "multiply", "-composite", file)
+    return round(float(magick(file, "-format", "%[fx:mean*w*h]", "info:")))
+
+
 def close_window(display, window):
     """Asks the window to close, as the window manager's close button does."""
     x11 = ctypes.CDLL("libX11.so.6")
@@ -156,9 +177,19 @@ class WindowTest(unittest.TestCase):
         run("import", "-window", window, str(file), env=self.app.environment)
         return file
 
-    def drive(self, size, script):
+    def drive(self, size, script, data=None, seed=1, **environment):
         """What the app shows in the same steps, headless."""
-        return run(str(RELEASE / "drive"), "--size", "{}x{}".format(*size), input=script)
+        command = [str(RELEASE / "drive"), "--size", "{}x{}".format(*size), "--seed", str(seed)]
+        if data:
+            # Each run starts from the data as it was, as the window does.
+            folder = Path(tempfile.mkdtemp(dir=self.folder))
+            if data.exists():
+                shutil.copytree(data, folder, dirs_exist_ok=True)
+            command += ["--data", str(folder)]
+        answer = run(*command, input=script, env=os.environ | environment)
+        if data and not data.exists():
+            shutil.copytree(folder, data)
+        return answer
 
     def test_installs_with_its_entry_and_icon(self):
         entry = (self.app.prefix / "share/applications/nimbrook.desktop").read_text()
@@ -236,6 +267,72 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(status, 0, log)
         self.assertIn("Quitting", log)
         self.assertTrue((self.app.home / "data/nimbrook/preferences.json").exists())
+
+    def test_draws_the_pixels_that_drive_draws_once_pictures_rest(self):
+        """A seam between the pieces of a picture, or a picture off by a pixel, shows in the window
+        as it does headless: what is still draws the same in both."""
+        profile = self.folder / "profile"
+        self.drive(WINDOW, "open GenderSelection\ntap btnFemale\nwait 3\n", data=profile)
+        developer = {"NIMBROOK_DEVELOPER": "1"}
+        # The presses that lead there, and what is drawn by chance there.
+        cases = {
+            "keypad": ({}, ["btnSettings", "btnReset"], ["txtNumbers"]),
+            "home": ({}, [], []),
+            "game": (developer, ["scenePicker/list/MatchingJobs"], []),
+            "card": (developer, ["scenePicker/list/ThankYouCardsDecoration"], []),
+        }
+        rest = 8
+        for name, (environment, taps, chance) in cases.items():
+            with self.subTest(name):
+                # Where each press lands, and the pictures headless, at two moments and with two
+                # draws of chance (a gate's words, a customer's face), which mark what may move.
+                headless, places = [], []
+                for seed, moment in ((1, 0), (1, 1), (1, 3), (2, 0), (3, 0)):
+                    script = f"wait {SETTLED}\n"
+                    for tap in taps:
+                        script += f"tree\ntap {tap}\nwait {rest}\n"
+                    shot = self.shots / f"drive-{name}-{seed}-{moment}.png"
+                    script += f"wait {moment}\nshot {shot}\ntree\n"
+                    tree = self.drive(WINDOW, script, data=profile, seed=seed, **environment)
+                    headless.append(shot)
+                    if not places:
+                        drawn_by_chance = self.folder / f"{name}-chance.png"
+                        boxes = ["-size", "{}x{}".format(*WINDOW), "xc:black", "-fill", "white"]
+                        for thing in chance:
+                            found = re.search(rf"(?m)/{thing} (\d+) (\d+) (\d+) (\d+)$", tree)
+                            self.assertTrue(found, thing)
+                            x, y, width, height = map(int, found.groups())
+                            boxes += ["-draw", f"rectangle {x},{y} {x + width},{y + height}"]
+                        magick(*boxes, drawn_by_chance)
+                        for tap in taps:
+                            found = re.search(rf"(?m)^\S*{re.escape(tap)} (\d+) (\d+) (\d+) (\d+) "
+                                              "touchable", tree)
+                            self.assertTrue(found, tap)
+                            x, y, width, height = map(int, found.groups())
+                            places.append((x + width // 2, y + height // 2))
+
+                data = self.app.home / "data"
+                shutil.rmtree(data, ignore_errors=True)
+                shutil.copytree(profile, data / "nimbrook")
+                app = self.app.start(**environment)
+                window = self.window_of(app)
+                time.sleep(SETTLED)
+                for x, y in places:
+                    self.x("mousemove", "--window", window, str(x), str(y), "click", "1")
+                    time.sleep(rest)
+                self.x("mousemove", "--window", window, "0", "0")
+                shown = [self.shot(window, f"{name}-still"), self.shot(window, f"{name}-later")]
+                app.kill()
+                self.app.ends(app, 5)
+
+                moving = [changed(headless[0], other, self.folder / f"{name}-moved{index}.png")
+                          for index, other in enumerate(headless[1:])]
+                moving.append(changed(shown[0], shown[1], self.folder / f"{name}-moved-window.png"))
+                moving.append(drawn_by_chance)
+                off = still_differences(shown[0], headless[0], moving,
+                                        self.shots / f"window-{name}-differences.png")
+                self.assertLess(off, 40, f"{name}: pixels that differ from drive's, where nothing "
+                                         "moves (white in window-{name}-differences.png)")
 
     def test_a_signal_quits_as_closing_does(self):
         for ending in (signal.SIGTERM, signal.SIGINT):

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <utility>
+
 #include "platform/render/Camera.h"
 
 namespace Nimbrook {
@@ -173,6 +175,7 @@ void FrameRenderer::drawOffscreen(TextureCache::Patience patience) {
     }
     draw(framebuffer_, screen, screen, patience, offscreenDamage_, 1);
     glFinish();
+    ++framesSinceCapture_;
 }
 
 void FrameRenderer::prove(std::span<const Quad> quads, const Rect& viewport) {
@@ -204,7 +207,12 @@ void FrameRenderer::prove(std::span<const Quad> quads, const Rect& viewport) {
 
 Bitmap FrameRenderer::capture(const Rect& pixels) {
     if (pixels.empty()) return {};
-    drawOffscreen(TextureCache::Patience::forExactSize);
+    // Long enough for a picture to be made again at its size and then to rest.
+    constexpr int framesToSettle = TextureCache::framesToRest + RestingPictures::framesAtRest + 1;
+    const int frames = std::exchange(framesSinceCapture_, 0) > 0 ? 1 : framesToSettle;
+    for (int frame = 0; frame < frames; ++frame)
+        drawOffscreen(TextureCache::Patience::forExactSize);
+    framesSinceCapture_ = 0;
     const glm::ivec2 corner = pixels.min, size = pixels.size();
     Bitmap bitmap(size.x, size.y);
     for (int row = 0; row < size.y; ++row) {

@@ -32,6 +32,9 @@ public:
     void forgetWindow() { windowDamage_.forget(); }
     // Returns when the drawing has finished.
     void drawOffscreen(TextureCache::Patience patience);
+    // What the screen shows. Where no frame was drawn since the last capture, as when the frames
+    // run without pictures, the moment is drawn as a window that had stood still on it shows it:
+    // each picture made at its size and laid on the pixel grid.
     Bitmap capture(const Rect& pixels);
 
 private:
@@ -75,6 +78,8 @@ private:
     std::uint64_t frame_ = 0;
     Damage windowDamage_, offscreenDamage_;
     RestingPictures resting_;
+    // Frames drawn off the screen since the last capture.
+    int framesSinceCapture_ = 0;
     std::vector<Rect> windowChanged_;
     unsigned proofFramebuffer_ = 0;
     std::optional<Texture> proof_;

@@ -48,6 +48,9 @@ struct Quad {
     // Where it hides what lies under it, upright on the screen, in the corners' x and y once
     // divided; empty if nowhere.
     Rect solid;
+    // Whether it is a further piece of the picture that the quad before it shows, as the pieces of
+    // a sliced picture are, or the inked parts of a mostly clear one: pieces move only together.
+    bool piece = false;
 
     bool operator==(const Quad&) const = default;
 };

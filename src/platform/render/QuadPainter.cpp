@@ -106,6 +106,7 @@ std::vector<Quad> QuadPainter::paint(const std::vector<Placed>& order) && {
             const auto* renderer = dynamic_cast<const Renderer*>(component.get());
             if (!renderer || !(renderer->isRunning() || everything_)) continue;
             projection_ = Projection(placed.toClip);
+            rendererFirst_ = quads_.size();
             guarded([&] { renderer->draw(*this); });
         }
     }
@@ -219,6 +220,9 @@ void QuadPainter::addPart(const Texture* texture, const Rect& area, const Affine
     if (alpha == 1 && quad.state.masking == Quad::Masking::none && !solid.empty())
         quad.solid = uprightOnScreen(projection_, placement, solid).intersected(placed_->window);
     if (coversScreen(quad)) quads_.clear();
+    quad.piece = quads_.size() > rendererFirst_ && quad.state.picture != 0 &&
+                 quads_.back().state.picture == quad.state.picture;
+    rendererFirst_ = std::min(rendererFirst_, quads_.size());
     quads_.push_back(quad);
 }
 

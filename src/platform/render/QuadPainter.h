@@ -67,6 +67,8 @@ private:
     const Placed* placed_ = nullptr;
     Projection projection_;
     std::vector<Quad> quads_;
+    // Where the quads of the renderer being painted begin.
+    std::size_t rendererFirst_ = 0;
 };
 
 }  // namespace Nimbrook

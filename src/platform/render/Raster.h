@@ -44,6 +44,8 @@ public:
         float scale = 1;
         // Tells jobs for a screen that has since changed its size from the others.
         unsigned screen = 0;
+        // Made at the size shown, to take the place of a texture of another size.
+        bool exact = false;
         Raster result;
     };
 

@@ -26,9 +26,21 @@ std::size_t hashOf(const Quad& quad) {
     return hash;
 }
 
-// The shift, of less than half a pixel each way, that lays the quad's texels on the pixels; none
-// if it does not show them upright and texel for pixel.
-std::optional<Vec2> shiftOntoGrid(const Quad& quad, const Rect& viewport) {
+// Where a picture, or the pieces of one, lies on each axis: the pixel and the texel at the end
+// nearer the origin and at the end farther from it.
+struct Footprint {
+    std::array<Vec2, 2> nearEnd, farEnd;  // per axis: {pixel, texel}
+
+    void join(const Footprint& other) {
+        for (const int axis : {0, 1}) {
+            if (other.nearEnd[axis].x < nearEnd[axis].x) nearEnd[axis] = other.nearEnd[axis];
+            if (other.farEnd[axis].x > farEnd[axis].x) farEnd[axis] = other.farEnd[axis];
+        }
+    }
+};
+
+// Of a quad that shows its texture upright and unmasked; none otherwise.
+std::optional<Footprint> footprintOf(const Quad& quad, const Rect& viewport) {
     if (!quad.state.texture || quad.state.masking != Quad::Masking::none ||
         quad.state.texels.x <= 0 || quad.state.texels.y <= 0)
         return std::nullopt;
@@ -41,27 +53,39 @@ std::optional<Vec2> shiftOntoGrid(const Quad& quad, const Rect& viewport) {
     }
     // Corners run along the quad's width, then its height.
     constexpr float straight = 1e-3f;
-    const auto near = [](float a, float b, float slack) { return std::abs(a - b) < slack; };
-    if (!near(pixel[0].y, pixel[1].y, straight) || !near(pixel[0].x, pixel[3].x, straight) ||
-        !near(texel[0].y, texel[1].y, straight) || !near(texel[0].x, texel[3].x, straight))
+    const auto near = [](float a, float b) { return std::abs(a - b) < straight; };
+    if (!near(pixel[0].y, pixel[1].y) || !near(pixel[0].x, pixel[3].x) ||
+        !near(texel[0].y, texel[1].y) || !near(texel[0].x, texel[3].x))
         return std::nullopt;
-    const Vec2 across{pixel[1].x - pixel[0].x, pixel[3].y - pixel[0].y};
-    const Vec2 texels{texel[1].x - texel[0].x, texel[3].y - texel[0].y};
+    Footprint footprint;
+    for (const int axis : {0, 1}) {
+        const std::size_t along = axis == 0 ? 1 : 3;
+        Vec2 first{pixel[0][axis], texel[0][axis]}, second{pixel[along][axis], texel[along][axis]};
+        if (second.x < first.x) std::swap(first, second);
+        footprint.nearEnd[axis] = first;
+        footprint.farEnd[axis] = second;
+    }
+    return footprint;
+}
+
+// The shift, of less than half a pixel each way, that lays the texels on the pixels; none if the
+// footprint does not show them texel for pixel.
+std::optional<Vec2> shiftOntoGrid(const Footprint& footprint) {
     // A picture is made in whole texels, so it may span up to half a pixel more or less than it
     // is shown. Laid on the grid at its middle, each pixel still reads its own texel: the pixels
     // at the ends are off by less than a quarter.
     constexpr float drift = 0.45f;
-    if (!near(std::abs(across.x), std::abs(texels.x), drift) ||
-        !near(std::abs(across.y), std::abs(texels.y), drift) || across.x == 0 || across.y == 0)
-        return std::nullopt;
-    // About the middle m, a pixel's middle at p reads the texel at t(m) + s (p - m): on texels'
-    // middles when t(m) + s (1/2 - m) - 1/2 is whole.
-    const Vec2 middle{(pixel[0].x + pixel[1].x) / 2, (pixel[0].y + pixel[3].y) / 2};
-    const Vec2 middleTexel{(texel[0].x + texel[1].x) / 2, (texel[0].y + texel[3].y) / 2};
     Vec2 shift;
     for (const int axis : {0, 1}) {
-        const float direction = (across[axis] > 0) == (texels[axis] > 0) ? 1.f : -1.f;
-        const float off = middleTexel[axis] + direction * (0.5f - middle[axis]) - 0.5f;
+        const Vec2 near = footprint.nearEnd[axis], far = footprint.farEnd[axis];
+        const float across = far.x - near.x, texels = far.y - near.y;
+        if (across == 0 || texels == 0 || std::abs(across - std::abs(texels)) >= drift)
+            return std::nullopt;
+        // About the middle m, a pixel's middle at p reads the texel at t(m) + s (p - m): on
+        // texels' middles when t(m) + s (1/2 - m) - 1/2 is whole.
+        const float middle = (near.x + far.x) / 2, middleTexel = (near.y + far.y) / 2;
+        const float direction = texels > 0 ? 1.f : -1.f;
+        const float off = middleTexel + direction * (0.5f - middle) - 0.5f;
         shift[axis] = direction * (off - std::round(off));
     }
     return shift;
@@ -71,21 +95,42 @@ std::optional<Vec2> shiftOntoGrid(const Quad& quad, const Rect& viewport) {
 
 void RestingPictures::mark(std::span<Quad> quads, const Rect& viewport) {
     next_.clear();
-    for (Quad& quad : quads) {
-        const auto shift = shiftOntoGrid(quad, viewport);
-        if (!shift) continue;
-        const std::size_t hash = hashOf(quad);
-        const auto before = seen_.find(hash);
-        const int frames = next_[hash] = before == seen_.end() ? 1 : before->second + 1;
-        if (frames < framesAtRest) continue;
-        quad.state.nearest = true;
+    // A picture and its further pieces are laid on the grid together, by one shift, or not at all:
+    // pieces moved apart would open a seam between them.
+    for (std::size_t first = 0, end = 0; first < quads.size(); first = end) {
+        end = first + 1;
+        while (end < quads.size() && quads[end].piece) ++end;
+        std::optional<Footprint> whole;
+        bool rested = true;
+        for (std::size_t index = first; index < end; ++index) {
+            const auto footprint = footprintOf(quads[index], viewport);
+            if (!footprint) {
+                whole.reset();
+                break;
+            }
+            if (whole) {
+                whole->join(*footprint);
+            } else {
+                whole = footprint;
+            }
+            const std::size_t hash = hashOf(quads[index]);
+            const auto before = seen_.find(hash);
+            const int frames = next_[hash] = before == seen_.end() ? 1 : before->second + 1;
+            rested = rested && frames >= framesAtRest;
+        }
+        const auto shift = whole ? shiftOntoGrid(*whole) : std::nullopt;
+        if (!shift || !rested) continue;
         // In the corners' units, which span the viewport from -1 to 1 once divided.
         const Vec2 step = 2.f * *shift / viewport.size();
-        for (Quad::Corner& corner : quad.corners) {
-            corner.place.x += step.x * corner.place.z;
-            corner.place.y += step.y * corner.place.z;
+        for (std::size_t index = first; index < end; ++index) {
+            Quad& quad = quads[index];
+            quad.state.nearest = true;
+            for (Quad::Corner& corner : quad.corners) {
+                corner.place.x += step.x * corner.place.z;
+                corner.place.y += step.y * corner.place.z;
+            }
+            if (!quad.solid.empty()) quad.solid = {quad.solid.min + step, quad.solid.max + step};
         }
-        if (!quad.solid.empty()) quad.solid = {quad.solid.min + step, quad.solid.max + step};
     }
     std::swap(seen_, next_);
 }

@@ -24,8 +24,8 @@ constexpr float madeAtOnce = 3;
 constexpr std::uint64_t framesBeforeUnused = 90;
 // Stretching by a tenth does not show, and spares breathing things a second texture.
 const float unseenStretch = std::exp2(0.15f);
-// A picture whose size has changed by more than a stretch within these frames is moving.
-constexpr std::uint64_t framesToRest = 30;
+// A texture this near the size shown reads texel for pixel.
+constexpr float exactEnough = 1e-3f;
 // Of a texture that would take a frame long to hand over, in squares of the screen's height.
 constexpr float largeTexture = 0.25f;
 // How much a growing picture's texture may be stretched before it is made again.
@@ -82,9 +82,9 @@ TextureCache::Entry& TextureCache::entryFor(const DrawingRef& drawing) {
     return entry;
 }
 
-void TextureCache::order(Entry& entry, int level, float scale, bool urgent) {
+void TextureCache::order(Entry& entry, int level, float scale, bool urgent, bool exact) {
     if (std::exchange(entry.ordered, true)) return;
-    workers_.add({entry.drawing, level, scale, screen_}, urgent);
+    workers_.add({entry.drawing, level, scale, screen_, exact}, urgent);
 }
 
 void TextureCache::beginFrame(float screenHeight) {
@@ -105,7 +105,8 @@ void TextureCache::beginFrame(float screenHeight) {
         Entry& entry = found->second;
         entry.ordered = entry.awaited = false;
         const auto level = entry.levels.find(job->level);
-        if (level != entry.levels.end() && level->second.scale >= job->scale) continue;
+        if (level != entry.levels.end() && level->second.scale >= job->scale && !job->exact)
+            continue;
         if (level != entry.levels.end()) entry.levels.erase(level);
         entry.levels.try_emplace(job->level, job->result).first->second.lastUsed = frame_;
         leaveBehind(entry);
@@ -165,10 +166,6 @@ void TextureCache::dropUnused() {
 const Texture* TextureCache::heldInMotion(Entry& entry, float scale) {
     const Drawing& drawing = *entry.drawing;
     const float shown = shownScale(drawing, scale);
-    // A picture shown at several sizes at once, as along a road in perspective, is not zooming.
-    if (entry.askedAt == frame_ && entry.askedScale != scale) entry.severalAt = frame_;
-    entry.askedAt = frame_;
-    entry.askedScale = scale;
     // Beyond the largest texture too: a picture grown past it is still zooming.
     const float change = scale / entry.restingScale;
     if (!(change < unseenStretch && change * unseenStretch > 1)) {
@@ -203,18 +200,26 @@ const Texture* TextureCache::get(const DrawingRef& drawing, float scale, Patienc
     if (std::exchange(entry.revision, drawing->revision()) != drawing->revision())
         entry.levels.clear();
     const int level = live ? 0 : levelFor(*drawing, scale);
+    // A picture shown at several sizes at once, as along a road in perspective, is not zooming.
+    if (entry.askedAt == frame_ && entry.askedScale != scale) entry.severalAt = frame_;
+    if (entry.askedScale != scale) entry.steadySince = frame_;
+    entry.askedAt = frame_;
+    entry.askedScale = scale;
+    const bool steady = frame_ - entry.steadySince >= framesToRest &&
+                        !(entry.severalAt != 0 && frame_ - entry.severalAt < framesToRest);
 
     if (!live && patience != Patience::forExactSize) {
         if (const Texture* held = heldInMotion(entry, scale)) return held;
     }
     // A level is first made at the size shown, and made again at its largest if that grows. A
     // picture that has grown past its largest level, as in a zoom, gets the new level's largest at
-    // once, so that it is not made twice on its way through.
+    // once, so that it is not made twice on its way through; one that has come to rest, its size.
     auto best = entry.levels.lower_bound(level);
     const bool found = best != entry.levels.end() && best->first == level;
     const bool grown = best == entry.levels.end() && !entry.levels.empty();
     if (!found || (!live && best->second.scale * unseenStretch < shownScale(*drawing, scale))) {
-        const float making = shownScale(*drawing, found || grown ? scaleOf(level) : scale);
+        const float making =
+            shownScale(*drawing, (found || grown) && !steady ? scaleOf(level) : scale);
         if (live || patience == Patience::forExactSize ||
             (patience == Patience::forAnySize && entry.levels.empty())) {
             // What this frame has drawn already may be showing the old one.
@@ -226,6 +231,18 @@ const Texture* TextureCache::get(const DrawingRef& drawing, float scale, Patienc
             order(entry, level, making, true);
             if (entry.levels.empty()) return nullptr;
             if (best == entry.levels.end()) --best;
+        }
+    }
+    // A picture is made at the size it is shown: one that has come to rest at another size than
+    // its texture's, as after an entrance, is made again at its own, so that it reads as sharp as
+    // it was drawn.
+    const float exact = shownScale(*drawing, scale);
+    if (!live && steady && std::abs(best->second.scale / exact - 1) > exactEnough) {
+        if (patience == Patience::forExactSize) {
+            replaced_.push_back(entry.levels.extract(best));
+            best = entry.levels.try_emplace(level, Raster::of(*drawing, exact)).first;
+        } else {
+            order(entry, level, exact, false, true);
         }
     }
     best->second.lastUsed = frame_;

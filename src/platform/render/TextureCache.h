@@ -34,6 +34,10 @@ public:
 
 class TextureCache {
 public:
+    // A picture shown at one size for this many frames rests; one whose size has changed by more
+    // than a stretch within them is moving.
+    static constexpr std::uint64_t framesToRest = 30;
+
     // What to do when the right size is not there yet.
     enum class Patience {
         // Use another size, or else draw nothing.
@@ -69,10 +73,11 @@ private:
         // Of the scene being named: shown at once, or counted among the pictures made ahead.
         bool shown = false;
         bool countedAhead = false;
-        // The size last asked for and when, when it last changed by more than a stretch, and
-        // when it was last asked for at two sizes in one frame; frames count from 1.
+        // The size last asked for and when, since when it has been asked for at that size, when
+        // it last changed by more than a stretch, and when it was last asked for at two sizes in
+        // one frame; frames count from 1.
         float askedScale = 0, restingScale = 0;
-        std::uint64_t askedAt = 0, movedAt = 0, severalAt = 0;
+        std::uint64_t askedAt = 0, steadySince = 0, movedAt = 0, severalAt = 0;
     };
 
     Entry& entryFor(const DrawingRef& drawing);
@@ -85,7 +90,8 @@ private:
     // A level holds one texture for all the scales that round up to it.
     int levelFor(const Drawing& drawing, float scale) const;
     float scaleOf(int level) const;
-    void order(Entry& entry, int level, float scale, bool urgent);
+    // An exact order takes the place of the level's texture, larger or not.
+    void order(Entry& entry, int level, float scale, bool urgent, bool exact = false);
     // Lets go of the smaller sizes that a growing picture no longer shows.
     void leaveBehind(Entry& entry);
     void dropUnused();

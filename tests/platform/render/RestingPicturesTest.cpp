@@ -34,6 +34,22 @@ Quad marked(RestingPictures& resting, Quad quad) {
     return quad;
 }
 
+// A row of the pieces of one picture, as a sliced one is drawn: each piece takes the texels from
+// its start up to the next one's, and lies from its pixel up to the next one's.
+std::vector<Quad> piecesOver(float top, float height, const std::vector<Vec2>& pixelAndTexel,
+                             glm::ivec2 texels) {
+    std::vector<Quad> pieces;
+    for (std::size_t index = 0; index + 1 < pixelAndTexel.size(); ++index) {
+        const Vec2 from = pixelAndTexel[index], to = pixelAndTexel[index + 1];
+        Quad piece = pictureOver({{from.x, top}, {to.x, top + height}}, texels);
+        for (Quad::Corner& corner : piece.corners)
+            corner.texturePoint.x = (corner.texturePoint.x == 0 ? from.y : to.y) / texels.x;
+        piece.piece = index > 0;
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
 TEST(RestingPictures, PutsAPictureThatRestsOnThePixelGrid) {
     RestingPictures resting;
     const Quad picture = pictureOver({{10.3f, 20.6f}, {74.3f, 52.6f}}, {64, 32});
@@ -94,6 +110,31 @@ TEST(RestingPictures, SmoothsWhatIsNotShownTexelForPixel) {
         const Vec2 by{0.1f * frame, 0};
         EXPECT_FALSE(marked(resting, pictureOver({pixels.min + by, pixels.max + by}, {64, 32}))
                          .state.nearest);
+    }
+}
+
+TEST(RestingPictures, MovesThePiecesOfAPictureOnlyTogether) {
+    // Borders of 32 texels shown texel for pixel, a middle of 16 shown over 60 pixels: laid on the
+    // grid one by one, the borders would move away from the middle and open a seam.
+    const std::vector<std::pair<const char*, std::vector<Vec2>>> cases{
+        {"stretched", {{10.4f, 0}, {42.4f, 32}, {102.4f, 48}, {134.4f, 80}}},
+        {"at its size", {{10.4f, 0}, {42.4f, 32}, {58.4f, 48}, {90.4f, 80}}},
+    };
+    for (const auto& [name, row] : cases) {
+        RestingPictures resting;
+        std::vector<Quad> shown;
+        for (int frame = 0; frame < RestingPictures::framesAtRest; ++frame) {
+            shown = piecesOver(20.6f, 32, row, {80, 32});
+            resting.mark(shown, screen);
+        }
+        for (std::size_t index = 0; index + 1 < shown.size(); ++index) {
+            EXPECT_NEAR(pixelOf(shown[index].corners[1]).x, pixelOf(shown[index + 1].corners[0]).x,
+                        1e-3f)
+                << name << ": a seam after piece " << index;
+            EXPECT_EQ(shown[index].state.nearest, shown[index + 1].state.nearest) << name;
+        }
+        // What is shown at its size still reads its texels as they were made.
+        EXPECT_EQ(shown.front().state.nearest, std::string_view(name) == "at its size") << name;
     }
 }
 

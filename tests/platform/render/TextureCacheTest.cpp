@@ -483,11 +483,16 @@ TEST(TextureCache, AZoomingPictureKeepsItsTextureUntilItRestsAndIsThenMadeSharpO
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
     }
     EXPECT_EQ(backdrop->takeMade(), std::vector<glm::ivec2>{});
-    // At the largest size of its level, within a stretch of what it shows.
+    // At the size that it shows, once it has come to rest there.
     const Texture* rested = shownOnceMade(
         cache, [&] { return cache.get(backdrop, 0.54f, forAnySize); }, 0.5f);
     ASSERT_TRUE(rested);
-    EXPECT_EQ(backdrop->takeMade(), std::vector{glm::ivec2(1120, 509)});
+    EXPECT_EQ(backdrop->takeMade(), std::vector{glm::ivec2(1188, 540)});
+    for (std::uint64_t frame = 0; frame < 2 * TextureCache::framesToRest; ++frame) {
+        cache.beginFrame(720);
+        EXPECT_EQ(cache.get(backdrop, 0.54f, forAnySize), rested);
+    }
+    EXPECT_EQ(backdrop->takeMade(), std::vector<glm::ivec2>{});
 
     // A picture shown at two sizes in each frame, as along a road that runs away, is no zoom: each
     // gets a texture of its size.
@@ -522,6 +527,38 @@ std::vector<Raster> madeByWorkers(const std::vector<std::shared_ptr<const Drawin
     std::vector<Raster> rasters;
     for (const auto& drawing : drawings) rasters.push_back(std::move(made.at(drawing.get())));
     return rasters;
+}
+
+TEST(TextureCache, APictureThatComesToRestAtAnotherSizeIsMadeAgainAtItsOwn) {
+    auto visit = bareVisit([](Object&) {});
+    using enum TextureCache::Patience;
+    const auto entering = std::make_shared<CountedBackdrop>(),
+               breathing = std::make_shared<CountedBackdrop>();
+    TextureCache cache;
+    cache.beginFrame(720);
+    ASSERT_TRUE(cache.get(entering, 0.6f, forAnySize));
+    ASSERT_TRUE(cache.get(breathing, 0.6f, forAnySize));
+    EXPECT_EQ(entering->takeMade(), std::vector{glm::ivec2(1320, 600)});
+    breathing->takeMade();
+    // One shrinks a little and stays so, the other breathes: the first reads its old texture
+    // shrunk until its own size is made, on the workers.
+    int frame = 0;
+    const Texture* settled = shownOnceMade(
+        cache,
+        [&] {
+            EXPECT_TRUE(cache.get(breathing, ++frame % 2 ? 0.6f : 0.61f, forAnySize));
+            const Texture* shown = cache.get(entering, 0.58f, forAnySize);
+            return shown && shown->scale < 0.59f ? shown : nullptr;
+        },
+        0);
+    EXPECT_GE(frame, static_cast<int>(TextureCache::framesToRest));
+    ASSERT_TRUE(settled);
+    EXPECT_FLOAT_EQ(settled->scale, 0.58f);
+    EXPECT_EQ(entering->takeMade(), std::vector{glm::ivec2(1276, 580)});
+    EXPECT_EQ(breathing->takeMade(), std::vector<glm::ivec2>{});
+    // Drawn once more at once, as for a picture of the screen, it is at its size already.
+    cache.beginFrame(720);
+    EXPECT_EQ(cache.get(entering, 0.58f, forExactSize), settled);
 }
 
 TEST(TextureCache, WorkersMakeLargePicturesInBandsThatJoinWithoutASeam) {
