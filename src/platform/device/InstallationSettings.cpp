@@ -33,30 +33,49 @@ std::vector<std::string> readIds(std::string_view key, const Json& value) {
     return ids;
 }
 
+void readSetting(InstallationSettings& settings, const std::string& key, const Json& value,
+                 const std::filesystem::path& file) {
+    if (key == "analyticsEndpoint") {
+        const auto url = readText(key, value);
+        require(url.empty() || Url::isWeb(url), key, "an http or https address");
+        settings.analyticsEndpoint = url;
+    } else if (key == "videoEndpoint") {
+        auto url = readText(key, value);
+        require(url.empty() || Url::isHttps(url) || Url::isLoopback(url), key,
+                "an https address, or one on this machine");
+        while (url.ends_with('/')) url.pop_back();
+        settings.videoEndpoint = url;
+    } else if (key == "videoToken") {
+        settings.videoToken = readText(key, value);
+    } else if (key == "videoIds") {
+        settings.videoIds = readIds(key, value);
+    } else if (key == "songIds") {
+        settings.songIds = readIds(key, value);
+    } else {
+        Log::error("{}: the unknown setting {:?} is ignored", file.string(), key);
+    }
+}
+
 InstallationSettings parse(std::string_view text, const std::filesystem::path& file) {
     std::string fault = "it is not a JSON object";
     const auto document = parseJson(text, &fault);
     if (!document.is_object()) throw std::runtime_error(fault);
 
     InstallationSettings settings;
+    bool endpointRefused = false;
     for (const auto& [key, value] : document.items()) {
-        if (key == "analyticsEndpoint") {
-            const auto& url = settings.analyticsEndpoint = readText(key, value);
-            require(url.empty() || Url::isWeb(url), key, "an http or https address");
-        } else if (key == "videoEndpoint") {
-            auto& url = settings.videoEndpoint = readText(key, value);
-            require(url.empty() || Url::isHttps(url) || Url::isLoopback(url), key,
-                    "an https address, or one on this machine");
-            while (url.ends_with('/')) url.pop_back();
-        } else if (key == "videoToken") {
-            settings.videoToken = readText(key, value);
-        } else if (key == "videoIds") {
-            settings.videoIds = readIds(key, value);
-        } else if (key == "songIds") {
-            settings.songIds = readIds(key, value);
-        } else {
-            Log::error("{}: the unknown setting {:?} is ignored", file.string(), key);
+        // A bad value leaves its setting at the default and the others as they are written.
+        try {
+            readSetting(settings, key, value, file);
+        } catch (const std::runtime_error& fault) {
+            Log::error("{}: {}; that setting is left at its default", file.string(), fault.what());
+            endpointRefused = endpointRefused || key == "videoEndpoint";
         }
+    }
+    // The token is the named service's alone.
+    if (endpointRefused && !settings.videoToken.empty()) {
+        settings.videoToken.clear();
+        Log::error("{}: the video token is not used without its service", file.string());
     }
     return settings;
 }

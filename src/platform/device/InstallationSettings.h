@@ -18,7 +18,9 @@ struct InstallationSettings {
     std::vector<std::string> videoIds;
     std::vector<std::string> songIds;
 
-    // A missing file gives the defaults. So does a malformed one, with a log line on its fault.
+    // A missing file gives the defaults. So does one that is not a JSON object, with a log line on
+    // its fault; a setting of the wrong kind keeps its default, with a log line, and the others
+    // are read as written.
     static InstallationSettings load(const std::filesystem::path& file);
 
     bool needsNetwork() const;

@@ -213,22 +213,40 @@ TEST_F(DeviceTest, ReadsTheInstallationsSettings) {
 }
 
 TEST_F(DeviceTest, NamesTheFaultOfMalformedSettingsButNeverTheToken) {
-    const std::map<std::string, std::string> faults{
-        {R"({"videoToken": "secret)", "line 1"},
-        {R"(["secret"])", "not a JSON object"},
-        {R"({"videoToken": "secret", "analyticsEndpoint": "file:///x"})", "analyticsEndpoint"},
-        {R"({"videoToken": "secret", "videoEndpoint": "http://127.0.0.1.example.org"})", "https"},
-        {R"({"videoToken": "secret", "videoEndpoint": "http://localhost@example.org"})", "https"},
-        {R"({"videoToken": "secret", "songIds": ["../1"]})", "songIds"},
+    // What is wrong, and whether the token is still used: a file that cannot be read is not, nor
+    // is the token of a service that was refused.
+    const std::vector<std::tuple<std::string, std::string, bool>> faults{
+        {R"({"videoToken": "secret)", "line 1", false},
+        {R"(["secret"])", "not a JSON object", false},
+        {R"({"videoToken": "secret", "analyticsEndpoint": "file:///x"})", "analyticsEndpoint",
+         true},
+        {R"({"videoToken": "secret", "videoEndpoint": "http://127.0.0.1.example.org"})", "https",
+         false},
+        {R"({"videoToken": "secret", "videoEndpoint": "http://localhost@example.org"})", "https",
+         false},
+        {R"({"videoToken": "secret", "songIds": ["../1"]})", "songIds", true},
     };
-    for (const auto& [text, fault] : faults) {
+    for (const auto& [text, fault, tokenKept] : faults) {
         folder.write("installation.json", text);
         const LogLines lines;
         restart();
-        EXPECT_EQ(device().settings().videoToken, "");
-        EXPECT_THAT(lines.all(), ElementsAre(AllOf(HasSubstr("installation.json"), HasSubstr(fault),
-                                                   Not(HasSubstr("secret")))));
+        EXPECT_EQ(device().settings().videoToken, tokenKept ? "secret" : "") << text;
+        EXPECT_THAT(lines.all(), Contains(AllOf(HasSubstr("installation.json"), HasSubstr(fault))))
+            << text;
+        EXPECT_THAT(lines.all(), Each(Not(HasSubstr("secret")))) << text;
     }
+}
+
+TEST_F(DeviceTest, ASettingOfTheWrongKindLeavesTheOthersAsWritten) {
+    folder.write("installation.json", R"({"videoIds": "abc", "songIds": [5, "6"],
+        "videoEndpoint": "https://video.example.org/", "videoToken": "t"})");
+    const LogLines lines;
+    restart();
+    EXPECT_THAT(device().settings().videoIds, IsEmpty());
+    EXPECT_THAT(device().settings().songIds, ElementsAre("5", "6"));
+    EXPECT_EQ(device().settings().videoEndpoint, "https://video.example.org");
+    EXPECT_EQ(device().settings().videoToken, "t");
+    EXPECT_THAT(lines.all(), ElementsAre(AllOf(HasSubstr("videoIds"), HasSubstr("default"))));
 }
 
 TEST_F(DeviceTest, AnUnknownSettingIsNamedOnOneLineWhateverItHolds) {
