@@ -53,3 +53,20 @@ class BuildTest(unittest.TestCase):
         clips.sox("-n", self.folder / "recordings/talk/yes.flac", "synth", 3, "sine", 300)
         self.update(voice.jobs())
         self.assertAlmostEqual(self.seconds("talk/yes"), 3, places=2)
+
+    def test_a_recording_that_matches_no_clip_is_named(self):
+        project.write(self.folder / "voice/talk.txt", "yes | girl | نَعَمْ | Yes\n".encode())
+        for name in ("talk/yes.wav", "talk/yess.wav", "talk/yes.mp3", "tlak/yes.ogg", "yes.wav"):
+            project.write(self.folder / "recordings" / name, b"")
+        stray = build.stray_recordings(list(voice.jobs()))
+        self.assertEqual([file.relative_to(self.folder / "recordings").as_posix() for file in stray],
+                         ["talk/yes.mp3", "talk/yess.wav", "tlak/yes.ogg", "yes.wav"])
+
+    def test_a_program_that_fails_is_named_once_and_not_as_the_assets_fault(self):
+        def failing(name):
+            def make():
+                raise project.ToolError("npm could not install the props")
+            return Job(name, "key", make, origin=f"assets/films/{name}.film")
+
+        _, errors = self.update(failing(name) for name in ("one", "two"))
+        self.assertEqual(errors, ["npm could not install the props"])

@@ -9,8 +9,8 @@ import os
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-from . import effects, films, graphics, project, tunes, voice
-from .project import AssetError
+from . import clips, effects, films, graphics, project, tunes, voice
+from .project import AssetError, ToolError
 
 STEPS = [graphics.jobs, tunes.jobs, effects.jobs, voice.jobs, films.jobs]
 
@@ -31,6 +31,9 @@ def update(jobs, output, record_file):
     def make(job):
         try:
             files = job.make()
+        except ToolError as error:
+            errors.append(str(error))
+            return
         except AssetError as error:
             errors.append(f"{job.origin}: {error}" if job.origin else str(error))
             return
@@ -47,7 +50,8 @@ def update(jobs, output, record_file):
     if not errors:
         for name in present.difference(*(entry["files"] for entry in record.values())):
             remove(output / name)
-    return len(outdated), sorted(errors)
+    # A program that fails fails for every asset that it makes: it is named once.
+    return len(outdated), sorted(set(errors))
 
 
 def files_under(folder):
@@ -74,10 +78,26 @@ def all_jobs():
     return list(jobs.values())
 
 
+def stray_recordings(jobs):
+    """The recordings whose names match no clip, so that they would go unheard."""
+    clips_made = {job.name for job in jobs}
+    for file in sorted(clips.RECORDINGS.glob("**/*")):
+        if file.is_file() and (file.suffix not in clips.RECORDING_TYPES
+                               or file.parent.parent != clips.RECORDINGS
+                               or f"audio/{file.parent.name}/{file.stem}.ogg" not in clips_made):
+            yield file
+
+
 def main():
     try:
         with project.lock("build"):
-            count, errors = update(all_jobs(), project.OUTPUT, project.STATE / "made.json")
+            jobs = all_jobs()
+            for file in stray_recordings(jobs):
+                print(f"warning: {project.shown(file)} takes the place of no clip, and is not used: "
+                      "name it assets/recordings/<file>/<id>.wav (or .ogg, .flac), with <file> the "
+                      "name of the lines', tunes' or effects' file without its folder or extension, "
+                      "and <id> the clip's", file=sys.stderr)
+            count, errors = update(jobs, project.OUTPUT, project.STATE / "made.json")
     except AssetError as error:
         errors = [error]
     if errors:

@@ -15,6 +15,11 @@ def folder(package):
     with project.lock("npm"):
         if not stamp.is_file() or stamp.read_text() != wanted:
             options = ["--prefer-offline", "--ignore-scripts", "--no-audit", "--no-fund"]
-            project.run("npm", "ci", *options, folder=project.ROOT)
+            try:
+                project.run("npm", "ci", *options, folder=project.ROOT)
+            except project.AssetError as error:
+                raise project.ToolError(
+                    "npm could not install the props and the typeface of package-lock.json (is the "
+                    f"npm registry reachable, or its cache filled?): {error}") from None
             stamp.write_text(wanted)
     return modules / package

@@ -21,6 +21,11 @@ class AssetError(Exception):
     """A fault that the author can mend. The message says where it is and what to do."""
 
 
+class ToolError(AssetError):
+    """A fault of a program that the build runs, or of the machine, whichever asset it was making:
+    the message names the program, not the asset."""
+
+
 def shown(path):
     """The path as an error message gives it."""
     return str(path.relative_to(ROOT) if path.is_relative_to(ROOT) else path)
@@ -68,7 +73,7 @@ def run(*command, feed=b"", folder=None, stream="stdout"):
     try:
         done = subprocess.run(list(map(str, command)), input=feed, capture_output=True, cwd=folder)
     except FileNotFoundError:
-        raise AssetError(f"{command[0]} is not installed; run ./run --build-only") from None
+        raise ToolError(f"{command[0]} is not installed; run ./run --build-only") from None
     if done.returncode != 0:
         complaint = (done.stderr or done.stdout).decode(errors="replace").strip()
         raise AssetError(f"{command[0]} failed: {complaint}")
