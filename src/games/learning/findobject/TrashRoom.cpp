@@ -1,6 +1,6 @@
-// The kitchen on tidying day: what goes to be recycled lies on the counter, the shelf and the
-// floor, and some of it hides in the cupboards, which open at a touch. It all goes into the
-// recycling sack at the end.
+// The garden on clearing-up day: what goes to be recycled lies on the potting bench, the shed's
+// shelf and the lawn, and some of it hides in the cupboards, which open at a touch. It all goes
+// into the recycling sack at the end.
 #include "games/learning/LearningScenes.h"
 #include "games/learning/findobject/FindObjectRoom.h"
 
@@ -12,7 +12,7 @@ using namespace FindObject;
 using Category = CustomTypes::ObjectCategory;
 
 constexpr int wallOrder = -10;
-// The tops of the counter and of the shelf, and the rug on the floor.
+// The tops of the bench and of the shelf, and the stepping stones on the lawn.
 constexpr float counterTop = 0.22f, shelfTop = 1.92f, rugLine = -2.5f;
 // From a thing's middle down to where it stands, for each unit of its size.
 constexpr float footing = 0.42f;
@@ -21,12 +21,12 @@ Vec2 on(float x, float top, float size) {
     return {x, top + footing * size};
 }
 
-RoomDescription kitchen() {
+RoomDescription garden() {
     return {
         .screen = ScreenNames::FTOGarbage,
-        .sheet = "kitchen",
-        .pieces = {{"kitchen", {0, 0}, wallOrder}},
-        // Each at its own size: the egg is small beside the teapot, the bags are big.
+        .sheet = "garden-shed",
+        .pieces = {{"garden", {0, 0}, wallOrder}},
+        // Each at its own size: the egg is small beside the potted plant, the bags are big.
         .things = {{"newspaper", Category::table, TapMotion::wobble, 1.2f},
                    {"canned-food", Category::table, TapMotion::hop, 1},
                    {"cup-with-straw", Category::table, TapMotion::swell, 1.05f},
@@ -39,7 +39,7 @@ RoomDescription kitchen() {
                    {"battery", Category::insideCloset, TapMotion::spin, 0.95f},
                    {"light-bulb", Category::insideCloset, TapMotion::wobble, 1},
                    {"jar", Category::insideCloset, TapMotion::hop, 1.1f}},
-        .decoys = {{"teapot", on(5.45f, counterTop, 1.5f), 1.5f},
+        .decoys = {{"potted-plant", on(5.45f, counterTop, 1.5f), 1.5f},
                    {"broom", on(3.4f, rugLine, 1.6f), 1.6f}},
         // Vesko helps with the tidying, and cheers each find.
         .dwellers = {{.picture = "cast/vesko",
@@ -73,7 +73,7 @@ RoomDescription kitchen() {
 }  // namespace
 
 void buildFTOTrashScene(Object& scene) {
-    buildRoom(scene, kitchen());
+    buildRoom(scene, garden());
 }
 
 }  // namespace Nimbrook

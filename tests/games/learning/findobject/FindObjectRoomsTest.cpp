@@ -137,15 +137,15 @@ TEST(FindObjectRooms, TheBedroomIsPlayedFromTheHandToTheSuitcaseAndAgainWithAHin
     EXPECT_EQ(left.integer("correctItemsFound"), 1);
 }
 
-TEST(FindObjectRooms, TheKitchenCupboardsOpenAndTheEmptyOneClosesAgain) {
+TEST(FindObjectRooms, TheGardenCupboardsOpenAndTheEmptyOneClosesAgain) {
     Visit visit({.child = Child::boy});
     visit.open(Scenes::FIND_THE_OBJECTS_GAME_GARBAGE);
-    ASSERT_TRUE(visit.hears("kitchen/intro-1-boy", 3));
+    ASSERT_TRUE(visit.hears("garden-shed/intro-1-boy", 3));
     const auto names = wanted(visit);
     ASSERT_TRUE(visit.sees("hand", 10));
     visit.wait(2);
     // The hand shows a thing out in the open, never one shut in a cupboard.
-    const auto first = lit(visit, kitchenThings);
+    const auto first = lit(visit, gardenThings);
     ASSERT_TRUE(isWanted(names, first)) << first;
 
     // Before the first find, a cupboard stays shut.
@@ -162,9 +162,9 @@ TEST(FindObjectRooms, TheKitchenCupboardsOpenAndTheEmptyOneClosesAgain) {
     expectFound(visit, first);
 
     // The next is only lit, without the hand.
-    ASSERT_TRUE(visit.waitUntil([&] { return !lit(visit, kitchenThings).empty(); }, 5));
+    ASSERT_TRUE(visit.waitUntil([&] { return !lit(visit, gardenThings).empty(); }, 5));
     visit.wait(1.2f);
-    const auto second = lit(visit, kitchenThings);
+    const auto second = lit(visit, gardenThings);
     ASSERT_TRUE(isWanted(names, second) && second != first) << second;
     EXPECT_FALSE(visit.sees("hand"));
     visit.tap(second);
@@ -209,7 +209,7 @@ TEST(FindObjectRooms, TheKitchenCupboardsOpenAndTheEmptyOneClosesAgain) {
         visit.tap(name);
         visit.wait(0.3f);
     }
-    EXPECT_TRUE(visit.hears("kitchen/ending-boy", 6));
+    EXPECT_TRUE(visit.hears("garden-shed/ending-boy", 6));
     ASSERT_TRUE(visit.waitUntil([&] { return visit["bag"].scale.x > 0.95f; }, 6));
     visit.wait(1);
     visit.snap("sack");
@@ -389,7 +389,7 @@ TEST(FindObjectRooms, AGladeLeftDuringTheFlightIsReportedUnstarted) {
 TEST(FindObjectRooms, EveryRoomIsPlayedToTheEndOnNarrowAndWidestScreens) {
     const std::pair<const std::string&, const std::vector<std::string>&> rooms[] = {
         {Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, bedroomThings},
-        {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, kitchenThings},
+        {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, gardenThings},
         {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, hallThings},
         {Scenes::FIND_THE_OBJECTS_GAME_FORREST, gladeThings}};
     for (const auto& [scene, things] : rooms) {
@@ -408,7 +408,7 @@ TEST(FindObjectRooms, EveryThingIsInReachOnNarrowAndWideScreens) {
         const std::vector<std::string>& things;
         std::string intro;
     } rooms[] = {{Scenes::FIND_THE_OBJECTS_GAME_TRAVELING, bedroomThings, "travel/intro-1-boy"},
-                 {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, kitchenThings, "kitchen/intro-1-boy"},
+                 {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE, gardenThings, "garden-shed/intro-1-boy"},
                  {Scenes::FIND_THE_OBJECTS_GAME_AIRPORT, hallThings, "airport/intro-1-boy"},
                  {Scenes::FIND_THE_OBJECTS_GAME_FORREST, gladeThings, "forest/intro-1-boy"}};
     for (const auto& room : rooms) {
