@@ -209,9 +209,15 @@ Bitmap FrameRenderer::capture(const Rect& pixels) {
     if (pixels.empty()) return {};
     // Long enough for a picture to be made again at its size and then to rest.
     constexpr int framesToSettle = TextureCache::framesToRest + RestingPictures::framesAtRest + 1;
-    const int frames = std::exchange(framesSinceCapture_, 0) > 0 ? 1 : framesToSettle;
-    for (int frame = 0; frame < frames; ++frame)
-        drawOffscreen(TextureCache::Patience::forExactSize);
+    const bool settles = std::exchange(framesSinceCapture_, 0) == 0;
+    drawOffscreen(TextureCache::Patience::forExactSize);
+    if (settles) {
+        // What the frame drew is what the moment changed, not what standing still did.
+        const DrawnFrame moment = drawn;
+        for (int frame = 1; frame < framesToSettle; ++frame)
+            drawOffscreen(TextureCache::Patience::forExactSize);
+        drawn = moment;
+    }
     framesSinceCapture_ = 0;
     const glm::ivec2 corner = pixels.min, size = pixels.size();
     Bitmap bitmap(size.x, size.y);

@@ -64,7 +64,7 @@ TEST(LearningFamily, TheRoomsTheColoursAndTheSortingAreOpenedPlayedAndLeftTheSam
     visit.walkFromMessage(
         "لعبة العثور على المفقودات في الحديقة",
         {Scenes::FIND_THE_OBJECTS_GAME_GARBAGE,
-         [](Visit& visit) { HiddenThings::findEveryThing(visit, HiddenThings::kitchenThings); },
+         [](Visit& visit) { HiddenThings::findEveryThing(visit, HiddenThings::gardenThings); },
          Leaving::back});
 }
 

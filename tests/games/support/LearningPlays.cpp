@@ -630,7 +630,7 @@ const std::vector<std::string> bedroomThings = {
     "camera", "alarm-clock", "headphone",    "compass",         "toothbrush", "teddy-bear",
     "socks",  "world-map",   "running-shoe", "closed-umbrella", "billed-cap", "sunglasses"};
 
-const std::vector<std::string> kitchenThings = {
+const std::vector<std::string> gardenThings = {
     "newspaper", "canned-food",   "cup-with-straw", "egg",     "lotion-bottle", "roll-of-paper",
     "package",   "shopping-bags", "banana",         "battery", "light-bulb",    "jar"};
 const std::vector<std::string> cupboards = {"low-cupboard", "wall-cupboard", "corner-cupboard"};

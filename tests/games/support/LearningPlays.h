@@ -94,7 +94,7 @@ namespace HiddenThings {
 // of the strip taken until the end screen.
 inline constexpr int requested = 6;
 extern const std::vector<std::string> bedroomThings;
-extern const std::vector<std::string> kitchenThings;
+extern const std::vector<std::string> gardenThings;
 extern const std::vector<std::string> cupboards;
 extern const std::vector<std::string> hallThings;
 extern const std::vector<std::string> gladeThings;
