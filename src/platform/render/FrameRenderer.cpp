@@ -207,15 +207,15 @@ void FrameRenderer::prove(std::span<const Quad> quads, const Rect& viewport) {
 
 Bitmap FrameRenderer::capture(const Rect& pixels) {
     if (pixels.empty()) return {};
-    // Long enough for a picture to be made again at its size and then to rest.
-    constexpr int framesToSettle = TextureCache::framesToRest + RestingPictures::framesAtRest + 1;
+    // Long enough for the pictures, made at their sizes, to rest.
+    constexpr int framesToSettle = RestingPictures::framesAtRest + 1;
     const bool settles = std::exchange(framesSinceCapture_, 0) == 0;
-    drawOffscreen(TextureCache::Patience::forExactSize);
+    using enum TextureCache::Patience;
+    drawOffscreen(settles ? asAtRest : forExactSize);
     if (settles) {
         // What the frame drew is what the moment changed, not what standing still did.
         const DrawnFrame moment = drawn;
-        for (int frame = 1; frame < framesToSettle; ++frame)
-            drawOffscreen(TextureCache::Patience::forExactSize);
+        for (int frame = 1; frame < framesToSettle; ++frame) drawOffscreen(asAtRest);
         drawn = moment;
     }
     framesSinceCapture_ = 0;

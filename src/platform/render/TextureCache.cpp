@@ -205,10 +205,15 @@ const Texture* TextureCache::get(const DrawingRef& drawing, float scale, Patienc
     if (entry.askedScale != scale) entry.steadySince = frame_;
     entry.askedAt = frame_;
     entry.askedScale = scale;
-    const bool steady = frame_ - entry.steadySince >= framesToRest &&
-                        !(entry.severalAt != 0 && frame_ - entry.severalAt < framesToRest);
+    const auto steadyFor = [&](std::uint64_t frames) {
+        return frame_ - entry.steadySince >= frames &&
+               !(entry.severalAt != 0 && frame_ - entry.severalAt < framesToRest);
+    };
+    const bool atRest = patience == Patience::asAtRest;
+    const bool waits = patience == Patience::forExactSize || atRest;
+    const bool steady = atRest || steadyFor(framesToRest);
 
-    if (!live && patience != Patience::forExactSize) {
+    if (!live && !waits) {
         if (const Texture* held = heldInMotion(entry, scale)) return held;
     }
     // A level is first made at the size shown, and made again at its largest if that grows. A
@@ -220,8 +225,7 @@ const Texture* TextureCache::get(const DrawingRef& drawing, float scale, Patienc
     if (!found || (!live && best->second.scale * unseenStretch < shownScale(*drawing, scale))) {
         const float making =
             shownScale(*drawing, (found || grown) && !steady ? scaleOf(level) : scale);
-        if (live || patience == Patience::forExactSize ||
-            (patience == Patience::forAnySize && entry.levels.empty())) {
+        if (live || waits || (patience == Patience::forAnySize && entry.levels.empty())) {
             // What this frame has drawn already may be showing the old one.
             if (found) replaced_.push_back(entry.levels.extract(level));
             best = entry.levels.try_emplace(level, Raster::of(*drawing, making)).first;
@@ -235,10 +239,11 @@ const Texture* TextureCache::get(const DrawingRef& drawing, float scale, Patienc
     }
     // A picture is made at the size it is shown: one that has come to rest at another size than
     // its texture's, as after an entrance, is made again at its own, so that it reads as sharp as
-    // it was drawn.
+    // it was drawn. What rests only between two pulses, as a hand showing a press, keeps one.
     const float exact = shownScale(*drawing, scale);
-    if (!live && steady && std::abs(best->second.scale / exact - 1) > exactEnough) {
-        if (patience == Patience::forExactSize) {
+    if (!live && (atRest || steadyFor(framesToResize)) &&
+        std::abs(best->second.scale / exact - 1) > exactEnough) {
+        if (waits) {
             replaced_.push_back(entry.levels.extract(best));
             best = entry.levels.try_emplace(level, Raster::of(*drawing, exact)).first;
         } else {

@@ -37,6 +37,9 @@ public:
     // A picture shown at one size for this many frames rests; one whose size has changed by more
     // than a stretch within them is moving.
     static constexpr std::uint64_t framesToRest = 30;
+    // A picture shown this long at one size, with a texture of another size, is made again at its
+    // own.
+    static constexpr std::uint64_t framesToResize = 120;
 
     // What to do when the right size is not there yet.
     enum class Patience {
@@ -45,6 +48,8 @@ public:
         // Use another size, or else wait.
         forAnySize,
         forExactSize,
+        // As a picture that has stood still long: at its own size, made at once.
+        asAtRest,
     };
     using DrawingRef = std::shared_ptr<const Drawing>;
 

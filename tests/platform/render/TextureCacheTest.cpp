@@ -551,14 +551,19 @@ TEST(TextureCache, APictureThatComesToRestAtAnotherSizeIsMadeAgainAtItsOwn) {
             return shown && shown->scale < 0.59f ? shown : nullptr;
         },
         0);
-    EXPECT_GE(frame, static_cast<int>(TextureCache::framesToRest));
+    EXPECT_GE(frame, static_cast<int>(TextureCache::framesToResize));
     ASSERT_TRUE(settled);
     EXPECT_FLOAT_EQ(settled->scale, 0.58f);
     EXPECT_EQ(entering->takeMade(), std::vector{glm::ivec2(1276, 580)});
     EXPECT_EQ(breathing->takeMade(), std::vector<glm::ivec2>{});
-    // Drawn once more at once, as for a picture of the screen, it is at its size already.
+    // Drawn once more at once, as for a picture of the screen, it is at its size already; and a
+    // picture of the moment as it would stand makes the breathing one at its size at once.
     cache.beginFrame(720);
     EXPECT_EQ(cache.get(entering, 0.58f, forExactSize), settled);
+    const Texture* still = cache.get(breathing, 0.61f, asAtRest);
+    ASSERT_TRUE(still);
+    EXPECT_FLOAT_EQ(still->scale, 0.61f);
+    EXPECT_EQ(breathing->takeMade(), std::vector{glm::ivec2(1342, 610)});
 }
 
 TEST(TextureCache, WorkersMakeLargePicturesInBandsThatJoinWithoutASeam) {
