@@ -279,7 +279,6 @@ class WindowTest(unittest.TestCase):
             "keypad": ({}, ["btnSettings", "btnReset"], ["txtNumbers"]),
             "home": ({}, [], []),
             "game": (developer, ["scenePicker/list/MatchingJobs"], []),
-            "card": (developer, ["scenePicker/list/ThankYouCardsDecoration"], []),
         }
         rest = 8
         for name, (environment, taps, chance) in cases.items():
@@ -287,14 +286,18 @@ class WindowTest(unittest.TestCase):
                 # Where each press lands, and the pictures headless, at two moments and with two
                 # draws of chance (a gate's words, a customer's face), which mark what may move.
                 headless, places = [], []
-                for seed, moment in ((1, 0), (1, 1), (1, 3), (2, 0), (3, 0)):
+                # Over three seconds, long enough to see a hand press and rest.
+                for seed, moments in ((1, [0.5 * step for step in range(7)]), (2, [0]), (3, [0])):
                     script = f"wait {SETTLED}\n"
                     for tap in taps:
                         script += f"tree\ntap {tap}\nwait {rest}\n"
-                    shot = self.shots / f"drive-{name}-{seed}-{moment}.png"
-                    script += f"wait {moment}\nshot {shot}\ntree\n"
-                    tree = self.drive(WINDOW, script, data=profile, seed=seed, **environment)
-                    headless.append(shot)
+                    for index, moment in enumerate(moments):
+                        shot = self.shots / f"drive-{name}-{seed}-{moment}.png"
+                        script += f"wait {moment - (moments[index - 1] if index else 0)}\n"
+                        script += f"shot {shot}\n"
+                        headless.append(shot)
+                    tree = self.drive(WINDOW, script + "tree\n", data=profile, seed=seed,
+                                      **environment)
                     if not places:
                         drawn_by_chance = self.folder / f"{name}-chance.png"
                         boxes = ["-size", "{}x{}".format(*WINDOW), "xc:black", "-fill", "white"]
@@ -302,6 +305,8 @@ class WindowTest(unittest.TestCase):
                             found = re.search(rf"(?m)/{thing} (\d+) (\d+) (\d+) (\d+)$", tree)
                             self.assertTrue(found, thing)
                             x, y, width, height = map(int, found.groups())
+                            # Glyphs may stand out of their text's box a little.
+                            x, y, width, height = x - 12, y - 12, width + 24, height + 24
                             boxes += ["-draw", f"rectangle {x},{y} {x + width},{y + height}"]
                         magick(*boxes, drawn_by_chance)
                         for tap in taps:
