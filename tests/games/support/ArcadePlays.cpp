@@ -406,6 +406,16 @@ void swipe(Visit& visit, Vec2 direction) {
     visit.up();
 }
 
+// Whether the runner shows its whole self, and not its head alone.
+::testing::AssertionResult showsTheRunnersBody(Visit& visit) {
+    const auto slots = runnerOf(visit).skeletonAnimation()->visibleSlots();
+    if (std::ranges::any_of(slots,
+                            [](const auto& slot) { return slot.starts_with("Running_Body"); }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "a head alone, " << runnerOf(visit).skeletonAnimation()->currentAnimation();
+}
+
 void learnToRun(Visit& visit, const std::string& journey) {
     EXPECT_TRUE(visit.hears(journey, 8));
     ASSERT_TRUE(visit.sees("lesson-0", 20)) << "after the globe";
@@ -424,6 +434,7 @@ void learnToRun(Visit& visit, const std::string& journey) {
     EXPECT_TRUE(runner.IsGrounded());
     EXPECT_EQ(roadAt(), standing);
     EXPECT_EQ(runner.skeletonAnimation()->currentAnimation(), "Idle");
+    EXPECT_TRUE(showsTheRunnersBody(visit)) << "standing";
     swipe(visit, right);
     EXPECT_EQ(runner.desiredLane, 2);
     visit.wait(0.2f);
@@ -444,6 +455,12 @@ void learnToRun(Visit& visit, const std::string& journey) {
     ASSERT_TRUE(visit.sees("lesson-3", 5)) << "the coin";
     ASSERT_TRUE(visit.waitUntil([&] { return runner.passedOsbtacleCounter == 1; }, 5));
     EXPECT_TRUE(runner.enableMovement);
+    // Free play: the whole runner runs, and nothing of the lessons holds it back.
+    for (int look = 0; look < 4; ++look) {
+        visit.wait(0.5f);
+        EXPECT_TRUE(showsTheRunnersBody(visit)) << look;
+        EXPECT_NE(runner.skeletonAnimation()->currentAnimation(), "Idle") << look;
+    }
 }
 
 void runIntoEverything(Visit& visit, const std::string& journey) {

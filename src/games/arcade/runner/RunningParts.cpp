@@ -193,7 +193,10 @@ void RunningObstacle::OnUpdate() {
         setShapeOn(true);
         GraduallyScaleDown();
     }
-    if (arrow && !arrow->isActiveSelf() && z >= 0.6f &&
+    // A jump obstacle's arrow goes out once it is past, and does not come back: a lesson's
+    // obstacle would otherwise stop again behind the avatar and hold it waiting.
+    const bool pastJump = jumpObstacle && z >= 6;
+    if (arrow && !arrow->isActiveSelf() && z >= 0.6f && !pastJump &&
         (IsFacingPlayer(laneId) || isLeftRightObstacle)) {
         arrow->setActive(true);
         if (isLeftRightObstacle) {
@@ -206,7 +209,7 @@ void RunningObstacle::OnUpdate() {
                 indicator->PlayTutorialIndicatorAnim();
         }
     }
-    if (arrow && arrow->isActiveSelf() && z >= 6 && jumpObstacle) arrow->setActive(false);
+    if (arrow && arrow->isActiveSelf() && pastJump) arrow->setActive(false);
 }
 
 void RunningObstacle::GraduallyScaleDown() {
@@ -292,9 +295,7 @@ void RunningPlayerController::waitForSwipe(bool waiting) {
     if (waiting && audioSource) audioSource->stop();
     if (!setup_.avatar) return;
     if (!waiting) return setup_.avatar->playRunningAnimation();
-    Skeleton& figure = setup_.avatar->skeleton();
-    figure.clearTracks();
-    figure.setAnimation(0, "Idle", true);
+    setup_.avatar->playRunnerStandingAnimation();
 }
 
 bool RunningPlayerController::IsGrounded() const {
