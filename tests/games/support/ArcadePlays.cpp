@@ -308,9 +308,12 @@ float landingX(Visit& visit) {
         (body.velocity.y +
          std::sqrt(std::max(0.f, body.velocity.y * body.velocity.y + 2 * gravity * rise))) /
         gravity;
-    // The walls at the screen's edges stop it.
-    const float edge = camera().visibleRect().max.x - 0.5f;
-    return std::clamp(visit["character"].position().x + body.velocity.x * fall, -edge, edge);
+    // The walls near the screen's edges throw it back.
+    const float edge = visit["wallR"].get<Collider>()->worldBounds().min.x -
+                       visit["character"].get<Collider>()->worldBounds().size().x / 2;
+    const float unfolded = visit["character"].position().x + body.velocity.x * fall + edge;
+    const float folded = std::fmod(std::fmod(unfolded, 4 * edge) + 4 * edge, 4 * edge);
+    return (folded > 2 * edge ? 4 * edge - folded : folded) - edge;
 }
 
 // Drags the trampoline sideways to a point of the world, by finger.

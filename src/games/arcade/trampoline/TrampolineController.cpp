@@ -241,24 +241,31 @@ void CameraFollow::OnLateUpdate() {
     met_ = met_ || height <= from;
     const float target =
         met_ ? std::clamp(from, height - setup_.above, height + setup_.below) : from;
+    float result = target;
     if (target == from) {
         velocity = 0;
-        return;
+    } else {
+        // A critically damped spring, as a smooth follow of one axis.
+        const float dt = Time::delta();
+        const float omega = 2 / setup_.smoothTime;
+        const float x = omega * dt;
+        const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+        const float change = from - target;
+        const float temp = (velocity + omega * change) * dt;
+        velocity = (velocity - omega * temp) * decay;
+        result = target + (change + temp) * decay;
+        if ((target - from > 0) == (result > target)) {
+            result = target;
+            velocity = dt > 0 ? (result - target) / dt : 0;
+        }
     }
-    // A critically damped spring, as a smooth follow of one axis.
-    const float dt = Time::delta();
-    const float omega = 2 / setup_.smoothTime;
-    const float x = omega * dt;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = from - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float result = target + (change + temp) * decay;
-    if ((target - from > 0) == (result > target)) {
-        result = target;
-        velocity = dt > 0 ? (result - target) / dt : 0;
+    if (met_) {
+        const float size = camera().size;
+        const float top = setup_.objectToFollow->worldBounds().max.y;
+        result = std::clamp(result, top + setup_.headroom - size, height - setup_.footroom + size);
     }
-    view.setPosition({view.position().x, std::max(result, setup_.lowest)});
+    result = std::max(result, setup_.lowest);
+    if (result != from) view.setPosition({view.position().x, result});
 }
 
 void resizeContentsController::OnStarted() {

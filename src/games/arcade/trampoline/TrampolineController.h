@@ -94,6 +94,11 @@ public:
         float lowest = 3;
         // How far the avatar may be above or below the middle of the view before it moves.
         float above = 0.5f, below = 1.5f;
+        // However fast the avatar flies, it stays in view: the top of its pictures below the
+        // `headroom` at the top of the view that the header covers, and its feet above the
+        // `footroom` at the bottom.
+        float headroom = 0;
+        float footroom = 0;
     };
     explicit CameraFollow(Setup setup) : setup_(setup) {}
 
