@@ -7,6 +7,7 @@
 #include "games/arcade/trampoline/TrampolineController.h"
 #include "games/support/ArcadePlays.h"
 #include "games/support/OnScreen.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "support/Reported.h"
@@ -175,6 +176,14 @@ TEST(Trampoline, LeftAloneTheAvatarHopsOnTheSpotUntilTheChildTakesTheTrampoline)
             << "hop " << hop;
     }
     EXPECT_GT(highest, matTop + 0.5f) << "it hops";
+    // Between two hops it stands on the mat, and breathes.
+    const auto& figure = *visit["avatar"].get<Skeleton>();
+    visit.wait(0.5f);
+    const Vec2 feet = visit["character"].position();
+    const Vec2 head = figure.bonePosition("head");
+    visit.wait(0.8f);
+    EXPECT_EQ(visit["character"].position(), feet);
+    EXPECT_GT(glm::distance(figure.bonePosition("head"), head), 0.003f) << "a breath";
     EXPECT_LT(highest, matTop + 3) << "low";
     EXPECT_NEAR(visit["character"].position().x, visit["trampoline"].position().x, 0.1f);
     EXPECT_FALSE(hub().gameEnd);

@@ -102,7 +102,9 @@ void TrampolineController::OnLateUpdate() {
     showGuide(!inView);
 
     const float height = setup_.character->position().y;
-    if (height < charPosY) {
+    if (standing_) {
+        // Standing on the mat between two hops it breathes, whatever the mat's give.
+    } else if (height < charPosY) {
         playAnimation("Jumping_2", false, jumpTimeScale);
     } else if (height > charPosY) {
         playAnimation("Jumping_1", false, jumpTimeScale);
@@ -132,7 +134,8 @@ void TrampolineController::onCollisionDetected(const std::string& name) {
         springForce_ = 0;
         gameEnd = true;
         onTrampoline = false;
-        if (setup_.avatar->skeleton().currentAnimation() != "Idle") {
+        if (!landed_) {
+            landed_ = true;
             playAnimation("Idle", true, 1);
             onGameEnd();
         }
@@ -152,9 +155,10 @@ void TrampolineController::onCollisionDetected(const std::string& name) {
         springForce_ = Random::range(springForceMin, springForceMax);
         setup_.sfxManager->playBounce();
         addSplashParticles();
-        // Each landing starts the rise afresh.
+        // Each landing starts the rise afresh; waiting for the child, it stands and breathes first.
         setup_.avatar->skeleton().clearTracks();
-        playAnimation("Jumping_1", false, jumpTimeScale);
+        standing_ = !taken_;
+        playAnimation(standing_ ? "Idle" : "Jumping_1", standing_, standing_ ? 1 : jumpTimeScale);
     } else if (name == "wallL" || name == "wallR") {
         canDetect_ = true;
         onTrampoline = false;
@@ -180,6 +184,7 @@ void TrampolineController::onCollisionDetected(const std::string& name) {
 
 void TrampolineController::addForce() {
     if (gameEnd) return;
+    standing_ = false;
     if (!taken_) {
         angle = 0;
         springForce_ = hopForce;

@@ -83,6 +83,10 @@ private:
     bool guideShown_ = false;
     // The child has touched the screen since play began.
     bool taken_ = false;
+    // On the mat between two hops, waiting for the child.
+    bool standing_ = false;
+    // Down on the ground, which has ended the game.
+    bool landed_ = false;
 };
 
 // Smoothly up after the avatar, never down below 3.
