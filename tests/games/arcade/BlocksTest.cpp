@@ -8,6 +8,7 @@
 #include "core/notifications/PushNotificationController.h"
 #include "games/arcade/blocks/ShapeBlocks.h"
 #include "games/support/ArcadePlays.h"
+#include "games/support/OnScreen.h"
 #include "games/support/Residents.h"
 #include "platform/render/Camera.h"
 #include "support/Reported.h"
@@ -225,6 +226,32 @@ TEST(Blocks, APileKnocksAsItsBlocksLandAndIsStillOnceItRests) {
     heard = 0;
     listen(10);
     EXPECT_LE(heard, 1) << "a pile at rest, unless a block slides off";
+}
+
+// However high the flag, it and its line are in view when the level starts, the camera climbs
+// with the tower, and the toy box stays on the floor; towers of cubes reach the fifth flag.
+TEST(Blocks, EveryLevelShowsItsFlagAndTowersReachTheFifth) {
+    for (const Vec2 size : {squareScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::boy});
+        visit.open(Scenes::BLOCKS_GAME);
+        const float boxAt = visit["toyBox"].position().y;
+        for (int level = 1; level <= 5; ++level) {
+            ASSERT_TRUE(visit.waitUntil([&] { return visit["btnShape1"].scale.x == 1; }, 6));
+            visit.wait(2.5f);
+            visit.snap(fmt::format("level-{}-{}x{}", level, size.x, size.y));
+            for (const char* part : {"endZone/flag", "endZone/band"}) {
+                EXPECT_TRUE(withinReach(visit, part, size, {.fingerSized = false}))
+                    << "level " << level << " at " << size.x;
+            }
+            ASSERT_TRUE(buildToTheFlag(visit, {ShapeType::Shape1}))
+                << "level " << level << " at " << size.x << ", the tower's top at "
+                << towerTop(visit);
+            EXPECT_NEAR(visit["toyBox"].position().y, boxAt, 0.01f) << "on the floor";
+            visit.snap(fmt::format("level-{}-done-{}x{}", level, size.x, size.y));
+            ASSERT_TRUE(
+                visit.waitUntil([&] { return levels(visit).finishedLevels() == level; }, 3));
+        }
+    }
 }
 
 TEST(Blocks, LevelsGrowHarderAndOfferEachShapeAtMostTwice) {
