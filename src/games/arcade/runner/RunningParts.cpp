@@ -11,6 +11,8 @@ namespace {
 
 // Between two showings of the swipe by the lesson's hand.
 constexpr float handRest = 0.8f;
+// A lesson that has waited this long with nothing done says its instruction again.
+constexpr float remindAfter = 6;
 
 bool hasHub() {
     return static_cast<bool>(AppManager::instance);
@@ -672,7 +674,27 @@ Routine RunningWorldController::StartTutorial() {
         setup_.player->StartRunningSfx();
     }
     hint({0, -2, 0}, 4, {1, 0}, 1);
+    startRoutine(remindTheLessons());
     co_await seconds(0.8f);
+}
+
+Routine RunningWorldController::remindTheLessons() {
+    int told = -1;
+    float quiet = 0;
+    while (!completedTutorial && setup_.player) {
+        co_await nextFrame();
+        if (!setup_.player || !setup_.player->waitsForSwipe) {
+            quiet = 0;
+            continue;
+        }
+        // The lessons' lines are the narration's first numbers, in their order.
+        const int lesson = setup_.player->tutorialQueue;
+        quiet = pointer().pressed ? 0 : quiet + Time::delta();
+        if (lesson == told && quiet < remindAfter) continue;
+        told = lesson;
+        quiet = 0;
+        if (setup_.narrationController) setup_.narrationController->PlayAudio(lesson);
+    }
 }
 
 Routine RunningWorldController::tutorialLeft() {
