@@ -149,8 +149,9 @@ TEST(Trampoline, TheGardenIsPlayedFromItsLinesToAMissAndAgainWithoutThem) {
     const float start = height(visit);
     EXPECT_FLOAT_EQ(start, floating);
     EXPECT_TRUE(visit.waitUntil([&] { return height(visit) < start - 0.2f; }, 1));
+    // Only a child who then waits a while is told again how to play.
     for (const char* line : {"trampoline/welcome", "trampoline/litter-intro", "trampoline/drag"}) {
-        EXPECT_FALSE(visit.hears(line, 2)) << line;
+        EXPECT_FALSE(visit.hears(line, 1)) << line;
     }
 }
 
@@ -164,6 +165,7 @@ TEST(Trampoline, LeftAloneTheAvatarHopsOnTheSpotUntilTheChildTakesTheTrampoline)
     const float matTop = topOf(visit, "collideCenter");
     ASSERT_TRUE(visit.hears("trampoline/splash", 6)) << "it comes down onto the mat";
     float highest = matTop;
+    bool toldAgain = false;
     for (int hop = 0; hop < 5; ++hop) {
         visit.forgetSounds();
         ASSERT_TRUE(visit.waitUntil(
@@ -174,8 +176,10 @@ TEST(Trampoline, LeftAloneTheAvatarHopsOnTheSpotUntilTheChildTakesTheTrampoline)
             },
             6))
             << "hop " << hop;
+        toldAgain = toldAgain || visit.hears("trampoline/drag-girl");
     }
     EXPECT_GT(highest, matTop + 0.5f) << "it hops";
+    EXPECT_TRUE(toldAgain) << "the child is told again what to do";
     // Between two hops it stands on the mat, and breathes.
     const auto& figure = *visit["avatar"].get<Skeleton>();
     visit.wait(0.5f);

@@ -1,6 +1,7 @@
 #include "games/arcade/trampoline/TrampolineController.h"
 
 #include "core/AppManager.h"
+#include "core/sound/Speech.h"
 #include "games/arcade/trampoline/TrampolineAnalyticsTracker.h"
 #include "games/arcade/trampoline/TrampolineTutorial.h"
 #include "platform/base/Log.h"
@@ -34,6 +35,8 @@ constexpr float swayDelay = 0.1f;
 constexpr int hopForce = 260;
 // Between two hops it stands on the mat a moment, as if to look for the child.
 constexpr float hopRest = 1.5f;
+// While it waits, every this many hops the child is told again what to do.
+constexpr int hopsBetweenReminders = 3;
 // The length of the mat's spring.
 constexpr float matSpringSeconds = 0.45f;
 
@@ -158,6 +161,9 @@ void TrampolineController::onCollisionDetected(const std::string& name) {
         // Each landing starts the rise afresh; waiting for the child, it stands and breathes first.
         setup_.avatar->skeleton().clearTracks();
         standing_ = !taken_;
+        if (standing_ && ++waitingHops_ % hopsBetweenReminders == 0) {
+            speech().say(setup_.reminder, Turn::ifQuiet, object());
+        }
         playAnimation(standing_ ? "Idle" : "Jumping_1", standing_, standing_ ? 1 : jumpTimeScale);
     } else if (name == "wallL" || name == "wallR") {
         canDetect_ = true;

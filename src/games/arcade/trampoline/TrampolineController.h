@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "avatar/AvatarHeadController.h"
+#include "core/sound/GenderedClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Callback.h"
 #include "platform/physics/Collider.h"
@@ -43,6 +44,8 @@ public:
         // The bath: stronger pushes, and a splash at every bounce.
         bool isSoapLevel = false;
         Template splashPref;
+        // Said again now and then while the avatar hops, waiting for the child.
+        GenderedClip reminder;
     };
     explicit TrampolineController(Setup setup) : setup_(std::move(setup)) {}
 
@@ -85,6 +88,7 @@ private:
     bool taken_ = false;
     // On the mat between two hops, waiting for the child.
     bool standing_ = false;
+    int waitingHops_ = 0;
     // Down on the ground, which has ended the game.
     bool landed_ = false;
 };

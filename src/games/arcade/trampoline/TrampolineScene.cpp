@@ -260,7 +260,8 @@ void buildTrampolineScene(Object& root, const TrampolinePlace& place) {
                                           .trampolineOutline = guide,
                                           .anm = trampoline.get<Animator>(),
                                           .isSoapLevel = place.isSoapLevel,
-                                          .splashPref = splash()});
+                                          .splashPref = splash(),
+                                          .reminder = place.tutorial});
 
     auto& items = scene.child("items");
     std::vector<Trampoline::ItemTemplate> templates;
