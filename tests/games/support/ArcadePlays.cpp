@@ -334,7 +334,9 @@ bool catchTheAvatar(Visit& visit) {
     if (visit.waitUntil([&] { return height(visit) < matTop + 2.5f; }, 4)) {
         dragTrampolineTo(visit, landingX(visit));
     }
-    return visit.hears("trampoline/bounce", 6) || visit.hears("trampoline/splash");
+    // The bath's mat splashes.
+    return visit.waitUntil(
+        [&] { return visit.hears("trampoline/bounce") || visit.hears("trampoline/splash"); }, 6);
 }
 
 void hearTheGardensLesson(Visit& visit) {
