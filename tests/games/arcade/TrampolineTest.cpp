@@ -326,7 +326,7 @@ TEST(Trampoline, TheBathPushesHarderAndSplashes) {
     EXPECT_EQ(records[0].text("category"), "Cleaning");
 }
 
-// The tester's bathroom: kept under the avatar by a finger, it never leaves the screen nor flies
+// The bathroom, kept under the avatar by a finger: it never leaves the screen nor flies
 // under the header, bounces back off the walls, and collects every item that the bar asks for.
 TEST(Trampoline, KeptUnderTheAvatarByAFingerTheBathIsWonAndTheAvatarStaysInView) {
     for (const Vec2 size : {squareScreen, widestScreen}) {
