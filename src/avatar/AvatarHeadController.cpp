@@ -198,6 +198,15 @@ void AvatarHeadController::playEatingYukkyAnimation(bool /*backToIdle*/) {
     if (entry) entry->onComplete = {*this, [this] { backToIdle(); }};
 }
 
+void AvatarHeadController::playRunnerStandingAnimation() {
+    if (skinLastIndex_ < 0 || skinLastIndex_ >= static_cast<int>(charSkinColor.size())) return;
+    Skeleton& figure = skeleton();
+    if (figure.currentAnimation(1) == runningBodyPose(skinLastIndex_)) return;
+    figure.clearTracks();
+    figure.setAnimation(0, "Idle", true);
+    figure.setAnimation(1, runningBodyPose(skinLastIndex_), true);
+}
+
 void AvatarHeadController::playRunningAnimation() {
     if (skinLastIndex_ < 0 || skinLastIndex_ >= static_cast<int>(charSkinColor.size())) return;
     Skeleton& figure = skeleton();

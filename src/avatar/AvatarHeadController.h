@@ -45,6 +45,8 @@ public:
     // Always goes back to idle.
     void playEatingYukkyAnimation(bool backToIdle);
     void playRunningAnimation();
+    // A runner between runs: it breathes in its running clothes.
+    void playRunnerStandingAnimation();
 
     void hideYesNoMouths();
     void setCookingHat(bool visible);

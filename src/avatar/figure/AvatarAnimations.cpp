@@ -144,6 +144,8 @@ void addJumps(Rig& rig) {
 void addRuns(Rig& rig) {
     constexpr float stride = 0.46f, half = stride / 2;
     for (int tone = 0; tone < 3; ++tone) {
+        // Moves nothing: on a track of its own it keeps the runner's body on while it stands.
+        rig.animation(runningBodyPose(tone)).ambient().cue(runningBody(tone));
         auto& run = rig.animation(runningAnimation(tone));
         run.cue(runningBody(tone))
             .key("hips", y, {{0, 0}, {half / 2, 12}, {half, 0}, {half * 1.5f, 12}, {stride, 0}})

@@ -336,4 +336,8 @@ std::string runningBody(int skin) {
     return fmt::format("Running_Body_{}", skin + 1);
 }
 
+std::string runningBodyPose(int skin) {
+    return fmt::format("Running_Body_Pose_{}", skin + 1);
+}
+
 }  // namespace Nimbrook

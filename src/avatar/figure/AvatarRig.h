@@ -17,7 +17,8 @@ std::shared_ptr<const Rig> avatarRig();
 
 // It brings a body of its own in that skin tone, since runners are loaded as a head.
 std::string runningAnimation(int skin);
-// The slot of that body, seen only while its run plays.
+// The slot of that body, seen only while its run plays, or this pose beside another animation.
 std::string runningBody(int skin);
+std::string runningBodyPose(int skin);
 
 }  // namespace Nimbrook

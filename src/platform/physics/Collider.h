@@ -120,6 +120,9 @@ struct Collision {
     Vec2 point;
     // Away from the other collider.
     Vec2 normal;
+    // How fast the two were closing along the normal just before the step in which they met: a
+    // landing is fast, while a pair that rests on each other and only jitters comes near 0.
+    float speed = 0;
 };
 
 namespace Physics {

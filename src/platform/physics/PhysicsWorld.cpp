@@ -104,7 +104,7 @@ void PhysicsWorld::reportCollisions(std::vector<Contact> present) {
     const auto report = [](const Contact& contact, Hearing hearing, auto call) {
         tellBothSides(contact, hearing, [&](Component& component, Collider& own, Collider& other) {
             const Vec2 normal = contact.first == own ? -contact.normal : contact.normal;
-            (component.*call)({other, contact.point, normal});
+            (component.*call)({other, contact.point, normal, contact.speed});
         });
     };
     for (const Contact& contact : without(before, collisions_)) {
@@ -120,7 +120,7 @@ void PhysicsWorld::reportCollisions(std::vector<Contact> present) {
                           if (!told.emplace(&component, &carrierOf(other)).second) return;
                           const Vec2 normal =
                               contact.first == own ? -contact.normal : contact.normal;
-                          component.OnCollisionStay({other, contact.point, normal});
+                          component.OnCollisionStay({other, contact.point, normal, contact.speed});
                       });
     }
 }

@@ -16,6 +16,8 @@ struct Contact {
     Vec2 point;
     // From the first to the second.
     Vec2 normal;
+    // Closing speed along the normal before the step.
+    float speed = 0;
 
     // The same pair, either way round.
     bool operator==(const Contact& other) const;

@@ -36,6 +36,10 @@ std::vector<Contact> Solver::step(const std::vector<Handle<Body>>& bodies,
     mirrorColliders(colliders, layers);
     for (Mover& mover : movers_) pushState(mover);
     mirrorHinges(hinges);
+    for (Mover& mover : movers_) {
+        mover.velocityBefore = mover.mirror->GetLinearVelocity();
+        mover.spinBefore = mover.mirror->GetAngularVelocity();
+    }
 
     world_.Step(Time::fixedStep, 8, 3);
 
@@ -224,10 +228,22 @@ std::vector<Contact> Solver::contacts() {
         if (!contact->IsTouching()) continue;
         b2WorldManifold where;
         contact->GetWorldManifold(&where);
+        const float speed =
+            closingSpeed(*contact->GetFixtureA()->GetBody(), *contact->GetFixtureB()->GetBody(),
+                         where.points[0], where.normal);
         touching.push_back({colliderOf(contact->GetFixtureA()), colliderOf(contact->GetFixtureB()),
-                            fromBox2d(where.points[0]), fromBox2d(where.normal)});
+                            fromBox2d(where.points[0]), fromBox2d(where.normal), speed});
     }
     return touching;
+}
+
+float Solver::closingSpeed(const b2Body& a, const b2Body& b, b2Vec2 where, b2Vec2 normal) const {
+    const auto pointVelocity = [&](const b2Body& body) {
+        const auto mover = std::ranges::find(movers_, &body, &Mover::mirror);
+        if (mover == movers_.end()) return b2Vec2(0, 0);
+        return mover->velocityBefore + b2Cross(mover->spinBefore, where - body.GetWorldCenter());
+    };
+    return std::max(0.f, b2Dot(pointVelocity(a) - pointVelocity(b), normal));
 }
 
 }  // namespace Nimbrook

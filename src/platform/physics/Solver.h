@@ -36,6 +36,9 @@ private:
             float angularVelocity;
         };
         std::optional<Held> held;
+        // Its speed as the step began, in Box2D's terms.
+        b2Vec2 velocityBefore{0, 0};
+        float spinBefore = 0;
     };
     struct Solid {
         Handle<Collider> collider;
@@ -61,6 +64,9 @@ private:
     // only the speed is handed on.
     static bool holds(Mover& mover);
     std::vector<Contact> contacts();
+    // How fast two bodies' points at `where` were closing along `normal`, from A to B, before the
+    // step.
+    float closingSpeed(const b2Body& a, const b2Body& b, b2Vec2 where, b2Vec2 normal) const;
 
     b2World world_;
     // Carries the colliders that have no body.

@@ -8,6 +8,7 @@
 #include "core/notifications/PushNotificationController.h"
 #include "games/arcade/blocks/ShapeBlocks.h"
 #include "games/support/ArcadePlays.h"
+#include "games/support/OnScreen.h"
 #include "games/support/Residents.h"
 #include "platform/render/Camera.h"
 #include "support/Reported.h"
@@ -186,6 +187,71 @@ TEST(Blocks, QuittingInTheMiddleQueuesTheVisit) {
     const auto records = queuedRecords("Blocks_Game", visit.data().path());
     ASSERT_EQ(records.size(), 1u);
     expectIntegers(records[0], {{"numberofblocks", 1}, {"exitApplication", 1}, {"gameExit", 1}});
+}
+
+// A knock or a thud is a block landing; a pile that settles, shifts and rests makes no din.
+TEST(Blocks, APileKnocksAsItsBlocksLandAndIsStillOnceItRests) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::BLOCKS_GAME);
+    ASSERT_TRUE(visit.canTouch("btnShape1", 4));
+    ASSERT_TRUE(visit.canTouch("btnShape9", 4));
+    visit.wait(2);
+    visit.sounds();
+    int heard = 0, mostInAMoment = 0;
+    const auto listen = [&](float seconds) {
+        for (float spent = 0; spent < seconds; spent += 0.5f) {
+            visit.wait(0.5f);
+            const auto clips = visit.sounds();
+            const auto knocks = std::ranges::count_if(clips, [](const std::string& clip) {
+                return clip.starts_with("blocks/knock") || clip.starts_with("blocks/thud");
+            });
+            heard += static_cast<int>(knocks);
+
+            mostInAMoment = std::max(mostInAMoment, static_cast<int>(knocks));
+        }
+    };
+    // Shapes of the first level, dropped side by side on the rug and a few on top, lower than
+    // the flag.
+    const std::pair<int, float> drops[] = {{1, -2.6f}, {3, -1.4f}, {4, -0.2f}, {5, 1},
+                                           {6, 2.2f},  {8, 3.3f},  {9, -2},    {7, 1.6f}};
+    for (const auto& [shape, x] : drops) {
+        ASSERT_TRUE(pull(visit, fmt::format("btnShape{}", shape), {x, towerTop(visit) + 1}));
+        listen(1.5f);
+    }
+    EXPECT_GE(heard, 8) << "each block is heard landing";
+    EXPECT_LE(heard, 2 * 8) << "and little more";
+    ASSERT_EQ(blocksOf(visit).size(), 8u) << "still the first level";
+    EXPECT_LE(mostInAMoment, 2);
+    listen(4);
+    heard = 0;
+    listen(10);
+    EXPECT_LE(heard, 1) << "a pile at rest, unless a block slides off";
+}
+
+// However high the flag, it and its line are in view when the level starts, the camera climbs
+// with the tower, and the toy box stays on the floor; towers of cubes reach the fifth flag.
+TEST(Blocks, EveryLevelShowsItsFlagAndTowersReachTheFifth) {
+    for (const Vec2 size : {squareScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::boy});
+        visit.open(Scenes::BLOCKS_GAME);
+        const float boxAt = visit["toyBox"].position().y;
+        for (int level = 1; level <= 5; ++level) {
+            ASSERT_TRUE(visit.waitUntil([&] { return visit["btnShape1"].scale.x == 1; }, 6));
+            visit.wait(2.5f);
+            visit.snap(fmt::format("level-{}-{}x{}", level, size.x, size.y));
+            for (const char* part : {"endZone/flag", "endZone/band"}) {
+                EXPECT_TRUE(withinReach(visit, part, size, {.fingerSized = false}))
+                    << "level " << level << " at " << size.x;
+            }
+            ASSERT_TRUE(buildToTheFlag(visit, {ShapeType::Shape1}))
+                << "level " << level << " at " << size.x << ", the tower's top at "
+                << towerTop(visit);
+            EXPECT_NEAR(visit["toyBox"].position().y, boxAt, 0.01f) << "on the floor";
+            visit.snap(fmt::format("level-{}-done-{}x{}", level, size.x, size.y));
+            ASSERT_TRUE(
+                visit.waitUntil([&] { return levels(visit).finishedLevels() == level; }, 3));
+        }
+    }
 }
 
 TEST(Blocks, LevelsGrowHarderAndOfferEachShapeAtMostTwice) {

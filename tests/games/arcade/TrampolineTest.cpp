@@ -7,6 +7,7 @@
 #include "games/arcade/trampoline/TrampolineController.h"
 #include "games/support/ArcadePlays.h"
 #include "games/support/OnScreen.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "support/Reported.h"
@@ -21,6 +22,51 @@ Handle<Object> anItem(Visit& visit) {
         if (item->isActive() && area && area->isEnabled()) return item;
     }
     return nullptr;
+}
+
+// Which way the avatar should go for the item nearest it sideways: -1 left, 1 right, 0 up.
+int towardsAnItem(Visit& visit, float from) {
+    Handle<Object> nearest;
+    for (const auto& item : visit["items"].children()) {
+        const auto area = item->get<Collider>();
+        if (!item->isActive() || !area || !area->isEnabled()) continue;
+        if (!nearest ||
+            std::abs(item->position().x - from) < std::abs(nearest->position().x - from))
+            nearest = item;
+    }
+    if (!nearest || std::abs(nearest->position().x - from) < 1.5f) return 0;
+    return nearest->position().x < from ? -1 : 1;
+}
+
+// As a child who has got the hang of it: once the avatar falls, a finger keeps the trampoline
+// under where it will come down, landing it on the side that throws it towards an item; each
+// moment is also looked at, until the game ends or the time is up.
+void keepTheTrampolineUnderTheAvatar(Visit& visit, float seconds,
+                                     const std::function<void()>& look) {
+    constexpr float partOffset = 0.95f;
+    const Vec2 size = Screen::size();
+    const auto pixelAt = [&](float x) {
+        return Vec2(std::clamp(camera().worldToScreen({x, 0}).x, 1.f, size.x - 1), size.y * 0.75f);
+    };
+    for (float spent = 0; spent < seconds && !hub().gameEnd;) {
+        visit.wait(0.1f);
+        spent += 0.1f;
+        look();
+        if (bodyOf(visit).velocity.y > -1) continue;
+        const float start = visit["trampoline"].position().x;
+        visit.down(pixelAt(start));
+        const float grip = start - camera().screenToWorld(pixelAt(start)).x;
+        visit.forgetSounds();
+        for (; spent < seconds && !hub().gameEnd; spent += 0.05f) {
+            const float landing = landingX(visit);
+            const float wanted = landing - towardsAnItem(visit, landing) * partOffset;
+            visit.move(pixelAt(wanted - grip));
+            visit.wait(0.05f);
+            look();
+            if (visit.hears("trampoline/bounce") || visit.hears("trampoline/splash")) break;
+        }
+        visit.up();
+    }
 }
 
 TEST(Trampoline, TheGardenIsPlayedFromItsLinesToAMissAndAgainWithoutThem) {
@@ -103,8 +149,9 @@ TEST(Trampoline, TheGardenIsPlayedFromItsLinesToAMissAndAgainWithoutThem) {
     const float start = height(visit);
     EXPECT_FLOAT_EQ(start, floating);
     EXPECT_TRUE(visit.waitUntil([&] { return height(visit) < start - 0.2f; }, 1));
+    // Only a child who then waits a while is told again how to play.
     for (const char* line : {"trampoline/welcome", "trampoline/litter-intro", "trampoline/drag"}) {
-        EXPECT_FALSE(visit.hears(line, 2)) << line;
+        EXPECT_FALSE(visit.hears(line, 1)) << line;
     }
 }
 
@@ -118,6 +165,7 @@ TEST(Trampoline, LeftAloneTheAvatarHopsOnTheSpotUntilTheChildTakesTheTrampoline)
     const float matTop = topOf(visit, "collideCenter");
     ASSERT_TRUE(visit.hears("trampoline/splash", 6)) << "it comes down onto the mat";
     float highest = matTop;
+    bool toldAgain = false;
     for (int hop = 0; hop < 5; ++hop) {
         visit.forgetSounds();
         ASSERT_TRUE(visit.waitUntil(
@@ -128,8 +176,18 @@ TEST(Trampoline, LeftAloneTheAvatarHopsOnTheSpotUntilTheChildTakesTheTrampoline)
             },
             6))
             << "hop " << hop;
+        toldAgain = toldAgain || visit.hears("trampoline/drag-girl");
     }
     EXPECT_GT(highest, matTop + 0.5f) << "it hops";
+    EXPECT_TRUE(toldAgain) << "the child is told again what to do";
+    // Between two hops it stands on the mat, and breathes.
+    const auto& figure = *visit["avatar"].get<Skeleton>();
+    visit.wait(0.5f);
+    const Vec2 feet = visit["character"].position();
+    const Vec2 head = figure.bonePosition("head");
+    visit.wait(0.8f);
+    EXPECT_EQ(visit["character"].position(), feet);
+    EXPECT_GT(glm::distance(figure.bonePosition("head"), head), 0.003f) << "a breath";
     EXPECT_LT(highest, matTop + 3) << "low";
     EXPECT_NEAR(visit["character"].position().x, visit["trampoline"].position().x, 0.1f);
     EXPECT_FALSE(hub().gameEnd);
@@ -266,6 +324,31 @@ TEST(Trampoline, TheBathPushesHarderAndSplashes) {
               "collectedItemsCount totalItemsCount avatarGender");
     expectIntegers(records[0], {{"homeButton", 1}, {"isDemoCompleted", 1}, {"isCompleted", 0}});
     EXPECT_EQ(records[0].text("category"), "Cleaning");
+}
+
+// The bathroom, kept under the avatar by a finger: it never leaves the screen nor flies
+// under the header, bounces back off the walls, and collects every item that the bar asks for.
+TEST(Trampoline, KeptUnderTheAvatarByAFingerTheBathIsWonAndTheAvatarStaysInView) {
+    for (const Vec2 size : {squareScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::boy});
+        visit.open(Scenes::TRAMPOLINE_GAME_BATH);
+        visit.tap(Vec2(size.x / 2, size.y * 0.8f));
+        const auto tracker = TrampolineAnalyticsTracker::Instance();
+        int outOfView = 0;
+        float lowestX = 0, highestX = 0;
+        keepTheTrampolineUnderTheAvatar(visit, 900, [&] {
+            if (!clearOfTheHeader(screenRect(visit["avatar"]), size)) ++outOfView;
+            lowestX = std::min(lowestX, visit["character"].position().x);
+            highestX = std::max(highestX, visit["character"].position().x);
+            if (tracker->collectedItemsCount == 10 && outOfView == 0) visit.snap("mid-play");
+        });
+        EXPECT_EQ(outOfView, 0) << size.x;
+        EXPECT_TRUE(hub().isWon) << size.x << ": " << tracker->collectedItemsCount << " of "
+                                 << tracker->totalItemsCount - 1 << ", between " << lowestX
+                                 << " and " << highestX;
+        ASSERT_TRUE(visit.reachesEndScreen(3));
+        visit.snap(fmt::format("won-{}x{}", size.x, size.y));
+    }
 }
 
 TEST(Trampoline, TheWallsStandAtTheEdgesOfNarrowAndWideScreens) {

@@ -308,9 +308,12 @@ float landingX(Visit& visit) {
         (body.velocity.y +
          std::sqrt(std::max(0.f, body.velocity.y * body.velocity.y + 2 * gravity * rise))) /
         gravity;
-    // The walls at the screen's edges stop it.
-    const float edge = camera().visibleRect().max.x - 0.5f;
-    return std::clamp(visit["character"].position().x + body.velocity.x * fall, -edge, edge);
+    // The walls near the screen's edges throw it back.
+    const float edge = visit["wallR"].get<Collider>()->worldBounds().min.x -
+                       visit["character"].get<Collider>()->worldBounds().size().x / 2;
+    const float unfolded = visit["character"].position().x + body.velocity.x * fall + edge;
+    const float folded = std::fmod(std::fmod(unfolded, 4 * edge) + 4 * edge, 4 * edge);
+    return (folded > 2 * edge ? 4 * edge - folded : folded) - edge;
 }
 
 // Drags the trampoline sideways to a point of the world, by finger.
@@ -331,7 +334,9 @@ bool catchTheAvatar(Visit& visit) {
     if (visit.waitUntil([&] { return height(visit) < matTop + 2.5f; }, 4)) {
         dragTrampolineTo(visit, landingX(visit));
     }
-    return visit.hears("trampoline/bounce", 6) || visit.hears("trampoline/splash");
+    // The bath's mat splashes.
+    return visit.waitUntil(
+        [&] { return visit.hears("trampoline/bounce") || visit.hears("trampoline/splash"); }, 6);
 }
 
 void hearTheGardensLesson(Visit& visit) {
@@ -406,6 +411,16 @@ void swipe(Visit& visit, Vec2 direction) {
     visit.up();
 }
 
+// Whether the runner shows its whole self, and not its head alone.
+::testing::AssertionResult showsTheRunnersBody(Visit& visit) {
+    const auto slots = runnerOf(visit).skeletonAnimation()->visibleSlots();
+    if (std::ranges::any_of(slots,
+                            [](const auto& slot) { return slot.starts_with("Running_Body"); }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "a head alone, " << runnerOf(visit).skeletonAnimation()->currentAnimation();
+}
+
 void learnToRun(Visit& visit, const std::string& journey) {
     EXPECT_TRUE(visit.hears(journey, 8));
     ASSERT_TRUE(visit.sees("lesson-0", 20)) << "after the globe";
@@ -424,6 +439,7 @@ void learnToRun(Visit& visit, const std::string& journey) {
     EXPECT_TRUE(runner.IsGrounded());
     EXPECT_EQ(roadAt(), standing);
     EXPECT_EQ(runner.skeletonAnimation()->currentAnimation(), "Idle");
+    EXPECT_TRUE(showsTheRunnersBody(visit)) << "standing";
     swipe(visit, right);
     EXPECT_EQ(runner.desiredLane, 2);
     visit.wait(0.2f);
@@ -444,6 +460,12 @@ void learnToRun(Visit& visit, const std::string& journey) {
     ASSERT_TRUE(visit.sees("lesson-3", 5)) << "the coin";
     ASSERT_TRUE(visit.waitUntil([&] { return runner.passedOsbtacleCounter == 1; }, 5));
     EXPECT_TRUE(runner.enableMovement);
+    // Free play: the whole runner runs, and nothing of the lessons holds it back.
+    for (int look = 0; look < 4; ++look) {
+        visit.wait(0.5f);
+        EXPECT_TRUE(showsTheRunnersBody(visit)) << look;
+        EXPECT_NE(runner.skeletonAnimation()->currentAnimation(), "Idle") << look;
+    }
 }
 
 void runIntoEverything(Visit& visit, const std::string& journey) {

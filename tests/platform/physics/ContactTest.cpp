@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "platform/Witness.h"
@@ -71,6 +72,7 @@ struct Feeler : Component {
     void OnCollisionEntered(const Collision& collision) override {
         if (const auto body = object().get<Body>()) risingAtHit.push_back(body->velocity.y > 0);
         hitNormal = collision.normal;
+        hitSpeeds.push_back(collision.speed);
     }
     void OnCollisionStay(const Collision& collision) override {
         ++stays;
@@ -78,11 +80,13 @@ struct Feeler : Component {
     }
     std::vector<bool> risingAtHit;
     Vec2 hitNormal;
+    std::vector<float> hitSpeeds;
     int stays = 0;
     std::set<const Object*> others;
 };
 
-TEST(Contacts, ABounceIsSeenRisingAndARestingBodyStaysOnceAStepHoweverManyShapesTouch) {
+// A landing tells how fast it came down, so that a sound can tell a knock from a rest.
+TEST(Contacts, ABounceIsSeenRisingAtItsLandingSpeedAndARestingBodyStaysOnceAStep) {
     auto visit = bareVisit([&](Object& scene) {
         scene.child("floor").at(0, -1).add<Collider>({.size = {20, 2}, .bounciness = 0.8f});
         Object& ball = scene.child("ball").at(0, 3);
@@ -101,8 +105,12 @@ TEST(Contacts, ABounceIsSeenRisingAndARestingBodyStaysOnceAStepHoweverManyShapes
     ASSERT_FALSE(ball->risingAtHit.empty());
     EXPECT_TRUE(ball->risingAtHit.front());
     EXPECT_GT(ball->hitNormal.y, 0.9f);
+    // Dropped 2.5 onto the floor: the square root of 2 g h.
+    EXPECT_NEAR(ball->hitSpeeds.front(), std::sqrt(2 * 9.81f * 2.5f), 0.3f);
 
     const auto crate = visit["crate"].get<Feeler>();
+    ASSERT_FALSE(crate->hitSpeeds.empty());
+    EXPECT_LT(crate->hitSpeeds.front(), 0.2f) << "set down on the floor, it only settles";
     crate->stays = 0;
     visit.wait(1);
     EXPECT_NEAR(crate->stays, 1 / Time::fixedStep, 1);

@@ -45,6 +45,10 @@ constexpr float zoneLeft = -2.9f;
 constexpr float zoneWidth = rightWallX - zoneLeft;
 constexpr float zoneDepth = 0.9f;
 constexpr int burstCount = 12;
+// The camera draws back to show a higher flag, as far as this; above it, it climbs with the tower.
+constexpr float widestView = 7.5f;
+// A little wall between the flag and the header.
+constexpr float headerAir = 0.03f;
 
 // The button column, on the canvas from its right edge.
 constexpr float columnX = -230;
@@ -203,7 +207,7 @@ void buildBlocksScene(Object& scene) {
                                  .add<Particles>(burstSetup()));
     }
     auto& toyBoxBurst = scene.child("toyBoxBurst").ordered(burstOrder).add<Particles>(burstSetup());
-    auto& toyBox = addToyBox(scene, &toyBoxBurst);
+    addToyBox(scene, &toyBoxBurst);
     auto& zone = addEndZone(scene);
     auto& blocks = scene.child("blocks");
 
@@ -253,8 +257,11 @@ void buildBlocksScene(Object& scene) {
                      .image("blocks/icon-turn");
     turn.button(&creator, [&creator] { creator.RotateShapes(); });
 
-    auto& view = scene.child("camera").add<ShapesCameraController>(
-        ShapesCameraController::Setup{.target = zone, .riders = {toyBox}});
+    auto& view = scene.child("camera").add<ShapesCameraController>(ShapesCameraController::Setup{
+        .target = zone,
+        .stage = stage,
+        .widest = widestView,
+        .headerShare = HeaderArea::buttonsDepth / canvasHeight + headerAir});
     auto& levels = scene.child("levels").add<ShapesLevelManager>(
         ShapesLevelManager::Setup{.shapeCreator = creator,
                                   .shapeInstantiatorUI = buttonColumn,

@@ -16,6 +16,8 @@ constexpr float turnSeconds = 0.75f;
 constexpr float quarterTurn = 90;
 // Block on block sounds at most this often for one block.
 constexpr float contactGap = 1;
+// Slower than this, a touch is a block settling or shifting in the pile, which no one hears.
+constexpr float audibleImpact = 1.2f;
 constexpr float buttonResetDelay = 1;
 constexpr float buttonDropHeight = 1500;
 constexpr float firstDropDelay = 1.5f;
@@ -135,8 +137,9 @@ void ShapeItem::OnCollisionEntered(const Collision& collision) {
     if (!collision.other || !isSupport(*collision.other)) return;
     ++supports_;
     const bool onFloor = !collision.other->object().get<ShapeItem>();
+    const bool heard = collision.speed >= audibleImpact;
     if (onFloor) {
-        playEffect(*sound_, setup_.hitGround);
+        if (heard) playEffect(*sound_, setup_.hitGround);
         if (restedOnBlock_ && !canFollowPosition_ && creator_) creator_->tumbled();
         restedOnBlock_ = false;
         return;
@@ -145,7 +148,10 @@ void ShapeItem::OnCollisionEntered(const Collision& collision) {
         restedOnBlock_ = true;
         if (creator_) creator_->stacked();
     }
-    if (Time::now() - lastContactTime_ <= contactGap) return;
+    // Both blocks of a knock hear it; the one above, or on the right, sounds it.
+    const bool sounds =
+        collision.normal.y > 0 || (collision.normal.y == 0 && collision.normal.x > 0);
+    if (!heard || !sounds || Time::now() - lastContactTime_ <= contactGap) return;
     lastContactTime_ = Time::now();
     playEffect(*sound_, setup_.hitOther);
 }

@@ -88,17 +88,18 @@ void LevelEndCollider::OnUpdate() {
 
 void ShapesCameraController::OnStarted() {
     originalPosition_ = camera().object().position();
-    for (const auto& rider : setup_.riders) ridersY_.push_back(rider->localPosition.y);
+    if (setup_.target)
+        targetReach_ = setup_.target->worldBounds().max.y - setup_.target->position().y;
 }
 
-void ShapesCameraController::carryRiders() {
-    const float risen = camera().object().position().y - originalPosition_.y;
-    for (std::size_t index = 0; index < setup_.riders.size(); ++index) {
-        const auto& rider = setup_.riders[index];
-        if (rider && rider->localPosition.y != ridersY_[index] + risen) {
-            rider->localPosition.y = ridersY_[index] + risen;
-        }
-    }
+std::pair<float, float> ShapesCameraController::framing() const {
+    if (setup_.stage.empty()) return {camera().size, originalPosition_.y};
+    const float least = camera().sizeToShow(setup_.stage);
+    const float bottom = setup_.stage.centre().y - least;
+    const float top = setup_.target ? setup_.target->position().y + targetReach_ : bottom;
+    const float needed = (top - bottom) / (1 - setup_.headerShare) / 2;
+    const float size = std::max(least, std::min(setup_.widest, needed));
+    return {size, bottom + size};
 }
 
 void ShapesCameraController::FocusOnTarget() {
@@ -119,21 +120,20 @@ Routine ShapesCameraController::TweenCameraPosition() {
 }
 
 void ShapesCameraController::OnLateUpdate() {
-    if (focusing_) {
-        carryRiders();
-        return;
-    }
+    if (focusing_) return;
     Object& view = camera().object();
     const float step = std::clamp(Time::delta() * setup_.trackingSpeed, 0.f, 1.f);
+    const auto [size, framed] = framing();
     Vec2 place = view.position();
-    const Vec2 goal = topTarget_ ? Vec2(place.x, std::clamp(topTarget_->position().y - setup_.below,
-                                                            originalPosition_.y, 1000.f))
-                                 : originalPosition_;
+    const Vec2 goal =
+        topTarget_
+            ? Vec2(place.x, std::clamp(topTarget_->position().y - setup_.below, framed, 1000.f))
+            : Vec2(originalPosition_.x, framed);
     if (glm::distance(place, goal) >= 1e-3f) {
         place += (goal - place) * step;
         view.setPosition(place);
     }
-    carryRiders();
+    if (std::abs(camera().size - size) >= 1e-3f) camera().size += (size - camera().size) * step;
 }
 
 // --- The levels

@@ -80,7 +80,9 @@ private:
 };
 
 // Eases after the highest block that rests, never below where it began; a look at the flag
-// overrules the easing while it lasts.
+// overrules the easing while it lasts. Given a stage, it also keeps the stage and the target in
+// view, under the header: it draws back as the target climbs, as far as `widest` allows, with the
+// bottom of the view where it began.
 class ShapesCameraController : public Component {
 public:
     struct Setup {
@@ -90,8 +92,10 @@ public:
         float trackingSpeed = 2;
         // How far below the top block the camera's middle stays.
         float below = 2.5f;
-        // They rise and fall with the camera: the toy box stays in reach.
-        std::vector<Handle<Object>> riders;
+        Rect stage;
+        float widest = 5;
+        // The share of the view's height at its top that the header covers.
+        float headerShare = 0;
     };
     explicit ShapesCameraController(Setup setup) : setup_(std::move(setup)) {}
 
@@ -104,13 +108,14 @@ public:
 
 private:
     Routine TweenCameraPosition();
+    // The size, and the height of the middle, that show the stage and the target.
+    std::pair<float, float> framing() const;
 
     Setup setup_;
     Handle<Object> topTarget_;
-    void carryRiders();
-
     Vec2 originalPosition_;
-    std::vector<float> ridersY_;
+    // How far the target's pictures reach above its position.
+    float targetReach_ = 0;
     bool focusing_ = false;
 };
 

@@ -85,9 +85,11 @@ const Kind coin{.art = "street/run-coin",
                 .rules = {.isCoin = true},
                 .copies = 3};
 
-// The lines that the runner says, by number; the first five are not said.
+// The lines that the runner says, by number: first the lessons' three, said while each waits for
+// its swipe, then two that are not said.
 std::vector<GenderedClip> runnerLines(bool animals) {
-    std::vector<GenderedClip> lines(5);
+    std::vector<GenderedClip> lines = {
+        "runner/lesson-right", "runner/lesson-left", "runner/lesson-jump", {}, {}};
     lines.emplace_back("runner/run-ready");
     lines.push_back(animals ? GenderedClip("runner/run-giraffe") : GenderedClip());
     lines.push_back(animals ? GenderedClip("runner/run-elephant") : GenderedClip());

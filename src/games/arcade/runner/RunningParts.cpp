@@ -11,6 +11,8 @@ namespace {
 
 // Between two showings of the swipe by the lesson's hand.
 constexpr float handRest = 0.8f;
+// A lesson that has waited this long with nothing done says its instruction again.
+constexpr float remindAfter = 6;
 
 bool hasHub() {
     return static_cast<bool>(AppManager::instance);
@@ -193,7 +195,10 @@ void RunningObstacle::OnUpdate() {
         setShapeOn(true);
         GraduallyScaleDown();
     }
-    if (arrow && !arrow->isActiveSelf() && z >= 0.6f &&
+    // A jump obstacle's arrow goes out once it is past, and does not come back: a lesson's
+    // obstacle would otherwise stop again behind the avatar and hold it waiting.
+    const bool pastJump = jumpObstacle && z >= 6;
+    if (arrow && !arrow->isActiveSelf() && z >= 0.6f && !pastJump &&
         (IsFacingPlayer(laneId) || isLeftRightObstacle)) {
         arrow->setActive(true);
         if (isLeftRightObstacle) {
@@ -206,7 +211,7 @@ void RunningObstacle::OnUpdate() {
                 indicator->PlayTutorialIndicatorAnim();
         }
     }
-    if (arrow && arrow->isActiveSelf() && z >= 6 && jumpObstacle) arrow->setActive(false);
+    if (arrow && arrow->isActiveSelf() && pastJump) arrow->setActive(false);
 }
 
 void RunningObstacle::GraduallyScaleDown() {
@@ -292,9 +297,7 @@ void RunningPlayerController::waitForSwipe(bool waiting) {
     if (waiting && audioSource) audioSource->stop();
     if (!setup_.avatar) return;
     if (!waiting) return setup_.avatar->playRunningAnimation();
-    Skeleton& figure = setup_.avatar->skeleton();
-    figure.clearTracks();
-    figure.setAnimation(0, "Idle", true);
+    setup_.avatar->playRunnerStandingAnimation();
 }
 
 bool RunningPlayerController::IsGrounded() const {
@@ -671,7 +674,27 @@ Routine RunningWorldController::StartTutorial() {
         setup_.player->StartRunningSfx();
     }
     hint({0, -2, 0}, 4, {1, 0}, 1);
+    startRoutine(remindTheLessons());
     co_await seconds(0.8f);
+}
+
+Routine RunningWorldController::remindTheLessons() {
+    int told = -1;
+    float quiet = 0;
+    while (!completedTutorial && setup_.player) {
+        co_await nextFrame();
+        if (!setup_.player || !setup_.player->waitsForSwipe) {
+            quiet = 0;
+            continue;
+        }
+        // The lessons' lines are the narration's first numbers, in their order.
+        const int lesson = setup_.player->tutorialQueue;
+        quiet = pointer().pressed ? 0 : quiet + Time::delta();
+        if (lesson == told && quiet < remindAfter) continue;
+        told = lesson;
+        quiet = 0;
+        if (setup_.narrationController) setup_.narrationController->PlayAudio(lesson);
+    }
 }
 
 Routine RunningWorldController::tutorialLeft() {

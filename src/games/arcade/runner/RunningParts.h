@@ -260,6 +260,8 @@ private:
     Routine tutorialLeft();
     Routine tutorialUp();
     Routine HideAudioIcon();
+    // While a lesson waits for its swipe, says what to do, and again after a while of nothing.
+    Routine remindTheLessons();
     int drawLane() const;
     void hint(Vec3 start, float reach, Vec2 along, float arrive);
     void playStep(const AudioClip& clip);

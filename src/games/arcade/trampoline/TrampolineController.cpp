@@ -1,6 +1,7 @@
 #include "games/arcade/trampoline/TrampolineController.h"
 
 #include "core/AppManager.h"
+#include "core/sound/Speech.h"
 #include "games/arcade/trampoline/TrampolineAnalyticsTracker.h"
 #include "games/arcade/trampoline/TrampolineTutorial.h"
 #include "platform/base/Log.h"
@@ -34,6 +35,8 @@ constexpr float swayDelay = 0.1f;
 constexpr int hopForce = 260;
 // Between two hops it stands on the mat a moment, as if to look for the child.
 constexpr float hopRest = 1.5f;
+// While it waits, every this many hops the child is told again what to do.
+constexpr int hopsBetweenReminders = 3;
 // The length of the mat's spring.
 constexpr float matSpringSeconds = 0.45f;
 
@@ -102,7 +105,9 @@ void TrampolineController::OnLateUpdate() {
     showGuide(!inView);
 
     const float height = setup_.character->position().y;
-    if (height < charPosY) {
+    if (standing_) {
+        // Standing on the mat between two hops it breathes, whatever the mat's give.
+    } else if (height < charPosY) {
         playAnimation("Jumping_2", false, jumpTimeScale);
     } else if (height > charPosY) {
         playAnimation("Jumping_1", false, jumpTimeScale);
@@ -132,7 +137,8 @@ void TrampolineController::onCollisionDetected(const std::string& name) {
         springForce_ = 0;
         gameEnd = true;
         onTrampoline = false;
-        if (setup_.avatar->skeleton().currentAnimation() != "Idle") {
+        if (!landed_) {
+            landed_ = true;
             playAnimation("Idle", true, 1);
             onGameEnd();
         }
@@ -152,9 +158,13 @@ void TrampolineController::onCollisionDetected(const std::string& name) {
         springForce_ = Random::range(springForceMin, springForceMax);
         setup_.sfxManager->playBounce();
         addSplashParticles();
-        // Each landing starts the rise afresh.
+        // Each landing starts the rise afresh; waiting for the child, it stands and breathes first.
         setup_.avatar->skeleton().clearTracks();
-        playAnimation("Jumping_1", false, jumpTimeScale);
+        standing_ = !taken_;
+        if (standing_ && ++waitingHops_ % hopsBetweenReminders == 0) {
+            speech().say(setup_.reminder, Turn::ifQuiet, object());
+        }
+        playAnimation(standing_ ? "Idle" : "Jumping_1", standing_, standing_ ? 1 : jumpTimeScale);
     } else if (name == "wallL" || name == "wallR") {
         canDetect_ = true;
         onTrampoline = false;
@@ -180,6 +190,7 @@ void TrampolineController::onCollisionDetected(const std::string& name) {
 
 void TrampolineController::addForce() {
     if (gameEnd) return;
+    standing_ = false;
     if (!taken_) {
         angle = 0;
         springForce_ = hopForce;
@@ -241,24 +252,31 @@ void CameraFollow::OnLateUpdate() {
     met_ = met_ || height <= from;
     const float target =
         met_ ? std::clamp(from, height - setup_.above, height + setup_.below) : from;
+    float result = target;
     if (target == from) {
         velocity = 0;
-        return;
+    } else {
+        // A critically damped spring, as a smooth follow of one axis.
+        const float dt = Time::delta();
+        const float omega = 2 / setup_.smoothTime;
+        const float x = omega * dt;
+        const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+        const float change = from - target;
+        const float temp = (velocity + omega * change) * dt;
+        velocity = (velocity - omega * temp) * decay;
+        result = target + (change + temp) * decay;
+        if ((target - from > 0) == (result > target)) {
+            result = target;
+            velocity = dt > 0 ? (result - target) / dt : 0;
+        }
     }
-    // A critically damped spring, as a smooth follow of one axis.
-    const float dt = Time::delta();
-    const float omega = 2 / setup_.smoothTime;
-    const float x = omega * dt;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = from - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float result = target + (change + temp) * decay;
-    if ((target - from > 0) == (result > target)) {
-        result = target;
-        velocity = dt > 0 ? (result - target) / dt : 0;
+    if (met_) {
+        const float size = camera().size;
+        const float top = setup_.objectToFollow->worldBounds().max.y;
+        result = std::clamp(result, top + setup_.headroom - size, height - setup_.footroom + size);
     }
-    view.setPosition({view.position().x, std::max(result, setup_.lowest)});
+    result = std::max(result, setup_.lowest);
+    if (result != from) view.setPosition({view.position().x, result});
 }
 
 void resizeContentsController::OnStarted() {

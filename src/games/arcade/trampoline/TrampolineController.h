@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "avatar/AvatarHeadController.h"
+#include "core/sound/GenderedClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Callback.h"
 #include "platform/physics/Collider.h"
@@ -43,6 +44,8 @@ public:
         // The bath: stronger pushes, and a splash at every bounce.
         bool isSoapLevel = false;
         Template splashPref;
+        // Said again now and then while the avatar hops, waiting for the child.
+        GenderedClip reminder;
     };
     explicit TrampolineController(Setup setup) : setup_(std::move(setup)) {}
 
@@ -83,6 +86,11 @@ private:
     bool guideShown_ = false;
     // The child has touched the screen since play began.
     bool taken_ = false;
+    // On the mat between two hops, waiting for the child.
+    bool standing_ = false;
+    int waitingHops_ = 0;
+    // Down on the ground, which has ended the game.
+    bool landed_ = false;
 };
 
 // Smoothly up after the avatar, never down below 3.
@@ -94,6 +102,11 @@ public:
         float lowest = 3;
         // How far the avatar may be above or below the middle of the view before it moves.
         float above = 0.5f, below = 1.5f;
+        // However fast the avatar flies, it stays in view: the top of its pictures below the
+        // `headroom` at the top of the view that the header covers, and its feet above the
+        // `footroom` at the bottom.
+        float headroom = 0;
+        float footroom = 0;
     };
     explicit CameraFollow(Setup setup) : setup_(setup) {}
 

@@ -34,15 +34,24 @@ constexpr float panelHeight = 10;
 constexpr float groundTop = -4.5f;
 constexpr float ceilingY = 44;
 constexpr Vec2 trampolineAt{0, -3.75f};
-constexpr Vec2 avatarStart{0, 1.2f};
+// Low enough that the avatar floats clear of the header while the lines are said.
+constexpr Vec2 avatarStart{0, -0.4f};
 constexpr float avatarScale = 0.5f;
 constexpr Vec2 avatarSize{0.9f, 2.1f};
 
-// Where items may float: twelve places between 4 and 16 up, left and right in turn.
-const std::vector<Vec2> itemPlaces = {{-3.5f, 5},  {3, 6},     {-1, 7.5f},  {4, 9},
-                                      {-4.5f, 10}, {1, 11},    {-2.5f, 12}, {3.5f, 13},
-                                      {-4, 14.5f}, {0.5f, 15}, {-1.5f, 16}, {4.5f, 15.5f}};
+// Where items may float, each a little either way: twelve places, left and right in turn. The
+// lowest two stay clear of the header in the first view; the others start above it.
+const std::vector<Vec2> itemPlaces = {{-3.5f, 1.8f}, {3, 7},     {-1, 8.5f},  {3.5f, 10},
+                                      {-4, 11},      {1, 12},    {-2.5f, 13}, {3.5f, 1.8f},
+                                      {-4, 14.5f},   {0.5f, 15}, {-1.5f, 16}, {4, 15.5f}};
 constexpr float itemSize = 1.1f;
+// The walls stand this far inside the screen's edges, so that the avatar's arms stay in view
+// when it leans on one, and throw it back into the middle.
+constexpr float wallInset = 0.8f;
+constexpr float wallBounciness = 0.9f;
+// What the camera keeps clear above the avatar's head: the header, and a little air.
+constexpr float headerAir = 0.3f;
+constexpr float footroom = 0.5f;
 
 struct Item {
     std::string name;
@@ -152,9 +161,10 @@ Template splash() {
 Object& addWall(Object& scene, const std::string& name, float outward) {
     auto& wall = scene.child(name).at(0, ceilingY / 2);
     wall.add<Collider>({.size = {1, ceilingY + 12},
-                        .offset = {outward * 0.5f, 0},
+                        .offset = {outward * (0.5f - wallInset), 0},
                         .takesTouches = false,
-                        .friction = 0});
+                        .friction = 0,
+                        .bounciness = wallBounciness});
     return wall;
 }
 
@@ -236,8 +246,12 @@ void buildTrampolineScene(Object& root, const TrampolinePlace& place) {
          .StarBurst2DPref = starBurst(),
          .listVoGreat = {"trampoline/great", "trampoline/super"}});
 
+    const float headroom = HeaderArea::buttonsDepth / canvasHeight * 2 * camera().size + headerAir;
     auto& follow = scene.child("camera-follow")
-                       .add<CameraFollow>({.objectToFollow = character, .lowest = cameraHome});
+                       .add<CameraFollow>({.objectToFollow = character,
+                                           .lowest = cameraHome,
+                                           .headroom = headroom,
+                                           .footroom = footroom});
     trampoline.add<TrampolineController>({.sfxManager = sounds,
                                           .listCollisionsDetector = parts,
                                           .character = character,
@@ -246,7 +260,8 @@ void buildTrampolineScene(Object& root, const TrampolinePlace& place) {
                                           .trampolineOutline = guide,
                                           .anm = trampoline.get<Animator>(),
                                           .isSoapLevel = place.isSoapLevel,
-                                          .splashPref = splash()});
+                                          .splashPref = splash(),
+                                          .reminder = place.tutorial});
 
     auto& items = scene.child("items");
     std::vector<Trampoline::ItemTemplate> templates;

@@ -194,6 +194,38 @@ TEST(Runner, TheSavannahsAnimalsSpeakAndTenBumpsEndTheRun) {
               10);
 }
 
+// A lesson that waits says what to do, and says it again after a while of nothing, while the hand
+// keeps showing the swipe.
+TEST(Runner, AWaitingLessonSaysWhatToDoAgainAndItsHandKeepsShowingIt) {
+    Visit visit({.size = squareScreen, .child = Child::boy});
+    visit.open(Scenes::RUNNING_TANZANIA);
+    RunningPlayerController& runner = runnerOf(visit);
+    const struct {
+        Vec2 swipe;
+        const char* line;
+    } lessons[] = {{right, "runner/lesson-right-boy"},
+                   {left, "runner/lesson-left-boy"},
+                   {up, "runner/lesson-jump-boy"}};
+    for (int lesson = 0; lesson < 3; ++lesson) {
+        visit.forgetSounds();
+        ASSERT_TRUE(visit.waitUntil([&] { return runner.waitsForSwipe; }, 25)) << lesson;
+        EXPECT_TRUE(visit.hears(lessons[lesson].line, 1)) << "at once";
+        visit.forgetSounds();
+        Vec2 lowest = visit["hand"].position(), highest = lowest;
+        for (float spent = 0; spent < 9; spent += 0.1f) {
+            visit.wait(0.1f);
+            lowest = glm::min(lowest, visit["hand"].position());
+            highest = glm::max(highest, visit["hand"].position());
+        }
+        EXPECT_TRUE(visit.hears(lessons[lesson].line)) << "again, after a while of nothing";
+        EXPECT_GT(glm::distance(lowest, highest), 2) << "the hand sweeps";
+        EXPECT_TRUE(visit.sees("hand"));
+        if (lesson == 0) visit.snap("waiting");
+        swipe(visit, lessons[lesson].swipe);
+    }
+    ASSERT_TRUE(visit.waitUntil([&] { return runner.enableMovement; }, 10)) << "the coin";
+}
+
 TEST(Runner, AChildWhoLeavesDuringTheLessonsIsTaughtAgain) {
     Visit visit({.child = Child::boy});
     visit.open(Scenes::RUNNING_GAME);
