@@ -185,6 +185,38 @@ TEST(TicTacGame, TheComputerAnswersASecondLaterAndAnORoundAddsNoStar) {
     EXPECT_NEAR(starShare(visit), 0, 0.01f);
 }
 
+// A child who taps at a steady pace and loses sees the O win, not a draw: the caption, the lose
+// sound, the big O and both players' answers.
+TEST(TicTacGame, ARoundWonByOIsShownAsOWinning) {
+    struct Case {
+        int players;
+        std::vector<int> taps;
+    };
+    const Case cases[] = {{1, {0, 1, 8}}, {2, {0, 3, 1, 4, 8, 5}}};
+    for (const auto& [players, taps] : cases) {
+        Visit visit({.child = Child::girl});
+        visit.open(Scenes::X_O_GAME);
+        ASSERT_TRUE(panelArrives(visit));
+        visit.tap(players == 1 ? "btnOnePlayer" : "btnTwoPlayer");
+        visit.wait(1);
+        for (const int cell : taps) {
+            if (cell == taps.back()) visit.forgetSounds();
+            visit.tap(fmt::format("cell-{}", cell));
+            visit.wait(1.5f);
+        }
+        EXPECT_TRUE(visit.hears("fx/lose")) << players;
+        EXPECT_FALSE(visit.hears("tictac/draw")) << players;
+        EXPECT_EQ(visit["turn-caption"].get<Text>()->text, "الرَّابِحُ") << players;
+        EXPECT_EQ(visit["turn-mark"].get<Sprite>()->picture.name(), "tictac/o") << players;
+        EXPECT_EQ(reaction("player-avatar"), "No") << players;
+        EXPECT_EQ(reaction("opponent-avatar"), "yes") << players;
+        visit.wait(2.5f);
+        EXPECT_EQ(visit["final-mark"].get<Sprite>()->picture.name(), "tictac/o") << players;
+        EXPECT_EQ(visit["winner"].opacity, 1) << players;
+        EXPECT_TRUE(visit.logged("Call of gameStop(-1) complete")) << players;
+    }
+}
+
 TEST(TicTacGame, AQuickResetAfterAWinKeepsTheNewGridInView) {
     Visit visit({.child = Child::girl});
     visit.open(Scenes::X_O_GAME);

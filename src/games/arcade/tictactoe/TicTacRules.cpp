@@ -167,6 +167,7 @@ void TicTackToeGameController::gameStop(int theTurn) {
     if (const auto line = board_.firstFullLine()) setup_.gridAnimator->DrawGridWinLine(*line);
     MakeFinalWinAnimation();
     if (winner_ == TicTacBoard::x) hub().addStepProgressbar(true);
+    Log::info("Call of gameStop({}) complete", theTurn);
 }
 
 void TicTackToeGameController::MakeFinalWinAnimation() {
