@@ -6,6 +6,7 @@
 #include "games/arcade/tictactoe/TicTacGrid.h"
 #include "games/arcade/tictactoe/TicTacRules.h"
 #include "games/support/OnScreen.h"
+#include "games/support/Residents.h"
 
 namespace Nimbrook {
 namespace {
@@ -167,8 +168,13 @@ TEST(TicTacGame, TheComputerAnswersASecondLaterAndAnORoundAddsNoStar) {
     visit.wait(1);
     EXPECT_EQ(game().board().at(4), TicTacBoard::o) << "it takes the middle";
     EXPECT_TRUE(visit.canTouch("cell-5"));
-    // A tap on a taken cell changes nothing; the next free one is played.
+    // A tap on a taken cell is no move: a soft "oops" and a wobble of the O there, no X sound.
+    visit.forgetSounds();
     play(visit, {4});
+    EXPECT_TRUE(visit.hears("fx/wrong"));
+    EXPECT_FALSE(visit.hears("tictac/x"));
+    EXPECT_TRUE(shakesItsHead(visit, "cell-4/mark"));
+    EXPECT_EQ(game().board().at(4), TicTacBoard::o);
     EXPECT_EQ(game().turn(), TicTacBoard::x);
     EXPECT_TRUE(visit.canTouch("cell-8"));
     play(visit, {1});

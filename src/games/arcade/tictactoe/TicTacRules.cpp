@@ -18,6 +18,8 @@ constexpr float opponentDelay = 0.05f;
 constexpr float gridSoundDelay = 0.5f;
 constexpr float markSeconds = 0.15f;
 constexpr float computerThinks = 1;
+// A small sideways wobble of the mark already there, in the board's units.
+constexpr Shake refusalShake{.seconds = 0.35f, .strength = 0.12f, .vibrato = 14, .randomness = 0};
 
 constexpr const char* turnCaption = "دَوْرُ اللَّاعِبِ";
 constexpr const char* winnerCaption = "الرَّابِحُ";
@@ -44,6 +46,10 @@ void TicTacCell::SetCell(const Picture& picture) {
 void TicTacCell::ResetCell() {
     transCellSprite->killTweens();
     transCellSprite->scaleTo(0, markSeconds).ease(Ease::InBack);
+}
+
+void TicTacCell::Refuse() {
+    transCellSprite->shakePosition(refusalShake);
 }
 
 void TicTacCell::SetColliderStatus(bool status) {
@@ -118,10 +124,18 @@ Routine TicTackToeGameController::MakeGameLoop() {
 
 void TicTackToeGameController::SubmitPlayerChoice(int cellIndex, int cellChoice, TicTacCell& cell) {
     Log::info("Turn : {}", turn_);
+    // A taken square is not a move: it says so softly, and the turn stays as it was.
+    if (board_.at(cellIndex) != TicTacBoard::empty) {
+        if (!isGameOver_) {
+            setup_.ticTacAudio->PlayTakenSound();
+            cell.Refuse();
+        }
+        return;
+    }
     int mark = cellChoice;
     if (!isTwoPlayer_) {
         setup_.ticTacAudio->PlayXSound();
-        if (board_.at(cellIndex) == TicTacBoard::empty) setAllCellsTappable(false);
+        setAllCellsTappable(false);
     } else if (turn_ == TicTacBoard::x) {
         setup_.ticTacAudio->PlayXSound();
     } else {

@@ -24,6 +24,8 @@ public:
     // Pops the mark in.
     void SetCell(const Picture& picture);
     void ResetCell();
+    // Shakes the mark that is already there.
+    void Refuse();
     void SetCellActive() { SetColliderStatus(true); }
     void SetCellInActive() { SetColliderStatus(false); }
     void SetColliderStatus(bool status);

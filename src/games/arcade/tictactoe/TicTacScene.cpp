@@ -117,7 +117,8 @@ void buildTicTacScene(Object& scene) {
                                                              .clpReset = "tictac/reset",
                                                              .clpWin = "fx/win",
                                                              .clpLoose = "fx/lose",
-                                                             .clpDraw = "tictac/draw"});
+                                                             .clpDraw = "tictac/draw",
+                                                             .clpTaken = "fx/wrong"});
 
     const auto player = addPlayer(scene, "player", playerAt, xMark);
     const auto opponent = addPlayer(scene, "opponent", opponentAt, oMark);
