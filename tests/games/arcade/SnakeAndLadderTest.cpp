@@ -70,8 +70,17 @@ TEST(SnakeAndLadderGame, ALadderUpToTheLastCellWinsTheGame) {
     EXPECT_TRUE(visit.hears("snake/ladder-boy", 2));
     ASSERT_TRUE(visit.waitUntil([&] { return game().pawn(1)->_cellIndex == 40; }, 8));
     EXPECT_FALSE(game().canRollDice()) << "the game is over";
+    visit.forgetSounds();
     EXPECT_TRUE(visit.reachesEndScreen(10));
-    EXPECT_TRUE(visit.hears("app/you-win-boy", 3));
+    // The end screen says the verdict once; the game's own win line stays unsaid.
+    visit.wait(8);
+    const auto heard = visit.sounds();
+    const auto times = [&](std::string_view clip) {
+        return std::ranges::count_if(heard,
+                                     [&](const auto& name) { return name.starts_with(clip); });
+    };
+    EXPECT_EQ(times("app/you-win-boy"), 1) << fmt::format("{}", fmt::join(heard, " "));
+    EXPECT_EQ(times("snake/win"), 0);
     EXPECT_EQ(trackerOf<SnakeAndLadderAnalyticsTracker>()->isWin, 1);
 
     // Quitting now keeps the session in the queue, member by member.

@@ -305,13 +305,10 @@ void GameController::onPlayerWin() {
     after(endScreenDelay, "showEndScreen", [this] { showEndScreen(); });
 }
 
+// The end screen speaks the verdict in this scene.
 void GameController::showEndScreen() {
     if (!AppManager::instance) return;
     hub().endGame(isMyPlayerWin_, endScreenOpens);
-    // The verdict, in the child's form, as the end screen opens.
-    const bool won = isMyPlayerWin_;
-    after(endScreenOpens,
-          [won] { won ? appSounds().playYouWinVo() : appSounds().playYouLoseVo(); });
 }
 
 void GameModeSelectionController::OnCreated() {
