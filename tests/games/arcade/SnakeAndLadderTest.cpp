@@ -98,22 +98,34 @@ TEST(SnakeAndLadderGame, ALadderUpToTheLastCellWinsTheGame) {
                                 {"numberDiceRolls", 1}});
 }
 
-TEST(SnakeAndLadderGame, TheCellsAndTheDieAreInReachOnNarrowAndWideScreens) {
-    for (const Vec2 size : {squareScreen, widestScreen}) {
+bool overlap(const Rect& a, const Rect& b) {
+    return a.max.x > b.min.x && a.min.x < b.max.x && a.max.y > b.min.y && a.min.y < b.max.y;
+}
+
+// The board takes the height a child can use, with cells a finger large, and the pawns wait off
+// it, so that the first roll's cells are all ahead of them.
+TEST(SnakeAndLadderGame, TheBoardFillsTheScreenAndThePawnsWaitOffItOnEveryShape) {
+    for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::girl});
         visit.open(Scenes::SNAKE_AND_LADDER_GAME);
         visit.wait(1.5f);
         EXPECT_TRUE(withinReach(visit, "btnOnePlayer", size));
         visit.tap("btnOnePlayer");
-        visit.wait(2);
-        // The board's stretch on the widest screens leaves the cells a little under a finger
-        // high, and wider than one.
+        visit.wait(3);
         for (int cell = 1; cell <= 40; ++cell) {
-            EXPECT_TRUE(
-                withinReach(visit, fmt::format("cell-{}", cell), size, {.fingerSized = false}))
-                << cell;
+            EXPECT_TRUE(withinReach(visit, fmt::format("cell-{}", cell), size))
+                << cell << " on " << size.x << "x" << size.y;
         }
-        EXPECT_TRUE(withinReach(visit, "btnDice", size));
+        EXPECT_TRUE(withinReach(visit, "btnDice", size, {.clearOf = "board/frame"}));
+        EXPECT_GT(screenRect(visit["board/frame"]).size().y, 0.6f * size.y) << size.x;
+        for (const char* pawn : {"pawn-1", "pawn-2"}) {
+            const Rect body = screenRect(visit[pawn]);
+            EXPECT_TRUE(clearOfTheHeader(body, size)) << pawn << " on " << size.x;
+            for (int cell = 1; cell <= 40; ++cell) {
+                EXPECT_FALSE(overlap(body, screenRect(visit[fmt::format("cell-{}/bg", cell)])))
+                    << pawn << " stands on cell " << cell << " on " << size.x << "x" << size.y;
+            }
+        }
         visit.snap(fmt::format("{}x{}", size.x, size.y));
     }
 }
