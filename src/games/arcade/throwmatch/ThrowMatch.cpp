@@ -16,6 +16,8 @@ namespace {
 constexpr float noResultAfter = 8;
 constexpr float landingAtMost = 4;
 constexpr float computerDelay = 0.5f;
+// From the match's last moment to the end screen.
+constexpr float endScreenOpens = 1;
 // Contact sounds are spaced so.
 constexpr float bounceSpacing = 0.25f;
 constexpr float netSpacing = 1.5f;
@@ -527,7 +529,7 @@ Routine ThrowMatch::finish() {
             playEffect(*setup_.crowd, sound, 0.3f);
         }
         co_await seconds(1.5f);
-        if (AppManager::instance) hub().endGame(won, 0);
+        if (AppManager::instance) hub().endGame(won, endScreenOpens);
         co_await realSeconds(1);
         sayFor(closing, "", false);
     } else {
@@ -535,7 +537,7 @@ Routine ThrowMatch::finish() {
         co_await seconds(0.3f);
         sayFor(closing, "", false);
         co_await seconds(1.5f);
-        if (AppManager::instance) hub().endGame(won, 0);
+        if (AppManager::instance) hub().endGame(won, endScreenOpens);
     }
 }
 
