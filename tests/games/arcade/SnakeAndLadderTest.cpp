@@ -98,6 +98,35 @@ TEST(SnakeAndLadderGame, ALadderUpToTheLastCellWinsTheGame) {
                                 {"numberDiceRolls", 1}});
 }
 
+// A child who waits is helped: the hand taps the die, then the farthest glowing cell, and the
+// instruction comes again; each move sends the hand away.
+TEST(SnakeAndLadderGame, AChildWhoWaitsIsShownTheDieAndThenTheCell) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::SNAKE_AND_LADDER_GAME);
+    visit.wait(1.5f);
+    visit.tap("btnTwoPlayers");
+    ASSERT_TRUE(visit.hears("snake/throw-girl", 4));
+    visit.forgetSounds();
+    EXPECT_FALSE(visit.hears("snake/throw", 6));
+    EXPECT_TRUE(visit.hears("snake/throw-girl", 3));
+    ASSERT_TRUE(visit.sees("hint-hand"));
+    visit.wait(0.6f);
+    EXPECT_LT(glm::distance(visit["hint-hand"].position(), visit["btnDice"].position()), 0.05f);
+    visit.snap("hint-die");
+    visit.tap("btnDice");
+    EXPECT_FALSE(visit.sees("hint-hand"));
+    ASSERT_TRUE(visit.waitUntil([&] { return game().canUserClickCell(); }, 20));
+    const int rolled = game().diceValue();
+    visit.forgetSounds();
+    EXPECT_TRUE(visit.hears(fmt::format("snake/move-{}-girl", rolled), 10));
+    ASSERT_TRUE(visit.sees("hint-hand"));
+    visit.wait(0.6f);
+    const auto farthest = visit[fmt::format("cell-{}", rolled)].position();
+    EXPECT_LT(glm::distance(visit["hint-hand"].position(), farthest), 0.05f);
+    visit.tap(fmt::format("cell-{}", rolled));
+    EXPECT_FALSE(visit.sees("hint-hand"));
+}
+
 bool overlap(const Rect& a, const Rect& b) {
     return a.max.x > b.min.x && a.min.x < b.max.x && a.max.y > b.min.y && a.min.y < b.max.y;
 }

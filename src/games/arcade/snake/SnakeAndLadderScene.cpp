@@ -4,11 +4,13 @@
 #include "analytics/Tracker.h"
 #include "avatar/AvatarHeadController.h"
 #include "core/sound/SceneMusic.h"
+#include "core/tutorial/TutorialProps.h"
 #include "games/arcade/snake/SnakeAndLadderAnalyticsTracker.h"
 #include "games/arcade/snake/SnakeAndLadderGame.h"
 #include "games/arcade/snake/SnakeBoard.h"
 #include "games/arcade/snake/SnakeDice.h"
 #include "games/arcade/snake/SnakeFlow.h"
+#include "games/arcade/snake/SnakeHint.h"
 #include "games/arcade/snake/SnakeSounds.h"
 #include "platform/Runtime.h"
 
@@ -247,6 +249,9 @@ void buildSnakeAndLadderScene(Object& scene, const std::vector<BoardObstacle>& o
                                         .listSfxWin = {"fx/win"}});
     auto& game = board.add<GameController>(GameController::Setup{.dice = &dice, .btnDice = button});
     button.button(button, [&game] { game.onThrowDice(); });
+    auto& hand = addTappingHand(ui, "hint-hand");
+    ui.add<SnakeHint>(
+        SnakeHint::Setup{.game = &game, .hand = &hand, .canvas = ui, .dieButton = button});
     addModePopup(ui, &game, frame);
 }
 

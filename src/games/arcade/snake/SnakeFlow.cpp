@@ -155,6 +155,19 @@ void GameController::onCellClicked(int cellIndex) {
     startRoutine(moveStep(&pawn.object(), current, cellIndex));
 }
 
+bool GameController::awaitsChildThrow() const {
+    const bool childsTurn = playMode_ == PlayMode::MultiPlayer || turnPlayer_ == 1;
+    return canRollDice_ && childsTurn && !won_ && !setup_.dice->isRolling();
+}
+
+int GameController::farthestCell() const {
+    return std::min(userMaxCell_, gridGenerator_->maxSquares());
+}
+
+Handle<SquareController> GameController::cellAt(int number) const {
+    return listCelss_[static_cast<std::size_t>(number - 1)];
+}
+
 Vec2 GameController::pawnPlace(int cell) const {
     const Vec2 offset = turnPlayer_ == 1 ? setup_.pawn1Offset : setup_.pawn2Offset;
     return listPositions_[static_cast<std::size_t>(cell - 1)] + offset;
