@@ -99,6 +99,29 @@ ThrownObject& firstTurn(Visit& visit, const std::string& scene, const std::strin
     return *visit[thrown].get<ThrownObject>();
 }
 
+// A child who does not throw is shown again how to: the hand swipes and the instruction is said
+// once more, in the form for whoever's turn it is; the throw sends the hand away.
+TEST(ThrowMatch, AChildWhoWaitsIsShownHowToThrowAgain) {
+    for (const auto& [scene, thrown, line] :
+         {std::tuple{Scenes::BASKETBALL, "basketball", "hoops/swipe-up"},
+          std::tuple{Scenes::GARBAGE_THROW_GAME, "TrashObject", "litter/swipe-up"}}) {
+        Visit visit({.child = Child::girl});
+        firstTurn(visit, scene, thrown);
+        const Vec2 home = visit[thrown].position();
+        swipe(visit, thrown, Swipe::in);
+        ASSERT_TRUE(waitForResult(visit, thrown, 1, 0, home)) << scene;
+        ASSERT_TRUE(visit.waitUntil([&] { return matchOf(visit).canThrow(); }, 8)) << scene;
+        EXPECT_FALSE(visit.sees("hand")) << scene;
+        visit.forgetSounds();
+        EXPECT_FALSE(visit.hears(line, 8)) << scene;
+        EXPECT_TRUE(visit.hears(line, 2)) << scene;
+        EXPECT_TRUE(visit.sees("hand")) << scene;
+        visit.snap(fmt::format("hint-{}", thrown));
+        swipe(visit, thrown, Swipe::in);
+        EXPECT_TRUE(visit.waitUntil([&] { return !visit.sees("hand"); }, 1)) << scene;
+    }
+}
+
 TEST(ThrowMatch, ASwipeThrowsOnlyUpwardsAndHoldsItsForceWithinThePlacesBounds) {
     struct Case {
         Vec2 direction;
