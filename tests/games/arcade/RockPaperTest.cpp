@@ -85,6 +85,22 @@ TEST(RockPaper, EffectsFollowTheirSwitchAfterTheSettingsFirstOpen) {
     visit.tap("btnCloseSettings");
 }
 
+// With effects switched off the game opens without its intro; the music switch reaches it too.
+TEST(RockPaper, TheIntroFollowsTheEffectsSwitch) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::ROCK_SCISSOR_PAPER_GAME);
+    EXPECT_TRUE(visit.hears("rockpaper/intro-1", 1));
+    visit.tap("btnSettings");
+    visit.wait(0.4f);
+    visit.tap("soundComponent/btnOn");
+    visit.tap("musicComponent/btnOff");
+    EXPECT_TRUE(visit.logged("<b>On Music Change</b>"));
+    visit.tap("btnCloseSettings");
+    visit.open(Scenes::ROCK_SCISSOR_PAPER_GAME);
+    visit.forgetSounds();
+    EXPECT_FALSE(visit.hears("rockpaper/intro", 8));
+}
+
 TEST(RockPaper, TheButtonsAndBothHandsAreInReachOnNarrowAndWideScreens) {
     for (const Vec2 size : {squareScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::girl});

@@ -35,6 +35,7 @@ public:
     // Mutes the effects by the switch as it stands, however often it is called.
     void CheckSoundMute();
 
+    void OnMusicChangeState() override;
     void OnCreated() override;
     void OnStarted() override;
 
