@@ -99,6 +99,22 @@ ThrownObject& firstTurn(Visit& visit, const std::string& scene, const std::strin
     return *visit[thrown].get<ThrownObject>();
 }
 
+// What the child flicks is a finger large on every shape, and shrinks as it flies off.
+TEST(ThrowMatch, TheBallAndThePaperAreFingerSized) {
+    for (const auto& [scene, thrown] : {std::pair{Scenes::BASKETBALL, "basketball"},
+                                        std::pair{Scenes::GARBAGE_THROW_GAME, "TrashObject"}}) {
+        for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+            Visit visit({.size = size, .child = Child::boy});
+            firstTurn(visit, scene, thrown);
+            EXPECT_TRUE(withinReach(visit, thrown, size)) << scene << " " << size.x;
+            const float atRest = screenRect(visit[thrown]).size().y;
+            swipe(visit, thrown, Swipe::in);
+            visit.wait(0.4f);
+            EXPECT_LT(screenRect(visit[thrown]).size().y, 0.5f * atRest) << scene;
+        }
+    }
+}
+
 // A child who does not throw is shown again how to: the hand swipes and the instruction is said
 // once more, in the form for whoever's turn it is; the throw sends the hand away.
 TEST(ThrowMatch, AChildWhoWaitsIsShownHowToThrowAgain) {
