@@ -132,6 +132,8 @@ TEST(ThrowMatch, AChildWhoWaitsIsShownHowToThrowAgain) {
         EXPECT_FALSE(visit.hears(line, 8)) << scene;
         EXPECT_TRUE(visit.hears(line, 2)) << scene;
         EXPECT_TRUE(visit.sees("hand")) << scene;
+        visit.wait(1);
+        EXPECT_GT(visit["hand"].opacity, 0.9f) << scene;
         visit.snap(fmt::format("hint-{}", thrown));
         swipe(visit, thrown, Swipe::in);
         EXPECT_TRUE(visit.waitUntil([&] { return !visit.sees("hand"); }, 1)) << scene;
