@@ -5,12 +5,12 @@
 #include "avatar/AvatarHeadController.h"
 #include "core/sound/SceneMusic.h"
 #include "core/tutorial/TutorialProps.h"
+#include "games/arcade/kit/IdleHint.h"
 #include "games/arcade/snake/SnakeAndLadderAnalyticsTracker.h"
 #include "games/arcade/snake/SnakeAndLadderGame.h"
 #include "games/arcade/snake/SnakeBoard.h"
 #include "games/arcade/snake/SnakeDice.h"
 #include "games/arcade/snake/SnakeFlow.h"
-#include "games/arcade/snake/SnakeHint.h"
 #include "games/arcade/snake/SnakeSounds.h"
 #include "platform/Runtime.h"
 
@@ -250,8 +250,10 @@ void buildSnakeAndLadderScene(Object& scene, const std::vector<BoardObstacle>& o
     auto& game = board.add<GameController>(GameController::Setup{.dice = &dice, .btnDice = button});
     button.button(button, [&game] { game.onThrowDice(); });
     auto& hand = addTappingHand(ui, "hint-hand");
-    ui.add<SnakeHint>(
-        SnakeHint::Setup{.game = &game, .hand = &hand, .canvas = ui, .dieButton = button});
+    ui.add<IdleHint>(IdleHint::Setup{.awaited = [&game] { return game.awaitedMove(); },
+                                     .remind = [&game] { game.remindOfMove(); },
+                                     .hand = &hand,
+                                     .container = ui});
     addModePopup(ui, &game, frame);
 }
 

@@ -29,6 +29,9 @@ constexpr float endScreenOpens = 1;
 const std::string moveId = "pawnMoveAnimation";
 
 constexpr float popupFade = 0.25f;
+// The little hop of a pawn whose move is awaited, as a share of its size.
+constexpr float reminderHop = 0.15f;
+constexpr float reminderHopSeconds = 0.45f;
 
 void speak(VoType type, int player, int index = 0) {
     if (const auto voice = SnakeAndLadderVoManager::Instance()) voice->playVo(type, player, index);
@@ -155,17 +158,22 @@ void GameController::onCellClicked(int cellIndex) {
     startRoutine(moveStep(&pawn.object(), current, cellIndex));
 }
 
-bool GameController::awaitsChildThrow() const {
+Handle<Object> GameController::awaitedMove() const {
+    if (won_) return {};
     const bool childsTurn = playMode_ == PlayMode::MultiPlayer || turnPlayer_ == 1;
-    return canRollDice_ && childsTurn && !won_ && !setup_.dice->isRolling();
+    if (canRollDice_ && childsTurn && !setup_.dice->isRolling()) return setup_.btnDice;
+    if (!canUserClickCell_) return {};
+    const int farthest = std::min(userMaxCell_, gridGenerator_->maxSquares());
+    return &listCelss_[static_cast<std::size_t>(farthest - 1)]->object();
 }
 
-int GameController::farthestCell() const {
-    return std::min(userMaxCell_, gridGenerator_->maxSquares());
-}
-
-Handle<SquareController> GameController::cellAt(int number) const {
-    return listCelss_[static_cast<std::size_t>(number - 1)];
+void GameController::remindOfMove() {
+    activePawn().object().punch(reminderHop, reminderHopSeconds);
+    if (canUserClickCell_) {
+        speak(VoType::moveSteps, turnPlayer_, diceValue_ - 1);
+    } else {
+        speak(VoType::thrawDice, turnPlayer_);
+    }
 }
 
 Vec2 GameController::pawnPlace(int cell) const {
