@@ -223,6 +223,36 @@ TEST(TicTacGame, ARoundWonByOIsShownAsOWinning) {
     }
 }
 
+// A child who does not play is shown a free square by the hand, and the one whose turn it is
+// hops; the move sends the hand away.
+TEST(TicTacGame, AChildWhoWaitsIsShownAFreeSquare) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::X_O_GAME);
+    ASSERT_TRUE(panelArrives(visit));
+    visit.tap("btnOnePlayer");
+    visit.wait(1);
+    EXPECT_FALSE(visit.sees("hint-hand", 6));
+    ASSERT_TRUE(visit.sees("hint-hand", 3));
+    EXPECT_TRUE(visit["player"].isTweening() || visit["player-avatar"].isTweening());
+    visit.wait(0.8f);
+    EXPECT_LT(glm::distance(visit["hint-hand"].position(), visit["cell-4"].position()), 0.05f);
+    visit.snap("hint");
+    play(visit, {4});
+    EXPECT_FALSE(visit.sees("hint-hand"));
+    // The computer's turn is no child's: the hand waits for the next one.
+    visit.wait(1.2f);
+    EXPECT_FALSE(visit.sees("hint-hand", 6));
+    ASSERT_TRUE(visit.sees("hint-hand", 3));
+    visit.wait(0.8f);
+    int shown = -1;
+    for (int cell = 0; cell < 9; ++cell) {
+        const Vec2 at = visit[fmt::format("cell-{}", cell)].position();
+        if (glm::distance(visit["hint-hand"].position(), at) < 0.05f) shown = cell;
+    }
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(game().board().at(shown), TicTacBoard::empty) << shown;
+}
+
 TEST(TicTacGame, AQuickResetAfterAWinKeepsTheNewGridInView) {
     Visit visit({.child = Child::girl});
     visit.open(Scenes::X_O_GAME);

@@ -18,6 +18,9 @@ constexpr float opponentDelay = 0.05f;
 constexpr float gridSoundDelay = 0.5f;
 constexpr float markSeconds = 0.15f;
 constexpr float computerThinks = 1;
+// The hop of whoever's turn it is, for a child who waits.
+constexpr float reminderHop = 0.12f;
+constexpr float reminderHopSeconds = 0.45f;
 // A small sideways wobble of the mark already there, in the board's units.
 constexpr Shake refusalShake{.seconds = 0.35f, .strength = 0.12f, .vibrato = 14, .randomness = 0};
 
@@ -226,6 +229,23 @@ void TicTackToeGameController::turnByAI(int theTurn) {
     if (const auto cell = board_.computerMove(setup_.levelAI, side)) {
         SubmitCellChoice(*cell, TicTacBoard::o, *setup_.gridcells[*cell], theTurn);
     }
+}
+
+Handle<Object> TicTackToeGameController::awaitedMove() const {
+    const bool childsTurn = isTwoPlayer_ || turn_ == TicTacBoard::x;
+    if (!initialised_ || isGameOver_ || !childsTurn) return {};
+    static constexpr std::array<int, 9> byUse = {centreCell, 0, 2, 6, 8, 1, 3, 5, 7};
+    for (const int cell : byUse) {
+        if (board_.at(cell) == TicTacBoard::empty) return &setup_.gridcells[cell]->object();
+    }
+    return {};
+}
+
+void TicTackToeGameController::remindOfTurn() {
+    auto& player = turn_ == TicTacBoard::x ? *setup_.avatarHeadPlayer : *setup_.avatarHeadAI;
+    player.object().punch(reminderHop, reminderHopSeconds);
+    if (setup_.imageIndicator)
+        setup_.imageIndicator->object().punch(reminderHop, reminderHopSeconds);
 }
 
 void TicTackToeGameController::setAllCellsTappable(bool tappable) {

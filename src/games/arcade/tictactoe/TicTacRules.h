@@ -68,6 +68,12 @@ public:
     // Works at any time once the game has begun: a new round, X to move.
     void BtnReset_OnClick();
 
+    // The free cell that a child whose turn it is could take, the middle first, then the
+    // corners; none while no child's move is awaited.
+    Handle<Object> awaitedMove() const;
+    // For a child who waits: the player whose turn it is, and the turn's plate, hop.
+    void remindOfTurn();
+
     const TicTacBoard& board() const { return board_; }
     int turn() const { return turn_; }
     bool isGameOver() const { return isGameOver_; }
