@@ -55,6 +55,10 @@ Routine RockPaperAudio::PlayStartSound() {
     }
 }
 
+void RockPaperAudio::RemindToPick() {
+    speech().say(setup_.clpStart2, Turn::ifQuiet, object(), {.isFeedback = true});
+}
+
 void RockPaperAudio::PlayRockPaperSound() {
     speech().say(setup_.clpRockPaper, Turn::interrupt, object(), {.isFeedback = true});
 }
