@@ -1,4 +1,6 @@
 // The balloon, blown up by the microphone's twin from the first breath to the fifth burst.
+#include <set>
+
 #include "app/SceneTable.h"
 #include "avatar/AvatarHeadController.h"
 #include "core/Scenes.h"
@@ -78,6 +80,31 @@ TEST(BalloonGame, EachLongBreathBlowsABalloonUpUntilItBurstsAndFiveBurstsEndTheG
     }
     ASSERT_TRUE(visit.reachesEndScreen(5));
     visit.snap("end");
+}
+
+// Every balloon is drawn in its colour, shaded, with a knot of the same colour, and none is tinted
+// over; a new one may come in another shape and colour.
+TEST(BalloonGame, EachBalloonIsADrawnShadedBalloonWithItsKnot) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::BLOW_THE_BALLOON_GAME);
+    std::set<std::string> seen;
+    for (int balloonShown = 0; balloonShown < BallonMicController::pops; ++balloonShown) {
+        if (balloonShown > 0) {
+            visit.blow(1, 21);
+            ASSERT_TRUE(balloon().wasExploded());
+            visit.tap("btnNewBalloon");
+            visit.wait(1.7f);
+        }
+        const Sprite& body = *visit["body"].get<Sprite>();
+        const Sprite& knot = *visit["knot"].get<Sprite>();
+        const std::string name = body.picture.name();
+        const std::string colour = name.substr(name.rfind('-') + 1);
+        EXPECT_EQ(knot.picture.name(), "balloon/knot-" + colour) << name;
+        EXPECT_EQ(body.color, Color::rgb(0xFFFFFF)) << name;
+        EXPECT_EQ(knot.color, Color::rgb(0xFFFFFF)) << name;
+        seen.insert(name);
+    }
+    EXPECT_GT(seen.size(), 1u);
 }
 
 TEST(BalloonGame, TheButtonAndTheBalloonFitNarrowAndWideScreens) {

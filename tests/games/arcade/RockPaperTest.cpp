@@ -3,6 +3,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/arcade/rockpaper/RockPaperAnalyticsTracker.h"
+#include "games/arcade/rockpaper/RockPaperController.h"
 #include "games/arcade/rockpaper/RockPaperRules.h"
 #include "games/support/ArcadePlays.h"
 #include "games/support/OnScreen.h"
@@ -83,6 +84,43 @@ TEST(RockPaper, EffectsFollowTheirSwitchAfterTheSettingsFirstOpen) {
     visit.tap("soundComponent/btnOff");
     EXPECT_FALSE(anyMuted());
     visit.tap("btnCloseSettings");
+}
+
+// A child who does not pick is shown a hand's button, the friend calls out and the instruction
+// comes again; the pick sends the hand away.
+TEST(RockPaper, AChildWhoWaitsIsShownTheButtons) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::ROCK_SCISSOR_PAPER_GAME);
+    const auto& game = *visit["game"].get<RockPaperController>();
+    ASSERT_TRUE(visit.waitUntil([&] { return game.awaitsPick(); }, 12));
+    visit.forgetSounds();
+    EXPECT_FALSE(visit.sees("hint-hand", 7));
+    ASSERT_TRUE(visit.sees("hint-hand", 2));
+    EXPECT_TRUE(visit.hears("rockpaper/intro-2-boy", 1));
+    visit.wait(0.8f);
+    EXPECT_LT(glm::distance(visit["hint-hand"].position(), visit["btnPaper"].position()), 0.05f);
+    visit.snap("hint");
+    // The hand lets the press through to the button under it.
+    visit.tap("btnPaper");
+    visit.wait(0.1f);
+    EXPECT_FALSE(visit.sees("hint-hand"));
+    EXPECT_FALSE(game.awaitsPick());
+}
+
+// With effects switched off the game opens without its intro; the music switch reaches it too.
+TEST(RockPaper, TheIntroFollowsTheEffectsSwitch) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::ROCK_SCISSOR_PAPER_GAME);
+    EXPECT_TRUE(visit.hears("rockpaper/intro-1", 1));
+    visit.tap("btnSettings");
+    visit.wait(0.4f);
+    visit.tap("soundComponent/btnOn");
+    visit.tap("musicComponent/btnOff");
+    EXPECT_TRUE(visit.logged("<b>On Music Change</b>"));
+    visit.tap("btnCloseSettings");
+    visit.open(Scenes::ROCK_SCISSOR_PAPER_GAME);
+    visit.forgetSounds();
+    EXPECT_FALSE(visit.hears("rockpaper/intro", 8));
 }
 
 TEST(RockPaper, TheButtonsAndBothHandsAreInReachOnNarrowAndWideScreens) {

@@ -70,8 +70,17 @@ TEST(SnakeAndLadderGame, ALadderUpToTheLastCellWinsTheGame) {
     EXPECT_TRUE(visit.hears("snake/ladder-boy", 2));
     ASSERT_TRUE(visit.waitUntil([&] { return game().pawn(1)->_cellIndex == 40; }, 8));
     EXPECT_FALSE(game().canRollDice()) << "the game is over";
+    visit.forgetSounds();
     EXPECT_TRUE(visit.reachesEndScreen(10));
-    EXPECT_TRUE(visit.hears("app/you-win-boy", 3));
+    // The end screen says the verdict once; the game's own win line stays unsaid.
+    visit.wait(8);
+    const auto heard = visit.sounds();
+    const auto times = [&](std::string_view clip) {
+        return std::ranges::count_if(heard,
+                                     [&](const auto& name) { return name.starts_with(clip); });
+    };
+    EXPECT_EQ(times("app/you-win-boy"), 1) << fmt::format("{}", fmt::join(heard, " "));
+    EXPECT_EQ(times("snake/win"), 0);
     EXPECT_EQ(trackerOf<SnakeAndLadderAnalyticsTracker>()->isWin, 1);
 
     // Quitting now keeps the session in the queue, member by member.
@@ -89,22 +98,63 @@ TEST(SnakeAndLadderGame, ALadderUpToTheLastCellWinsTheGame) {
                                 {"numberDiceRolls", 1}});
 }
 
-TEST(SnakeAndLadderGame, TheCellsAndTheDieAreInReachOnNarrowAndWideScreens) {
-    for (const Vec2 size : {squareScreen, widestScreen}) {
+// A child who waits is helped: the hand taps the die, then the farthest glowing cell, and the
+// instruction comes again; each move sends the hand away.
+TEST(SnakeAndLadderGame, AChildWhoWaitsIsShownTheDieAndThenTheCell) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::SNAKE_AND_LADDER_GAME);
+    visit.wait(1.5f);
+    visit.tap("btnTwoPlayers");
+    ASSERT_TRUE(visit.hears("snake/throw-girl", 4));
+    visit.forgetSounds();
+    EXPECT_FALSE(visit.hears("snake/throw", 6));
+    EXPECT_TRUE(visit.hears("snake/throw-girl", 3));
+    ASSERT_TRUE(visit.sees("hint-hand"));
+    visit.wait(0.6f);
+    EXPECT_LT(glm::distance(visit["hint-hand"].position(), visit["btnDice"].position()), 0.05f);
+    visit.snap("hint-die");
+    visit.tap("btnDice");
+    EXPECT_FALSE(visit.sees("hint-hand"));
+    ASSERT_TRUE(visit.waitUntil([&] { return game().canUserClickCell(); }, 20));
+    const int rolled = game().diceValue();
+    visit.forgetSounds();
+    EXPECT_TRUE(visit.hears(fmt::format("snake/move-{}-girl", rolled), 10));
+    ASSERT_TRUE(visit.sees("hint-hand"));
+    visit.wait(0.6f);
+    const auto farthest = visit[fmt::format("cell-{}", rolled)].position();
+    EXPECT_LT(glm::distance(visit["hint-hand"].position(), farthest), 0.05f);
+    visit.tap(fmt::format("cell-{}", rolled));
+    EXPECT_FALSE(visit.sees("hint-hand"));
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.max.x > b.min.x && a.min.x < b.max.x && a.max.y > b.min.y && a.min.y < b.max.y;
+}
+
+// The board takes the height a child can use, with cells a finger large, and the pawns wait off
+// it, so that the first roll's cells are all ahead of them.
+TEST(SnakeAndLadderGame, TheBoardFillsTheScreenAndThePawnsWaitOffItOnEveryShape) {
+    for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::girl});
         visit.open(Scenes::SNAKE_AND_LADDER_GAME);
         visit.wait(1.5f);
         EXPECT_TRUE(withinReach(visit, "btnOnePlayer", size));
         visit.tap("btnOnePlayer");
-        visit.wait(2);
-        // The board's stretch on the widest screens leaves the cells a little under a finger
-        // high, and wider than one.
+        visit.wait(3);
         for (int cell = 1; cell <= 40; ++cell) {
-            EXPECT_TRUE(
-                withinReach(visit, fmt::format("cell-{}", cell), size, {.fingerSized = false}))
-                << cell;
+            EXPECT_TRUE(withinReach(visit, fmt::format("cell-{}", cell), size))
+                << cell << " on " << size.x << "x" << size.y;
         }
-        EXPECT_TRUE(withinReach(visit, "btnDice", size));
+        EXPECT_TRUE(withinReach(visit, "btnDice", size, {.clearOf = "board/frame"}));
+        EXPECT_GT(screenRect(visit["board/frame"]).size().y, 0.6f * size.y) << size.x;
+        for (const char* pawn : {"pawn-1", "pawn-2"}) {
+            const Rect body = screenRect(visit[pawn]);
+            EXPECT_TRUE(clearOfTheHeader(body, size)) << pawn << " on " << size.x;
+            for (int cell = 1; cell <= 40; ++cell) {
+                EXPECT_FALSE(overlap(body, screenRect(visit[fmt::format("cell-{}/bg", cell)])))
+                    << pawn << " stands on cell " << cell << " on " << size.x << "x" << size.y;
+            }
+        }
         visit.snap(fmt::format("{}x{}", size.x, size.y));
     }
 }

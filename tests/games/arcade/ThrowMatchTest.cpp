@@ -99,6 +99,47 @@ ThrownObject& firstTurn(Visit& visit, const std::string& scene, const std::strin
     return *visit[thrown].get<ThrownObject>();
 }
 
+// What the child flicks is a finger large on every shape, and shrinks as it flies off.
+TEST(ThrowMatch, TheBallAndThePaperAreFingerSized) {
+    for (const auto& [scene, thrown] : {std::pair{Scenes::BASKETBALL, "basketball"},
+                                        std::pair{Scenes::GARBAGE_THROW_GAME, "TrashObject"}}) {
+        for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+            Visit visit({.size = size, .child = Child::boy});
+            firstTurn(visit, scene, thrown);
+            EXPECT_TRUE(withinReach(visit, thrown, size)) << scene << " " << size.x;
+            const float atRest = screenRect(visit[thrown]).size().y;
+            swipe(visit, thrown, Swipe::in);
+            visit.wait(0.4f);
+            EXPECT_LT(screenRect(visit[thrown]).size().y, 0.5f * atRest) << scene;
+        }
+    }
+}
+
+// A child who does not throw is shown again how to: the hand swipes and the instruction is said
+// once more, in the form for whoever's turn it is; the throw sends the hand away.
+TEST(ThrowMatch, AChildWhoWaitsIsShownHowToThrowAgain) {
+    for (const auto& [scene, thrown, line] :
+         {std::tuple{Scenes::BASKETBALL, "basketball", "hoops/swipe-up"},
+          std::tuple{Scenes::GARBAGE_THROW_GAME, "TrashObject", "litter/swipe-up"}}) {
+        Visit visit({.child = Child::girl});
+        firstTurn(visit, scene, thrown);
+        const Vec2 home = visit[thrown].position();
+        swipe(visit, thrown, Swipe::in);
+        ASSERT_TRUE(waitForResult(visit, thrown, 1, 0, home)) << scene;
+        ASSERT_TRUE(visit.waitUntil([&] { return matchOf(visit).canThrow(); }, 8)) << scene;
+        EXPECT_FALSE(visit.sees("hand")) << scene;
+        visit.forgetSounds();
+        EXPECT_FALSE(visit.hears(line, 8)) << scene;
+        EXPECT_TRUE(visit.hears(line, 2)) << scene;
+        EXPECT_TRUE(visit.sees("hand")) << scene;
+        visit.wait(1);
+        EXPECT_GT(visit["hand"].opacity, 0.9f) << scene;
+        visit.snap(fmt::format("hint-{}", thrown));
+        swipe(visit, thrown, Swipe::in);
+        EXPECT_TRUE(visit.waitUntil([&] { return !visit.sees("hand"); }, 1)) << scene;
+    }
+}
+
 TEST(ThrowMatch, ASwipeThrowsOnlyUpwardsAndHoldsItsForceWithinThePlacesBounds) {
     struct Case {
         Vec2 direction;

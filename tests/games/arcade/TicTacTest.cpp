@@ -6,6 +6,7 @@
 #include "games/arcade/tictactoe/TicTacGrid.h"
 #include "games/arcade/tictactoe/TicTacRules.h"
 #include "games/support/OnScreen.h"
+#include "games/support/Residents.h"
 
 namespace Nimbrook {
 namespace {
@@ -167,8 +168,13 @@ TEST(TicTacGame, TheComputerAnswersASecondLaterAndAnORoundAddsNoStar) {
     visit.wait(1);
     EXPECT_EQ(game().board().at(4), TicTacBoard::o) << "it takes the middle";
     EXPECT_TRUE(visit.canTouch("cell-5"));
-    // A tap on a taken cell changes nothing; the next free one is played.
+    // A tap on a taken cell is no move: a soft "oops" and a wobble of the O there, no X sound.
+    visit.forgetSounds();
     play(visit, {4});
+    EXPECT_TRUE(visit.hears("fx/wrong"));
+    EXPECT_FALSE(visit.hears("tictac/x"));
+    EXPECT_TRUE(shakesItsHead(visit, "cell-4/mark"));
+    EXPECT_EQ(game().board().at(4), TicTacBoard::o);
     EXPECT_EQ(game().turn(), TicTacBoard::x);
     EXPECT_TRUE(visit.canTouch("cell-8"));
     play(visit, {1});
@@ -183,6 +189,68 @@ TEST(TicTacGame, TheComputerAnswersASecondLaterAndAnORoundAddsNoStar) {
     visit.wait(2.5f);
     EXPECT_EQ(visit["final-mark"].get<Sprite>()->picture.name(), "tictac/o");
     EXPECT_NEAR(starShare(visit), 0, 0.01f);
+}
+
+// A child who taps at a steady pace and loses sees the O win, not a draw: the caption, the lose
+// sound, the big O and both players' answers.
+TEST(TicTacGame, ARoundWonByOIsShownAsOWinning) {
+    struct Case {
+        int players;
+        std::vector<int> taps;
+    };
+    const Case cases[] = {{1, {0, 1, 8}}, {2, {0, 3, 1, 4, 8, 5}}};
+    for (const auto& [players, taps] : cases) {
+        Visit visit({.child = Child::girl});
+        visit.open(Scenes::X_O_GAME);
+        ASSERT_TRUE(panelArrives(visit));
+        visit.tap(players == 1 ? "btnOnePlayer" : "btnTwoPlayer");
+        visit.wait(1);
+        for (const int cell : taps) {
+            if (cell == taps.back()) visit.forgetSounds();
+            visit.tap(fmt::format("cell-{}", cell));
+            visit.wait(1.5f);
+        }
+        EXPECT_TRUE(visit.hears("fx/lose")) << players;
+        EXPECT_FALSE(visit.hears("tictac/draw")) << players;
+        EXPECT_EQ(visit["turn-caption"].get<Text>()->text, "الرَّابِحُ") << players;
+        EXPECT_EQ(visit["turn-mark"].get<Sprite>()->picture.name(), "tictac/o") << players;
+        EXPECT_EQ(reaction("player-avatar"), "No") << players;
+        EXPECT_EQ(reaction("opponent-avatar"), "yes") << players;
+        visit.wait(2.5f);
+        EXPECT_EQ(visit["final-mark"].get<Sprite>()->picture.name(), "tictac/o") << players;
+        EXPECT_EQ(visit["winner"].opacity, 1) << players;
+        EXPECT_TRUE(visit.logged("Call of gameStop(-1) complete")) << players;
+    }
+}
+
+// A child who does not play is shown a free square by the hand, and the one whose turn it is
+// hops; the move sends the hand away.
+TEST(TicTacGame, AChildWhoWaitsIsShownAFreeSquare) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::X_O_GAME);
+    ASSERT_TRUE(panelArrives(visit));
+    visit.tap("btnOnePlayer");
+    visit.wait(1);
+    EXPECT_FALSE(visit.sees("hint-hand", 6));
+    ASSERT_TRUE(visit.sees("hint-hand", 3));
+    EXPECT_TRUE(visit["player"].isTweening() || visit["player-avatar"].isTweening());
+    visit.wait(0.8f);
+    EXPECT_LT(glm::distance(visit["hint-hand"].position(), visit["cell-4"].position()), 0.05f);
+    visit.snap("hint");
+    play(visit, {4});
+    EXPECT_FALSE(visit.sees("hint-hand"));
+    // The computer's turn is no child's: the hand waits for the next one.
+    visit.wait(1.2f);
+    EXPECT_FALSE(visit.sees("hint-hand", 6));
+    ASSERT_TRUE(visit.sees("hint-hand", 3));
+    visit.wait(0.8f);
+    int shown = -1;
+    for (int cell = 0; cell < 9; ++cell) {
+        const Vec2 at = visit[fmt::format("cell-{}", cell)].position();
+        if (glm::distance(visit["hint-hand"].position(), at) < 0.05f) shown = cell;
+    }
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(game().board().at(shown), TicTacBoard::empty) << shown;
 }
 
 TEST(TicTacGame, AQuickResetAfterAWinKeepsTheNewGridInView) {

@@ -231,6 +231,12 @@ bool waitForResult(Visit& visit, const std::string& thrown, int player, int slot
         12);
 }
 
+// How long after `since` the end screen comes, on the game's clock.
+double secondsUntilEndScreen(Visit& visit, double since) {
+    if (!visit.waitUntil([] { return hub().endScreen->isActive(); }, 10)) return -1;
+    return Time::now() - since;
+}
+
 void playCourtBetweenTwo(Visit& visit) {
     EXPECT_TRUE(visit.hears("hoops/start", 3));
     EXPECT_TRUE(visit.hears("hoops/choose-girl", 4));
@@ -281,8 +287,11 @@ void playCourtBetweenTwo(Visit& visit) {
         visit.waitUntil([&] { return visit["confetti"].get<Particles>()->isPlaying(); }, 2));
     EXPECT_EQ(matchOf(visit).result(), MatchResult::won);
     EXPECT_NEAR(visit["confetti"].position().x, visit["player1"].position().x, 0.01f);
+    const double confettiAt = Time::now();
     visit.wait(0.6f);
     visit.snap("confetti");
+    // The crowd, a moment, and a second more before the end screen.
+    EXPECT_NEAR(secondsUntilEndScreen(visit, confettiAt), 2.5, 0.05);
     ASSERT_TRUE(visit.reachesEndScreen(6));
 }
 
@@ -397,6 +406,10 @@ void playParkAgainstTheComputer(Visit& visit, const std::string& child) {
     }
     EXPECT_EQ(computerThrows, 5);
     EXPECT_EQ(matchOf(visit).points(1), 2);
+    ASSERT_TRUE(
+        visit.waitUntil([&] { return matchOf(visit).result() != MatchResult::undecided; }, 8));
+    // The closing line after a moment, then a second and a half, and a second more.
+    EXPECT_NEAR(secondsUntilEndScreen(visit, Time::now()), 2.8, 0.05);
     ASSERT_TRUE(visit.reachesEndScreen(8));
 }
 

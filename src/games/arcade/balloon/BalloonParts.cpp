@@ -17,11 +17,6 @@ constexpr float callScale = 1.12f;
 constexpr float callSeconds = 0.5f;
 const std::string callId = "balloon-button-call";
 
-const std::vector<Color> balloonColors = {
-    {0, 0, 1, 1}, {0, 1, 1, 1}, {0, 1, 0, 1}, {1, 0.92156863f, 0.015686275f, 1},
-    {1, 0, 1, 1}, {1, 0, 0, 1},
-};
-
 }  // namespace
 
 void MicInputLoudness::OnEnabled() {
@@ -123,7 +118,7 @@ void BallonMicController::MakeExplosion() {
     setup_.ballonAudio->PlayPopSound();
     m_wasExploded = true;
     StopBallonShake();
-    setup_.explosionParticles->setup.colors = {setup_.spRndBalloon->color};
+    setup_.explosionParticles->setup.colors = {setup_.colours[colour_].shreds};
     setup_.explosionParticles->play();
     setup_.tranBallonTop->setActive(false);
     setup_.tranBallonTop->scale = Vec2(setup_.minBallonSize);
@@ -158,14 +153,20 @@ void BallonMicController::ResetGame() {
 }
 
 void BallonMicController::SelectRandomBallon() {
-    if (!setup_.arrBalloons.empty())
-        setup_.spRndBalloon->picture = Random::pick(setup_.arrBalloons);
+    const auto shapes = setup_.colours.front().shapes.size();
+    shape_ = static_cast<std::size_t>(Random::range(0, static_cast<int>(shapes)));
+    showChosen();
 }
 
 void BallonMicController::SelectRandomColor() {
-    const Color color = Random::pick(balloonColors);
-    setup_.spRndBalloon->color = color;
-    setup_.spRndBalloonBottom->color = color;
+    colour_ = static_cast<std::size_t>(Random::range(0, static_cast<int>(setup_.colours.size())));
+    showChosen();
+}
+
+void BallonMicController::showChosen() {
+    const auto& colour = setup_.colours[colour_];
+    setup_.spRndBalloon->picture = colour.shapes[shape_];
+    setup_.spRndBalloonBottom->picture = colour.knot;
 }
 
 }  // namespace Nimbrook

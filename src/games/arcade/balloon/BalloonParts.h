@@ -75,7 +75,14 @@ public:
         Handle<MicInputLoudness> micInput;
         Handle<Particles> explosionParticles;
         Handle<BallonAudio> ballonAudio;
-        std::vector<Picture> arrBalloons;
+        // Each colour holds one drawing of every shape, in the same order, and its knot.
+        struct Colour {
+            std::vector<Picture> shapes;
+            Picture knot;
+            // The rubber's shreds at the burst.
+            Color shreds;
+        };
+        std::vector<Colour> colours;
         Handle<Sprite> spRndBalloon, spRndBalloonBottom;
         // Who watches, and cheers at each burst.
         Handle<AvatarHeadController> watcher;
@@ -107,6 +114,7 @@ private:
     void StopBallonShake();
     void SelectRandomBallon();
     void SelectRandomColor();
+    void showChosen();
 
     Setup setup_;
     float m_currnetScale = 0.2f;
@@ -114,6 +122,7 @@ private:
     bool m_isResetting = false;
     bool m_isShaking = false;
     std::string m_rotShakeTweenID;
+    std::size_t shape_ = 0, colour_ = 0;
 };
 
 }  // namespace Nimbrook

@@ -1,6 +1,8 @@
-// A park on a feast day: a white balloon, tinted, is tied to a present in the middle, and the
-// child's avatar stands beside it to watch it grow with each breath and cheer when it bursts.
+// A park on a feast day: a balloon of a random shape and colour is tied to a present in the middle,
+// and the child's avatar stands beside it to watch it grow with each breath and cheer when it
+// bursts.
 #include "avatar/AvatarHeadController.h"
+#include "core/Look.h"
 #include "games/arcade/balloon/BalloonGame.h"
 #include "games/arcade/balloon/BalloonParts.h"
 #include "platform/Runtime.h"
@@ -22,6 +24,23 @@ constexpr int burstOrder = 10;
 constexpr Vec2 knotAt{0.6f, -1.55f};
 constexpr Vec2 avatarAt{-4.6f, -4.3f};
 constexpr float avatarScale = 0.72f;
+
+// The drawn colours, with the shade of their shreds.
+std::vector<BallonMicController::Setup::Colour> balloonColours() {
+    const std::pair<const char*, Color> colours[] = {
+        {"coral", Palette::coral},   {"blue", Palette::blue},     {"green", Palette::green},
+        {"yellow", Palette::yellow}, {"purple", Palette::purple}, {"pink", Palette::pink},
+    };
+    std::vector<BallonMicController::Setup::Colour> drawn;
+    for (const auto& [name, shreds] : colours) {
+        drawn.push_back({.shapes = {Picture(fmt::format("balloon/round-{}", name)),
+                                    Picture(fmt::format("balloon/heart-{}", name)),
+                                    Picture(fmt::format("balloon/long-{}", name))},
+                         .knot = Picture(fmt::format("balloon/knot-{}", name)),
+                         .shreds = shreds});
+    }
+    return drawn;
+}
 
 Particles::Setup burst() {
     return {.pictures = {"balloon/bit"},
@@ -48,8 +67,8 @@ void buildBalloonScene(Object& scene) {
 
     scene.child("stand").at(knotAt).sprite("balloon/stand", standOrder);
     auto& balloon = scene.child("balloon").at(knotAt);
-    auto& body = balloon.child("body").sprite("balloon/round", balloonOrder);
-    auto& knot = balloon.child("knot").sprite("balloon/knot", balloonOrder + 1);
+    auto& body = balloon.child("body").sprite("balloon/round-coral", balloonOrder);
+    auto& knot = balloon.child("knot").sprite("balloon/knot-coral", balloonOrder + 1);
     // The burst stays where the balloon was, at its middle when full.
     auto& pieces = scene.child("burst").at(knotAt + Vec2(0, 2.6f)).ordered(burstOrder);
     auto& particles = pieces.add<Particles>(burst());
@@ -68,16 +87,16 @@ void buildBalloonScene(Object& scene) {
                        .image("ui/button-green");
     button.child("icon").sized(110, 150).image("balloon/icon");
 
-    auto& controller = scene.child("game").add<BallonMicController>(BallonMicController::Setup{
-        .tranBallonTop = balloon,
-        .micInput = &microphone,
-        .explosionParticles = &particles,
-        .ballonAudio = &sounds,
-        .arrBalloons = {"balloon/round", "balloon/heart", "balloon/long"},
-        .spRndBalloon = body.get<Sprite>(),
-        .spRndBalloonBottom = knot.get<Sprite>(),
-        .watcher = &watcher,
-        .newBalloonButton = button});
+    auto& controller = scene.child("game").add<BallonMicController>(
+        BallonMicController::Setup{.tranBallonTop = balloon,
+                                   .micInput = &microphone,
+                                   .explosionParticles = &particles,
+                                   .ballonAudio = &sounds,
+                                   .colours = balloonColours(),
+                                   .spRndBalloon = body.get<Sprite>(),
+                                   .spRndBalloonBottom = knot.get<Sprite>(),
+                                   .watcher = &watcher,
+                                   .newBalloonButton = button});
     button.button(button, [&controller] { controller.BtnResetGame_OnClick(); });
 }
 

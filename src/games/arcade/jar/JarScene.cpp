@@ -82,6 +82,31 @@ Template marbleOf(const std::string& colour) {
     };
 }
 
+// Things on the shelves beside the window. A wide screen shows the shelves; where it leaves room
+// between the buttons and the curtains, these stand on them.
+constexpr float curtainEdge = 7.15f;
+// The buttons reach this far in from the screen's edges, in canvas units.
+constexpr float buttonsReach = 250;
+constexpr float cameraHalfHeight = 5;
+constexpr float shelfTops[] = {3, 0.6f, -1.8f};
+constexpr float leastRoom = 0.6f;
+constexpr float largestThing = 1;
+const Picture leftShelf[] = {"prop/potted-plant", "prop/teddy-bear", "prop/books"};
+const Picture rightShelf[] = {"prop/mantelpiece-clock", "prop/artist-palette", "prop/abacus"};
+
+void addShelfThings(Object& scene) {
+    const float halfWidth = cameraHalfHeight * Screen::aspect();
+    const float room = halfWidth - buttonsReach / canvasHeight * 2 * cameraHalfHeight - curtainEdge;
+    if (room < leastRoom) return;
+    const float size = std::min(room - 0.15f, largestThing);
+    const float x = curtainEdge + room / 2;
+    for (std::size_t shelf = 0; shelf < std::size(shelfTops); ++shelf) {
+        const float y = shelfTops[shelf] + size / 2;
+        scene.child("shelf-thing").at(-x, y).scaled(size).sprite(leftShelf[shelf], roomOrder + 1);
+        scene.child("shelf-thing").at(x, y).scaled(size).sprite(rightShelf[shelf], roomOrder + 1);
+    }
+}
+
 struct PourButton {
     const char* name;
     Picture icon;
@@ -94,6 +119,7 @@ struct PourButton {
 void buildCalmJarScene(Object& scene) {
     camera().keepVisible(Rect::around({0, 0}, {13, 10}));
     scene.child("room").add<Backdrop>(Picture("jar/room")).object().ordered(roomOrder);
+    addShelfThings(scene);
     scene.child("input").add<AcceInput>();
     auto& music =
         scene.child("music").add<AudioSource>({.clip = "jar/music", .loop = true, .volume = 0.35f});

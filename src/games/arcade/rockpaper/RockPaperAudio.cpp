@@ -23,6 +23,12 @@ void RockPaperAudio::OnStarted() {
     startRoutine(PlayStartSound());
 }
 
+// The scene has no tune of its own, so nothing is heard to change.
+void RockPaperAudio::OnMusicChangeState() {
+    Log::info("<b>On Music Change</b>");
+    MuteController::OnMusicChangeState();
+}
+
 void RockPaperAudio::CheckSoundMute() {
     const bool muted = IsSfxMuted();
     Log::info("<color=#2288aa>Checking for Audio</Color> SFX : {} , Music : {}",
@@ -42,10 +48,15 @@ void RockPaperAudio::say(const GenderedClip& line) {
 Routine RockPaperAudio::PlayStartSound() {
     const std::vector<GenderedClip> intro{GenderedClip::neutral(setup_.clpStart1), setup_.clpStart2,
                                           GenderedClip::neutral(setup_.clpStart3)};
+    // The intro is the game's own sound, and so it follows the effects switch.
     for (const GenderedClip& line : intro) {
-        const auto ticket = speech().say(line, Turn::queue, object());
+        const auto ticket = speech().say(line, Turn::queue, object(), {.isFeedback = true});
         co_await speech().end(ticket);
     }
+}
+
+void RockPaperAudio::RemindToPick() {
+    speech().say(setup_.clpStart2, Turn::ifQuiet, object(), {.isFeedback = true});
 }
 
 void RockPaperAudio::PlayRockPaperSound() {

@@ -32,9 +32,12 @@ public:
     void PlayGameDrawSound();
     void PlayGameWinSound(HandType hand);
     void PlayGameLooseSound(HandType hand);
+    // The instruction to choose a hand, again, unless something is being said.
+    void RemindToPick();
     // Mutes the effects by the switch as it stands, however often it is called.
     void CheckSoundMute();
 
+    void OnMusicChangeState() override;
     void OnCreated() override;
     void OnStarted() override;
 

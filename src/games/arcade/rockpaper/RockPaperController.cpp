@@ -106,7 +106,9 @@ Routine RockPaperController::LoopGameSequence() {
             if (AppManager::instance) hub().endGame(true, endScreenDelay);
             co_return;
         }
+        waitingForPick_ = true;
         co_await until([this] { return m_isAnswerSubmitted; });
+        waitingForPick_ = false;
         setup_.rockPaperAudio->PlayRockPaperSound();
         setup_.uiController->SetGamePlayButtonsStatus(false);
         m_isAnimateHands = true;
@@ -124,6 +126,11 @@ Routine RockPaperController::LoopGameSequence() {
         if (isGameOver) continue;
         co_await seconds(isDraw ? restAfterDraw : restAfterResult);
     }
+}
+
+void RockPaperController::remindToPick() {
+    if (setup_.opponent) setup_.opponent->react("excited", reactionSeconds);
+    setup_.rockPaperAudio->RemindToPick();
 }
 
 void RockPaperController::FinisheGameCycle() {

@@ -76,6 +76,10 @@ public:
     void FinisheGameCycle();
     void SwapPaperHandByWin();
     int GetRoundCount() const { return roundCount; }
+    // Whether the buttons wait for the child's pick.
+    bool awaitsPick() const { return waitingForPick_; }
+    // For a child who waits: the friend calls out, and the instruction is said again.
+    void remindToPick();
 
     void OnStarted() override;
 
@@ -91,6 +95,7 @@ private:
     Setup setup_;
     bool m_isAnimateHands = false;
     bool m_isAnswerSubmitted = false;
+    bool waitingForPick_ = false;
     RoundResult result_;
     int roundCount = 0;
     bool isGameOver = false;

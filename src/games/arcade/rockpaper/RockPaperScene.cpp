@@ -3,6 +3,8 @@
 #include "analytics/Tracker.h"
 #include "core/Look.h"
 #include "core/motion/CastMember.h"
+#include "core/tutorial/TutorialProps.h"
+#include "games/arcade/kit/IdleHint.h"
 #include "games/arcade/rockpaper/RockPaperAnalyticsTracker.h"
 #include "games/arcade/rockpaper/RockPaperAudio.h"
 #include "games/arcade/rockpaper/RockPaperController.h"
@@ -19,7 +21,7 @@ constexpr int opponentOrder = -10;
 constexpr int tableOrder = -5;
 constexpr int armOrder = 4;
 // The hands lie between 5 and 7 as the round orders them; the scissors' second finger at 5.
-constexpr int handOrder = 5;
+constexpr int armsOrder = 5;
 
 constexpr float playScale = 2.6f;
 
@@ -56,9 +58,9 @@ Arm addArm(Object& hands, const std::string& name, Vec2 shoulder, float reach, b
     limb.get<Sprite>()->flipX = child;
     auto& hand = arm.child("hand").at(side * reach, 0);
     const std::string skin = child ? "rockpaper/child-" : "rockpaper/turtle-";
-    auto& palm = hand.child("palm").sprite(skin + "rock", handOrder + 1);
+    auto& palm = hand.child("palm").sprite(skin + "rock", armsOrder + 1);
     palm.get<Sprite>()->flipX = child;
-    auto& finger = hand.child("finger").sprite(Picture{}, handOrder);
+    auto& finger = hand.child("finger").sprite(Picture{}, armsOrder);
     finger.get<Sprite>()->flipX = child;
     RockPaperPlayerBase::Setup looks{.spRndHand = palm.get<Sprite>(),
                                      .spRndFinger = finger.get<Sprite>(),
@@ -67,7 +69,7 @@ Arm addArm(Object& hands, const std::string& name, Vec2 shoulder, float reach, b
                                      .spScissor = skin + "scissors",
                                      .spScissorsFinger = skin + "scissors-finger",
                                      .spPaperWin = skin + "paper-wrap",
-                                     .baseOrder = handOrder};
+                                     .baseOrder = armsOrder};
     if (child) {
         arm.add<RockPaperPlayer>(looks);
     } else {
@@ -185,7 +187,7 @@ void buildRockPaperScene(Object& scene) {
                                               .clpCheerUp = "fx/applause",
                                               .clpOhhhh = "rockpaper/aww"});
 
-    auto& confetti = scene.child("confetti").at(3, 5.6f).ordered(handOrder + 3);
+    auto& confetti = scene.child("confetti").at(3, 5.6f).ordered(armsOrder + 3);
     auto& particles = confetti.add<Particles>(
         {.pictures = {"ui/confetti", "ui/confetti", "ui/star-white"},
          .colors = {Palette::yellow, Palette::coral, Palette::blue, Palette::green, Palette::white},
@@ -247,6 +249,15 @@ void buildRockPaperScene(Object& scene) {
             *button, [&player, hand = hand] { player.SubmitPlayerAnswer(hand); });
         button->get<Button>()->setInteractable(false);
     }
+    auto& hand = addTappingHand(ui, "hint-hand");
+    ui.add<IdleHint>(IdleHint::Setup{.awaited =
+                                         [&controller, &paper] {
+                                             return controller.awaitsPick() ? Handle<Object>(&paper)
+                                                                            : Handle<Object>();
+                                         },
+                                     .remind = [&controller] { controller.remindToPick(); },
+                                     .hand = &hand,
+                                     .container = ui});
 }
 
 }  // namespace Nimbrook

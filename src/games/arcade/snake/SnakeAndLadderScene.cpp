@@ -4,6 +4,8 @@
 #include "analytics/Tracker.h"
 #include "avatar/AvatarHeadController.h"
 #include "core/sound/SceneMusic.h"
+#include "core/tutorial/TutorialProps.h"
+#include "games/arcade/kit/IdleHint.h"
 #include "games/arcade/snake/SnakeAndLadderAnalyticsTracker.h"
 #include "games/arcade/snake/SnakeAndLadderGame.h"
 #include "games/arcade/snake/SnakeBoard.h"
@@ -23,8 +25,30 @@ constexpr int popupOrder = sceneCanvasOrder + 600;
 
 constexpr Vec2 cellSize{172, 128};
 constexpr float cellInset = 8;
+constexpr float frameMargin = 22;
+constexpr Vec2 frameSize{cellSize.x * 8 + 2 * frameMargin, cellSize.y * 5 + 2 * frameMargin};
 constexpr Vec2 boardAt{0, -17};
+// What a child can use on a screen wider than 16:9: from under the header to just above the
+// floor, with a strip at each side for the die and for the pawns that wait.
+constexpr float usableTop = 360;
+constexpr float usableBottom = -500;
+constexpr float sideStrip = 250;
+constexpr float sixteenByNine = 9.f / 16;
+// A strip narrower than this leaves the waiting pawns below the board.
+constexpr float pawnStrip = 140;
+// The feet of pawns that wait below the board, on the canvas, and their room above the feet.
+constexpr float floorY = -512;
+constexpr float pawnGap = 12;
+constexpr Vec2 dieButtonSize{140, 140};
+constexpr float dieButtonLift = 76;
 constexpr Vec2 pawnSize{88, 163};
+// The pawn's pivot, at its feet, as a share of its height, and the top of its face above them.
+constexpr float pawnFeet = 0.12f;
+constexpr float pawnTop = 1.05f;
+// Pawns that wait beside the board stand apart by this share of the strip, the second higher
+// by this share of its height.
+constexpr float pawnsApart = 0.17f;
+constexpr float pawnStepBehind = 0.25f;
 constexpr Vec2 wideParkSize{102, 163};
 constexpr float ladderWidth = 78;
 constexpr Vec2 diceAt{0, 0.3f};
@@ -72,12 +96,64 @@ Template describeObstacle(const BoardObstacle& obstacle) {
 
 Template describePawn(const char* body, Vec2 size) {
     return [body, size](Object& pawn) {
-        pawn.sized(size.x, size.y).pivoted({0.5f, 0.12f});
+        pawn.sized(size.x, size.y).pivoted({0.5f, pawnFeet});
         pawn.child("shadow").at(0, -size.y * 0.1f).sized(96, 30).image("ui/shadow");
         pawn.child("body").stretched().image(body);
         auto& head = addAvatarHead(pawn.child("face").at(0, size.y * 0.62f).scaled(0.3f), "head");
         pawn.add<PawnController>(Handle<AvatarHeadController>(&head));
     };
+}
+
+// Where the board, the die and the waiting pawns go on a screen of this shape.
+struct BoardLayout {
+    Vec2 roomAt{};
+    float fit = 1;
+    // Beside the board at the bottom left, or under its middle.
+    bool dieAside = false;
+    float stripWidth = 0;
+    // In the board's own units.
+    Vec2 pawn1Start{}, pawn2Start{};
+};
+
+BoardLayout layoutFor(Vec2 screen) {
+    const float heightOverWidth = screen.y / screen.x;
+    const float canvasWidth = canvasHeight / heightOverWidth;
+    const Vec2 stretch = GridGenerator::scaleForShape(heightOverWidth, Vec2(1));
+    const Vec2 frame = frameSize * stretch;
+    BoardLayout layout;
+    if (heightOverWidth < sixteenByNine) {
+        layout.fit =
+            std::min((usableTop - usableBottom) / frame.y, (canvasWidth - 2 * sideStrip) / frame.x);
+        layout.dieAside = true;
+    }
+    // A pawn's height in the board's units; its feet are a little above its bottom.
+    const float pawnHeight = pawnSize.y * (2 - stretch.y);
+    const bool besideBoard = (canvasWidth - frame.x) / 2 >= pawnStrip || layout.dieAside;
+    float middle = layout.dieAside ? (usableTop + usableBottom) / 2 : boardAt.y;
+    if (!besideBoard) {
+        // The board makes room below it for the pawns, clear of its cells.
+        const float above = pawnHeight * pawnTop * stretch.y;
+        layout.fit = std::min(1.f, (usableTop - floorY - pawnGap) / (frame.y + above));
+        middle = usableTop - frame.y * layout.fit / 2;
+    }
+    layout.roomAt = {0, middle - boardAt.y * layout.fit};
+    layout.stripWidth = (canvasWidth - frame.x * layout.fit) / 2;
+    if (besideBoard) {
+        // On the rug beside cell 1, side by side, the second a step behind.
+        const float toLocal = 1 / (stretch.x * layout.fit);
+        const float x = frameSize.x / 2 + layout.stripWidth / 2 * toLocal;
+        const float apart = layout.stripWidth * pawnsApart * toLocal;
+        const float y = -frameSize.y / 2 + frameMargin;
+        layout.pawn1Start = {x - apart, y};
+        layout.pawn2Start = {x + apart, y + pawnHeight * pawnStepBehind};
+    } else {
+        // Below cells 1 and 2.
+        const float y = ((floorY - layout.roomAt.y) / layout.fit - boardAt.y) / stretch.y;
+        const float x = frameSize.x / 2 - frameMargin - cellSize.x / 2;
+        layout.pawn1Start = {x, y};
+        layout.pawn2Start = {x - cellSize.x, y};
+    }
+    return layout;
 }
 
 void addModePopup(Object& ui, Handle<GameController> game, Handle<Object> grid) {
@@ -137,15 +213,18 @@ void buildSnakeAndLadderScene(Object& scene, const std::vector<BoardObstacle>& o
         .faces = faces, .size = 1.3f, .trayHalf = {3.2f, 1.8f}, .cameraTilt = 32});
     auto& dice = tray.add<Dice3dController>(Dice3dController::Setup{.cube = &cube});
 
+    const BoardLayout layout = layoutFor(Screen::size());
     auto& ui = scene.canvas("ui");
-    auto& board = ui.child("board").at(boardAt);
-    auto& frame =
-        board.child("frame").sized(cellSize.x * 8 + 44, cellSize.y * 5 + 44).image("snake/board");
-    auto& button = ui.child("btnDice")
-                       .anchored(Anchor::bottom)
-                       .at(0, 76)
-                       .sized(140, 140)
-                       .image("ui/button-yellow");
+    auto& room = ui.child("board-room").at(layout.roomAt).scaled(layout.fit);
+    auto& board = room.child("board").at(boardAt);
+    auto& frame = board.child("frame").sized(frameSize.x, frameSize.y).image("snake/board");
+    auto& button = ui.child("btnDice");
+    if (layout.dieAside) {
+        button.anchored(Anchor::bottomLeft).at(layout.stripWidth / 2, dieButtonLift * 2);
+    } else {
+        button.anchored(Anchor::bottom).at(0, dieButtonLift);
+    }
+    button.sized(dieButtonSize.x, dieButtonSize.y).image("ui/button-yellow");
     // The die stays on the button, pale, while it cannot be thrown.
     button.child("resting").sized(100, 100).image("snake/die-prompt").faded(0.35f);
     auto& prompt = button.child("prompt").sized(100, 100).image("snake/die-prompt");
@@ -159,6 +238,8 @@ void buildSnakeAndLadderScene(Object& scene, const std::vector<BoardObstacle>& o
                              .listLaddersPrefs = ladders,
                              .pawnPref1 = describePawn("snake/pawn-coral", pawnSize),
                              .pawnPref2 = describePawn("snake/pawn-blue", wideParkSize),
+                             .pawn1Start = layout.pawn1Start,
+                             .pawn2Start = layout.pawn2Start,
                              .diceImage = prompt});
     board.add<SnakeAndLadderSfxManager>(
         SnakeAndLadderSfxManager::Setup{.listSfxSlideUp = {"snake/slide-up"},
@@ -168,6 +249,11 @@ void buildSnakeAndLadderScene(Object& scene, const std::vector<BoardObstacle>& o
                                         .listSfxWin = {"fx/win"}});
     auto& game = board.add<GameController>(GameController::Setup{.dice = &dice, .btnDice = button});
     button.button(button, [&game] { game.onThrowDice(); });
+    auto& hand = addTappingHand(ui, "hint-hand");
+    ui.add<IdleHint>(IdleHint::Setup{.awaited = [&game] { return game.awaitedMove(); },
+                                     .remind = [&game] { game.remindOfMove(); },
+                                     .hand = &hand,
+                                     .container = ui});
     addModePopup(ui, &game, frame);
 }
 

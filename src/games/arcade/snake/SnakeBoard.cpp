@@ -193,10 +193,10 @@ void GridGenerator::setPlayers() {
     const Vec2 first = cellPosition(0);
     const Vec2 cell = setup_.cellSize;
     auto& two = object().instantiate("pawn-2", setup_.pawnPref2);
-    two.localPosition = {first.x + cell.x / 4, first.y + cell.y * 1.2f};
+    two.localPosition = setup_.pawn2Start.value_or(first + Vec2(cell.x / 4, cell.y * 1.2f));
     two.scale = Vec2(0);
     auto& one = object().instantiate("pawn-1", setup_.pawnPref1);
-    one.localPosition = {first.x + cell.x / 4, first.y};
+    one.localPosition = setup_.pawn1Start.value_or(first + Vec2(cell.x / 4, 0));
     one.scale = Vec2(0);
     pawn1_ = one;
     pawn2_ = two;

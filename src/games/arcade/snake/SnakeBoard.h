@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/render/Renderer.h"
@@ -78,6 +79,9 @@ public:
         // from its start cell to its end cell.
         std::vector<Template> listLaddersPrefs;
         Template pawnPref1, pawnPref2;
+        // Where each pawn waits for its first move, in the board's units; on cell 1 and above
+        // it unless given.
+        std::optional<Vec2> pawn1Start, pawn2Start;
         Handle<Object> diceImage;
         int maxSquares = 40;
         int maxColsNum = 8;

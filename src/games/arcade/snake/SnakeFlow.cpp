@@ -29,6 +29,9 @@ constexpr float endScreenOpens = 1;
 const std::string moveId = "pawnMoveAnimation";
 
 constexpr float popupFade = 0.25f;
+// The little hop of a pawn whose move is awaited, as a share of its size.
+constexpr float reminderHop = 0.15f;
+constexpr float reminderHopSeconds = 0.45f;
 
 void speak(VoType type, int player, int index = 0) {
     if (const auto voice = SnakeAndLadderVoManager::Instance()) voice->playVo(type, player, index);
@@ -153,6 +156,24 @@ void GameController::onCellClicked(int cellIndex) {
     canUserClickCell_ = false;
     pawn._cellIndex = cellIndex;
     startRoutine(moveStep(&pawn.object(), current, cellIndex));
+}
+
+Handle<Object> GameController::awaitedMove() const {
+    if (won_) return {};
+    const bool childsTurn = playMode_ == PlayMode::MultiPlayer || turnPlayer_ == 1;
+    if (canRollDice_ && childsTurn && !setup_.dice->isRolling()) return setup_.btnDice;
+    if (!canUserClickCell_) return {};
+    const int farthest = std::min(userMaxCell_, gridGenerator_->maxSquares());
+    return &listCelss_[static_cast<std::size_t>(farthest - 1)]->object();
+}
+
+void GameController::remindOfMove() {
+    activePawn().object().punch(reminderHop, reminderHopSeconds);
+    if (canUserClickCell_) {
+        speak(VoType::moveSteps, turnPlayer_, diceValue_ - 1);
+    } else {
+        speak(VoType::thrawDice, turnPlayer_);
+    }
 }
 
 Vec2 GameController::pawnPlace(int cell) const {
@@ -305,13 +326,10 @@ void GameController::onPlayerWin() {
     after(endScreenDelay, "showEndScreen", [this] { showEndScreen(); });
 }
 
+// The end screen speaks the verdict in this scene.
 void GameController::showEndScreen() {
     if (!AppManager::instance) return;
     hub().endGame(isMyPlayerWin_, endScreenOpens);
-    // The verdict, in the child's form, as the end screen opens.
-    const bool won = isMyPlayerWin_;
-    after(endScreenOpens,
-          [won] { won ? appSounds().playYouWinVo() : appSounds().playYouLoseVo(); });
 }
 
 void GameModeSelectionController::OnCreated() {

@@ -60,6 +60,12 @@ public:
     bool canRollDice() const { return canRollDice_; }
     bool canUserClickCell() const { return canUserClickCell_; }
     bool hasStarted() const { return started_; }
+    // What a child should tap now: the die, or the last cell that the roll reaches; none while
+    // no child's move is awaited.
+    Handle<Object> awaitedMove() const;
+    // For a child who waits: the pawn whose turn it is hops on its spot, and the instruction of
+    // the move is said again.
+    void remindOfMove();
     Handle<PawnController> pawn(int player) const { return player == 1 ? pawn1_ : pawn2_; }
 
     void OnCreated() override;

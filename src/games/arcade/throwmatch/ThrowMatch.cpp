@@ -16,6 +16,10 @@ namespace {
 constexpr float noResultAfter = 8;
 constexpr float landingAtMost = 4;
 constexpr float computerDelay = 0.5f;
+// A child's turn that long without a throw brings the hand and the instruction again.
+constexpr float throwReminder = 9;
+// From the match's last moment to the end screen.
+constexpr float endScreenOpens = 1;
 // Contact sounds are spaced so.
 constexpr float bounceSpacing = 0.25f;
 constexpr float netSpacing = 1.5f;
@@ -305,13 +309,14 @@ void ThrowMatch::submit(bool scored) {
     (scored ? hitSeen_ : missSeen_) = true;
 }
 
-void ThrowMatch::sayFor(const GenderedClip& line, const std::string& gender, bool feedback) {
+void ThrowMatch::sayFor(const GenderedClip& line, const std::string& gender, bool feedback,
+                        Turn turn) {
     if (!line) return;
     const LineOptions options{.isFeedback = feedback};
     if (gender.empty()) {
-        speech().say(line, Turn::interrupt, object(), options);
+        speech().say(line, turn, object(), options);
     } else {
-        speech().say(gender == "male" ? line.boy : line.girl, Turn::interrupt, object(), options);
+        speech().say(gender == "male" ? line.boy : line.girl, turn, object(), options);
     }
 }
 
@@ -370,13 +375,42 @@ void ThrowMatch::showHand() {
         setup_.variant.handEveryMatch || (AppManager::instance && !hub().getTutorialSeen());
     if (!shows || !setup_.hand) return;
     handShown_ = true;
-    Object& hand = *setup_.hand;
-    hand.setActive(true);
-    hand.opacity = 0;
-    hand.fadeTo(1, 0.25f).ease(Ease::InCubic).onComplete(hand, [this, &hand] {
-        if (const auto animator = hand.get<Animator>()) animator->setTrigger("Swipe");
+    fadeHandIn();
+    setup_.hand->fadeTo(1, 0.25f).ease(Ease::InCubic).onComplete(*this, [this] {
         if (setup_.variant.throwLineWithHand) sayFor(setup_.variant.throwLine, "", false);
     });
+}
+
+void ThrowMatch::fadeHandIn() {
+    Object& hand = *setup_.hand;
+    hand.killTweens();
+    hand.setActive(true);
+    hand.opacity = 0;
+    hand.fadeTo(1, 0.25f).ease(Ease::InCubic).onComplete(hand, [&hand] {
+        if (const auto animator = hand.get<Animator>()) animator->setTrigger("Swipe");
+    });
+}
+
+Routine ThrowMatch::remindToThrow() {
+    for (;;) {
+        const double since = Time::now();
+        co_await until(
+            [this, since] { return !canControl_ || Time::now() - since > throwReminder; });
+        if (!canControl_) break;
+        if (setup_.hand && !handShown_ && !hintShown_) {
+            hintShown_ = true;
+            fadeHandIn();
+        }
+        const std::string gender = activePlayer_ == 1 || !AppManager::instance
+                                       ? std::string()
+                                       : setup_.player2->getGender();
+        sayFor(setup_.variant.throwLine, gender, false, Turn::ifQuiet);
+    }
+    if (!hintShown_) co_return;
+    hintShown_ = false;
+    Handle<Object> hand = setup_.hand;
+    hand->killTweens();
+    hand->fadeTo(0, 0.2f).onComplete(*hand, [hand] { hand->setActive(false); });
 }
 
 void ThrowMatch::hideHand() {
@@ -429,6 +463,7 @@ Routine ThrowMatch::turn() {
     } else {
         canControl_ = true;
         showArrow();
+        startRoutine(remindToThrow());
     }
 
     const double openedAt = Time::now();
@@ -527,7 +562,7 @@ Routine ThrowMatch::finish() {
             playEffect(*setup_.crowd, sound, 0.3f);
         }
         co_await seconds(1.5f);
-        if (AppManager::instance) hub().endGame(won, 0);
+        if (AppManager::instance) hub().endGame(won, endScreenOpens);
         co_await realSeconds(1);
         sayFor(closing, "", false);
     } else {
@@ -535,7 +570,7 @@ Routine ThrowMatch::finish() {
         co_await seconds(0.3f);
         sayFor(closing, "", false);
         co_await seconds(1.5f);
-        if (AppManager::instance) hub().endGame(won, 0);
+        if (AppManager::instance) hub().endGame(won, endScreenOpens);
     }
 }
 

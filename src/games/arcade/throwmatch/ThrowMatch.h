@@ -18,6 +18,7 @@
 
 #include "avatar/AvatarHeadController.h"
 #include "core/sound/GenderedClip.h"
+#include "core/sound/Speech.h"
 #include "games/arcade/kit/PlayerCount.h"
 #include "games/arcade/throwmatch/ThrowTracker.h"
 #include "platform/audio/AudioSource.h"
@@ -241,13 +242,17 @@ private:
     void bringPlayersIn();
     void showHand();
     void hideHand();
+    // After a while of no throw, the hand swipes again and the instruction is said again.
+    Routine remindToThrow();
+    void fadeHandIn();
     void showArrow();
     void hideArrow();
     void applyResult(bool scored);
     void resetShot();
     void switchDetectors(bool on);
     void setTargetArmed(bool on);
-    void sayFor(const GenderedClip& line, const std::string& gender, bool feedback);
+    void sayFor(const GenderedClip& line, const std::string& gender, bool feedback,
+                Turn turn = Turn::interrupt);
     Handle<ThrownObject> ball() const;
     Handle<ThrowTracker> tracker() const { return ThrowTracker::Instance(); }
 
@@ -265,6 +270,7 @@ private:
     bool targetArmed_ = false;
     bool failArmed_ = false;
     bool handShown_ = false;
+    bool hintShown_ = false;
     float lastY_ = 0;
     MatchResult final_ = MatchResult::undecided;
 };

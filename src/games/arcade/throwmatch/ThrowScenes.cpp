@@ -40,7 +40,9 @@ struct Place {
     float gravityScale;
     float mass;
     Picture thrownPicture;
+    // At rest, finger-sized; in flight, as far off as the target.
     float thrownScale;
+    float flightScale;
     float thrownRadius;
     Vec2 thrownAt;
     float armedAbove, disarmedBelow;
@@ -86,7 +88,8 @@ Place court() {
             .gravityScale = 4,
             .mass = 1,
             .thrownPicture = "prop/basketball",
-            .thrownScale = 0.9f,
+            .thrownScale = 1.3f,
+            .flightScale = 0.54f,
             .thrownRadius = 0.5f,
             .thrownAt = {0, -2.7f},
             .armedAbove = 3.6f,
@@ -132,7 +135,8 @@ Place park() {
             .gravityScale = 4,
             .mass = 1.44f,
             .thrownPicture = "prop/page-with-curl",
-            .thrownScale = 1.3f,
+            .thrownScale = 1.75f,
+            .flightScale = 0.78f,
             .thrownRadius = 0.42f,
             .thrownAt = {0, -3.3f},
             .armedAbove = 1.5f,
@@ -210,8 +214,8 @@ void buildMatch(Object& scene, const Place& place) {
     setLayer(thrown, thrownLayer);
     thrown.add<AudioSource>();
     scene.child("shadow")
-        .at(place.thrownAt + Vec2(0, -0.45f))
-        .scaled(0.5f)
+        .at(place.thrownAt + Vec2(0, -0.5f * place.thrownScale))
+        .scaled(0.55f * place.thrownScale)
         .sprite("ui/shadow", thrownOrder - 1);
 
     // The ground that the ball bounces on once its result is in.
@@ -312,7 +316,8 @@ void buildMatch(Object& scene, const Place& place) {
                                                               .crowd = crowd,
                                                               .music = music});
     matchHandle = &component;
-    thrown.add<ThrownObject>(ThrownObject::Setup{.match = matchHandle, .thrownScale = 0.6f});
+    thrown.add<ThrownObject>(ThrownObject::Setup{
+        .match = matchHandle, .thrownScale = place.flightScale / place.thrownScale});
 
     // The detectors, which report to the match.
     const auto detector = [&](const std::string& name, Vec2 at, Vec2 size,

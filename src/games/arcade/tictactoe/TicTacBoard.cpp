@@ -39,11 +39,11 @@ int TicTacBoard::cellEmptyCount() const {
 }
 
 int TicTacBoard::winnerOfLines() const {
-    int winner = 0;
-    for (const int total : sums_) {
-        if (std::abs(total) == 3) winner = total > 0 ? x : o;
-    }
-    return winner;
+    // No board holds full lines of both marks, so the first one decides. A loop that kept the last
+    // match was vectorised by GCC 12 at -O2 into a maximum, which read three O as nobody's.
+    const auto line = firstFullLine();
+    if (!line) return 0;
+    return sums_[static_cast<std::size_t>(*line)] > 0 ? x : o;
 }
 
 std::optional<int> TicTacBoard::firstFullLine() const {

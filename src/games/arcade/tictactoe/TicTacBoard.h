@@ -37,7 +37,7 @@ public:
     void cellSumsUpdate();
     int sum(int line) const { return sums_[line]; }
     int cellEmptyCount() const;
-    // 1 when some line holds three X, -1 for three O (the last such line in table order), else 0.
+    // 1 when some line holds three X, -1 for three O, else 0.
     int winnerOfLines() const;
     // The first line, in table order, that holds three of a kind.
     std::optional<int> firstFullLine() const;

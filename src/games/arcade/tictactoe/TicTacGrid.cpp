@@ -1,5 +1,6 @@
 #include "games/arcade/tictactoe/TicTacGrid.h"
 
+#include "core/sound/Effects.h"
 #include "games/arcade/tictactoe/TicTacRules.h"
 #include "platform/Runtime.h"
 
@@ -156,6 +157,10 @@ void TicTacStartScreen::choose(int players) {
 void TicTacAudio::OnCreated() {
     m_audioSource = object().get<AudioSource>();
     if (!m_audioSource) m_audioSource = &object().add<AudioSource>();
+}
+
+void TicTacAudio::PlayTakenSound() {
+    replaceEffect(*m_audioSource, setup_.clpTaken);
 }
 
 void TicTacAudio::play(const AudioClip& clip, std::string_view line) {

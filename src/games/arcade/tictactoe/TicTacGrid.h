@@ -123,11 +123,14 @@ private:
     bool chosen_ = false;
 };
 
-// The game's one source of sounds: each cuts the one before. They play whatever the switches say.
+// The game's one source of sounds: each cuts the one before. They play whatever the switches say,
+// but for the soft answer to a taken square.
 class TicTacAudio : public Component {
 public:
     struct Setup {
         AudioClip clpGridDraw, clpXSound, clpOSound, clpReset, clpWin, clpLoose, clpDraw;
+        // A tap on a square that is taken; unlike the others, an effect under the effects switch.
+        AudioClip clpTaken;
     };
 
     explicit TicTacAudio(Setup setup) : setup_(std::move(setup)) {}
@@ -139,6 +142,7 @@ public:
     void PlayGameWinSound() { play(setup_.clpWin, "win sound"); }
     void PlayGameLooseSound() { play(setup_.clpLoose, "Loose sound"); }
     void PlayGameDrawSound() { play(setup_.clpDraw, "Draw sound"); }
+    void PlayTakenSound();
 
     void OnCreated() override;
 

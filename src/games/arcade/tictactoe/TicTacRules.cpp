@@ -18,6 +18,11 @@ constexpr float opponentDelay = 0.05f;
 constexpr float gridSoundDelay = 0.5f;
 constexpr float markSeconds = 0.15f;
 constexpr float computerThinks = 1;
+// The hop of whoever's turn it is, for a child who waits.
+constexpr float reminderHop = 0.12f;
+constexpr float reminderHopSeconds = 0.45f;
+// A small sideways wobble of the mark already there, in the board's units.
+constexpr Shake refusalShake{.seconds = 0.35f, .strength = 0.12f, .vibrato = 14, .randomness = 0};
 
 constexpr const char* turnCaption = "دَوْرُ اللَّاعِبِ";
 constexpr const char* winnerCaption = "الرَّابِحُ";
@@ -44,6 +49,10 @@ void TicTacCell::SetCell(const Picture& picture) {
 void TicTacCell::ResetCell() {
     transCellSprite->killTweens();
     transCellSprite->scaleTo(0, markSeconds).ease(Ease::InBack);
+}
+
+void TicTacCell::Refuse() {
+    transCellSprite->shakePosition(refusalShake);
 }
 
 void TicTacCell::SetColliderStatus(bool status) {
@@ -118,10 +127,18 @@ Routine TicTackToeGameController::MakeGameLoop() {
 
 void TicTackToeGameController::SubmitPlayerChoice(int cellIndex, int cellChoice, TicTacCell& cell) {
     Log::info("Turn : {}", turn_);
+    // A taken square is not a move: it says so softly, and the turn stays as it was.
+    if (board_.at(cellIndex) != TicTacBoard::empty) {
+        if (!isGameOver_) {
+            setup_.ticTacAudio->PlayTakenSound();
+            cell.Refuse();
+        }
+        return;
+    }
     int mark = cellChoice;
     if (!isTwoPlayer_) {
         setup_.ticTacAudio->PlayXSound();
-        if (board_.at(cellIndex) == TicTacBoard::empty) setAllCellsTappable(false);
+        setAllCellsTappable(false);
     } else if (turn_ == TicTacBoard::x) {
         setup_.ticTacAudio->PlayXSound();
     } else {
@@ -167,6 +184,7 @@ void TicTackToeGameController::gameStop(int theTurn) {
     if (const auto line = board_.firstFullLine()) setup_.gridAnimator->DrawGridWinLine(*line);
     MakeFinalWinAnimation();
     if (winner_ == TicTacBoard::x) hub().addStepProgressbar(true);
+    Log::info("Call of gameStop({}) complete", theTurn);
 }
 
 void TicTackToeGameController::MakeFinalWinAnimation() {
@@ -211,6 +229,23 @@ void TicTackToeGameController::turnByAI(int theTurn) {
     if (const auto cell = board_.computerMove(setup_.levelAI, side)) {
         SubmitCellChoice(*cell, TicTacBoard::o, *setup_.gridcells[*cell], theTurn);
     }
+}
+
+Handle<Object> TicTackToeGameController::awaitedMove() const {
+    const bool childsTurn = isTwoPlayer_ || turn_ == TicTacBoard::x;
+    if (!initialised_ || isGameOver_ || !childsTurn) return {};
+    static constexpr std::array<int, 9> byUse = {centreCell, 0, 2, 6, 8, 1, 3, 5, 7};
+    for (const int cell : byUse) {
+        if (board_.at(cell) == TicTacBoard::empty) return &setup_.gridcells[cell]->object();
+    }
+    return {};
+}
+
+void TicTackToeGameController::remindOfTurn() {
+    auto& player = turn_ == TicTacBoard::x ? *setup_.avatarHeadPlayer : *setup_.avatarHeadAI;
+    player.object().punch(reminderHop, reminderHopSeconds);
+    if (setup_.imageIndicator)
+        setup_.imageIndicator->object().punch(reminderHop, reminderHopSeconds);
 }
 
 void TicTackToeGameController::setAllCellsTappable(bool tappable) {

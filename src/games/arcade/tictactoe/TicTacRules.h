@@ -24,6 +24,8 @@ public:
     // Pops the mark in.
     void SetCell(const Picture& picture);
     void ResetCell();
+    // Shakes the mark that is already there.
+    void Refuse();
     void SetCellActive() { SetColliderStatus(true); }
     void SetCellInActive() { SetColliderStatus(false); }
     void SetColliderStatus(bool status);
@@ -65,6 +67,12 @@ public:
     void SubmitPlayerChoice(int cellIndex, int cellChoice, TicTacCell& cell);
     // Works at any time once the game has begun: a new round, X to move.
     void BtnReset_OnClick();
+
+    // The free cell that a child whose turn it is could take, the middle first, then the
+    // corners; none while no child's move is awaited.
+    Handle<Object> awaitedMove() const;
+    // For a child who waits: the player whose turn it is, and the turn's plate, hop.
+    void remindOfTurn();
 
     const TicTacBoard& board() const { return board_; }
     int turn() const { return turn_; }

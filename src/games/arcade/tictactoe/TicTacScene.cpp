@@ -2,6 +2,8 @@
 // badge on its left, the opponent with the O badge on its right. A panel asks first whether one
 // child plays, or two.
 #include "avatar/AvatarHeadController.h"
+#include "core/tutorial/TutorialProps.h"
+#include "games/arcade/kit/IdleHint.h"
 #include "games/arcade/tictactoe/TicTacGame.h"
 #include "games/arcade/tictactoe/TicTacGrid.h"
 #include "games/arcade/tictactoe/TicTacRules.h"
@@ -117,7 +119,8 @@ void buildTicTacScene(Object& scene) {
                                                              .clpReset = "tictac/reset",
                                                              .clpWin = "fx/win",
                                                              .clpLoose = "fx/lose",
-                                                             .clpDraw = "tictac/draw"});
+                                                             .clpDraw = "tictac/draw",
+                                                             .clpTaken = "fx/wrong"});
 
     const auto player = addPlayer(scene, "player", playerAt, xMark);
     const auto opponent = addPlayer(scene, "opponent", opponentAt, oMark);
@@ -186,6 +189,12 @@ void buildTicTacScene(Object& scene) {
                                         .textIndicator = caption.get<Text>(),
                                         .shownAtStart = {plate, reset}});
     reset.button(reset, [&controller] { controller.BtnReset_OnClick(); });
+    auto& hand = addTappingHand(scene, "hint-hand");
+    scene.child("hint").add<IdleHint>(
+        IdleHint::Setup{.awaited = [&controller] { return controller.awaitedMove(); },
+                        .remind = [&controller] { controller.remindOfTurn(); },
+                        .hand = &hand,
+                        .container = scene});
     addStartPanel(ui, &controller);
 }
 

@@ -4,6 +4,7 @@
 #include "core/sound/MuteController.h"
 #include "games/arcade/jar/JarParts.h"
 #include "games/support/ArcadePlays.h"
+#include "games/support/OnScreen.h"
 #include "platform/device/Device.h"
 #include "platform/physics/Collider.h"
 #include "support/Reported.h"
@@ -17,6 +18,33 @@ float middleOfContents(Visit& visit) {
     const auto all = visit["contents"].children();
     for (const auto& each : all) sum += each->position().x;
     return all.empty() ? 0 : sum / static_cast<float>(all.size());
+}
+
+// The room reaches every edge: a wide screen shows the shelves beside the window with things on
+// them, clear of the buttons; a narrow one has no room for them.
+TEST(CalmJar, TheShelvesBesideTheWindowHoldThingsWhereAWideScreenShowsThem) {
+    for (const auto& [size, things] : {std::pair{widestScreen, 6}, std::pair{squareScreen, 0}}) {
+        Visit visit({.size = size, .child = Child::girl});
+        visit.open(Scenes::MASON_JAR);
+        std::vector<Rect> shown;
+        for (const auto& child : SceneManager::root().children()) {
+            if (child->name == "shelf-thing" && child->isActive()) {
+                shown.push_back(screenRect(*child));
+            }
+        }
+        ASSERT_EQ(static_cast<int>(shown.size()), things) << size.x;
+        for (const Rect& thing : shown) {
+            EXPECT_TRUE(thing.min.x >= 0 && thing.max.x <= size.x) << size.x;
+            for (const char* button :
+                 {"btnWater", "btnStars", "btnMarbles", "btnGold", "btnPurple", "btnLid"}) {
+                const Rect other = screenRect(visit[button]);
+                EXPECT_FALSE(thing.max.x > other.min.x && thing.min.x < other.max.x &&
+                             thing.max.y > other.min.y && thing.min.y < other.max.y)
+                    << button;
+            }
+        }
+        visit.snap(fmt::format("{}x{}", size.x, size.y));
+    }
 }
 
 TEST(CalmJar, IsTaughtThroughWaterStarsGlitterAndTheLidThenTiltedAndOpened) {
