@@ -19,39 +19,86 @@ struct OfflineQueue : Test {
     Device running{{.dataFolder = folder.path(), .simulated = true}};
 };
 
-TEST_F(OfflineQueue, AppendsOverwritesAndRemovesOnlyWhatWasSent) {
+TEST_F(OfflineQueue, AppendsOverwritesAndKeepsWhatIsQueuedWhileAReplaySends) {
     folder.write("A game.json", "[]");
     UpdateLocalQueueAppmetric({{"z", 0.1 + 0.2}, {"a", ""}}, "A game", true);
-    const auto sent = FromJson(FetchJsonString("A game").value()).value();
     UpdateLocalQueue({{"n", 2}}, "A game");
     UpdateLocalQueueAppmetric({{"n", 3}}, "A game", true);
     EXPECT_EQ(folder.read("A game.json"),
               R"({"Sessions":[{"z":0.30000000000000004,"a":""},{"n":3}]})");
-    removeSent(sent, "A game");
-    removeSent(sent, "A game");
-    EXPECT_EQ(folder.read("A game.json"), R"({"Sessions":[{"n":3}]})");
+
+    auto replay = Replay::of("A game", folder.read("A game.json")).value();
+    const auto taken = [] { return true; };
+    EXPECT_TRUE(replay.sendNext(taken));
+    UpdateLocalQueue({{"n", 4}}, "A game");
+    ASSERT_TRUE(replay.next());
+    EXPECT_EQ(*replay.next(), Json({{"n", 3}}));
+    EXPECT_TRUE(replay.sendNext(taken));
+    EXPECT_FALSE(replay.next()) << "only what the queue held when it was read";
+    // The last record not sent is the one overwritten, never one that went.
+    UpdateLocalQueueAppmetric({{"n", 5}}, "A game", true);
+    EXPECT_TRUE(replay.finish());
+    EXPECT_EQ(folder.read("A game.json"), R"({"Sessions":[{"n":5}]})");
+    EXPECT_THAT(Folder(folder.path()).list(), ElementsAre("A game.json", "device-id"));
     EXPECT_THAT(log.all(), IsEmpty());
 }
 
-TEST_F(OfflineQueue, SendsTheOldestOnlyWhenTheRestIsWrittenAndTakesItOutOnlyIfItWent) {
+TEST_F(OfflineQueue, NotesARecordAsSentOnlyOnceItWentAndTheNextStartGoesOnAfterIt) {
     UpdateLocalQueue({{"n", 1}}, "Game");
     UpdateLocalQueue({{"n", 2}}, "Game");
+    UpdateLocalQueue({{"n", 3}}, "Game");
+    const auto queue = folder.read("Game.json");
     int sends = 0;
     const auto refused = [&] { return ++sends, false; };
     const auto taken = [&] { return ++sends, true; };
-    EXPECT_FALSE(sendOldest({{"n", 2}}, "Game", taken)) << "not the oldest";
-    EXPECT_FALSE(sendOldest({{"n", 1}}, "Game", refused));
     {
-        const FullDisk full;
-        EXPECT_FALSE(sendOldest({{"n", 1}}, "Game", taken));
+        auto replay = Replay::of("Game", queue).value();
+        EXPECT_FALSE(replay.sendNext(refused));
+        {
+            const FullDisk full;
+            EXPECT_FALSE(replay.sendNext(taken));
+        }
+        EXPECT_EQ(sends, 1);
+        EXPECT_TRUE(replay.sendNext(taken));
+        EXPECT_EQ(folder.read("Game.json"), queue) << "the queue is not rewritten for each record";
     }
-    EXPECT_EQ(sends, 1);
-    EXPECT_EQ(folder.read("Game.json"), R"({"Sessions":[{"n":1},{"n":2}]})");
-    EXPECT_TRUE(sendOldest({{"n", 1}}, "Game", taken));
-    EXPECT_TRUE(sendOldest({{"n", 2}}, "Game", taken));
-    EXPECT_EQ(sends, 3);
+    // As after a power cut: the next start begins where the last one stopped.
+    auto replay = Replay::of("Game", folder.read("Game.json")).value();
+    EXPECT_EQ(*replay.next(), Json({{"n", 2}}));
+    EXPECT_THAT(unsentRecords(Folder(folder.path()), "Game").value(),
+                ElementsAre(Json({{"n", 2}}), Json({{"n", 3}})));
+    EXPECT_TRUE(replay.sendNext(taken));
+    EXPECT_TRUE(replay.sendNext(taken));
+    EXPECT_FALSE(replay.sendNext(taken));
+    EXPECT_EQ(sends, 4);
+    EXPECT_TRUE(replay.finish());
     EXPECT_EQ(folder.read("Game.json"), "[]");
     EXPECT_THAT(Folder(folder.path()).list(), ElementsAre("Game.json", "device-id"));
+}
+
+TEST_F(OfflineQueue, ANoteOfRecordsSentCountsOnlyForTheQueueItWasWrittenFor) {
+    const std::string queue = R"({"Sessions":[{"n":1},{"n":1}]})";
+    folder.write("Game.json", queue);
+    auto replay = Replay::of("Game", queue).value();
+    EXPECT_TRUE(replay.sendNext([] { return true; }));
+    // A queue put in place by a write that was cut before it could remove the note.
+    const auto note = folder.read("Game.sent");
+    folder.write("Game.json", R"({"Sessions":[{"n":1},{"n":2}]})");
+    EXPECT_EQ(unsentRecords(Folder(folder.path()), "Game").value().size(), 2u);
+    folder.write("Game.json", queue);
+    EXPECT_EQ(unsentRecords(Folder(folder.path()), "Game").value().size(), 1u);
+
+    for (const std::string damaged :
+         {"", "{}", R"({"sent":-1,"queue":"0"})", R"({"sent":1e99,"queue":"0"})", "[1"}) {
+        folder.write("Game.sent", damaged);
+        EXPECT_EQ(unsentRecords(Folder(folder.path()), "Game").value().size(), 2u) << damaged;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "Game.sent")) << damaged;
+    }
+    EXPECT_EQ(log.all().size(), 5u);
+    folder.write("Game.sent", note);
+    UpdateLocalQueue({{"n", 3}}, "Game");
+    EXPECT_EQ(folder.read("Game.json"), R"({"Sessions":[{"n":1},{"n":3}]})");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Game.sent"));
 }
 
 TEST_F(OfflineQueue, AnUnreadableFileIsSetAsideAndCostsNoLaterSession) {
