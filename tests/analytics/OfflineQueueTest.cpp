@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/offline/LocalDataManager.h"
+#include "analytics/offline/QueueText.h"
 #include "analytics/offline/ReplayTable.h"
 #include "platform/device/Device.h"
 #include "support/FullDisk.h"
@@ -141,6 +142,45 @@ TEST(ReplayTable, ReadsEachKeyFromItsMemberAndWrongKindsAsNothing) {
         const auto file = std::ranges::find(replayTable(), name, &ReplayedFile::name);
         ASSERT_NE(file, replayTable().end()) << name;
         EXPECT_THAT(file->parametersOf(record), Contains(FieldsAre(key, value))) << name << key;
+    }
+}
+
+}  // namespace
+}  // namespace Nimbrook
+
+namespace Nimbrook {
+namespace {
+
+TEST(QueueText, FindsTheRecordsOnlyOfAWholeValidQueue) {
+    const std::vector<std::pair<std::string, int>> texts{
+        {R"({"Sessions":[{"a":"x\"y\u00e9\ud83d\ude00","b":[1,-0.5e+3,true,null,{}]},{}]})", 2},
+        {" {\n \"Sessions\" : [ { } ] }\n", 1},
+        {R"({"Sessions":[]})", 0},
+        {"{\"Sessions\":[{\"a\":\"\xc3\xa9\xf0\x9f\x98\x80\"}]}", 1},
+        {R"({"Sessions":[{"a":1}])", -1},
+        {R"({"Sessions":[{"a":1}]}x)", -1},
+        {R"({"Sessions":[{"a":1},]})", -1},
+        {R"({"Sessions":[1]})", -1},
+        {R"({"Sessions":[{"a":01}]})", -1},
+        {R"({"Sessions":[{"a":1.}]})", -1},
+        {R"({"Sessions":[{"a":"\ud800"}]})", -1},
+        {R"({"Sessions":[{"a":"\x"}]})", -1},
+        {"{\"Sessions\":[{\"a\":\"\xc0\xaf\"}]}", -1},
+        {"{\"Sessions\":[{\"a\":\"\xed\xa0\x80\"}]}", -1},
+        {"{\"Sessions\":[{\"a\":\"\t\"}]}", -1},
+        {R"({"Sessions":[{"a":tru}]})", -1},
+        {R"({"Sessions":[{"a":)" + std::string(62, '[') + std::string(62, ']') + "}]}", -1},
+        {R"({"Sessions":[{"a":)" + std::string(61, '[') + std::string(61, ']') + "}]}", 1},
+    };
+    for (const auto& [text, records] : texts) {
+        const auto spans = recordsIn(text);
+        ASSERT_EQ(spans ? static_cast<int>(spans->size()) : -1, records) << text;
+        if (!spans) continue;
+        // Each record is the one that the full reader finds.
+        const auto whole = LocalDataManager::FromJson(text).value();
+        for (std::size_t i = 0; i < spans->size(); ++i) {
+            EXPECT_EQ(Json::parse(text.substr((*spans)[i].begin, (*spans)[i].length)), whole[i]);
+        }
     }
 }
 

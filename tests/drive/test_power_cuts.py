@@ -105,16 +105,23 @@ def dressing_script(rng):
     return DRESSING.format(gender=rng.choice(["btnMale", "btnFemale"]), taps=taps)
 
 
+def fingerprint(data):
+    """64-bit FNV-1a over little-endian words of 8 bytes, the last padded with zeros, then over
+    the length."""
+    hashed = 0xcbf29ce484222325
+    for word in [int.from_bytes(data[at:at + 8], "little") for at in range(0, len(data), 8)] + \
+            [len(data)]:
+        hashed = ((hashed ^ word) * 0x100000001b3) % 2**64
+    return f"{hashed:016x}"
+
+
 def sent_from(note, queue):
     """How many records from the front of the queue its note counts as sent: none unless the note
-    was written for exactly this text of the queue (by its 64-bit FNV-1a)."""
+    was written for exactly this text of the queue."""
     if not note.exists():
         return 0
-    fingerprint = 0xcbf29ce484222325
-    for byte in queue.encode():
-        fingerprint = ((fingerprint ^ byte) * 0x100000001b3) % 2**64
     written = json.loads(note.read_text())
-    return written["sent"] if written["queue"] == f"{fingerprint:016x}" else 0
+    return written["sent"] if written["queue"] == fingerprint(queue) else 0
 
 
 class Folder:
@@ -176,7 +183,8 @@ class Folder:
                 text = file.read_text()
                 document = json.loads(text)
                 records = len(document.get("Sessions", [])) if isinstance(document, dict) else 0
-                queued += records - min(records, sent_from(file.with_suffix(".sent"), text))
+                queued += records - min(records, sent_from(file.with_suffix(".sent"),
+                                                           file.read_bytes()))
         sent = 0
         for file in self.path.glob("events*.jsonl"):
             # A line without its end is still being written by the app.

@@ -27,10 +27,19 @@ std::string noteOf(const std::string& name) {
     return name + ".sent";
 }
 
-// Of a queue's whole text, so that a note is void once the queue is rewritten (64-bit FNV-1a).
+// Of a queue's whole text, so that a note is void once the queue is rewritten: 64-bit FNV-1a
+// over little-endian words of 8 bytes, the last padded with zeros, then over the length.
 std::string fingerprintOf(std::string_view text) {
+    constexpr std::uint64_t prime = 0x100000001b3;
     std::uint64_t hash = 0xcbf29ce484222325;
-    for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
+    for (std::size_t at = 0; at < text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        const auto bytes = std::min(sizeof word, text.size() - at);
+        for (std::size_t i = 0; i < bytes; ++i)
+            word |= std::uint64_t(static_cast<unsigned char>(text[at + i])) << (8 * i);
+        hash = (hash ^ word) * prime;
+    }
+    hash = (hash ^ text.size()) * prime;
     return fmt::format("{:016x}", hash);
 }
 
@@ -38,8 +47,8 @@ std::string noteText(std::size_t sent, const std::string& fingerprint) {
     return printJson({{sentKey, sent}, {queueKey, fingerprint}});
 }
 
-// How many records from the front of the queue with this text have been sent.
-std::size_t sentOf(const Folder& folder, const std::string& name, std::string_view text) {
+// How many records from the front of the queue with this fingerprint have been sent.
+std::size_t sentOf(const Folder& folder, const std::string& name, std::string_view fingerprint) {
     const auto note = folder.read(noteOf(name));
     if (!note) return 0;
     const auto json = parseJson(*note);
@@ -51,11 +60,7 @@ std::size_t sentOf(const Folder& folder, const std::string& name, std::string_vi
         folder.setAside(noteOf(name), "it is not a note of records sent");
         return 0;
     }
-    return *queue == fingerprintOf(text) ? static_cast<std::size_t>(*sent) : 0;
-}
-
-std::string textOf(std::span<const Json> records) {
-    return records.empty() ? "[]" : ToJson(records);
+    return *queue == fingerprint ? static_cast<std::size_t>(*sent) : 0;
 }
 
 // A missing or empty file is an empty queue.
@@ -67,8 +72,9 @@ std::optional<std::vector<Json>> recordsOf(std::string_view text, std::string* f
 }  // namespace
 
 std::optional<std::string> FetchJsonString(const std::string& fileName) {
-    const auto text = device().files().read(fileOf(fileName));
-    return text == "" ? std::nullopt : text;
+    auto text = device().files().read(fileOf(fileName));
+    if (text == "") return std::nullopt;
+    return text;
 }
 
 bool ContainData(const std::optional<std::string>& jsonString) {
@@ -96,7 +102,7 @@ std::optional<std::vector<Json>> unsentRecords(const Folder& folder, const std::
     if (!text) return std::nullopt;
     auto records = recordsOf(*text, fault);
     if (!records) return std::nullopt;
-    const auto sent = std::min(sentOf(folder, fileName, *text), records->size());
+    const auto sent = std::min(sentOf(folder, fileName, fingerprintOf(*text)), records->size());
     records->erase(records->begin(), records->begin() + static_cast<std::ptrdiff_t>(sent));
     return records;
 }
@@ -130,26 +136,59 @@ bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFile
     return CreateJsonFile(ToJson(*records), outputFileName);
 }
 
-std::optional<Replay> Replay::of(const std::string& fileName, const std::string& text,
+std::optional<Replay> Replay::of(const std::string& fileName, std::string text,
                                  std::string* fault) {
-    auto records = recordsOf(text, fault);
+    auto fingerprint = fingerprintOf(text);
+    const auto sentIn = [&](std::size_t records) {
+        return std::min(sentOf(device().files(), fileName, fingerprint), records);
+    };
+    if (auto spans = recordsIn(text)) {
+        const auto sent = sentIn(spans->size());
+        return Replay(fileName, std::move(text), std::move(*spans), sent, std::move(fingerprint));
+    }
+    // Any other form of a queue is read whole, and its records laid out as the form above.
+    const auto records = recordsOf(text, fault);
     if (!records) return std::nullopt;
-    const auto sent = std::min(sentOf(device().files(), fileName, text), records->size());
-    return Replay(fileName, std::move(*records), sent, fingerprintOf(text));
+    std::string laidOut;
+    std::vector<RecordSpan> spans;
+    for (const auto& record : *records) {
+        const auto printed = printJson(record);
+        spans.push_back({laidOut.size(), printed.size()});
+        laidOut += printed;
+    }
+    const auto sent = sentIn(spans.size());
+    return Replay(fileName, std::move(laidOut), std::move(spans), sent, std::move(fingerprint));
 }
 
-Replay::Replay(std::string fileName, std::vector<Json> records, std::size_t sent,
-               std::string fingerprint)
+Replay::Replay(std::string fileName, std::string text, std::vector<RecordSpan> records,
+               std::size_t sent, std::string fingerprint)
     : fileName_(std::move(fileName)),
+      text_(std::move(text)),
       records_(std::move(records)),
       sent_(sent),
       end_(records_.size()),
       fingerprint_(std::move(fingerprint)),
       writes_(queueWrites[fileName_]) {}
 
+std::string_view Replay::recordText(std::size_t index) const {
+    return std::string_view(text_).substr(records_[index].begin, records_[index].length);
+}
+
 const Json* Replay::next() {
     if (writes_ != queueWrites[fileName_] && !readAgain()) return nullptr;
-    return sent_ < end_ ? &records_[sent_] : nullptr;
+    if (sent_ >= end_) return nullptr;
+    if (!next_) {
+        std::string fault = "it is not an object";
+        auto record = parseJson(recordText(sent_), &fault);
+        if (!record.is_object()) {
+            Log::error("the queue {} is sent no further: its record {} cannot be read, as {}",
+                       fileName_, sent_ + 1, fault);
+            end_ = sent_;
+            return nullptr;
+        }
+        next_ = std::make_shared<Json>(std::move(record));
+    }
+    return next_.get();
 }
 
 bool Replay::sendNext(const std::function<bool()>& send) {
@@ -157,6 +196,7 @@ bool Replay::sendNext(const std::function<bool()>& send) {
     auto note = device().files().draft(noteOf(fileName_), noteText(sent_ + 1, fingerprint_));
     if (!note || !send() || !note->commit()) return false;
     ++sent_;
+    next_.reset();
     // Rewriting the queue costs what it holds: often enough only that it never holds mostly
     // records that went.
     if (sent_ >= fewestToCompact && sent_ >= records_.size() - sent_) compact();
@@ -170,11 +210,10 @@ bool Replay::finish() {
 
 bool Replay::readAgain() {
     const auto remaining = end_ - sent_;
-    const auto* expected = remaining ? &records_[sent_] : nullptr;
-    const auto text = device().files().read(fileOf(fileName_)).value_or("");
-    auto again = of(fileName_, text);
+    const auto expected = remaining ? std::string(recordText(sent_)) : std::string();
+    auto again = of(fileName_, device().files().read(fileOf(fileName_)).value_or(""));
     if (!again || again->records_.size() - again->sent_ < remaining ||
-        (expected && again->records_[again->sent_] != *expected)) {
+        (remaining && again->recordText(again->sent_) != expected)) {
         Log::info("the queue {} was replaced while it was being sent", fileName_);
         end_ = sent_;
         return false;
@@ -185,15 +224,21 @@ bool Replay::readAgain() {
 }
 
 bool Replay::compact() {
-    const std::span<const Json> unsent(records_.begin() + static_cast<std::ptrdiff_t>(sent_),
-                                       records_.end());
-    const auto text = textOf(unsent);
+    const auto remaining = end_ - sent_;
+    std::string text = "[]";
+    if (sent_ < records_.size()) {
+        text = R"({"Sessions":[)";
+        for (std::size_t i = sent_; i < records_.size(); ++i) {
+            if (i > sent_) text += ',';
+            text += recordText(i);
+        }
+        text += "]}";
+    }
     if (!CreateJsonFile(text, fileName_)) return false;
-    records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(sent_));
-    end_ -= sent_;
-    sent_ = 0;
-    fingerprint_ = fingerprintOf(text);
-    writes_ = queueWrites[fileName_];
+    auto spans = recordsIn(text).value_or(std::vector<RecordSpan>());
+    *this = Replay(fileName_, std::move(text), std::move(spans), 0, "");
+    fingerprint_ = fingerprintOf(text_);
+    end_ = remaining;
     return true;
 }
 

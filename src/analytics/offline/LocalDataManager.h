@@ -9,11 +9,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "analytics/offline/QueueText.h"
 #include "platform/device/Json.h"
 
 namespace Nimbrook {
@@ -52,7 +54,7 @@ class Replay {
 public:
     // From the text of the queue as it was just read; none, and the reason in `fault`, when the
     // text is not a queue.
-    static std::optional<Replay> of(const std::string& fileName, const std::string& text,
+    static std::optional<Replay> of(const std::string& fileName, std::string text,
                                     std::string* fault = nullptr);
 
     // The record to send next; none once all have gone, or the queue was replaced by another.
@@ -63,16 +65,20 @@ public:
     bool finish();
 
 private:
-    Replay(std::string fileName, std::vector<Json> records, std::size_t sent,
-           std::string fingerprint);
+    Replay(std::string fileName, std::string text, std::vector<RecordSpan> records,
+           std::size_t sent, std::string fingerprint);
+    std::string_view recordText(std::size_t index) const;
     // After another write to a queue: reads this one again, and goes on if it still holds what
     // remains to be sent.
     bool readAgain();
     bool compact();
 
     std::string fileName_;
-    // Of the queue as last read: those noted as sent come first.
-    std::vector<Json> records_;
+    // Of the queue as last read, where each record lies in it: those noted as sent come first.
+    std::string text_;
+    std::vector<RecordSpan> records_;
+    // The next record, once parsed.
+    std::shared_ptr<Json> next_;
     std::size_t sent_;
     // `records_[sent_, end_)` are those still to send.
     std::size_t end_;

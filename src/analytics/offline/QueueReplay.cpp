@@ -53,10 +53,10 @@ Routine QueueReplay::FlushLocalData() {
 }
 
 Routine QueueReplay::FetchLocalData(const ReplayedFile* file) {
-    const auto text = LocalDataManager::FetchJsonString(file->name);
+    auto text = LocalDataManager::FetchJsonString(file->name);
     if (!LocalDataManager::ContainData(text)) co_return;
     std::string fault;
-    auto replay = LocalDataManager::Replay::of(file->name, *text, &fault);
+    auto replay = LocalDataManager::Replay::of(file->name, std::move(*text), &fault);
     if (!replay) {
         Log::error("the queue {} is not sent: {}", file->name, fault);
         co_return;
