@@ -169,11 +169,13 @@ TEST(QueueText, FindsTheRecordsOnlyOfAWholeValidQueue) {
         {"{\"Sessions\":[{\"a\":\"\xed\xa0\x80\"}]}", -1},
         {"{\"Sessions\":[{\"a\":\"\t\"}]}", -1},
         {R"({"Sessions":[{"a":tru}]})", -1},
+        {R"({"Sessions":[{"a":1e999}]})", -1},
+        {R"({"Sessions":[{"a":-123456789012345678901234567890,"b":1.5e-3}]})", 1},
         {R"({"Sessions":[{"a":)" + std::string(62, '[') + std::string(62, ']') + "}]}", -1},
         {R"({"Sessions":[{"a":)" + std::string(61, '[') + std::string(61, ']') + "}]}", 1},
     };
     for (const auto& [text, records] : texts) {
-        const auto spans = recordsIn(text);
+        const auto spans = LocalDataManager::recordsIn(text);
         ASSERT_EQ(spans ? static_cast<int>(spans->size()) : -1, records) << text;
         if (!spans) continue;
         // Each record is the one that the full reader finds.

@@ -1,14 +1,26 @@
 #include "analytics/offline/QueueText.h"
 
+#include <nlohmann/json.hpp>
+
+#include "analytics/offline/LocalDataManager.h"
+#include "platform/device/Folder.h"
+
+#include <charconv>
 #include <cstdint>
 #include <string>
 
-namespace Nimbrook {
+namespace Nimbrook::LocalDataManager {
 namespace {
+
+constexpr auto sessionsKey = "Sessions";
+constexpr auto sentKey = "sent";
+constexpr auto queueKey = "queue";
 
 // As deep as the full reader goes, counting the document's object and its list.
 constexpr int deepestNesting = 64;
 constexpr int recordDepth = 3;
+// Shorter integers always fit one of the full reader's kinds of number.
+constexpr std::size_t longestExactInteger = 18;
 
 class Scanner {
 public:
@@ -98,6 +110,20 @@ private:
     }
 
     bool number() {
+        const auto begin = at_;
+        if (!numberToken()) return false;
+        // A number too large for a double is a fault to the full reader. Any doubt, such as a tiny
+        // number that reads as 0, leaves the text to that reader.
+        const auto token = text_.substr(begin, at_ - begin);
+        if (token.size() < longestExactInteger &&
+            token.find_first_of(".eE") == std::string_view::npos)
+            return true;
+        double value = 0;
+        const auto read = std::from_chars(token.data(), token.data() + token.size(), value);
+        return read.ec == std::errc() && read.ptr == token.data() + token.size();
+    }
+
+    bool numberToken() {
         if (peek() == '-') ++at_;
         if (peek() == '0') {
             ++at_;
@@ -206,4 +232,80 @@ std::optional<std::vector<RecordSpan>> recordsIn(std::string_view text) {
     return Scanner(text).records();
 }
 
-}  // namespace Nimbrook
+std::string queueFile(const std::string& name) {
+    return name + ".json";
+}
+
+std::string noteFile(const std::string& name) {
+    return name + ".sent";
+}
+
+// Of a queue's whole text, so that a note is void once the queue is rewritten: 64-bit FNV-1a
+// over little-endian words of 8 bytes, the last padded with zeros, then over the length.
+std::string fingerprintOf(std::string_view text) {
+    constexpr std::uint64_t prime = 0x100000001b3;
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (std::size_t at = 0; at < text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        const auto bytes = std::min(sizeof word, text.size() - at);
+        for (std::size_t i = 0; i < bytes; ++i)
+            word |= std::uint64_t(static_cast<unsigned char>(text[at + i])) << (8 * i);
+        hash = (hash ^ word) * prime;
+    }
+    hash = (hash ^ text.size()) * prime;
+    return fmt::format("{:016x}", hash);
+}
+
+std::string noteText(std::size_t sent, const std::string& fingerprint) {
+    return printJson({{sentKey, sent}, {queueKey, fingerprint}});
+}
+
+// How many records from the front of the queue with this fingerprint have been sent.
+std::size_t sentOf(const Folder& folder, const std::string& name, std::string_view fingerprint) {
+    const auto note = folder.read(noteFile(name));
+    if (!note) return 0;
+    const auto json = parseJson(*note);
+    const auto sent = json.is_object() ? integerOf(json.value(sentKey, Json())) : std::nullopt;
+    const auto* queue = json.is_object() && json.contains(queueKey)
+                            ? json[queueKey].get_ptr<const Json::string_t*>()
+                            : nullptr;
+    if (!sent || *sent < 0 || !queue) {
+        folder.setAside(noteFile(name), "it is not a note of records sent");
+        return 0;
+    }
+    return *queue == fingerprint ? static_cast<std::size_t>(*sent) : 0;
+}
+
+// A missing or empty file is an empty queue.
+std::optional<std::vector<Json>> recordsOf(std::string_view text, std::string* fault) {
+    if (text.empty()) return std::vector<Json>();
+    return FromJson(std::string(text), fault);
+}
+
+std::optional<std::vector<Json>> FromJson(const std::string& json, std::string* fault) {
+    if (fault) *fault = "it is not a list of sessions";
+    auto document = parseJson(json, fault);
+    if (document.is_array() && document.empty()) return std::vector<Json>();
+    if (!document.contains(sessionsKey)) return std::nullopt;
+    auto* records = document[sessionsKey].get_ptr<Json::array_t*>();
+    if (!records || !std::ranges::all_of(*records, &Json::is_object)) return std::nullopt;
+    return std::move(*records);
+}
+
+std::string ToJson(std::span<const Json> records) {
+    return printJson({{sessionsKey, Json::array_t(records.begin(), records.end())}});
+}
+
+std::optional<std::vector<Json>> unsentRecords(const Folder& folder, const std::string& fileName,
+                                               std::string* fault) {
+    if (!folder.exists(queueFile(fileName))) return std::vector<Json>();
+    const auto text = folder.read(queueFile(fileName));
+    if (!text) return std::nullopt;
+    auto records = recordsOf(*text, fault);
+    if (!records) return std::nullopt;
+    const auto sent = std::min(sentOf(folder, fileName, fingerprintOf(*text)), records->size());
+    records->erase(records->begin(), records->begin() + static_cast<std::ptrdiff_t>(sent));
+    return records;
+}
+
+}  // namespace Nimbrook::LocalDataManager
