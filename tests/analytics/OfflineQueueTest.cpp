@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/offline/LocalDataManager.h"
+#include "analytics/offline/QueueText.h"
 #include "analytics/offline/ReplayTable.h"
 #include "platform/device/Device.h"
 #include "support/FullDisk.h"
@@ -19,39 +20,86 @@ struct OfflineQueue : Test {
     Device running{{.dataFolder = folder.path(), .simulated = true}};
 };
 
-TEST_F(OfflineQueue, AppendsOverwritesAndRemovesOnlyWhatWasSent) {
+TEST_F(OfflineQueue, AppendsOverwritesAndKeepsWhatIsQueuedWhileAReplaySends) {
     folder.write("A game.json", "[]");
     UpdateLocalQueueAppmetric({{"z", 0.1 + 0.2}, {"a", ""}}, "A game", true);
-    const auto sent = FromJson(FetchJsonString("A game").value()).value();
     UpdateLocalQueue({{"n", 2}}, "A game");
     UpdateLocalQueueAppmetric({{"n", 3}}, "A game", true);
     EXPECT_EQ(folder.read("A game.json"),
               R"({"Sessions":[{"z":0.30000000000000004,"a":""},{"n":3}]})");
-    removeSent(sent, "A game");
-    removeSent(sent, "A game");
-    EXPECT_EQ(folder.read("A game.json"), R"({"Sessions":[{"n":3}]})");
+
+    auto replay = Replay::of("A game", folder.read("A game.json")).value();
+    const auto taken = [] { return true; };
+    EXPECT_TRUE(replay.sendNext(taken));
+    UpdateLocalQueue({{"n", 4}}, "A game");
+    ASSERT_TRUE(replay.next());
+    EXPECT_EQ(*replay.next(), Json({{"n", 3}}));
+    EXPECT_TRUE(replay.sendNext(taken));
+    EXPECT_FALSE(replay.next()) << "only what the queue held when it was read";
+    // The last record not sent is the one overwritten, never one that went.
+    UpdateLocalQueueAppmetric({{"n", 5}}, "A game", true);
+    EXPECT_TRUE(replay.finish());
+    EXPECT_EQ(folder.read("A game.json"), R"({"Sessions":[{"n":5}]})");
+    EXPECT_THAT(Folder(folder.path()).list(), ElementsAre("A game.json", "device-id"));
     EXPECT_THAT(log.all(), IsEmpty());
 }
 
-TEST_F(OfflineQueue, SendsTheOldestOnlyWhenTheRestIsWrittenAndTakesItOutOnlyIfItWent) {
+TEST_F(OfflineQueue, NotesARecordAsSentOnlyOnceItWentAndTheNextStartGoesOnAfterIt) {
     UpdateLocalQueue({{"n", 1}}, "Game");
     UpdateLocalQueue({{"n", 2}}, "Game");
+    UpdateLocalQueue({{"n", 3}}, "Game");
+    const auto queue = folder.read("Game.json");
     int sends = 0;
     const auto refused = [&] { return ++sends, false; };
     const auto taken = [&] { return ++sends, true; };
-    EXPECT_FALSE(sendOldest({{"n", 2}}, "Game", taken)) << "not the oldest";
-    EXPECT_FALSE(sendOldest({{"n", 1}}, "Game", refused));
     {
-        const FullDisk full;
-        EXPECT_FALSE(sendOldest({{"n", 1}}, "Game", taken));
+        auto replay = Replay::of("Game", queue).value();
+        EXPECT_FALSE(replay.sendNext(refused));
+        {
+            const FullDisk full;
+            EXPECT_FALSE(replay.sendNext(taken));
+        }
+        EXPECT_EQ(sends, 1);
+        EXPECT_TRUE(replay.sendNext(taken));
+        EXPECT_EQ(folder.read("Game.json"), queue) << "the queue is not rewritten for each record";
     }
-    EXPECT_EQ(sends, 1);
-    EXPECT_EQ(folder.read("Game.json"), R"({"Sessions":[{"n":1},{"n":2}]})");
-    EXPECT_TRUE(sendOldest({{"n", 1}}, "Game", taken));
-    EXPECT_TRUE(sendOldest({{"n", 2}}, "Game", taken));
-    EXPECT_EQ(sends, 3);
+    // As after a power cut: the next start begins where the last one stopped.
+    auto replay = Replay::of("Game", folder.read("Game.json")).value();
+    EXPECT_EQ(*replay.next(), Json({{"n", 2}}));
+    EXPECT_THAT(unsentRecords(Folder(folder.path()), "Game").value(),
+                ElementsAre(Json({{"n", 2}}), Json({{"n", 3}})));
+    EXPECT_TRUE(replay.sendNext(taken));
+    EXPECT_TRUE(replay.sendNext(taken));
+    EXPECT_FALSE(replay.sendNext(taken));
+    EXPECT_EQ(sends, 4);
+    EXPECT_TRUE(replay.finish());
     EXPECT_EQ(folder.read("Game.json"), "[]");
     EXPECT_THAT(Folder(folder.path()).list(), ElementsAre("Game.json", "device-id"));
+}
+
+TEST_F(OfflineQueue, ANoteOfRecordsSentCountsOnlyForTheQueueItWasWrittenFor) {
+    const std::string queue = R"({"Sessions":[{"n":1},{"n":1}]})";
+    folder.write("Game.json", queue);
+    auto replay = Replay::of("Game", queue).value();
+    EXPECT_TRUE(replay.sendNext([] { return true; }));
+    // A queue put in place by a write that was cut before it could remove the note.
+    const auto note = folder.read("Game.sent");
+    folder.write("Game.json", R"({"Sessions":[{"n":1},{"n":2}]})");
+    EXPECT_EQ(unsentRecords(Folder(folder.path()), "Game").value().size(), 2u);
+    folder.write("Game.json", queue);
+    EXPECT_EQ(unsentRecords(Folder(folder.path()), "Game").value().size(), 1u);
+
+    for (const std::string damaged :
+         {"", "{}", R"({"sent":-1,"queue":"0"})", R"({"sent":1e99,"queue":"0"})", "[1"}) {
+        folder.write("Game.sent", damaged);
+        EXPECT_EQ(unsentRecords(Folder(folder.path()), "Game").value().size(), 2u) << damaged;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "Game.sent")) << damaged;
+    }
+    EXPECT_EQ(log.all().size(), 5u);
+    folder.write("Game.sent", note);
+    UpdateLocalQueue({{"n", 3}}, "Game");
+    EXPECT_EQ(folder.read("Game.json"), R"({"Sessions":[{"n":1},{"n":3}]})");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Game.sent"));
 }
 
 TEST_F(OfflineQueue, AnUnreadableFileIsSetAsideAndCostsNoLaterSession) {
@@ -94,6 +142,47 @@ TEST(ReplayTable, ReadsEachKeyFromItsMemberAndWrongKindsAsNothing) {
         const auto file = std::ranges::find(replayTable(), name, &ReplayedFile::name);
         ASSERT_NE(file, replayTable().end()) << name;
         EXPECT_THAT(file->parametersOf(record), Contains(FieldsAre(key, value))) << name << key;
+    }
+}
+
+}  // namespace
+}  // namespace Nimbrook
+
+namespace Nimbrook {
+namespace {
+
+TEST(QueueText, FindsTheRecordsOnlyOfAWholeValidQueue) {
+    const std::vector<std::pair<std::string, int>> texts{
+        {R"({"Sessions":[{"a":"x\"y\u00e9\ud83d\ude00","b":[1,-0.5e+3,true,null,{}]},{}]})", 2},
+        {" {\n \"Sessions\" : [ { } ] }\n", 1},
+        {R"({"Sessions":[]})", 0},
+        {"{\"Sessions\":[{\"a\":\"\xc3\xa9\xf0\x9f\x98\x80\"}]}", 1},
+        {R"({"Sessions":[{"a":1}])", -1},
+        {R"({"Sessions":[{"a":1}]}x)", -1},
+        {R"({"Sessions":[{"a":1},]})", -1},
+        {R"({"Sessions":[1]})", -1},
+        {R"({"Sessions":[{"a":01}]})", -1},
+        {R"({"Sessions":[{"a":1.}]})", -1},
+        {R"({"Sessions":[{"a":"\ud800"}]})", -1},
+        {R"({"Sessions":[{"a":"\x"}]})", -1},
+        {"{\"Sessions\":[{\"a\":\"\xc0\xaf\"}]}", -1},
+        {"{\"Sessions\":[{\"a\":\"\xed\xa0\x80\"}]}", -1},
+        {"{\"Sessions\":[{\"a\":\"\t\"}]}", -1},
+        {R"({"Sessions":[{"a":tru}]})", -1},
+        {R"({"Sessions":[{"a":1e999}]})", -1},
+        {R"({"Sessions":[{"a":-123456789012345678901234567890,"b":1.5e-3}]})", 1},
+        {R"({"Sessions":[{"a":)" + std::string(62, '[') + std::string(62, ']') + "}]}", -1},
+        {R"({"Sessions":[{"a":)" + std::string(61, '[') + std::string(61, ']') + "}]}", 1},
+    };
+    for (const auto& [text, records] : texts) {
+        const auto spans = LocalDataManager::recordsIn(text);
+        ASSERT_EQ(spans ? static_cast<int>(spans->size()) : -1, records) << text;
+        if (!spans) continue;
+        // Each record is the one that the full reader finds.
+        const auto whole = LocalDataManager::FromJson(text).value();
+        for (std::size_t i = 0; i < spans->size(); ++i) {
+            EXPECT_EQ(Json::parse(text.substr((*spans)[i].begin, (*spans)[i].length)), whole[i]);
+        }
     }
 }
 

@@ -88,6 +88,34 @@ TEST(QueueReplay, AFullDiskNeverMakesTheNextStartSendAgain) {
     EXPECT_EQ(visit.data().read("FTO_Traveling_Game.json"), "[]");
 }
 
+// The longest frame of two seconds of the replay of a queue of that many records, once it was read.
+double longestFrameReplaying(int records) {
+    AnalyticsVisit visit;
+    std::string queue = R"({"Sessions":[)";
+    for (int n = 0; n < records; ++n) {
+        queue += fmt::format(R"({}{{"userId":"{}","sessionLength":{}.5,"timestamp":1.8e9}})",
+                             n ? "," : "", n, n);
+    }
+    visit.data().write("FTO_Traveling_Game.json", queue + "]}");
+    visit.waitTill(1.05);
+    std::chrono::duration<double> longest{};
+    while (Time::now() < 3.1) {
+        const auto started = std::chrono::steady_clock::now();
+        visit.frame();
+        longest = std::max<std::chrono::duration<double>>(
+            longest, std::chrono::steady_clock::now() - started);
+    }
+    EXPECT_EQ(sentEvents("FTO_Traveling_Game").size(), 11u) << records;
+    return longest.count();
+}
+
+TEST(QueueReplay, SendsFromAQueueOfAHundredThousandAsSmoothlyAsFromAThousand) {
+    const double few = longestFrameReplaying(1'000);
+    const double many = longestFrameReplaying(100'000);
+    // Leeway for a busy machine; rewriting the queue for each record takes far longer.
+    EXPECT_LT(many, 1.5 * few + 0.05) << "with a thousand: " << few;
+}
+
 TEST(QueueReplay, DoesNothingAfterAnOfflineStart) {
     AnalyticsVisit visit({.offline = true});
     visit.data().write("FTO_Forest_Game.json", threeRecords);

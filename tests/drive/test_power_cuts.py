@@ -105,6 +105,25 @@ def dressing_script(rng):
     return DRESSING.format(gender=rng.choice(["btnMale", "btnFemale"]), taps=taps)
 
 
+def fingerprint(data):
+    """64-bit FNV-1a over little-endian words of 8 bytes, the last padded with zeros, then over
+    the length."""
+    hashed = 0xcbf29ce484222325
+    for word in [int.from_bytes(data[at:at + 8], "little") for at in range(0, len(data), 8)] + \
+            [len(data)]:
+        hashed = ((hashed ^ word) * 0x100000001b3) % 2**64
+    return f"{hashed:016x}"
+
+
+def sent_from(note, queue):
+    """How many records from the front of the queue its note counts as sent: none unless the note
+    was written for exactly this text of the queue."""
+    if not note.exists():
+        return 0
+    written = json.loads(note.read_text())
+    return written["sent"] if written["queue"] == fingerprint(queue) else 0
+
+
 class Folder:
     """What the next start would find."""
 
@@ -124,6 +143,11 @@ class Folder:
             if ".unreadable-" in name:
                 found.append(f"{name} was set aside")
             elif name.endswith(".json"):
+                try:
+                    json.loads(file.read_text())
+                except ValueError as fault:
+                    found.append(f"{name} is cut: {fault}")
+            elif name.endswith(".sent"):
                 try:
                     json.loads(file.read_text())
                 except ValueError as fault:
@@ -156,8 +180,11 @@ class Folder:
         queued = 0
         for file in self.path.glob("*.json"):
             if file.name != "preferences.json" and file.stem not in leaving_out:
-                document = json.loads(file.read_text())
-                queued += len(document.get("Sessions", [])) if isinstance(document, dict) else 0
+                text = file.read_text()
+                document = json.loads(text)
+                records = len(document.get("Sessions", [])) if isinstance(document, dict) else 0
+                queued += records - min(records, sent_from(file.with_suffix(".sent"),
+                                                           file.read_bytes()))
         sent = 0
         for file in self.path.glob("events*.jsonl"):
             # A line without its end is still being written by the app.
@@ -288,6 +315,8 @@ class PowerCutTest(unittest.TestCase):
                 with self.subTest(cut=cut, queued=queued, sent=sent):
                     self.assertEqual(faults, [])
                     self.assertGreater(queued, 0, "the cut came after the replay")
+                    # The queue stays as it was while its note counts what went.
+                    self.assertTrue((data / "FTO_Traveling_Game.sent").exists())
                     self.assertLessEqual(queued + sent, total + 1)
                 total = queued + sent
             self.run_to_the_end(REPLAYING, data)

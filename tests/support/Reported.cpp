@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "analytics/offline/LocalDataManager.h"
 #include "platform/device/Device.h"
 #include "platform/device/Json.h"
 
@@ -68,10 +69,9 @@ std::vector<Reported> sentEvents(const std::string& name, std::filesystem::path 
 
 std::vector<Reported> queuedRecords(const std::string& name, std::filesystem::path folder) {
     std::vector<Reported> records;
-    const auto text = read(folder, name + ".json");
-    if (text.empty() || text == "[]") return records;
-    const auto document = Json::parse(text);
-    for (const auto& json : document.at("Sessions")) {
+    const auto queued =
+        LocalDataManager::unsentRecords(folder.empty() ? device().files() : Folder(folder), name);
+    for (const auto& json : queued.value()) {
         auto& record = records.emplace_back(Reported{name});
         for (const auto& [key, value] : json.items())
             record.values.emplace_back(key, valueOf(value));

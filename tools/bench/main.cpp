@@ -25,6 +25,14 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 
 constexpr auto usage = "usage: bench [--seconds S] [--changes N] [--still] [--after S] [SCENE...]";
+// Besides the scenes: an episode of the parents' corner playing, its controls left alone.
+constexpr auto filmRow = "film";
+constexpr auto filmScene = "Parents";
+constexpr auto filmEpisode = "btnGarbage";
+constexpr auto filmButton = "btnVideo";
+constexpr float popupOpensSeconds = 2;
+// For the link to be asked for, two seconds after the press, and the first pictures to show.
+constexpr float filmStartSeconds = 4;
 // Of play in each scene, with a press every so often.
 constexpr float defaultSeconds = 10;
 constexpr int defaultChanges = 200;
@@ -157,6 +165,16 @@ public:
         return {loadMs / 1000, app_.longest};
     }
 
+    // The scene's presses would stop the film, so it plays as a still screen's frames come: at 60
+    // a second of real time.
+    void playFilm(float seconds) {
+        change(filmScene);
+        app_.tap(filmEpisode);
+        app_.wait(popupOpensSeconds);
+        app_.tap(filmButton);
+        play(filmScene, seconds, true, filmStartSeconds);
+    }
+
     // After `after` seconds left alone, as while a scene plays its opening, presses anywhere on
     // what can be touched, but for the header, and some drags; or, still, lets the scene be, as
     // while a child thinks.
@@ -228,6 +246,7 @@ int bench(std::span<char*> arguments) {
             if (entry.name != Scenes::INIT_SCREEN && entry.name != Scenes::LOADING_SCREEN)
                 scenes.push_back(entry.name);
         }
+        scenes.push_back(filmRow);
     }
 
     ScratchFolder data;
@@ -253,9 +272,14 @@ int bench(std::span<char*> arguments) {
     for (const auto& scene : scenes) {
         peak = std::max(peak, memory("VmHWM"));
         restartPeak();
-        const auto [load, stall] = bench.change(scene);
-        bench.play(scene, seconds, still, after);
-        noteStall(scene, stall);
+        double load = 0, stall = 0;
+        if (scene == filmRow) {
+            bench.playFilm(seconds);
+        } else {
+            std::tie(load, stall) = bench.change(scene);
+            bench.play(scene, seconds, still, after);
+            noteStall(scene, stall);
+        }
         print({scene, load, stall, percentile(app.wholes, 0.5), percentile(app.wholes, 0.99),
                percentile(app.processors, 0.5), percentile(app.processors, 0.99),
                coreShare(app.processors),
@@ -265,7 +289,8 @@ int bench(std::span<char*> arguments) {
     }
     fmt::print("peak resident memory: {:.0f} MiB\n", std::max(peak, memory("VmHWM")));
 
-    if (changes > 0) {
+    std::erase(scenes, filmRow);
+    if (changes > 0 && !scenes.empty()) {
         const double before = memory("VmRSS");
         double most = 0;
         std::string mostOnTheWayTo;

@@ -1,15 +1,26 @@
 // The offline queues: sessions that could not be sent wait in `<name>.json` in the data folder, as
 // {"Sessions":[oldest, ..., newest]}. An emptied queue holds "[]". Failures are logged, never
 // thrown.
+//
+// While a queue is being sent, `<name>.sent` notes how many records from its front have gone, and
+// which text of the queue that count is for; a queue rewritten since makes the note void. Sending
+// a record then costs the same whatever the queue holds, and the queue is rewritten without the
+// records that went only once, when its replay ends or the records sent outnumber those left.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "analytics/offline/QueueText.h"
 #include "platform/device/Json.h"
+
+namespace Nimbrook {
+class Folder;
+}
 
 namespace Nimbrook::LocalDataManager {
 
@@ -20,20 +31,59 @@ bool ContainData(const std::optional<std::string>& jsonString);
 std::optional<std::vector<Json>> FromJson(const std::string& json, std::string* fault = nullptr);
 std::string ToJson(std::span<const Json> records);
 
-// The following say whether the file was written.
+// The records of a queue in `folder` that have not been sent, oldest first; none when the queue
+// cannot be read. An unreadable note of what was sent is set aside.
+std::optional<std::vector<Json>> unsentRecords(const Folder& folder, const std::string& fileName,
+                                               std::string* fault = nullptr);
+
+// The following say whether the file was written. Each leaves a queue without a note.
 
 bool CreateJsonFile(const std::string& jsonString, const std::string& outputFileName);
 bool ClearFileContent(const std::string& outputFileName);
 // Appends. An unreadable file is set aside, and a fresh one begun.
 bool UpdateLocalQueue(const Json& record, const std::string& outputFileName);
-// The same, but with `overwrite` the record takes the place of the last one.
+// The same, but with `overwrite` the record takes the place of the last one not yet sent.
 bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFileName,
                                bool overwrite);
-// Takes these from the front of the queue, and leaves what has been queued since they were read.
-bool removeSent(std::span<const Json> sent, const std::string& fileName);
-// Sends the oldest record of the queue, if it is still `record`, and takes it out. The queue
-// without it is on the disk before `send` runs, and replaces the queue once `send` says that the
-// record went: a full disk sends nothing, and a power cut sends again at worst this one record.
-bool sendOldest(const Json& record, const std::string& fileName, const std::function<bool()>& send);
+
+// Sends, one by one, the records that a queue held when it was read, and takes them out of it. A
+// record is noted as sent only once `send` says that it went, and the note of it is on the disk
+// before `send` runs: a full disk sends nothing, and a power cut sends again at worst the record in
+// flight. Records queued in the meantime stay queued.
+class Replay {
+public:
+    // From the text of the queue as it was just read; none, and the reason in `fault`, when the
+    // text is not a queue.
+    static std::optional<Replay> of(const std::string& fileName, std::string text,
+                                    std::string* fault = nullptr);
+
+    // The record to send next; none once all have gone, or the queue was replaced by another.
+    const Json* next();
+    // Sends the next record through `send`: false when it did not go, or could not be noted.
+    bool sendNext(const std::function<bool()>& send);
+    // Once all have gone, leaves in the queue only what was queued since it was read, or "[]".
+    bool finish();
+
+private:
+    Replay(std::string fileName, std::string text, std::vector<RecordSpan> records,
+           std::size_t sent, std::string fingerprint);
+    std::string_view recordText(std::size_t index) const;
+    // After another write to a queue: reads this one again, and goes on if it still holds what
+    // remains to be sent.
+    bool readAgain();
+    bool compact();
+
+    std::string fileName_;
+    // Of the queue as last read, where each record lies in it: those noted as sent come first.
+    std::string text_;
+    std::vector<RecordSpan> records_;
+    // The next record, once parsed.
+    std::shared_ptr<Json> next_;
+    std::size_t sent_;
+    // `records_[sent_, end_)` are those still to send.
+    std::size_t end_;
+    std::string fingerprint_;
+    std::uint64_t writes_;
+};
 
 }  // namespace Nimbrook::LocalDataManager

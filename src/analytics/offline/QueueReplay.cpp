@@ -53,28 +53,28 @@ Routine QueueReplay::FlushLocalData() {
 }
 
 Routine QueueReplay::FetchLocalData(const ReplayedFile* file) {
-    const auto text = LocalDataManager::FetchJsonString(file->name);
+    auto text = LocalDataManager::FetchJsonString(file->name);
     if (!LocalDataManager::ContainData(text)) co_return;
     std::string fault;
-    const auto records = LocalDataManager::FromJson(*text, &fault);
-    if (!records) {
+    auto replay = LocalDataManager::Replay::of(file->name, std::move(*text), &fault);
+    if (!replay) {
         Log::error("the queue {} is not sent: {}", file->name, fault);
         co_return;
     }
 
     Timetable timetable;
-    // Each record leaves its queue as it is sent, so that neither a power cut nor a full disk
-    // makes the next start send again what this one has sent.
-    for (const auto& record : *records) {
+    // Each record is noted as sent as it goes, so that neither a power cut nor a full disk makes
+    // the next start send again what this one has sent.
+    while (const auto* record = replay->next()) {
         const auto send = [&] {
-            return analytics_->TrackGroupEvent(file->name, file->parametersOf(record));
+            return analytics_->TrackGroupEvent(file->name, file->parametersOf(*record));
         };
-        if (!LocalDataManager::sendOldest(record, file->name, send)) break;
+        if (!replay->sendNext(send)) co_return;
         if (file->sentLine) Log::write(*file->sentLine, "Event Sent");
         co_await timetable.wait(delayBetweenRecords);
     }
     co_await timetable.wait(delayBeforeEmptying);
-    if (records->empty()) LocalDataManager::removeSent({}, file->name);
+    replay->finish();
 }
 
 }  // namespace Nimbrook

@@ -32,6 +32,14 @@ constexpr std::pair<const char*, const char*> playerOptions[] = {
     {"audio-fallback-to-null", "yes"},
     // Frames are shown as soon as they are handed over, so they must not come early.
     {"video-timing-offset", "0"},
+    // A film plays within the memory of any scene: the player reads a few seconds ahead, not a
+    // cache of hundreds of megabytes, and a single decoder and scaler thread, not one for each
+    // core with pictures of their own, keep up with the size shown.
+    {"cache", "no"},
+    {"demuxer-max-bytes", "4MiB"},
+    {"demuxer-max-back-bytes", "1MiB"},
+    {"vd-lavc-threads", "1"},
+    {"zimg-threads", "1"},
 };
 
 // These exist only in builds of the library that can run scripts.

@@ -1,0 +1,311 @@
+#include "analytics/offline/QueueText.h"
+
+#include <nlohmann/json.hpp>
+
+#include "analytics/offline/LocalDataManager.h"
+#include "platform/device/Folder.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+namespace Nimbrook::LocalDataManager {
+namespace {
+
+constexpr auto sessionsKey = "Sessions";
+constexpr auto sentKey = "sent";
+constexpr auto queueKey = "queue";
+
+// As deep as the full reader goes, counting the document's object and its list.
+constexpr int deepestNesting = 64;
+constexpr int recordDepth = 3;
+// Shorter integers always fit one of the full reader's kinds of number.
+constexpr std::size_t longestExactInteger = 18;
+
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : text_(text) {}
+
+    std::optional<std::vector<RecordSpan>> records() {
+        if (!literal("{") || !literal("\"Sessions\"") || !literal(":") || !literal("[")) {
+            return std::nullopt;
+        }
+        std::vector<RecordSpan> spans;
+        if (!literal("]")) {
+            do {
+                skipSpace();
+                const auto begin = at_;
+                if (peek() != '{' || !value(recordDepth)) return std::nullopt;
+                spans.push_back({begin, at_ - begin});
+            } while (literal(","));
+            if (!literal("]")) return std::nullopt;
+        }
+        if (!literal("}")) return std::nullopt;
+        skipSpace();
+        if (at_ != text_.size()) return std::nullopt;
+        return spans;
+    }
+
+private:
+    char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+
+    void skipSpace() {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' ||
+                                      text_[at_] == '\n' || text_[at_] == '\r'))
+            ++at_;
+    }
+
+    // After any white space.
+    bool literal(std::string_view word) {
+        skipSpace();
+        if (text_.substr(at_, word.size()) != word) return false;
+        at_ += word.size();
+        return true;
+    }
+
+    bool value(int depth) {
+        if (depth > deepestNesting) return false;
+        skipSpace();
+        switch (peek()) {
+            case '{':
+                return members(depth);
+            case '[':
+                return elements(depth);
+            case '"':
+                return string();
+            case 't':
+                return literal("true");
+            case 'f':
+                return literal("false");
+            case 'n':
+                return literal("null");
+            default:
+                return number();
+        }
+    }
+
+    bool members(int depth) {
+        ++at_;
+        if (literal("}")) return true;
+        do {
+            skipSpace();
+            if (!string() || !literal(":") || !value(depth + 1)) return false;
+        } while (literal(","));
+        return literal("}");
+    }
+
+    bool elements(int depth) {
+        ++at_;
+        if (literal("]")) return true;
+        do {
+            if (!value(depth + 1)) return false;
+        } while (literal(","));
+        return literal("]");
+    }
+
+    bool digits() {
+        const auto begin = at_;
+        while (peek() >= '0' && peek() <= '9') ++at_;
+        return at_ > begin;
+    }
+
+    bool number() {
+        const auto begin = at_;
+        if (!numberToken()) return false;
+        // A number too large for a double is a fault to the full reader. Any doubt, such as a tiny
+        // number that reads as 0, leaves the text to that reader.
+        const auto token = text_.substr(begin, at_ - begin);
+        if (token.size() < longestExactInteger &&
+            token.find_first_of(".eE") == std::string_view::npos)
+            return true;
+        double value = 0;
+        const auto read = std::from_chars(token.data(), token.data() + token.size(), value);
+        return read.ec == std::errc() && read.ptr == token.data() + token.size();
+    }
+
+    bool numberToken() {
+        if (peek() == '-') ++at_;
+        if (peek() == '0') {
+            ++at_;
+        } else if (!digits()) {
+            return false;
+        }
+        if (peek() == '.' && (++at_, !digits())) return false;
+        if (peek() == 'e' || peek() == 'E') {
+            ++at_;
+            if (peek() == '+' || peek() == '-') ++at_;
+            if (!digits()) return false;
+        }
+        return true;
+    }
+
+    bool hexDigits(int count) {
+        for (int i = 0; i < count; ++i, ++at_) {
+            const char c = peek();
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+                return false;
+        }
+        return true;
+    }
+
+    // After the backslash: a \uXXXX escape, in which half of a surrogate pair never stands alone.
+    bool codePoint() {
+        const auto unit = [this]() -> long {
+            if (peek() != 'u') return -1;
+            ++at_;
+            const auto begin = at_;
+            if (!hexDigits(4)) return -1;
+            return std::stol(std::string(text_.substr(begin, 4)), nullptr, 16);
+        };
+        const long first = unit();
+        if (first < 0 || (first >= 0xdc00 && first <= 0xdfff)) return false;
+        if (first < 0xd800 || first > 0xdbff) return true;
+        if (peek() != '\\') return false;
+        ++at_;
+        const long second = unit();
+        return second >= 0xdc00 && second <= 0xdfff;
+    }
+
+    // Of valid UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+    bool character() {
+        const auto lead = static_cast<std::uint8_t>(peek());
+        int more = 0;
+        std::uint8_t low = 0x80, high = 0xbf;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            more = 1;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            more = 2;
+            if (lead == 0xe0) low = 0xa0;
+            if (lead == 0xed) high = 0x9f;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            more = 3;
+            if (lead == 0xf0) low = 0x90;
+            if (lead == 0xf4) high = 0x8f;
+        } else {
+            return false;
+        }
+        ++at_;
+        for (int i = 0; i < more; ++i, ++at_, low = 0x80, high = 0xbf) {
+            const auto next = static_cast<std::uint8_t>(peek());
+            if (at_ >= text_.size() || next < low || next > high) return false;
+        }
+        return true;
+    }
+
+    bool string() {
+        if (peek() != '"') return false;
+        ++at_;
+        while (at_ < text_.size()) {
+            const auto c = static_cast<std::uint8_t>(text_[at_]);
+            if (c == '"') {
+                ++at_;
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c == '\\') {
+                ++at_;
+                const char escaped = peek();
+                if (escaped == 'u') {
+                    if (!codePoint()) return false;
+                } else if (std::string_view("\"\\/bfnrt").find(escaped) != std::string_view::npos &&
+                           escaped != '\0') {
+                    ++at_;
+                } else {
+                    return false;
+                }
+            } else if (c < 0x80) {
+                ++at_;
+            } else if (!character()) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace
+
+std::optional<std::vector<RecordSpan>> recordsIn(std::string_view text) {
+    return Scanner(text).records();
+}
+
+std::string queueFile(const std::string& name) {
+    return name + ".json";
+}
+
+std::string noteFile(const std::string& name) {
+    return name + ".sent";
+}
+
+// Of a queue's whole text, so that a note is void once the queue is rewritten: 64-bit FNV-1a
+// over little-endian words of 8 bytes, the last padded with zeros, then over the length.
+std::string fingerprintOf(std::string_view text) {
+    constexpr std::uint64_t prime = 0x100000001b3;
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (std::size_t at = 0; at < text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        const auto bytes = std::min(sizeof word, text.size() - at);
+        for (std::size_t i = 0; i < bytes; ++i)
+            word |= std::uint64_t(static_cast<unsigned char>(text[at + i])) << (8 * i);
+        hash = (hash ^ word) * prime;
+    }
+    hash = (hash ^ text.size()) * prime;
+    return fmt::format("{:016x}", hash);
+}
+
+std::string noteText(std::size_t sent, const std::string& fingerprint) {
+    return printJson({{sentKey, sent}, {queueKey, fingerprint}});
+}
+
+// How many records from the front of the queue with this fingerprint have been sent.
+std::size_t sentOf(const Folder& folder, const std::string& name, std::string_view fingerprint) {
+    const auto note = folder.read(noteFile(name));
+    if (!note) return 0;
+    const auto json = parseJson(*note);
+    const auto sent = json.is_object() ? integerOf(json.value(sentKey, Json())) : std::nullopt;
+    const auto* queue = json.is_object() && json.contains(queueKey)
+                            ? json[queueKey].get_ptr<const Json::string_t*>()
+                            : nullptr;
+    if (!sent || *sent < 0 || !queue) {
+        folder.setAside(noteFile(name), "it is not a note of records sent");
+        return 0;
+    }
+    return *queue == fingerprint ? static_cast<std::size_t>(*sent) : 0;
+}
+
+// A missing or empty file is an empty queue.
+std::optional<std::vector<Json>> recordsOf(std::string_view text, std::string* fault) {
+    if (text.empty()) return std::vector<Json>();
+    return FromJson(std::string(text), fault);
+}
+
+std::optional<std::vector<Json>> FromJson(const std::string& json, std::string* fault) {
+    if (fault) *fault = "it is not a list of sessions";
+    auto document = parseJson(json, fault);
+    if (document.is_array() && document.empty()) return std::vector<Json>();
+    if (!document.contains(sessionsKey)) return std::nullopt;
+    auto* records = document[sessionsKey].get_ptr<Json::array_t*>();
+    if (!records || !std::ranges::all_of(*records, &Json::is_object)) return std::nullopt;
+    return std::move(*records);
+}
+
+std::string ToJson(std::span<const Json> records) {
+    return printJson({{sessionsKey, Json::array_t(records.begin(), records.end())}});
+}
+
+std::optional<std::vector<Json>> unsentRecords(const Folder& folder, const std::string& fileName,
+                                               std::string* fault) {
+    if (!folder.exists(queueFile(fileName))) return std::vector<Json>();
+    const auto text = folder.read(queueFile(fileName));
+    if (!text) return std::nullopt;
+    auto records = recordsOf(*text, fault);
+    if (!records) return std::nullopt;
+    const auto sent = std::min(sentOf(folder, fileName, fingerprintOf(*text)), records->size());
+    records->erase(records->begin(), records->begin() + static_cast<std::ptrdiff_t>(sent));
+    return records;
+}
+
+}  // namespace Nimbrook::LocalDataManager
