@@ -83,6 +83,16 @@ Object& addSwatch(Object& content, int index, Picture picture, Color tint) {
 
 }  // namespace
 
+std::function<void()> addTableMusic(Object& scene) {
+    // Under the welcome and the lesson's voice, and heard from its start when switched on.
+    constexpr float musicVolume = 0.31f;
+    const Handle<SceneMusic> music = scene.child("music").add<SceneMusic>(
+        {.clip = "music/playtime", .volume = musicVolume, .restarts = true, .waitsForPlay = true});
+    return [music] {
+        if (music) music->play();
+    };
+}
+
 std::vector<Line::Setup> craftBrushes() {
     using Texture = Line::Texture;
     return {{Texture::crayon, 0.22f, Color::rgb(0xE8505B)},
@@ -101,7 +111,7 @@ DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft) {
     description.closedX += toEdge;
     description.openX += toEdge;
     scene.child("room").ordered(roomOrder).add<Backdrop>("craft/room");
-    scene.add<SceneMusic>(SceneMusic::Setup{.clip = "music/playtime"});
+    const auto startMusic = addTableMusic(scene);
     addTracker<DecorationAnalyticsTracker>(scene.child("analytics"), *description.tracker);
 
     auto& mirel = addCastMember(scene, "mirel", "wave");
@@ -211,31 +221,34 @@ DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft) {
     const Spotlight spotlight = addSpotlight(scene, 0.95f);
     auto& hand = addHand(scene).ordered(handOrder).inactive();
 
-    auto& table = scene.child("decoration")
-                      .add<DecorationTable>(
-                          DecorationTable::Setup{.description = description,
-                                                 .book = book,
-                                                 .tinted = surface.tinted,
-                                                 .pattern = surface.pattern,
-                                                 .stickers = stickers,
-                                                 .cover = surface.cover,
-                                                 .bin = bin,
-                                                 .lines = lineCreator,
-                                                 .buttons = buttons,
-                                                 .panels = panels,
-                                                 .brushFrames = brushFrames,
-                                                 .btnNew = btnNew,
-                                                 .btnErase = btnErase,
-                                                 .btnSave = btnSave,
-                                                 .saver = saver,
-                                                 .shutter = shutter,
-                                                 .spotlight = spotlight.dimmer,
-                                                 .light = spotlight.light,
-                                                 .hand = hand,
-                                                 .guide = mirel.object(),
-                                                 .cheer = [mirel = Handle<CastMember>(mirel)] {
-                                                     if (mirel) mirel->react("cheer", 1.2f);
-                                                 }});
+    auto& table =
+        scene.child("decoration")
+            .add<DecorationTable>(DecorationTable::Setup{.description = description,
+                                                         .book = book,
+                                                         .tinted = surface.tinted,
+                                                         .pattern = surface.pattern,
+                                                         .stickers = stickers,
+                                                         .cover = surface.cover,
+                                                         .bin = bin,
+                                                         .lines = lineCreator,
+                                                         .buttons = buttons,
+                                                         .panels = panels,
+                                                         .brushFrames = brushFrames,
+                                                         .btnNew = btnNew,
+                                                         .btnErase = btnErase,
+                                                         .btnSave = btnSave,
+                                                         .saver = saver,
+                                                         .shutter = shutter,
+                                                         .spotlight = spotlight.dimmer,
+                                                         .light = spotlight.light,
+                                                         .hand = hand,
+                                                         .guide = mirel.object(),
+                                                         .cheer =
+                                                             [mirel = Handle<CastMember>(mirel)] {
+                                                                 if (mirel)
+                                                                     mirel->react("cheer", 1.2f);
+                                                             },
+                                                         .startMusic = startMusic});
     const Handle<DecorationTable> handle = table;
     for (int index = 0; index < count; ++index) {
         const Category category = description.categories[index];

@@ -38,6 +38,9 @@ struct CraftTable {
 
 DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft);
 
+// The tune of the decoration games, which begins with play, and its starter for the table.
+std::function<void()> addTableMusic(Object& scene);
+
 // The brushes of every craft table: two crayons, two paints and two markers.
 std::vector<Line::Setup> craftBrushes();
 

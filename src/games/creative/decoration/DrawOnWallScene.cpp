@@ -4,8 +4,8 @@
 #include "core/motion/CastMember.h"
 #include "core/picture/CameraShutterEffectController.h"
 #include "core/picture/SaveImageToGallery.h"
-#include "core/sound/SceneMusic.h"
 #include "core/tutorial/TutorialProps.h"
+#include "games/creative/decoration/CraftTableScene.h"
 #include "games/creative/decoration/DecorationGames.h"
 #include "games/creative/decoration/DrawOnWallAnalyticsTracker.h"
 #include "games/creative/decoration/Wall.h"
@@ -109,7 +109,7 @@ Particles& addSplashes(Object& scene) {
 void buildDrawOnWallScene(Object& scene) {
     camera().keepVisible(Rect::around({0, 0}, {13.4f, 10}));
     scene.child("yard").ordered(yardOrder).add<Backdrop>("wall/yard");
-    scene.add<SceneMusic>(SceneMusic::Setup{.clip = "music/playtime"});
+    const auto startMusic = addTableMusic(scene);
     addTracker<DrawOnWallAnalyticsTracker>(scene.child("analytics"));
     const Description description = wall();
 
@@ -251,6 +251,7 @@ void buildDrawOnWallScene(Object& scene) {
                               [mirel = Handle<CastMember>(mirel)] {
                                   if (mirel) mirel->react("cheer", 1.2f);
                               },
+                          .startMusic = startMusic,
                           .buckets = buckets,
                           .rain = rain,
                           .prints = prints,
