@@ -24,6 +24,10 @@ using AfterWater = DrawOnWallAnalyticsTracker::ActionAfterWater;
 constexpr int shortLine = 7;
 constexpr float simplifyTolerance = 0.02f;
 constexpr float stepDelay = 1.3f;
+// From the press on a category to the hand that shows its palette, and from the end of the
+// drawing lesson to the child's turn.
+constexpr float demoDelay = 0.3f;
+constexpr float yourTurnDelay = 0.7f;
 // How long the thank-you card waits before its welcome, and what lets it be heard.
 constexpr float welcomeDelay = 3;
 constexpr auto welcomeKey = "CanPlayThankYouWelcom";
@@ -220,6 +224,12 @@ void DecorationTable::OnStarted() {
                                        tracker->setActionAfterWater(AfterWater::HomeButton);
                                }};
     }
+    // What the table was about to show or say is not for the screen that comes next.
+    hub().onOverlayShown.add(this, [this] {
+        stopRoutines();
+        cancelAllCalls();
+        speech().hush(*setup_.guide);
+    });
     if (setup_.spotlight) setup_.spotlight->setActive(false);
     if (setup_.hand) setup_.hand->setActive(false);
     showFrame(setup_.brushFrames, -1);
@@ -452,6 +462,7 @@ void DecorationTable::endTutorial() {
 // presses: what is under the finger then stands still.
 Routine DecorationTable::scrollDemo(Handle<Object> panel) {
     Handle<Object> hand = setup_.hand;
+    co_await seconds(demoDelay);
     if (hand) {
         const Vec2 at = panel ? panel->position() : hand->position();
         hand->killTweens();
@@ -487,11 +498,13 @@ Routine DecorationTable::drawingDemo() {
         co_await hand->scaleTo(1, 0.35f).ease(Ease::OutBack);
         hand->moveXTo(centre.x + 1.2f, 0.25f).ease(Ease::Linear).loops(8, Loop::yoyo);
         co_await hand->moveYTo(centre.y - 1.2f, 1).ease(Ease::Linear).loops(2, Loop::yoyo);
-        co_await hand->scaleTo(0, 0.25f).ease(Ease::InBack);
-        hand->setActive(false);
+        hand->scaleTo(0, 0.25f).ease(Ease::InBack).onComplete(hand, [hand] {
+            hand->setActive(false);
+        });
     }
     if (setup_.startMusic) setup_.startMusic();
-    appSounds().playYourTurnVo(0.7f);
+    co_await seconds(yourTurnDelay);
+    speech().say(appSounds().yourTurnLine(), Turn::interrupt, *setup_.guide);
 }
 
 void DecorationTable::bounce() {
