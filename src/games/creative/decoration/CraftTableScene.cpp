@@ -83,6 +83,10 @@ Object& addSwatch(Object& content, int index, Picture picture, Color tint) {
 
 }  // namespace
 
+float columnToEdge(float columnX) {
+    return std::min(0.f, camera().visibleRect().min.x + edgeToColumn - columnX);
+}
+
 std::function<void()> addTableMusic(Object& scene) {
     // Under the welcome and the lesson's voice, and heard from its start when switched on.
     constexpr float musicVolume = 0.31f;
@@ -107,7 +111,7 @@ DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft) {
     camera().keepVisible(Rect::around({0, 0}, {13.4f, 10}));
     // The column of tools stands out of the screen's left edge, however wide the screen is.
     Description description = craft.description;
-    const float toEdge = std::min(0.f, camera().visibleRect().min.x + edgeToColumn - columnX);
+    const float toEdge = columnToEdge(columnX);
     description.closedX += toEdge;
     description.openX += toEdge;
     scene.child("room").ordered(roomOrder).add<Backdrop>("craft/room");

@@ -38,6 +38,10 @@ struct CraftTable {
 
 DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft);
 
+// How far a column of tools at `columnX` moves left so that it stands out of the screen's left
+// edge, however wide the screen is: 0 on a screen of 4:3.
+float columnToEdge(float columnX);
+
 // The tune of the decoration games, which begins with play, and its starter for the table.
 std::function<void()> addTableMusic(Object& scene);
 

@@ -59,9 +59,9 @@ struct Palette {
     std::vector<Handle<Object>> rings;
 };
 
-Palette addPalette(Object& scene, const char* name) {
+Palette addPalette(Object& scene, const char* name, float toEdge) {
     Palette palette;
-    auto& panel = scene.child(name).at(panelAt).ordered(panelOrder);
+    auto& panel = scene.child(name).at(panelAt + Vec2(toEdge, 0)).ordered(panelOrder);
     panel.child("frame").scaled(0.55f, 0.72f).sprite("craft/panel");
     palette.panel = panel;
     for (int index = 0; index < 4; ++index) {
@@ -111,7 +111,11 @@ void buildDrawOnWallScene(Object& scene) {
     scene.child("yard").ordered(yardOrder).add<Backdrop>("wall/yard");
     const auto startMusic = addTableMusic(scene);
     addTracker<DrawOnWallAnalyticsTracker>(scene.child("analytics"));
-    const Description description = wall();
+    Description description = wall();
+    // The tabs and their palettes stand at the screen's left edge.
+    const float toEdge = columnToEdge(columnX);
+    description.closedX += toEdge;
+    description.openX += toEdge;
 
     auto& mirel = addCastMember(scene, "mirel", "wave");
     mirel.object().at(-5.55f, -4.95f).scaled(0.45f).ordered(guideOrder);
@@ -190,8 +194,8 @@ void buildDrawOnWallScene(Object& scene) {
         .scaled(0.85f)
         .sprite("prop/paintbrush", toolOrder + 2);
 
-    const Palette printsPalette = addPalette(scene, "handsPrintsContainer");
-    const Palette brushesPalette = addPalette(scene, "brushesContainer");
+    const Palette printsPalette = addPalette(scene, "handsPrintsContainer", toEdge);
+    const Palette brushesPalette = addPalette(scene, "brushesContainer", toEdge);
     for (int index = 0; index < 4; ++index) {
         tinted.emplace_back(printsPalette.items[index]
                                 ->child("print")
