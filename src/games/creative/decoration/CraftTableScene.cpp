@@ -83,6 +83,12 @@ Object& addSwatch(Object& content, int index, Picture picture, Color tint) {
 
 }  // namespace
 
+std::function<void()> reaction(CastMember& guide, std::string pose, float seconds) {
+    return [guide = Handle<CastMember>(&guide), pose, seconds] {
+        if (guide) guide->react(pose, seconds);
+    };
+}
+
 float columnToEdge(float columnX) {
     return std::min(0.f, camera().visibleRect().min.x + edgeToColumn - columnX);
 }
@@ -247,11 +253,8 @@ DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft) {
                                                          .light = spotlight.light,
                                                          .hand = hand,
                                                          .guide = mirel.object(),
-                                                         .cheer =
-                                                             [mirel = Handle<CastMember>(mirel)] {
-                                                                 if (mirel)
-                                                                     mirel->react("cheer", 1.2f);
-                                                             },
+                                                         .cheer = reaction(mirel, "cheer", 1.2f),
+                                                         .point = reaction(mirel, "point", 1.5f),
                                                          .startMusic = startMusic});
     const Handle<DecorationTable> handle = table;
     for (int index = 0; index < count; ++index) {

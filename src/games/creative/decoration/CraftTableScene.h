@@ -7,6 +7,10 @@
 
 #include "games/creative/decoration/DecorationTable.h"
 
+namespace Nimbrook {
+class CastMember;
+}
+
 namespace Nimbrook::Decoration {
 
 inline constexpr int pictureOrder = 0;
@@ -41,6 +45,9 @@ DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft);
 // How far a column of tools at `columnX` moves left so that it stands out of the screen's left
 // edge, however wide the screen is: 0 on a screen of 4:3.
 float columnToEdge(float columnX);
+
+// The guide takes that pose for a while: her answer to what the child does.
+std::function<void()> reaction(CastMember& guide, std::string pose, float seconds);
 
 // The tune of the decoration games, which begins with play, and its starter for the table.
 std::function<void()> addTableMusic(Object& scene);

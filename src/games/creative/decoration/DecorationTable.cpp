@@ -28,6 +28,8 @@ constexpr float stepDelay = 1.3f;
 // drawing lesson to the child's turn.
 constexpr float demoDelay = 0.3f;
 constexpr float yourTurnDelay = 0.7f;
+// How long play may go on with no touch before the child is shown what to try next.
+constexpr float idleHint = 12;
 // How long the thank-you card waits before its welcome, and what lets it be heard.
 constexpr float welcomeDelay = 3;
 constexpr auto welcomeKey = "CanPlayThankYouWelcom";
@@ -181,6 +183,7 @@ void DecorationTable::OnStarted() {
     const bool reloaded = std::exchange(reloading_, false);
     hub().setPaused(true);
     const auto& description = setup_.description;
+    opened_.assign(description.categories.size(), false);
     for (std::size_t index = 0; index < setup_.buttons.size(); ++index) {
         // A category without a button, as the wall's buckets, is always on show.
         if (!setup_.buttons[index]) continue;
@@ -381,6 +384,7 @@ void DecorationTable::onCategory(int index) {
     appSounds().playButtonCategorySfx();
     setup_.lines->disableBrush();
     active_ = index;
+    opened_.at(index) = true;
     showCategoryButton();
     const Handle<Object> panel =
         index < int(setup_.panels.size()) ? setup_.panels[index] : Handle<Object>();
@@ -505,6 +509,52 @@ Routine DecorationTable::drawingDemo() {
     if (setup_.startMusic) setup_.startMusic();
     co_await seconds(yourTurnDelay);
     speech().say(appSounds().yourTurnLine(), Turn::interrupt, *setup_.guide);
+}
+
+void DecorationTable::OnUpdate() {
+    // Only in free play, once welcomed, while nothing is said and nothing is being shown.
+    const bool quiet = welcomed_ && tutorialSeen() && !hub().paused && !speech().isSpeaking() &&
+                       !(setup_.hand && setup_.hand->isActive());
+    if (!quiet || pointer().held || pointer().pressed) {
+        idle_ = 0;
+        return;
+    }
+    idle_ += Time::delta();
+    if (idle_ < idleHint) return;
+    idle_ = 0;
+    if (const Handle<Object> target = nextToTry()) {
+        if (setup_.point) setup_.point();
+        startRoutine(showNext(target));
+    }
+}
+
+Handle<Object> DecorationTable::nextToTry() const {
+    for (std::size_t index = 0; index < setup_.buttons.size(); ++index) {
+        if (setup_.buttons[index] && !opened_[index]) return setup_.buttons[index];
+    }
+    if (!savedOnce_) return setup_.btnSave->object();
+    return nullptr;
+}
+
+// The hand comes to the tool and taps it twice, and the tool wiggles under it.
+Routine DecorationTable::showNext(Handle<Object> target) {
+    Handle<Object> hand = setup_.hand;
+    if (!hand) co_return;
+    const Vec2 at = target->position();
+    hand->killTweens();
+    hand->setActive(true);
+    hand->setPosition(at + Vec2(1.2f, -1.2f));
+    hand->scale = {0, 0};
+    co_await hand->scaleTo(1, 0.3f).ease(Ease::OutBack);
+    co_await hand->moveTo(at, 0.4f).ease(Ease::OutCubic);
+    for (int tap = 0; tap < 2; ++tap) {
+        target->shakeScale({.seconds = 0.3f, .strength = 0.12f});
+        co_await hand->scaleTo(0.85f, 0.15f);
+        co_await hand->scaleTo(1, 0.15f);
+    }
+    co_await seconds(0.3f);
+    co_await hand->scaleTo(0, 0.25f).ease(Ease::InBack);
+    hand->setActive(false);
 }
 
 void DecorationTable::bounce() {
@@ -733,6 +783,7 @@ void DecorationTable::onSaveClicked() {
     if (setup_.description.toolRest > 0) rest(*setup_.btnSave);
     setButtonsInteractable(false);
     count(Counter::totalSavedInstances);
+    savedOnce_ = true;
     startRoutine(exportImage());
 }
 

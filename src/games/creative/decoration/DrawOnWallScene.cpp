@@ -251,10 +251,8 @@ void buildDrawOnWallScene(Object& scene) {
                           .light = spotlight.light,
                           .hand = hand,
                           .guide = mirel.object(),
-                          .cheer =
-                              [mirel = Handle<CastMember>(mirel)] {
-                                  if (mirel) mirel->react("cheer", 1.2f);
-                              },
+                          .cheer = reaction(mirel, "cheer", 1.2f),
+                          .point = reaction(mirel, "point", 1.5f),
                           .startMusic = startMusic,
                           .buckets = buckets,
                           .rain = rain,
