@@ -235,6 +235,7 @@ void buildJobOutfitScene(Object& scene) {
                                     .hand = &hand,
                                     .tutorialPositions = {carousels[0], carousels[0], carousels[1],
                                                           carousels[1], carousels[2], carousels[2]},
+                                    .carousels = carousels,
                                     .onOutfit = twirl,
                                     .onRightPiece = pleased,
                                     .onWrongPiece = hmm});
