@@ -156,6 +156,8 @@ TEST(CraftTables, EveryToolIsInReachAtBothEndsOfTheScreenShapes) {
             visit.open(scene);
             visit.wait(12);
             visit.snap(fmt::format("{}-{}", scene, int(size.x)));
+            // Smaller between the tools on a screen of exactly 4:3.
+            EXPECT_FLOAT_EQ(visit["book"].scale.x, size == squareScreen ? 0.8f : 1) << scene;
             for (const char* name : {"btnBackgrounds", "btnStickers", "btnShapes", "btnBrushes",
                                      "btnNew", "btnErase", "btnSave"}) {
                 EXPECT_TRUE(withinReach(visit, name, size)) << scene << " " << name;

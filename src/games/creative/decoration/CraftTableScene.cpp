@@ -1,5 +1,7 @@
 #include "games/creative/decoration/CraftTableScene.h"
 
+#include <cmath>
+
 #include "core/AppManager.h"
 #include "core/motion/CastMember.h"
 #include "core/picture/CameraShutterEffectController.h"
@@ -89,6 +91,17 @@ std::function<void()> reaction(CastMember& guide, std::string pose, float second
     };
 }
 
+bool isExactlyFourByThree() {
+    const Vec2 screen = Screen::size();
+    return screen.y * 4 == screen.x * 3;
+}
+
+bool isAboutFourByThree() {
+    const Vec2 screen = Screen::size();
+    // To two decimals, a half to the even hundredth.
+    return std::nearbyint(screen.y / screen.x * 100) == 75;
+}
+
 float columnToEdge(float columnX) {
     return std::min(0.f, camera().visibleRect().min.x + edgeToColumn - columnX);
 }
@@ -127,7 +140,9 @@ DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft) {
     auto& mirel = addCastMember(scene, "mirel", "wave");
     mirel.object().at(5.75f, -4.7f).scaled(0.55f).ordered(pictureOrder + 5);
 
+    constexpr float fourByThreeScale = 0.8f;
     auto& book = scene.child("book").at(craft.pictureAt);
+    if (craft.smallerAtFourByThree && isExactlyFourByThree()) book.scale = Vec2(fourByThreeScale);
     const Surface surface = craft.drawPicture(book);
     const Vec2 coverSize = surface.cover->size;
     // What the child adds stays on the picture.

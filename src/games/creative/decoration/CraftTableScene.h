@@ -38,7 +38,13 @@ struct CraftTable {
     std::vector<Picture> coverSwatches;
     // Where the bin stands, if the picture has one.
     std::optional<Vec2> bin;
+    // Drawn smaller on a screen of exactly 4:3, where the column and the palette come closest.
+    bool smallerAtFourByThree = false;
 };
+
+// Whether the screen's height over its width is exactly 3/4, or is so to two decimals.
+bool isExactlyFourByThree();
+bool isAboutFourByThree();
 
 DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft);
 

@@ -562,8 +562,9 @@ void DecorationTable::bounce() {
 }
 
 Routine DecorationTable::bounceBook() {
-    co_await setup_.book->scaleTo(1.05f, 0.1f);
-    co_await setup_.book->scaleTo(1, 0.05f);
+    if (!bookScale_) bookScale_ = setup_.book->scale;
+    co_await setup_.book->scaleTo(*bookScale_ * 1.05f, 0.1f);
+    co_await setup_.book->scaleTo(*bookScale_, 0.05f);
 }
 
 void DecorationTable::setColor(int index, bool isBackEvent) {

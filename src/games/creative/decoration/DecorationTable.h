@@ -295,6 +295,8 @@ private:
     std::vector<bool> opened_;
     bool savedOnce_ = false;
     float idle_ = 0;
+    // The picture's own size, which a bounce returns to.
+    std::optional<Vec2> bookScale_;
     // The light's own size, round a button.
     Vec2 lightSize_;
 };
