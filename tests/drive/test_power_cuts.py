@@ -66,7 +66,7 @@ tap item2
 wait 3
 tap btnStickers
 wait 1
-tap 790 365
+tap item3
 wait 3
 tap btnBrushes
 wait 1

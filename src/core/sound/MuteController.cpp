@@ -15,9 +15,13 @@ bool MuteController::IsSfxMuted() {
 }
 
 void MuteController::OnStarted() {
+    listen();
+    OnMusicChangeState();
+}
+
+void MuteController::listen() {
     hub().setMusicSfxCallback({this, [this] { OnMusicChangeState(); }},
                               {this, [this] { onSfxSwitched(); }});
-    OnMusicChangeState();
 }
 
 void MuteController::OnMusicChangeState() {

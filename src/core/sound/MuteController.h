@@ -23,6 +23,10 @@ public:
 
     virtual void OnMusicChangeState();
     void OnStarted() override;
+
+protected:
+    // Takes the hub's slots, without applying the switch yet.
+    void listen();
 };
 
 }  // namespace Nimbrook

@@ -13,7 +13,14 @@ void SceneMusic::OnCreated() {
 
 void SceneMusic::OnStarted() {
     hub().screenBgMusicAudioSource = audioSource;
-    MuteController::OnStarted();
+    if (setup_.waitsForPlay)
+        listen();
+    else
+        MuteController::OnStarted();
+}
+
+void SceneMusic::play() {
+    OnMusicChangeState();
 }
 
 void SceneMusic::OnMusicChangeState() {

@@ -16,9 +16,14 @@ public:
         float volume = 0.35f;
         // The switch stops the tune and starts it afresh, instead of letting it run on unheard.
         bool restarts = false;
+        // Silent until `play`, or until the switch is turned on.
+        bool waitsForPlay = false;
     };
 
     explicit SceneMusic(Setup setup) : setup_(std::move(setup)) {}
+
+    // Starts the tune if the switch lets it, and it is not playing yet.
+    void play();
 
     void OnMusicChangeState() override;
     void OnCreated() override;

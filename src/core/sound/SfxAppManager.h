@@ -40,6 +40,8 @@ public:
 
     // Lines are not. Your turn cuts what was being said, which it ends; the result waits for it.
     void playYourTurnVo(float delay = 0);
+    // For a scene that says it itself, so that the line goes with the scene.
+    const GenderedClip& yourTurnLine() const { return clips_.yourTurnVo; }
     void playYouWinVo();
     void playYouLoseVo();
 

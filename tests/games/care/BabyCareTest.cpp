@@ -5,6 +5,7 @@
 #include "games/care/babycare/BabyAnalyticsTracker.h"
 #include "games/support/CarePlays.h"
 #include "games/support/OnScreen.h"
+#include "platform/particles/Particles.h"
 #include "support/Reported.h"
 
 namespace Nimbrook {
@@ -80,6 +81,50 @@ TEST(BabyCare, AButtonPressedAsSoonAsItsHandShowsIsNeverLost) {
         }
         EXPECT_TRUE(visit.reachesEndScreen(10)) << "seed " << seed;
     }
+}
+
+TEST(BabyCare, TheFoamThickensWithTheScrubbingAndTheRattleFallsSilentOnceTheBabyLaughs) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::BABY_CARE_GAME);
+    hub().setTutorialSeen(true);
+    visit.open(Scenes::BABY_CARE_GAME);
+    ASSERT_TRUE(visit.waitUntil([&] { return touchableNeeds(visit).size() == 5; }, 10));
+    visit.tap("btn-bath");
+    ASSERT_TRUE(visit.canTouch("soap", 4));
+    const auto foam = [&] { return visit["foam-clouds"].get<Particles>()->setup.rate; };
+    const Vec2 baby = visit["centre"].position();
+    std::vector<float> rates;
+    for (int scrub = 0; scrub < 3; ++scrub) {
+        // Too short to finish the bath: the soap goes back, and the foam stays.
+        visit.down("soap");
+        visit.slide(world(baby), 0.2f);
+        shake(visit, baby, {0.6f, 0.2f}, 1);
+        visit.up();
+        visit.wait(0.2f);
+        rates.push_back(foam());
+    }
+    EXPECT_GT(rates[0], 0);
+    EXPECT_GT(rates[1], rates[0]);
+    EXPECT_GT(rates[2], rates[1]);
+    visit.snap("foam");
+    doNeed(visit, "bath");
+    ASSERT_TRUE(visit.waitUntil([&] { return barSteps() == 1; }, 2));
+
+    ASSERT_TRUE(visit.waitUntil([&] { return visit.canTouch("btn-play"); }, 10));
+    visit.tap("btn-play");
+    ASSERT_TRUE(visit.canTouch("rattle", 3));
+    const Handle<AudioSource> sound = visit["rattle"].get<AudioSource>();
+    const auto rattling = [sound] { return sound->isPlaying(); };
+    const Vec2 at = visit["rattle"].position();
+    visit.down("rattle");
+    shake(visit, at, {1.3f, 0}, 1);
+    EXPECT_TRUE(rattling()) << "it rattles while it is shaken";
+    shake(visit, at, {1.3f, 0}, 7);
+    EXPECT_TRUE(visit.waitUntil([&] { return barSteps() == 2; }, 2));
+    EXPECT_FALSE(rattling()) << "the baby has laughed";
+    visit.up();
+    visit.wait(0.3f);
+    EXPECT_FALSE(rattling());
 }
 
 TEST(BabyCare, LeavingEarlyOfflineQueuesAVisitThatNeverStarted) {

@@ -16,6 +16,10 @@ using Decoration::DecorationTable;
 using namespace CraftTableVisit;
 using Type = Decoration::UndoEvent::Type;
 
+AudioSource& tune(Visit& visit) {
+    return *visit["tune"].get<AudioSource>();
+}
+
 TEST(BookDecoration, IsTaughtThenDecoratedErasedSavedAndStartedAnew) {
     Visit visit({.child = Child::girl});
     ASSERT_TRUE(openTheTable(visit, Scenes::DECORATION_BOOK_GAME));
@@ -85,12 +89,58 @@ TEST(BookDecoration, IsTaughtThenDecoratedErasedSavedAndStartedAnew) {
     EXPECT_EQ(strokes(visit), 0u);
 }
 
+TEST(BookDecoration, SaysYourTurnAfterTheDrawingLessonAndNothingOnceTheChildHasLeft) {
+    {
+        Visit visit({.child = Child::girl});
+        hub().setMusicButtonState(true);
+        ASSERT_TRUE(openTheTable(visit, Scenes::DECORATION_BOOK_GAME));
+        learnTheBookCover(visit);
+        ASSERT_FALSE(HasFailure());
+        EXPECT_FALSE(tune(visit).isPlaying()) << "the lesson is heard without the tune";
+        // The hand scrolls the brushes, zigzags over the cover, and then the tune begins and it
+        // is her turn.
+        EXPECT_FALSE(visit.hears("app/your-turn", 4.9f));
+        EXPECT_TRUE(tune(visit).isPlaying());
+        EXPECT_FLOAT_EQ(tune(visit).volume, 0.31f);
+        EXPECT_TRUE(visit.hears("app/your-turn-girl", 0.8f));
+    }
+    // Back during the lesson, or just after a palette's first use: neither the child's turn nor
+    // the next step's prompt follows her to the next screen.
+    for (const bool inDrawingLesson : {true, false}) {
+        Visit visit({.child = Child::girl});
+        ASSERT_TRUE(openTheTable(visit, Scenes::DECORATION_BOOK_GAME));
+        if (inDrawingLesson) {
+            learnTheBookCover(visit);
+            visit.wait(4.2f);
+        } else {
+            ASSERT_TRUE(visit.hears("craft/colours-girl", 11));
+            useInTutorial(visit, "btnColors", "item3");
+            visit.wait(0.5f);
+        }
+        visit.forgetSounds();
+        visit.back();
+        EXPECT_FALSE(visit.hears(inDrawingLesson ? "app/your-turn" : "craft/covers", 5))
+            << (inDrawingLesson ? "in the drawing lesson" : "after the colours");
+    }
+}
+
 TEST(BookDecoration, ASecondVisitPlaysAtOnceErasesColoursBackAndHearsNoSaveThatFailed) {
     Visit visit({.size = squareScreen, .child = Child::boy, .offline = true});
+    hub().setMusicButtonState(true);
     ASSERT_TRUE(openTheTable(visit, Scenes::DECORATION_BOOK_GAME));
     hub().setTutorialSeen(true);
     EXPECT_TRUE(visit.hears("craft/book-welcome-boy", 3));
+    EXPECT_FALSE(tune(visit).isPlaying()) << "the welcome first";
     EXPECT_FALSE(visit.hears("craft/colours-boy", 5)) << "no lesson on a second visit";
+    // The tune begins with play, and is heard from its start whenever it is switched on again.
+    EXPECT_TRUE(tune(visit).isPlaying());
+    hub().setMusicButtonState(false);
+    visit.wait(0.5f);
+    EXPECT_FALSE(tune(visit).isPlaying());
+    hub().setMusicButtonState(true);
+    visit.wait(0.1f);
+    EXPECT_TRUE(tune(visit).isPlaying());
+    EXPECT_LT(tune(visit).time(), 0.3f);
 
     // Colours 3 then 5; each Erase goes back one, and the start colour stays.
     visit.tap("btnColors");

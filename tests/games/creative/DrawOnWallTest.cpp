@@ -213,6 +213,34 @@ TEST(DrawOnWall, QueuesTheVisitWhenTheAppQuitsWhileTheChildPaints) {
     EXPECT_EQ(records[0].text("avatarGender"), "female");
 }
 
+TEST(DrawOnWall, StandsNarrowerWithTheBucketsHigherOnScreensOfAbout4By3) {
+    struct Shape {
+        Vec2 size;
+        bool aboutFourByThree;
+    };
+    // 1366x1024 is 0.7496 high for its width: 0.75 to two decimals. 1920x1200 is 0.62.
+    const Shape shapes[] = {
+        {wideScreen, false}, {{1920, 1200}, false}, {squareScreen, true}, {{1366, 1024}, true}};
+    float wide = 0, wideBuckets = 0;
+    for (const auto& [size, aboutFourByThree] : shapes) {
+        Visit visit({.size = size, .child = Child::girl});
+        visit.open(Scenes::DECORATION_DRAW_ON_WALL_GAME);
+        visit.wait(1);
+        const float width = visit["wall/plaster"].worldBounds().size().x;
+        const float buckets = visit["buckets"].position().y;
+        if (!aboutFourByThree) {
+            if (wide > 0) {
+                EXPECT_FLOAT_EQ(width, wide) << size.x;
+            }
+            wide = width;
+            wideBuckets = buckets;
+            continue;
+        }
+        EXPECT_NEAR(width / wide, 0.65f / 0.85f, 0.01f) << size.x;
+        EXPECT_NEAR(buckets - wideBuckets, 0.27f, 0.01f) << size.x;
+    }
+}
+
 TEST(DrawOnWall, EveryToolIsInReachOnTheWidestScreen) {
     Visit visit({.size = widestScreen, .child = Child::girl});
     openTheWall(visit);

@@ -3,6 +3,7 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "core/sound/Speech.h"
 #include "games/creative/joboutfit/JobOutfitAnalyticsTracker.h"
 #include "games/creative/joboutfit/OutfitAssetsController.h"
 #include "games/support/CreativePlays.h"
@@ -157,6 +158,20 @@ TEST(JobOutfit, AQuickLessonASwipeAndOneOutfitThenBackQueuesTheVisitOffline) {
     EXPECT_FALSE(visit.sees("hand"));
     EXPECT_TRUE(visit.waitUntil([&] { return bubbleShown(visit); }, 6));
     EXPECT_TRUE(visit.hears("outfit/opening-boy", 2));
+}
+
+TEST(JobOutfit, AChildWhoStopsSeesTheArrowsOfAPieceStillWrongBeckon) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::OUTFIT_JOBS);
+    hub().setTutorialSeen(true);
+    visit.open(Scenes::OUTFIT_JOBS);
+    ASSERT_TRUE(visit.waitUntil([&] { return bubbleShown(visit); }, 8));
+    ASSERT_TRUE(visit.hears("outfit/wish-", 6));
+    ASSERT_TRUE(visit.waitUntil([] { return !speech().isSpeaking(); }, 6));
+    const auto beckons = [&] { return visit["hats-next"].isTweening(); };
+    EXPECT_FALSE(visit.waitUntil(beckons, 9)) << "a while to think is left alone";
+    EXPECT_TRUE(visit.waitUntil(beckons, 2)) << "the hat is not the job's yet";
+    EXPECT_FALSE(visit["shirts-next"].isTweening());
 }
 
 TEST(JobOutfit, QuittingDuringTheLessonQueuesTheVisitAlsoOnline) {

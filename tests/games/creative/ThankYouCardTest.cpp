@@ -3,9 +3,11 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "core/sound/Speech.h"
 #include "games/creative/CraftTableVisit.h"
 #include "games/support/CreativePlays.h"
 #include "games/support/OnScreen.h"
+#include "games/support/Residents.h"
 #include "platform/device/Preferences.h"
 #include "support/Reported.h"
 
@@ -123,6 +125,30 @@ TEST(ThankYouCard, ASecondVisitErasesShapesAndStickersApartAndQueuesItsRecordOnB
     EXPECT_FALSE(prefs().has("CanPlayThankYouWelcom")) << "a fresh entry welcomes again";
 }
 
+TEST(CraftTables, AChildWhoStopsIsShownWhatToTryNext) {
+    for (const auto& scene : {Scenes::THANKYOU_CARD_GAME, Scenes::DECORATION_CARD_GAME}) {
+        Visit visit({.child = Child::girl});
+        ASSERT_TRUE(openTheTable(visit, scene));
+        hub().setTutorialSeen(true);
+        visit.open(scene);
+        const bool card = scene == Scenes::THANKYOU_CARD_GAME;
+        ASSERT_TRUE(visit.hears(card ? "craft/thanks-welcome" : "craft/postcard-welcome", 15));
+        ASSERT_TRUE(visit.waitUntil([] { return !speech().isSpeaking(); }, 8));
+        visit.tap("btnStickers");
+        visit.wait(1.5f);
+        visit.tap("item0");
+        // A while to think is left alone; then Mirel points, and the hand taps a tool that she
+        // has not tried yet.
+        EXPECT_FALSE(visit.sees("hand", 10)) << scene;
+        ASSERT_TRUE(visit.sees("hand", 4)) << scene;
+        EXPECT_TRUE(answersWith(visit, "mirel/figure", "cast/mirel-point")) << scene;
+        visit.wait(0.8f);
+        const Vec2 first =
+            visit[scene == Scenes::THANKYOU_CARD_GAME ? "btnBackgrounds" : "btnColors"].position();
+        EXPECT_LT(glm::distance(visit["hand"].position(), first), 0.3f) << scene;
+    }
+}
+
 TEST(CraftTables, EveryToolIsInReachAtBothEndsOfTheScreenShapes) {
     for (const auto& scene : {Scenes::DECORATION_CARD_GAME, Scenes::THANKYOU_CARD_GAME}) {
         for (const Vec2 size : {squareScreen, widestScreen}) {
@@ -130,6 +156,8 @@ TEST(CraftTables, EveryToolIsInReachAtBothEndsOfTheScreenShapes) {
             visit.open(scene);
             visit.wait(12);
             visit.snap(fmt::format("{}-{}", scene, int(size.x)));
+            // Smaller between the tools on a screen of exactly 4:3.
+            EXPECT_FLOAT_EQ(visit["book"].scale.x, size == squareScreen ? 0.8f : 1) << scene;
             for (const char* name : {"btnBackgrounds", "btnStickers", "btnShapes", "btnBrushes",
                                      "btnNew", "btnErase", "btnSave"}) {
                 EXPECT_TRUE(withinReach(visit, name, size)) << scene << " " << name;

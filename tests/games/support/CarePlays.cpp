@@ -139,7 +139,7 @@ namespace WashingPlay {
 using namespace Washing;
 
 // Where the section buttons rest on the panel.
-constexpr float restY = -40;
+constexpr float restY = -290;
 
 WashingHub& game() {
     return *WashingHub::Instance();

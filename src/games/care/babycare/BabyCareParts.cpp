@@ -1,5 +1,7 @@
 #include "games/care/babycare/BabyCareParts.h"
 
+#include "games/care/babycare/BabyCareFeedbacks.h"
+
 #include <cmath>
 
 #include "core/AppManager.h"
@@ -176,6 +178,7 @@ void Rattle::OnDragged() {
         canSubmitInput_ = false;
         canShake_ = false;
         if (auto collider = object().get<Collider>()) collider->setEnabled(false);
+        if (auto shaking = SoundToggle::Instance()) shaking->StopShakeSfx();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/sound/SceneMusic.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/care/babycare/BabyAnalyticsTracker.h"
+#include "games/care/babycare/BabyCareFeedbacks.h"
 #include "games/care/babycare/BabyCareGame.h"
 #include "games/care/babycare/BabyCareParts.h"
 #include "games/care/babycare/BabyCareTutorial.h"
@@ -79,10 +80,25 @@ Particles::Setup bubbles() {
             .speed = {40, 110},
             .angle = {50, 130},
             .width = {24, 60},
-            .area = {2.6f, 1.6f},
+            .area = {260, 160},
             .gravity = {0, 40},
             .playOnEnable = false};
 }
+
+// The foam that thickens round the baby while the soap is rubbed; its rate is the scrubbing's.
+Particles::Setup thickeningFoam() {
+    return {.pictures = {"babycare/bubble"},
+            .colors = {Color::rgb(0xFFFFFF), Color::rgb(0xCDEBFF), Color::rgb(0xFFDDF0)},
+            .lifetime = {1.2f, 2},
+            .speed = {10, 40},
+            .angle = {60, 120},
+            .width = {60, 120},
+            .area = {300, 140},
+            .gravity = {0, 15},
+            .playOnEnable = false};
+}
+constexpr float foamGrowth = 0.4f;
+constexpr float foamMost = 24;
 
 FlipBook::Sequence frames(const std::string& name, int count, float secondsEach, int rounds = 0,
                           std::string next = {}) {
@@ -189,6 +205,12 @@ void buildBabyCareScene(Object& scene) {
     auto& sparkleBurst = sparkle.add<Particles>(sparkles());
     auto& foam = scene.child("foam").at(babyAt + Vec2(0, 2.4f)).ordered(sparkleOrder);
     auto& foamBubbles = foam.add<Particles>(bubbles());
+    auto& clouds = scene.child("foam-clouds").at(babyAt + Vec2(0, 1.8f)).ordered(sparkleOrder);
+    auto& foamClouds = clouds.add<Particles>(thickeningFoam());
+    auto& scrubbing = foam.add<BathBubbles>(BathBubbles::Setup{.increaseRate = foamGrowth,
+                                                               .maxRate = foamMost,
+                                                               .bubbles = foamBubbles,
+                                                               .clouds = foamClouds});
 
     // One piece of every effect, for the lists below.
     const auto says = [&voice](BabyCareVoiceController::Line line) {
@@ -345,7 +367,10 @@ void buildBabyCareScene(Object& scene) {
         {.type = ScenarioType::Bath,
          .endWait = 2.5f,
          .endActions = {fade(bathroom, 0), hide(soap), sequence("happy"),
-                        [&foamBubbles] { foamBubbles.clear(); }},
+                        [&foamBubbles, &foamClouds] {
+                            foamBubbles.clear();
+                            foamClouds.stop();
+                        }},
          .correctFirst = choosing(ScenarioType::Bath, AnalyticsType::StartBath,
                                   {fade(bathroom, 1), showFor(soap)}),
          .correctSecond = doing(TutorialStepType::BathTaking, AnalyticsType::FinishBath,
@@ -354,8 +379,10 @@ void buildBabyCareScene(Object& scene) {
 
     // The inputs.
     lightSwitch.add<NeedButton>(InputType::Sleep, Effects{}, true);
+    rattle.add<AudioSource>({.clip = "babycare/rattle", .loop = true});
+    auto& shaking = rattle.add<SoundToggle>({.clip = "babycare/rattle"});
     rattle.add<Rattle>({.inputThreshold = 2,
-                        .onShake = {sound("babycare/rattle")},
+                        .onShake = {[&shaking] { shaking.RunFeedback(); }},
                         .oneTime = {sequence("play")}});
     auto& drag = dragItem.add<DragItem>(
         {.notSubmitted = {{InputType::Eat, {[&bottle] { bottle.setActive(true); }, gentle}},
@@ -374,7 +401,7 @@ void buildBabyCareScene(Object& scene) {
                     .inputThreshold = 70,
                     .distanceThreshold = 2.4f,
                     .baby = &babyCentre,
-                    .bubbles = {[&foamBubbles] { foamBubbles.play(); }},
+                    .bubbles = {[&scrubbing] { scrubbing.RunFeedback(); }},
                     .onPress = {sound("babycare/bubbles")}});
     for (auto* item : {&lightSwitch, &rattle, &bottle, &pile, &soap}) item->setActive(false);
 

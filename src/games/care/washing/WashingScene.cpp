@@ -41,7 +41,7 @@ constexpr int dragOrder = 24;
 const Rect whole{{-17.8f, -9.4f}, {17.8f, 10.6f}};
 const Rect faceView{{-6, -3}, {6, 8.2f}};
 const Rect faceDryingView{{-5, -2.8f}, {11, 8}};
-const Rect teethView{{-7.2f, -2.6f}, {7.2f, 6.2f}};
+const Rect teethView{{-7.2f, -2.6f}, {7.2f, 7.4f}};
 const Rect teethDryingView{{-4.5f, -2.8f}, {11, 6.6f}};
 
 constexpr Vec2 headAt{0, 3.1f};
@@ -121,9 +121,12 @@ Hand addHand(Object& hands, const std::string& side, float x) {
     return {&hand, &dirt, &wet, &foamParticles, &sparkle, hand.get<Sprite>()};
 }
 
+constexpr float panelY = -290;
+
 Object& sectionButton(Object& panel, const std::string& name, float x, const char* face,
                       const char* icon) {
-    auto& button = panel.child(name).at(x, -40).sized(330, 330).image(face).button();
+    // Low on the screen, clear of the child's face behind them.
+    auto& button = panel.child(name).at(x, panelY).sized(330, 330).image(face).button();
     button.child("icon").sized(230, 230).image(icon);
     button.child("tick").at(120, 120).sized(120, 120).image("ui/ok");
     return button;
@@ -249,6 +252,7 @@ void buildWashingScene(Object& scene) {
     brush.child("toothbrush")
         .at(brushTip + Vec2(1.55f, -0.3f))
         .sprite("washing/toothbrush", brushOrder - 1);
+    brush.child("sleeve").sprite("washing/brush-sleeve", brushOrder + 1);
     brush.add<Collider>({.size = {3.4f, 2.6f}, .offset = {0.4f, -0.6f}, .isTrigger = true});
     auto& brushSound =
         brush.add<AudioSource>(AudioSource::Setup{.clip = "washing/brushing", .loop = true});

@@ -1,5 +1,6 @@
 #include "games/care/washing/WashingView.h"
 
+#include "core/Look.h"
 #include "core/sound/Effects.h"
 #include "platform/Runtime.h"
 
@@ -8,11 +9,16 @@ namespace Nimbrook::Washing {
 // --- The camera
 
 WashingCamera::View WashingCamera::viewOf(const Rect& kept) {
-    return {kept.centre(), camera().sizeToShow(kept)};
+    // A close view keeps its rectangle below the header's bar, whatever the screen's shape.
+    constexpr float headerShare = HeaderArea::barDepth / canvasHeight;
+    const float size =
+        std::max(kept.size().y / (1 - headerShare), kept.size().x / Screen::aspect()) / 2;
+    const float top = kept.max.y + 2 * size * headerShare;
+    return {{kept.centre().x, top - size}, size};
 }
 
 WashingCamera::View WashingCamera::startView() const {
-    return viewOf(setup_.whole);
+    return {setup_.whole.centre(), camera().sizeToShow(setup_.whole)};
 }
 
 void WashingCamera::OnStarted() {

@@ -1,5 +1,7 @@
 #include "games/creative/decoration/CraftTableScene.h"
 
+#include <cmath>
+
 #include "core/AppManager.h"
 #include "core/motion/CastMember.h"
 #include "core/picture/CameraShutterEffectController.h"
@@ -83,6 +85,37 @@ Object& addSwatch(Object& content, int index, Picture picture, Color tint) {
 
 }  // namespace
 
+std::function<void()> reaction(CastMember& guide, std::string pose, float seconds) {
+    return [guide = Handle<CastMember>(&guide), pose, seconds] {
+        if (guide) guide->react(pose, seconds);
+    };
+}
+
+bool isExactlyFourByThree() {
+    const Vec2 screen = Screen::size();
+    return screen.y * 4 == screen.x * 3;
+}
+
+bool isAboutFourByThree() {
+    const Vec2 screen = Screen::size();
+    // To two decimals, a half to the even hundredth.
+    return std::nearbyint(screen.y / screen.x * 100) == 75;
+}
+
+float columnToEdge(float columnX) {
+    return std::min(0.f, camera().visibleRect().min.x + edgeToColumn - columnX);
+}
+
+std::function<void()> addTableMusic(Object& scene) {
+    // Under the welcome and the lesson's voice, and heard from its start when switched on.
+    constexpr float musicVolume = 0.31f;
+    const Handle<SceneMusic> music = scene.child("music").add<SceneMusic>(
+        {.clip = "music/playtime", .volume = musicVolume, .restarts = true, .waitsForPlay = true});
+    return [music] {
+        if (music) music->play();
+    };
+}
+
 std::vector<Line::Setup> craftBrushes() {
     using Texture = Line::Texture;
     return {{Texture::crayon, 0.22f, Color::rgb(0xE8505B)},
@@ -97,17 +130,19 @@ DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft) {
     camera().keepVisible(Rect::around({0, 0}, {13.4f, 10}));
     // The column of tools stands out of the screen's left edge, however wide the screen is.
     Description description = craft.description;
-    const float toEdge = std::min(0.f, camera().visibleRect().min.x + edgeToColumn - columnX);
+    const float toEdge = columnToEdge(columnX);
     description.closedX += toEdge;
     description.openX += toEdge;
     scene.child("room").ordered(roomOrder).add<Backdrop>("craft/room");
-    scene.add<SceneMusic>(SceneMusic::Setup{.clip = "music/playtime"});
+    const auto startMusic = addTableMusic(scene);
     addTracker<DecorationAnalyticsTracker>(scene.child("analytics"), *description.tracker);
 
     auto& mirel = addCastMember(scene, "mirel", "wave");
     mirel.object().at(5.75f, -4.7f).scaled(0.55f).ordered(pictureOrder + 5);
 
+    constexpr float fourByThreeScale = 0.8f;
     auto& book = scene.child("book").at(craft.pictureAt);
+    if (craft.smallerAtFourByThree && isExactlyFourByThree()) book.scale = Vec2(fourByThreeScale);
     const Surface surface = craft.drawPicture(book);
     const Vec2 coverSize = surface.cover->size;
     // What the child adds stays on the picture.
@@ -211,31 +246,31 @@ DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft) {
     const Spotlight spotlight = addSpotlight(scene, 0.95f);
     auto& hand = addHand(scene).ordered(handOrder).inactive();
 
-    auto& table = scene.child("decoration")
-                      .add<DecorationTable>(
-                          DecorationTable::Setup{.description = description,
-                                                 .book = book,
-                                                 .tinted = surface.tinted,
-                                                 .pattern = surface.pattern,
-                                                 .stickers = stickers,
-                                                 .cover = surface.cover,
-                                                 .bin = bin,
-                                                 .lines = lineCreator,
-                                                 .buttons = buttons,
-                                                 .panels = panels,
-                                                 .brushFrames = brushFrames,
-                                                 .btnNew = btnNew,
-                                                 .btnErase = btnErase,
-                                                 .btnSave = btnSave,
-                                                 .saver = saver,
-                                                 .shutter = shutter,
-                                                 .spotlight = spotlight.dimmer,
-                                                 .light = spotlight.light,
-                                                 .hand = hand,
-                                                 .guide = mirel.object(),
-                                                 .cheer = [mirel = Handle<CastMember>(mirel)] {
-                                                     if (mirel) mirel->react("cheer", 1.2f);
-                                                 }});
+    auto& table =
+        scene.child("decoration")
+            .add<DecorationTable>(DecorationTable::Setup{.description = description,
+                                                         .book = book,
+                                                         .tinted = surface.tinted,
+                                                         .pattern = surface.pattern,
+                                                         .stickers = stickers,
+                                                         .cover = surface.cover,
+                                                         .bin = bin,
+                                                         .lines = lineCreator,
+                                                         .buttons = buttons,
+                                                         .panels = panels,
+                                                         .brushFrames = brushFrames,
+                                                         .btnNew = btnNew,
+                                                         .btnErase = btnErase,
+                                                         .btnSave = btnSave,
+                                                         .saver = saver,
+                                                         .shutter = shutter,
+                                                         .spotlight = spotlight.dimmer,
+                                                         .light = spotlight.light,
+                                                         .hand = hand,
+                                                         .guide = mirel.object(),
+                                                         .cheer = reaction(mirel, "cheer", 1.2f),
+                                                         .point = reaction(mirel, "point", 1.5f),
+                                                         .startMusic = startMusic});
     const Handle<DecorationTable> handle = table;
     for (int index = 0; index < count; ++index) {
         const Category category = description.categories[index];

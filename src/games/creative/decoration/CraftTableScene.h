@@ -7,6 +7,10 @@
 
 #include "games/creative/decoration/DecorationTable.h"
 
+namespace Nimbrook {
+class CastMember;
+}
+
 namespace Nimbrook::Decoration {
 
 inline constexpr int pictureOrder = 0;
@@ -34,9 +38,25 @@ struct CraftTable {
     std::vector<Picture> coverSwatches;
     // Where the bin stands, if the picture has one.
     std::optional<Vec2> bin;
+    // Drawn smaller on a screen of exactly 4:3, where the column and the palette come closest.
+    bool smallerAtFourByThree = false;
 };
 
+// Whether the screen's height over its width is exactly 3/4, or is so to two decimals.
+bool isExactlyFourByThree();
+bool isAboutFourByThree();
+
 DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft);
+
+// How far a column of tools at `columnX` moves left so that it stands out of the screen's left
+// edge, however wide the screen is: 0 on a screen of 4:3.
+float columnToEdge(float columnX);
+
+// The guide takes that pose for a while: her answer to what the child does.
+std::function<void()> reaction(CastMember& guide, std::string pose, float seconds);
+
+// The tune of the decoration games, which begins with play, and its starter for the table.
+std::function<void()> addTableMusic(Object& scene);
 
 // The brushes of every craft table: two crayons, two paints and two markers.
 std::vector<Line::Setup> craftBrushes();

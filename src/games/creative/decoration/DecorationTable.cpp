@@ -24,6 +24,12 @@ using AfterWater = DrawOnWallAnalyticsTracker::ActionAfterWater;
 constexpr int shortLine = 7;
 constexpr float simplifyTolerance = 0.02f;
 constexpr float stepDelay = 1.3f;
+// From the press on a category to the hand that shows its palette, and from the end of the
+// drawing lesson to the child's turn.
+constexpr float demoDelay = 0.3f;
+constexpr float yourTurnDelay = 0.7f;
+// How long play may go on with no touch before the child is shown what to try next.
+constexpr float idleHint = 12;
 // How long the thank-you card waits before its welcome, and what lets it be heard.
 constexpr float welcomeDelay = 3;
 constexpr auto welcomeKey = "CanPlayThankYouWelcom";
@@ -177,6 +183,7 @@ void DecorationTable::OnStarted() {
     const bool reloaded = std::exchange(reloading_, false);
     hub().setPaused(true);
     const auto& description = setup_.description;
+    opened_.assign(description.categories.size(), false);
     for (std::size_t index = 0; index < setup_.buttons.size(); ++index) {
         // A category without a button, as the wall's buckets, is always on show.
         if (!setup_.buttons[index]) continue;
@@ -220,6 +227,12 @@ void DecorationTable::OnStarted() {
                                        tracker->setActionAfterWater(AfterWater::HomeButton);
                                }};
     }
+    // What the table was about to show or say is not for the screen that comes next.
+    hub().onOverlayShown.add(this, [this] {
+        stopRoutines();
+        cancelAllCalls();
+        speech().hush(*setup_.guide);
+    });
     if (setup_.spotlight) setup_.spotlight->setActive(false);
     if (setup_.hand) setup_.hand->setActive(false);
     showFrame(setup_.brushFrames, -1);
@@ -371,6 +384,7 @@ void DecorationTable::onCategory(int index) {
     appSounds().playButtonCategorySfx();
     setup_.lines->disableBrush();
     active_ = index;
+    opened_.at(index) = true;
     showCategoryButton();
     const Handle<Object> panel =
         index < int(setup_.panels.size()) ? setup_.panels[index] : Handle<Object>();
@@ -452,6 +466,7 @@ void DecorationTable::endTutorial() {
 // presses: what is under the finger then stands still.
 Routine DecorationTable::scrollDemo(Handle<Object> panel) {
     Handle<Object> hand = setup_.hand;
+    co_await seconds(demoDelay);
     if (hand) {
         const Vec2 at = panel ? panel->position() : hand->position();
         hand->killTweens();
@@ -487,11 +502,59 @@ Routine DecorationTable::drawingDemo() {
         co_await hand->scaleTo(1, 0.35f).ease(Ease::OutBack);
         hand->moveXTo(centre.x + 1.2f, 0.25f).ease(Ease::Linear).loops(8, Loop::yoyo);
         co_await hand->moveYTo(centre.y - 1.2f, 1).ease(Ease::Linear).loops(2, Loop::yoyo);
-        co_await hand->scaleTo(0, 0.25f).ease(Ease::InBack);
-        hand->setActive(false);
+        hand->scaleTo(0, 0.25f).ease(Ease::InBack).onComplete(hand, [hand] {
+            hand->setActive(false);
+        });
     }
     if (setup_.startMusic) setup_.startMusic();
-    appSounds().playYourTurnVo(0.7f);
+    co_await seconds(yourTurnDelay);
+    speech().say(appSounds().yourTurnLine(), Turn::interrupt, *setup_.guide);
+}
+
+void DecorationTable::OnUpdate() {
+    // Only in free play, once welcomed, while nothing is said and nothing is being shown.
+    const bool quiet = welcomed_ && tutorialSeen() && !hub().paused && !speech().isSpeaking() &&
+                       !(setup_.hand && setup_.hand->isActive());
+    if (!quiet || pointer().held || pointer().pressed) {
+        idle_ = 0;
+        return;
+    }
+    idle_ += Time::delta();
+    if (idle_ < idleHint) return;
+    idle_ = 0;
+    if (const Handle<Object> target = nextToTry()) {
+        if (setup_.point) setup_.point();
+        startRoutine(showNext(target));
+    }
+}
+
+Handle<Object> DecorationTable::nextToTry() const {
+    for (std::size_t index = 0; index < setup_.buttons.size(); ++index) {
+        if (setup_.buttons[index] && !opened_[index]) return setup_.buttons[index];
+    }
+    if (!savedOnce_) return setup_.btnSave->object();
+    return nullptr;
+}
+
+// The hand comes to the tool and taps it twice, and the tool wiggles under it.
+Routine DecorationTable::showNext(Handle<Object> target) {
+    Handle<Object> hand = setup_.hand;
+    if (!hand) co_return;
+    const Vec2 at = target->position();
+    hand->killTweens();
+    hand->setActive(true);
+    hand->setPosition(at + Vec2(1.2f, -1.2f));
+    hand->scale = {0, 0};
+    co_await hand->scaleTo(1, 0.3f).ease(Ease::OutBack);
+    co_await hand->moveTo(at, 0.4f).ease(Ease::OutCubic);
+    for (int tap = 0; tap < 2; ++tap) {
+        target->shakeScale({.seconds = 0.3f, .strength = 0.12f});
+        co_await hand->scaleTo(0.85f, 0.15f);
+        co_await hand->scaleTo(1, 0.15f);
+    }
+    co_await seconds(0.3f);
+    co_await hand->scaleTo(0, 0.25f).ease(Ease::InBack);
+    hand->setActive(false);
 }
 
 void DecorationTable::bounce() {
@@ -499,8 +562,9 @@ void DecorationTable::bounce() {
 }
 
 Routine DecorationTable::bounceBook() {
-    co_await setup_.book->scaleTo(1.05f, 0.1f);
-    co_await setup_.book->scaleTo(1, 0.05f);
+    if (!bookScale_) bookScale_ = setup_.book->scale;
+    co_await setup_.book->scaleTo(*bookScale_ * 1.05f, 0.1f);
+    co_await setup_.book->scaleTo(*bookScale_, 0.05f);
 }
 
 void DecorationTable::setColor(int index, bool isBackEvent) {
@@ -720,6 +784,7 @@ void DecorationTable::onSaveClicked() {
     if (setup_.description.toolRest > 0) rest(*setup_.btnSave);
     setButtonsInteractable(false);
     count(Counter::totalSavedInstances);
+    savedOnce_ = true;
     startRoutine(exportImage());
 }
 

@@ -182,6 +182,8 @@ public:
         // Who speaks, and how she answers each thing the child adds.
         Handle<Object> guide;
         std::function<void()> cheer;
+        // She shows the child, with the hand, what to do next after a while without a touch.
+        std::function<void()> point;
         std::function<void()> startMusic;
         // The wall's buckets, which grow when chosen, its rain and its prints.
         std::vector<Handle<Object>> buckets;
@@ -230,6 +232,7 @@ public:
     void wash();
 
     void OnStarted() override;
+    void OnUpdate() override;
     void OnDestroyed() override;
 
 private:
@@ -265,6 +268,9 @@ private:
     Routine exportImage();
     Routine scrollDemo(Handle<Object> panel);
     Routine drawingDemo();
+    // A tool the child has not tried yet in this visit, then Save; none once both are done.
+    Handle<Object> nextToTry() const;
+    Routine showNext(Handle<Object> target);
     void afterRainAction(Category category);
 
     static inline bool reloading_ = false;
@@ -284,6 +290,13 @@ private:
     // When New and Save may be tapped again.
     std::array<double, 2> restsUntil_{0, 0};
     int rainShowCount_ = 0;
+    // What the child has opened and whether a picture was saved, for the hint of what is next;
+    // and how long no finger has touched the screen in play.
+    std::vector<bool> opened_;
+    bool savedOnce_ = false;
+    float idle_ = 0;
+    // The picture's own size, which a bounce returns to.
+    std::optional<Vec2> bookScale_;
     // The light's own size, round a button.
     Vec2 lightSize_;
 };

@@ -4,8 +4,8 @@
 #include "core/motion/CastMember.h"
 #include "core/picture/CameraShutterEffectController.h"
 #include "core/picture/SaveImageToGallery.h"
-#include "core/sound/SceneMusic.h"
 #include "core/tutorial/TutorialProps.h"
+#include "games/creative/decoration/CraftTableScene.h"
 #include "games/creative/decoration/DecorationGames.h"
 #include "games/creative/decoration/DrawOnWallAnalyticsTracker.h"
 #include "games/creative/decoration/Wall.h"
@@ -21,6 +21,11 @@ constexpr int yardOrder = -10, wallOrder = 0, wetOrder = 5, duskOrder = 6, rainO
 // The wall's centre and the size of its face, in world units.
 constexpr Vec2 wallAt{0.83f, 0};
 constexpr Vec2 wallFace{8.36f, 6.62f};
+// The wall's shape and place on a screen of about 4:3, from those on the others.
+constexpr Vec2 narrowWall{0.65f / 0.85f, 0.87f / 0.85f};
+constexpr Vec2 narrowWallShift{0.44f, -0.344f};
+constexpr float bucketsY = -4.2f;
+constexpr float bucketsRaise = 0.27f;
 constexpr float columnX = -5.75f;
 constexpr Vec2 panelAt{-4.25f, 0.3f};
 constexpr float toolsX = 5.95f;
@@ -59,9 +64,9 @@ struct Palette {
     std::vector<Handle<Object>> rings;
 };
 
-Palette addPalette(Object& scene, const char* name) {
+Palette addPalette(Object& scene, const char* name, float toEdge) {
     Palette palette;
-    auto& panel = scene.child(name).at(panelAt).ordered(panelOrder);
+    auto& panel = scene.child(name).at(panelAt + Vec2(toEdge, 0)).ordered(panelOrder);
     panel.child("frame").scaled(0.55f, 0.72f).sprite("craft/panel");
     palette.panel = panel;
     for (int index = 0; index < 4; ++index) {
@@ -109,24 +114,38 @@ Particles& addSplashes(Object& scene) {
 void buildDrawOnWallScene(Object& scene) {
     camera().keepVisible(Rect::around({0, 0}, {13.4f, 10}));
     scene.child("yard").ordered(yardOrder).add<Backdrop>("wall/yard");
-    scene.add<SceneMusic>(SceneMusic::Setup{.clip = "music/playtime"});
+    const auto startMusic = addTableMusic(scene);
     addTracker<DrawOnWallAnalyticsTracker>(scene.child("analytics"));
-    const Description description = wall();
+    Description description = wall();
+    // The tabs and their palettes stand at the screen's left edge.
+    const float toEdge = columnToEdge(columnX);
+    description.closedX += toEdge;
+    description.openX += toEdge;
 
     auto& mirel = addCastMember(scene, "mirel", "wave");
     mirel.object().at(-5.55f, -4.95f).scaled(0.45f).ordered(guideOrder);
 
     // The wall, and what the child paints on it, kept to its face.
-    auto& wallGroup = scene.child("wall").at(wallAt).ordered(wallOrder).grouped();
-    auto& plaster = wallGroup.child("plaster").sprite("wall/wall", 0);
-    auto& face = wallGroup.child("face").sized(wallFace.x, wallFace.y).add<Mask>("wall/paint-area");
+    // On a screen of about 4:3 the wall stands narrower and a little taller, clear of the tools,
+    // and the buckets a little higher.
+    const bool fourByThree = isAboutFourByThree();
+    const Vec2 plasterScale = fourByThree ? narrowWall : Vec2(1);
+    const Vec2 wallCentre = wallAt + (fourByThree ? narrowWallShift : Vec2(0));
+    auto& wallGroup = scene.child("wall").at(wallCentre).ordered(wallOrder).grouped();
+    auto& plaster =
+        wallGroup.child("plaster").scaled(plasterScale.x, plasterScale.y).sprite("wall/wall", 0);
+    const Vec2 faceSize = wallFace * plasterScale;
+    auto& face = wallGroup.child("face").sized(faceSize.x, faceSize.y).add<Mask>("wall/paint-area");
     auto& lines = wallGroup.child("lines").maskedBy(face);
     auto& printed = wallGroup.child("prints").maskedBy(face);
     auto& lineCreator = scene.child("line-creator")
                             .add<LineCreator>({.container = lines, .brushes = description.brushes});
 
     // The weather.
-    auto& wet = scene.child("paperFaded").at(wallAt).sprite("wall/wet", wetOrder);
+    auto& wet = scene.child("paperFaded")
+                    .at(wallCentre)
+                    .scaled(plasterScale.x, plasterScale.y)
+                    .sprite("wall/wet", wetOrder);
     auto& dusk = scene.child("fader").ordered(duskOrder);
     dusk.add<Backdrop>("wall/dusk");
     auto& cloudBack = scene.child("cloudBack").at(3.2f, 3.7f).sprite("wall/cloud-back", cloudOrder);
@@ -155,7 +174,9 @@ void buildDrawOnWallScene(Object& scene) {
     // The buckets at the wall's foot.
     std::vector<Handle<Sprite>> tinted;
     std::vector<Handle<Object>> buckets;
-    auto& bucketRow = scene.child("buckets").at(wallAt.x, -4.2f).ordered(bucketOrder);
+    auto& bucketRow = scene.child("buckets")
+                          .at(wallAt.x, bucketsY + (fourByThree ? bucketsRaise : 0))
+                          .ordered(bucketOrder);
     for (int index = 0; index < int(paints.size()); ++index) {
         auto& bucket =
             bucketRow.child(fmt::format("bucket{}", index)).at((index - 3.5f) * 1.11f, 0);
@@ -190,8 +211,8 @@ void buildDrawOnWallScene(Object& scene) {
         .scaled(0.85f)
         .sprite("prop/paintbrush", toolOrder + 2);
 
-    const Palette printsPalette = addPalette(scene, "handsPrintsContainer");
-    const Palette brushesPalette = addPalette(scene, "brushesContainer");
+    const Palette printsPalette = addPalette(scene, "handsPrintsContainer", toEdge);
+    const Palette brushesPalette = addPalette(scene, "brushesContainer", toEdge);
     for (int index = 0; index < 4; ++index) {
         tinted.emplace_back(printsPalette.items[index]
                                 ->child("print")
@@ -247,10 +268,9 @@ void buildDrawOnWallScene(Object& scene) {
                           .light = spotlight.light,
                           .hand = hand,
                           .guide = mirel.object(),
-                          .cheer =
-                              [mirel = Handle<CastMember>(mirel)] {
-                                  if (mirel) mirel->react("cheer", 1.2f);
-                              },
+                          .cheer = reaction(mirel, "cheer", 1.2f),
+                          .point = reaction(mirel, "point", 1.5f),
+                          .startMusic = startMusic,
                           .buckets = buckets,
                           .rain = rain,
                           .prints = prints,

@@ -67,7 +67,8 @@ CraftTable postcard() {
                         .saved = "craft/saved"},
         .pictureAt = {-1.65f, -0.35f},
         .drawPicture = drawPostcard,
-        .bin = Vec2{2.55f, -4.2f}};
+        .bin = Vec2{2.55f, -4.2f},
+        .smallerAtFourByThree = true};
     auto& description = craft.description;
     for (const char* name : coverNames) {
         description.covers.emplace_back(fmt::format("craft/postcard-{}", name));

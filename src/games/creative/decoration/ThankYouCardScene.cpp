@@ -45,7 +45,8 @@ CraftTable thankYouCard() {
                                                  "craft/card-shapes", "craft/brushes"},
                                      .saved = "craft/saved"},
                      .pictureAt = {-2.0f, -0.1f},
-                     .drawPicture = drawCard};
+                     .drawPicture = drawCard,
+                     .smallerAtFourByThree = true};
     auto& description = craft.description;
     for (const char* name : coverNames) {
         description.covers.emplace_back(fmt::format("craft/thanks-{}", name));

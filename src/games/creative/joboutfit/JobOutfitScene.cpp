@@ -44,7 +44,7 @@ constexpr float figureScale = 1.1f;
 constexpr float breathSeconds = 2.8f;
 
 // The carousels: where each row's touch area lies above the feet, and how far out its arrows
-// stand. The width of a row is the step between its items.
+// stand, the hats' clear of the widest brim. The width of a row is the step between its items.
 struct Row {
     const char* name;
     OutfitPiece piece;
@@ -62,7 +62,7 @@ const std::vector<Row> rows = {
      hatOrder,
      6.3f,
      1.6f,
-     2.85f,
+     3.45f,
      {"yellow-cap", "chef-toque", "noHat", "firefighter-helmet", "police-cap", "farmer-straw-hat",
       "painter-beret"}},
     {"shirts",
@@ -235,6 +235,7 @@ void buildJobOutfitScene(Object& scene) {
                                     .hand = &hand,
                                     .tutorialPositions = {carousels[0], carousels[0], carousels[1],
                                                           carousels[1], carousels[2], carousels[2]},
+                                    .carousels = carousels,
                                     .onOutfit = twirl,
                                     .onRightPiece = pleased,
                                     .onWrongPiece = hmm});

@@ -115,6 +115,33 @@ void OutfitJobsController::OnStarted() {
     }
 }
 
+void OutfitJobsController::OnUpdate() {
+    // How long the child may think before the arrows beckon.
+    constexpr float idleHint = 10;
+    const bool waiting = tutorialSeen() && setup_.bubble->isShowing() && !celebrating_ &&
+                         !hub().paused && !speech().isSpeaking();
+    if (!waiting || pointer().held || pointer().pressed) {
+        idle_ = 0;
+        return;
+    }
+    idle_ += Time::delta();
+    if (idle_ < idleHint) return;
+    idle_ = 0;
+    beckon();
+}
+
+void OutfitJobsController::beckon() {
+    const bool right[] = {isHatCorrect_, isShirtCorrect_, isPantCorrect_};
+    for (std::size_t index = 0; index < setup_.carousels.size() && index < std::size(right);
+         ++index) {
+        if (right[index] || !setup_.carousels[index]) continue;
+        for (Object* arrow :
+             {&setup_.carousels[index]->btnNext(), &setup_.carousels[index]->btnPrev()})
+            arrow->shakeScale({.seconds = 0.8f, .strength = 0.25f, .vibrato = 4});
+        return;
+    }
+}
+
 void OutfitJobsController::dressBody() {
     if (!setup_.body) return;
     const auto& skin = setup_.avatar->getActiveSkinColor();

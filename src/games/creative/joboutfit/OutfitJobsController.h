@@ -85,6 +85,9 @@ public:
         // A step for each entry: an even one points at that carousel's next arrow, an odd one at
         // its previous arrow.
         std::vector<Handle<OutfitAssetsController>> tutorialPositions;
+        // The hat, shirt and trousers carousels: after a while without a touch, the arrows of the
+        // first whose piece is not yet right beckon.
+        std::vector<Handle<OutfitAssetsController>> carousels;
         // The figure's answers: a whole outfit, a piece of it, a piece of another job.
         std::function<void()> onOutfit;
         std::function<void()> onRightPiece;
@@ -110,9 +113,11 @@ public:
     void playTutorialStep();
 
     void OnStarted() override;
+    void OnUpdate() override;
 
 private:
     void dressBody();
+    void beckon();
     void showBubbleCharacter();
     void endTutorial();
 
@@ -126,6 +131,7 @@ private:
     bool isShirtCorrect_ = false;
     bool isPantCorrect_ = false;
     bool celebrating_ = false;
+    float idle_ = 0;
 };
 
 }  // namespace Nimbrook
