@@ -29,6 +29,9 @@ inline constexpr float barDepth = 140;
 inline constexpr float barWidth = 720;
 }  // namespace HeaderArea
 
+// Canvas units: the least that a thing the child touches or holds measures across.
+inline constexpr float fingerSize = 120;
+
 namespace CanvasOrder {
 inline constexpr int progressBar = 2000;
 inline constexpr int endScreen = 2100;

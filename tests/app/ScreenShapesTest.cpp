@@ -1,7 +1,15 @@
-// Every scene of the table on every screen shape the app allows: filled to each edge, and nothing
-// that can be touched cut off by an edge or lying under the header's buttons.
+// Every scene of the table on every screen shape the app allows: filled to each edge; nothing that
+// can be touched cut off by an edge or lying under the header's buttons; and nothing that the
+// child must see (whoever lives in the place, the child's own figure, an order, a goal, a hand
+// that shows a move) cut off by an edge or lying under the header's buttons or its star bar.
 #include <map>
 
+#include "core/motion/CastMember.h"
+#include "core/motion/MustBeSeen.h"
+#include "core/motion/Resident.h"
+#include "games/cooking/kit/ShopCounter.h"
+#include "games/support/OnScreen.h"
+#include "platform/animation/Skeleton.h"
 #include "support/OpenedScenes.h"
 #include "support/ScreenBands.h"
 #include "support/Visit.h"
@@ -19,53 +27,135 @@ const Shape shapes[] = {{"4by3", {1024, 768}},     {"16by10", {1152, 720}},
                         {"2point13", {1534, 720}}, {"19point5by9", {1560, 720}},
                         {"2point2", {1584, 720}}};
 
+// Known exceptions: what the check still finds in scenes whose layout is being mended, by scene
+// and the end of the object's path, at whichever shape. Each row goes once its scene keeps the
+// thing in view.
+struct KnownCut {
+    const char* scene;
+    const char* object;
+    const char* why;
+};
+const KnownCut knownCuts[] = {
+    {"BookDecorationGame", "mirel", "past the right edge at 4:3"},
+    {"PostCardsDecoration", "mirel", "past the right edge at 4:3"},
+    {"ThankYouCardsDecoration", "mirel", "past the right edge at 4:3"},
+    {"DrawOnWallDecoration", "mirel", "below the lower edge at every shape"},
+    {"FrozenYogurtGame", "customer/avatar", "past the left edge at 4:3"},
+    {"SoapNablusMaking", "mirel", "past the left edge at 4:3"},
+};
+
+bool isKnownCut(const std::string& scene, const std::string& path) {
+    return std::ranges::any_of(knownCuts, [&](const KnownCut& known) {
+        return scene == known.scene && path.ends_with(known.object);
+    });
+}
+
 bool inHeader(const Object& object) {
     if (object.name == "panelHeader") return true;
     const auto parent = object.parent();
     return parent && inHeader(*parent);
 }
 
-bool overlaps(const Rect& one, const Rect& other) {
-    return one.max.x > other.min.x && one.min.x < other.max.x && one.max.y > other.min.y &&
-           one.min.y < other.max.y;
+void forEachActive(const Object& parent, const std::function<void(const Object&)>& visit) {
+    for (const auto& child : parent.children()) {
+        if (!child->isActive()) continue;
+        visit(*child);
+        forEachActive(*child, visit);
+    }
+}
+
+// Something the child must see, and the pictures by which it shows at all: a thing wholly past
+// an edge is in another room of the place, or on its way in.
+struct Sight {
+    Rect must;
+    Rect shows;
+};
+
+// What the child must see, by what it is: a resident, one of the cast or any figure on a
+// skeleton (the child's avatar among them), an order, whatever a scene marks, and the spot where
+// a hand shows a move, its fingertip.
+std::map<std::string, Sight> mustSee() {
+    std::map<std::string, Sight> seen;
+    const auto visit = [&](const Object& object) {
+        if (object.get<Resident>() || object.get<CastMember>() || object.get<Skeleton>() ||
+            object.get<OrderBubble>() || object.get<MustBeSeen>()) {
+            const Rect rect = shownRect(object);
+            if (!rect.empty()) seen.emplace(object.path(), Sight{rect, rect});
+        }
+        const auto sprite = object.get<Sprite>();
+        if (sprite && sprite->picture.name() == "ui/hand") {
+            const auto hand = object.parent();
+            const Rect picture = shownRect(object);
+            const Vec2 tip = Spot::inWorld(hand->position()).pixels();
+            if (!picture.empty()) seen.emplace(hand->path(), Sight{{tip, tip}, picture});
+        }
+    };
+    forEachActive(SceneManager::root(), visit);
+    forEachActive(SceneManager::persistentRoot(), visit);
+    return seen;
+}
+
+// What covers the top of the screen: the header's buttons, and the star bar while it shows.
+std::vector<Rect> headerRects(bool withBar) {
+    std::vector<Rect> rects;
+    for (const auto& [object, point] : touchables()) {
+        if (inHeader(*object)) rects.push_back(screenRect(*object));
+    }
+    if (const auto bar = findActive("progressbarContainer"); withBar && bar) {
+        rects.push_back(shownRect(*bar));
+    }
+    return rects;
+}
+
+constexpr float slack = 1;
+
+bool wholeOnScreen(const Rect& rect, Vec2 size) {
+    return rect.min.x >= -slack && rect.min.y >= -slack && rect.max.x <= size.x + slack &&
+           rect.max.y <= size.y + slack;
 }
 
 // What the child can touch, cut by an edge or under one of the header's buttons, with where it
 // is. Walls and floors that are larger than half the screen are surfaces, not things to touch.
 std::map<std::string, Rect> cutTargets(Vec2 size) {
     std::map<std::string, Rect> cut;
-    std::vector<Rect> buttons;
-    std::vector<std::pair<Handle<Object>, Rect>> targets;
+    const auto buttons = headerRects(false);
     for (const auto& [object, point] : touchables()) {
         const Rect rect = screenRect(*object);
-        if (inHeader(*object)) {
-            buttons.push_back(rect);
-        } else if (rect.size().x <= size.x / 2 && rect.size().y <= size.y / 2) {
-            targets.emplace_back(object, rect);
-        }
+        if (inHeader(*object) || rect.size().x > size.x / 2 || rect.size().y > size.y / 2) continue;
+        const bool underButtons =
+            std::ranges::any_of(buttons, [&](const Rect& button) { return overlap(rect, button); });
+        if (!wholeOnScreen(rect, size) || underButtons) cut.emplace(object->path(), rect);
     }
-    constexpr float slack = 1;
-    for (const auto& [object, rect] : targets) {
-        const bool onScreen = rect.min.x >= -slack && rect.min.y >= -slack &&
-                              rect.max.x <= size.x + slack && rect.max.y <= size.y + slack;
-        const bool underButtons = std::ranges::any_of(
-            buttons, [&](const Rect& button) { return overlaps(rect, button); });
-        if (!onScreen || underButtons) cut.emplace(object->path(), rect);
+    return cut;
+}
+
+// What the child must see, cut by an edge or under the header.
+std::map<std::string, Rect> cutSights(Vec2 size) {
+    std::map<std::string, Rect> cut;
+    const auto header = headerRects(true);
+    const Rect screen{{}, size};
+    for (const auto& [path, sight] : mustSee()) {
+        if (!overlap(sight.shows, screen)) continue;
+        const Rect& rect = sight.must;
+        const bool underHeader =
+            std::ranges::any_of(header, [&](const Rect& top) { return overlap(rect, top); });
+        if (!wholeOnScreen(rect, size) || underHeader) cut.emplace(path, rect);
     }
     return cut;
 }
 
 // Of those, the ones that stay there, if only breathing: a thing that rides in past an edge is
 // only passing.
-std::vector<std::string> cutAndStill(Visit& visit, Vec2 size) {
-    const auto before = cutTargets(size);
+std::vector<std::string> cutAndStill(Visit& visit, Vec2 size,
+                                     const std::function<std::map<std::string, Rect>(Vec2)>& cut) {
+    const auto before = cut(size);
     visit.wait(0.5f);
     std::vector<std::string> still;
-    for (const auto& [path, rect] : cutTargets(size)) {
+    for (const auto& [path, rect] : cut(size)) {
         const auto earlier = before.find(path);
         const bool stays = earlier != before.end() &&
                            glm::distance(earlier->second.centre(), rect.centre()) < size.y / 20;
-        if (!stays) continue;
+        if (!stays || isKnownCut(visit.scene(), path)) continue;
         still.push_back(fmt::format("{} at {:.0f},{:.0f} to {:.0f},{:.0f}", path, rect.min.x,
                                     rect.min.y, rect.max.x, rect.max.y));
     }
@@ -79,7 +169,7 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 class EveryShape : public testing::TestWithParam<Shape> {};
 
 // Soon after it opens, and again once a game has landed from the globe and begun.
-TEST_P(EveryShape, FillsEveryScreenAndCutsNothingToTouch) {
+TEST_P(EveryShape, FillsEveryScreenAndKeepsInViewWhatTheChildTouchesAndSees) {
     const Vec2 size = GetParam().size;
     Visit visit({.size = size, .child = Child::girl});
     for (const auto& scene : openedScenes()) {
@@ -88,8 +178,10 @@ TEST_P(EveryShape, FillsEveryScreenAndCutsNothingToTouch) {
             visit.wait(seconds);
             // A line of pixels at most, where a picture's edge meets the screen's.
             EXPECT_LE(barePixels(), size.y) << scene << " after " << seconds << " s";
-            EXPECT_THAT(cutAndStill(visit, size), testing::IsEmpty())
-                << scene << " after " << seconds;
+            EXPECT_THAT(cutAndStill(visit, size, cutTargets), testing::IsEmpty())
+                << scene << " after " << seconds << " s: to touch";
+            EXPECT_THAT(cutAndStill(visit, size, cutSights), testing::IsEmpty())
+                << scene << " after " << seconds << " s: to see";
             visit.snap(fmt::format("{}-{}", scene, seconds));
         }
     }

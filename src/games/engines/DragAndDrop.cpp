@@ -32,7 +32,11 @@ void Draggable::OnCreated() {
 void Draggable::OnPressed() {
     if (canDrag) followMouse = true;
     if (auto tracker = trackerOf<MatchingAnalyticsTracker>()) tracker->isStarted = 1;
-    if (!canDrag) return;
+    if (!canDrag) {
+        refusing_ = !freeze && dragNDropInstance;
+        if (refusing_) dragNDropInstance->refuseLocked(*this);
+        return;
+    }
     if (dragNDropInstance) {
         if (dragNDropInstance->hand) dragNDropInstance->hand->setActive(false);
         if (!dragNDropInstance->draggableSfx.empty()) {
@@ -47,6 +51,10 @@ void Draggable::OnUpdate() {
 }
 
 void Draggable::OnReleased() {
+    if (refusing_ && dragNDropInstance) {
+        dragNDropInstance->refuseLockedAt(camera().screenToWorld(pointer().position));
+    }
+    refusing_ = false;
     if (!followMouse) return;
     followMouse = false;
     if ((dragNDropInstance && checkedItem) || freeze) return;

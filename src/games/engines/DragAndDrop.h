@@ -41,6 +41,8 @@ protected:
 
 private:
     Handle<DragNDropEngine> dragNDropInstance;
+    // Pressed while it may not be dragged: the engine answers where the finger lets go.
+    bool refusing_ = false;
 };
 
 class Droppable : public ItemViewBase {

@@ -26,6 +26,7 @@ constexpr float afterRightDrop = 0.5f;
 constexpr float afterPraise = 0.2f;
 constexpr float wrongDropPause = 0.3f;
 constexpr Shake wrongDropShake{.seconds = 1, .strength = 20, .vibrato = 12, .randomness = 120};
+constexpr Shake lockedShake{.seconds = 0.5f, .strength = 12, .vibrato = 10, .randomness = 20};
 constexpr float shrinkSeconds = 0.2f;
 constexpr float shrinkInterval = 0.1f;
 constexpr float nextSetDelay = 0.4f;
@@ -238,6 +239,23 @@ Routine DragNDropEngine::judgeWrongDrop(Handle<Draggable> item, Handle<Droppable
     co_await seconds(wrongDropPause);
     canInteract = true;
     co_await nextFrame();
+}
+
+void DragNDropEngine::refuseLocked(Draggable& item) {
+    if (const auto sounds = SoundManager::Instance()) {
+        sounds->PlayAudio(sounds->feedbackSfx().at(wrongSfx));
+    }
+    item.object().shakeRotation(lockedShake);
+}
+
+void DragNDropEngine::refuseLockedAt(Vec2 world) {
+    for (const auto& collider : Physics::collidersAt(world)) {
+        const auto target = collider->object().get<Droppable>();
+        if (target && target->object().getInParents<DragNDropEngine>().get() == this) {
+            target->refused();
+            return;
+        }
+    }
 }
 
 Routine DragNDropEngine::LoadNextQuestion(float delay) {

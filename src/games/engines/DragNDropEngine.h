@@ -79,6 +79,11 @@ public:
     void PlayAudio(const AudioClip& clip);
     void ActivateAllDraggables();
     void SetDroppableState(bool state, int instanceId);
+    // A press on an item that may not be dragged yet, while the hand shows another: it wiggles,
+    // with a soft "oops", and stays. Counts as no mistake.
+    void refuseLocked(Draggable& item);
+    // Where that press ends: the target under the finger shakes its head kindly.
+    void refuseLockedAt(Vec2 world);
 
     int currentSet() const { return questionId; }
 

@@ -62,9 +62,16 @@ void play(Visit& visit) {
     ASSERT_TRUE(visit.canTouch("doctor-tool", 3));
     visit.snap("start");
 
-    // Only the tool that the hand carries moves.
+    // Only the tool that the hand carries moves: another wiggles where it lies, with a soft
+    // oops, and the worker that it was taken to shakes its head.
     const Vec2 doctorToolHome = visit["doctor-tool"].position();
-    visit.drag("doctor-tool", "doctor");
+    visit.forgetSounds();
+    visit.down("doctor-tool");
+    EXPECT_TRUE(visit.hears("fx/wrong", 0.1f));
+    EXPECT_TRUE(visit["doctor-tool"].isTweening());
+    visit.slide("doctor", 0.3f);
+    visit.up();
+    EXPECT_TRUE(shakesItsHead(visit, "doctor/figure"));
     visit.wait(1);
     EXPECT_EQ(visit["doctor-tool"].position(), doctorToolHome);
     EXPECT_TRUE(visit.sees("hand"));

@@ -5,6 +5,8 @@
 #include "core/AppManager.h"
 #include "core/Look.h"
 #include "core/header/HeaderGameProgressController.h"
+#include "platform/base/Projection.h"
+#include "platform/render/Renderer.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -15,6 +17,11 @@ struct Reach {
     // An object of the scene that the thing must not overlap either, such as a strip.
     const char* clearOf = nullptr;
 };
+
+inline bool overlap(const Rect& one, const Rect& other) {
+    return one.max.x > other.min.x && one.min.x < other.max.x && one.max.y > other.min.y &&
+           one.min.y < other.max.y;
+}
 
 // Whether the screen rectangle lies wholly on a screen of that size, clear of the header's
 // buttons, and of its bar while the bar shows.
@@ -33,19 +40,45 @@ inline bool clearOfTheHeader(const Rect& rect, Vec2 size) {
     return onScreen && !underButtons && !underBar;
 }
 
+// In pixels from the top left: what the object and those below it show now, whatever their touch
+// areas are.
+inline Rect shownRect(const Object& object) {
+    if (!object.isActive() || object.opacity <= 0) return {};
+    Rect rect;
+    if (const auto renderer = object.get<Renderer>();
+        renderer && renderer->isEnabled() && renderer->color.a > 0) {
+        const Rect seen = Projection(camera().viewProjection() * object.worldMatrix())
+                              .toScreen(renderer->bounds());
+        const Vec2 size = Screen::size();
+        const auto pixels = [&](Vec2 clip) {
+            const Vec2 up = (clip + 1.f) / 2.f * size;
+            return Vec2(up.x, size.y - up.y);
+        };
+        const Vec2 one = pixels(seen.min), other = pixels(seen.max);
+        rect = {glm::min(one, other), glm::max(one, other)};
+    }
+    for (const auto& child : object.children()) rect = rect.united(shownRect(*child));
+    return rect;
+}
+
+// Whether all that the object shows lies on screen, clear of the header: someone the child must
+// see whole, or a basket the child fills.
+inline ::testing::AssertionResult wholeInView(const Visit& visit, const std::string& name,
+                                              Vec2 size) {
+    const Rect rect = shownRect(visit[name]);
+    if (clearOfTheHeader(rect, size)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " shows at " << rect.min.x << "," << rect.min.y
+                                         << " to " << rect.max.x << "," << rect.max.y;
+}
+
 // Whether the object lies wholly on screen, clear of the header, and is large enough for a finger.
 inline ::testing::AssertionResult withinReach(const Visit& visit, const std::string& name,
                                               Vec2 size, Reach reach = {}) {
     const Rect rect = screenRect(visit[name]);
-    const float finger = 120 * size.y / canvasHeight;
+    const float finger = fingerSize * size.y / canvasHeight;
     const bool bigEnough =
         !reach.fingerSized || (rect.size().x >= finger && rect.size().y >= finger);
-    bool overlaps = false;
-    if (reach.clearOf) {
-        const Rect other = screenRect(visit[reach.clearOf]);
-        overlaps = rect.max.x > other.min.x && rect.min.x < other.max.x &&
-                   rect.max.y > other.min.y && rect.min.y < other.max.y;
-    }
+    const bool overlaps = reach.clearOf && overlap(rect, screenRect(visit[reach.clearOf]));
     if (clearOfTheHeader(rect, size) && bigEnough && !overlaps) {
         return ::testing::AssertionSuccess();
     }

@@ -5,6 +5,7 @@
 #include "core/Look.h"
 #include "core/motion/CastMember.h"
 #include "core/motion/Liveliness.h"
+#include "core/motion/MustBeSeen.h"
 #include "core/sound/SceneMusic.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/arcade/blocks/BlocksGame.h"
@@ -158,6 +159,7 @@ Object& addEndZone(Object& scene) {
     auto& meter = band.child("meter").stretched().image("blocks/band-full");
     meter.get<Image>()->fillAmount = 0;
     auto& flag = zone.child("flag").at(zoneLeft - 0.1f, -zoneDepth / 2).sprite("blocks/flag-pole");
+    flag.add<MustBeSeen>();
     Liveliness::sway(flag.child("cloth").at(0.05f, 1.45f).sprite("blocks/flag-cloth"), 7, 2.2f);
     zone.add<Collider>({.size = {zoneWidth, zoneDepth},
                         .offset = {zoneLeft + zoneWidth / 2, 0},

@@ -32,6 +32,7 @@ constexpr int shadowOrder = 2;
 constexpr int thingOrder = 5;
 constexpr int swimmerOrder = 0;
 constexpr int gullOrder = -9;
+constexpr int palmOrder = -9;
 
 constexpr float towelY = -2.85f;
 constexpr float thingScale = 0.95f;
@@ -50,6 +51,11 @@ struct Gull {
     float scale, drift, seconds;
 };
 const std::vector<Gull> gulls = {{{-1.4f, 2.75f}, 1, 1.2f, 7}, {{2.2f, 3.15f}, 0.8f, -0.9f, 9}};
+// A palm stands on the sand at each edge of the screen, whatever its shape and however far the
+// view widens: in canvas units from the lower corner to its foot, just below the shoreline.
+constexpr Vec2 palmFromCorner{120, 490};
+constexpr float palmScale = 0.7f;
+constexpr float palmSway = 1.5f, palmSwaySeconds = 5.5f;
 // Where on the map the plane lands: the shore of a warm sea.
 constexpr Vec2 beachOnTheMap{40, -105};
 
@@ -119,6 +125,20 @@ Clip lifeOf(const std::string& name, Object& art) {
         clip.track(art, Clip::rotation, {{0, -3}, {1, 3}, {2, -3}});
     }
     return clip.looping();
+}
+
+void addPalms(Object& scene) {
+    auto& palms = scene.canvas("palms", palmOrder);
+    for (const bool left : {true, false}) {
+        auto& palm = palms.child(left ? "palmLeft" : "palmRight")
+                         .anchored(left ? Anchor::bottomLeft : Anchor::bottomRight)
+                         .at(left ? palmFromCorner.x : -palmFromCorner.x, palmFromCorner.y)
+                         .scaled(palmScale)
+                         .sprite("beach/palm");
+        // Both lean in over the sand.
+        palm.get<Sprite>()->flipX = !left;
+        Liveliness::sway(palm, palmSway, palmSwaySeconds);
+    }
 }
 
 void addShadow(Object& set, const Thing& thing, Handle<Resident> swimmer) {
@@ -194,6 +214,7 @@ Template beachEngine(Handle<Object> hand, Handle<Resident> swimmer) {
 void buildMatchingBeachScene(Object& scene) {
     camera().size = cameraSize;
     scene.child("shore").ordered(backdropOrder).add<Backdrop>("beach/shore");
+    addPalms(scene);
     auto& sea = scene.child("sea-bob").at(swimmerAt);
     Liveliness::bob(sea, swimmerBob, swimmerBobSeconds);
     auto& boy = sea.child("swimmer").scaled(swimmerScale).sprite("townsfolk/swimmer", swimmerOrder);

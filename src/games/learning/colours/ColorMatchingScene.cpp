@@ -46,7 +46,7 @@ constexpr float jarSpacing = 46;
 constexpr Vec2 jarShadowAt{0, -78};
 constexpr float jarShadowScale = 0.85f;
 // Mirel watches from the corner of the table.
-constexpr Vec2 painterAt{135, 8};
+constexpr Vec2 painterAt{135, 18};
 constexpr float painterScale = 0.55f;
 constexpr int painterOrder = 5;
 // How far beside its ink a region still takes a tap, in its own units.

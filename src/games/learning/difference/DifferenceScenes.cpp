@@ -38,15 +38,15 @@ constexpr float lampSpacing = 30;
 constexpr Vec2 cordAt{0, 62};
 // A spot is at least this large to the finger, whatever its picture.
 constexpr float touchSize = 124;
-// Whoever keeps the place stands beside the pictures where the screen leaves room, and peeks up
-// in the corner below them where it does not.
+// Whoever keeps the place stands beside the pictures where the screen leaves room, and where it
+// does not, stands whole in the corner below them, beside the lanterns, leaning on the frame.
 constexpr float besideFrom = 260;
-// The screen's lower edge cuts them at the waist.
 // Beside the pictures, they grow with the room there, up to a limit.
-constexpr float besideScale = 0.85f, largestScale = 1.1f, cornerScale = 0.62f;
+constexpr float besideScale = 0.85f, largestScale = 1.1f, cornerScale = 0.44f;
 constexpr float widthAtFullSize = 320;
-constexpr float besideSink = 30, cornerSink = 100;
-constexpr float cornerInset = 130;
+// How far above the screen's lower edge the feet stand.
+constexpr float besideLift = 12, cornerLift = 8;
+constexpr float cornerInset = 70;
 constexpr float swaySeconds = 3.2f;
 
 struct Spot {
@@ -249,12 +249,12 @@ Resident& addKeeper(Object& canvas, const Keeper& keeper, StdGameController& gam
     auto& figure =
         canvas.child("keeper")
             .anchored(Anchor::bottom)
-            .at(keeper.side * x, beside ? -besideSink : -cornerSink)
+            .at(keeper.side * x, beside ? besideLift : cornerLift)
             .scaled(beside ? std::clamp(margin / widthAtFullSize, besideScale, largestScale)
                            : cornerScale)
             .ordered(residentOrder)
             .sprite(keeper.picture);
-    // The screen's edge cuts the figure, so it takes no touches of its own.
+    // It stands over the frame's corner, so it takes no touches of its own.
     auto& resident =
         figure.add<Resident>(Resident::Setup{.picture = keeper.picture, .hopHeight = 24});
     const Handle<Resident> self(&resident);

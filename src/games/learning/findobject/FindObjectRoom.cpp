@@ -45,6 +45,10 @@ constexpr int lensOrder = 5;
 // Of the glass inside the lens's rim, in its picture.
 constexpr float lensGlassRadius = 1.24f;
 constexpr float lensZoom = 1.6f;
+// Across the lens's rim, in world units at scale 1.
+constexpr float lensRimWidth = 3.02f;
+// Put down, it shrinks to this, or less far where a finger would find it too small.
+constexpr float lensRestScale = 0.5f;
 constexpr float handScale = 0.85f;
 constexpr float spotlightRadius = 1.25f;
 
@@ -197,8 +201,11 @@ void addLens(Object& scene, const Lens& lens, const std::string& sheet,
     auto& area = holder.add<Collider>(
         Collider::Setup{.radius = lens.radius, .isTrigger = true, .takesTouches = false});
     area.takesTouches = false;
+    const float fingerWorld = fingerSize / canvasHeight * 2 * camera().size;
     holder.add<FTOMagnifier>(
-        FTOMagnifier::Setup{.contentHolder = content, .mouseOffset = lens.fromFinger});
+        FTOMagnifier::Setup{.contentHolder = content,
+                            .mouseOffset = lens.fromFinger,
+                            .scaleDownVal = std::max(lensRestScale, fingerWorld / lensRimWidth)});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // trade, which lies on the pavement below; three sets of two, three and four workers.
 #include "analytics/AnalyticsNames.h"
 #include "core/helpers/AspectRatioManager.h"
+#include "core/motion/MustBeSeen.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/engines/DragNDropEngine.h"
 #include "games/engines/MatchingAnalyticsTracker.h"
@@ -95,7 +96,7 @@ void addWorker(Object& set, const Job& job, float x) {
     target.child("place").at(feet).scaled(inTarget).sprite("jobs/" + job.name + "-place",
                                                            placeOrder);
     auto& figure = target.child("figure").at(feet).scaled(inTarget);
-    figure.sprite("jobs/" + job.name, workerOrder);
+    figure.sprite("jobs/" + job.name, workerOrder).add<MustBeSeen>();
     auto& face = figure.child("face").sprite("jobs/face-waiting", faceOrder);
     auto& glow = target.child("glow")
                      .scaled(glowSize / dropSpotScale)

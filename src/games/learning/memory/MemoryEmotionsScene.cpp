@@ -2,7 +2,6 @@
 // laughing, crying, cross, worried and thrilled. Three sets of three pairs, one for each season.
 #include "analytics/AnalyticsNames.h"
 #include "core/Look.h"
-#include "core/helpers/AspectRatioManager.h"
 #include "core/motion/CastMember.h"
 #include "core/tutorial/MaskRendererController.h"
 #include "core/tutorial/TutorialProps.h"
@@ -43,8 +42,11 @@ constexpr float spotlightRadius = 1.75f;
 // Between two breaths of the light on a card: the dimmed board around it is costly to redraw.
 constexpr float spotlightRest = 3;
 
-constexpr float onlookersFromAspect = 1.7f;
-constexpr float onlookerFromEdge = 2;
+// The onlookers stand beside the board, clear of its cards, and are as large as the room there
+// lets them be: smaller on a narrow screen, where they lean on the board's frame.
+constexpr float cardsReach = 4.3f;
+// The figure's width at scale 1, with room for its breath.
+constexpr float onlookerWidth = 4.7f;
 constexpr float onlookerFarthest = 7.4f;
 constexpr float onlookerFeetY = -4.55f;
 constexpr float onlookerScale = 0.72f;
@@ -145,15 +147,16 @@ Object& addButterflies(Object& scene) {
     return butterflies;
 }
 
-// On a screen wide enough for them beside the board, two of the cast watch and cheer each pair.
+// Two of the cast watch beside the board and cheer each pair.
 std::vector<Handle<CastMember>> addOnlookers(Object& scene) {
-    if (AspectRatioManager::GetCameraAspect() < onlookersFromAspect) return {};
     const float halfWidth = cameraSize * Screen::aspect();
-    const float x = std::min(halfWidth - onlookerFromEdge, onlookerFarthest);
+    const float room = halfWidth - cardsReach;
+    const float x = std::min(cardsReach + room / 2, onlookerFarthest);
+    const float scale = std::min(onlookerScale, room / onlookerWidth);
     std::vector<Handle<CastMember>> onlookers;
     for (const auto& [who, side] : {std::pair{"mirel", -1.f}, std::pair{"vesko", 1.f}}) {
         auto& member = addCastMember(scene, who, "wave");
-        member.object().at(side * x, onlookerFeetY).scaled(onlookerScale).ordered(onlookerOrder);
+        member.object().at(side * x, onlookerFeetY).scaled(scale).ordered(onlookerOrder);
         onlookers.emplace_back(member);
     }
     return onlookers;

@@ -1,6 +1,7 @@
 #include "games/shop/common/ShopFloor.h"
 
 #include "avatar/AvatarHeadController.h"
+#include "core/motion/Resident.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Controls.h"
 
@@ -17,6 +18,13 @@ constexpr float arrowsY = -3.55f;
 constexpr float arrowScale = 0.8f;
 
 constexpr float basketScale = 0.55f;
+
+// The keeper is drawn to the waist: the counter hides where the picture ends, and the head stays
+// below the list's last row.
+constexpr float keeperFromEdge = 1.45f;
+constexpr float keeperY = -3.05f;
+constexpr float keeperScale = 0.72f;
+constexpr float kioskY = -4.1f;
 
 }  // namespace
 
@@ -89,6 +97,24 @@ Door addDoor(Object& scene, const FloorLook& look, int order, bool narrow,
     outro.basketFull = basketFull;
     intro.add<IntroOutroSceneController>(std::move(outro));
     return {intro};
+}
+
+Judged addKeeper(Object& floor, const FloorLook& look, const std::string& keeper, float halfWidth,
+                 int order) {
+    const float x = halfWidth - keeperFromEdge;
+    const std::string picture = look.sheet + "/" + keeper;
+    auto& figure = floor.child(keeper).at(x, keeperY).scaled(keeperScale).sprite(picture, order);
+    floor.child("kiosk").at(x, kioskY).sprite(look.sheet + "/kiosk", order + 1);
+    touchedOnItsInk(figure);
+    const Handle<Resident> life(&figure.add<Resident>(Resident::Setup{.picture = picture}));
+    return [life](bool right) {
+        if (!life) return;
+        if (right) {
+            life->cheer();
+        } else {
+            life->console();
+        }
+    };
 }
 
 }  // namespace Nimbrook::Shop

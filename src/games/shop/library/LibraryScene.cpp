@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsNames.h"
 #include "avatar/AvatarHeadController.h"
 #include "core/helpers/AspectRatioManager.h"
+#include "core/motion/MustBeSeen.h"
 #include "core/motion/Resident.h"
 #include "core/sound/SceneMusic.h"
 #include "core/tutorial/TutorialProps.h"
@@ -43,7 +44,7 @@ constexpr int faderOrder = 400;
 // The shelf, within its room, and its books about it.
 constexpr Vec2 standAt{-2.4f, -0.35f};
 constexpr Vec2 bookSpacing{1.8f, 2.05f};
-constexpr Vec2 basketAt{2.3f, -2.9f};
+constexpr Vec2 basketAt{2.3f, -2.2f};
 constexpr float basketXAt4by3 = 1.7f;
 constexpr Vec2 chartAt{-1.6f, 4.1f};
 constexpr float chartRise = 2.5f;
@@ -199,34 +200,26 @@ void buildLibraryScene(Object& scene) {
     auto& basket = scene.child("basket")
                        .at(narrow ? basketXAt4by3 : basketAt.x, basketAt.y)
                        .sprite("library/basket", basketOrder);
+    // What the child fills: the goal of every section.
+    basket.add<MustBeSeen>();
     basket.add<Collider>(
         Collider::Setup{.size = {2.4f, 1.7f}, .isTrigger = true, .takesTouches = false});
     basket.add<Shop::BasketController>(
         {.listPositions = {{-0.55f, 0.55f}, {0, 0.65f}, {0.55f, 0.55f}}});
-
-    // The clerk watches from the side of every room.
-    auto& floor = scene.child("shopFloor");
-    auto& clerk = floor.child("clerk")
-                      .at(halfWidth - 1.45f, -3.15f)
-                      .scaled(0.95f)
-                      .sprite("library/clerk", clerkOrder);
-    touchedOnItsInk(clerk);
-    const Handle<Resident> clerkLife(
-        &clerk.add<Resident>(Resident::Setup{.picture = "library/clerk"}));
 
     auto& strip = scene.child("rooms");
     const auto canClick = [game] { return *game && (*game)->canClick; };
     const auto ticked = [game](Room room, const std::string& name) {
         if (*game) (*game)->onBookTicked(room, name);
     };
-    const auto judged = [clerkLife](bool right) {
-        if (!clerkLife) return;
-        if (right) {
-            clerkLife->cheer();
-        } else {
-            clerkLife->console();
-        }
-    };
+    const Shop::FloorLook look{.sheet = "library",
+                               .sections = {"Animals", "Plants", "Jobs"},
+                               .sectionPictures = {"animals", "plants", "jobs"},
+                               .listName = "readingList",
+                               .order = panelOrder};
+    // The clerk watches from the side of every room.
+    auto& floor = scene.child("shopFloor");
+    const auto judged = Shop::addKeeper(floor, look, "clerk", halfWidth, clerkOrder);
     std::vector<Handle<Shop::StandController>> rooms;
     std::vector<Handle<Object>> roomObjects;
     for (const Room room : {Room::Animals, Room::Plants, Room::Jobs}) {
@@ -246,11 +239,6 @@ void buildLibraryScene(Object& scene) {
          .basket = basket,
          .slideSfx = "fx/swipe"});
 
-    const Shop::FloorLook look{.sheet = "library",
-                               .sections = {"Animals", "Plants", "Jobs"},
-                               .sectionPictures = {"animals", "plants", "jobs"},
-                               .listName = "readingList",
-                               .order = panelOrder};
     const auto panels = Shop::addFloorPanels(floor, look, halfWidth);
 
     // The door, where the child comes in, and goes home at the end.

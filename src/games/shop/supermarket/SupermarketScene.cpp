@@ -1,6 +1,7 @@
 // The supermarket: a street door, three sections down one long hall (the vegetables, the toys and
 // the candies), the scale at the vegetables' counter, and the till with its belt.
 #include "avatar/AvatarHeadController.h"
+#include "core/motion/MustBeSeen.h"
 #include "core/motion/Resident.h"
 #include "core/sound/SceneMusic.h"
 #include "core/tutorial/TutorialProps.h"
@@ -391,28 +392,26 @@ void buildSupermarketScene(Object& scene) {
                        .at(narrow ? basketXAt4by3 : basketX, basketY)
                        .sprite(picture("basket"), basketOrder)
                        .grouped();
+    // What the child fills: the goal of every section.
+    basket.add<MustBeSeen>();
     basket.add<Collider>(Collider::Setup{.size = {2.6f, 1.8f}, .isTrigger = true});
     basket.add<Shop::BasketController>(
         {.listPositions = {{-0.75f, 0.45f}, {0, 0.6f}, {0.75f, 0.45f}}});
     const auto weighing = addWeighing(scene, basket, session);
 
+    const Shop::FloorLook look{.sheet = "supermarket",
+                               .sections = {"Vegetables", "Toys", "Candies"},
+                               .sectionPictures = {"vegetables", "toys", "candies"},
+                               .listName = "shoppingList",
+                               .listBoard = picture("list-board"),
+                               .rowTop = 2.3f,
+                               .rowStep = 1.35f,
+                               .rowPictureScale = 0.9f,
+                               .listInset = 1.25f,
+                               .order = panelOrder};
     // Whoever keeps the shop watches from the corner of every section.
     auto& floor = scene.child("shopFloor");
-    auto& cashier = floor.child("cashier")
-                        .at(halfWidth - 1.45f, -3.3f)
-                        .scaled(0.85f)
-                        .sprite(picture("cashier"), cashierOrder);
-    touchedOnItsInk(cashier);
-    const Handle<Resident> cashierLife(
-        &cashier.add<Resident>(Resident::Setup{.picture = "supermarket/cashier"}));
-    session->judged = [cashierLife](bool right) {
-        if (!cashierLife) return;
-        if (right) {
-            cashierLife->cheer();
-        } else {
-            cashierLife->console();
-        }
-    };
+    session->judged = Shop::addKeeper(floor, look, "cashier", halfWidth, cashierOrder);
 
     auto& strip = scene.child("sections");
     std::vector<Handle<Object>> sections;
@@ -455,16 +454,6 @@ void buildSupermarketScene(Object& scene) {
          .bagIsOpen = [candiesHandle] { return candiesHandle && candiesHandle->canAddItem; },
          .slideSfx = "supermarket/slide"});
 
-    const Shop::FloorLook look{.sheet = "supermarket",
-                               .sections = {"Vegetables", "Toys", "Candies"},
-                               .sectionPictures = {"vegetables", "toys", "candies"},
-                               .listName = "shoppingList",
-                               .listBoard = picture("list-board"),
-                               .rowTop = 2.3f,
-                               .rowStep = 1.35f,
-                               .rowPictureScale = 0.9f,
-                               .listInset = 1.25f,
-                               .order = panelOrder};
     const auto panels = Shop::addFloorPanels(floor, look, halfWidth);
 
     // The door, where the child comes in, and goes home at the end.

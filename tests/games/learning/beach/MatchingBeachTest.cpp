@@ -4,6 +4,7 @@
 #include "core/Scenes.h"
 #include "games/support/LearningPlays.h"
 #include "games/support/MatchingEvent.h"
+#include "games/support/OnScreen.h"
 #include "games/support/Residents.h"
 #include "support/Visit.h"
 
@@ -43,6 +44,10 @@ TEST(MatchingBeach, EverySetIsInReachOnNarrowAndWideScreens) {
             visit.wait(0.6f);
             visit.snap(fmt::format("{}x{}-set{}", size.x, size.y, set));
             EXPECT_TRUE(onScreen(visit, "swimmer", size)) << set;
+            // A palm stands whole at each edge, however wide the view has grown.
+            for (const char* palm : {"palmLeft", "palmRight"}) {
+                EXPECT_TRUE(wholeInView(visit, palm, size)) << set;
+            }
             playSet(visit, sets[set], size);
         }
         EXPECT_TRUE(visit.reachesEndScreen(10)) << size.x;

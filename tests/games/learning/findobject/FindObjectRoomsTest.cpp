@@ -328,7 +328,7 @@ TEST(FindObjectRooms, TheGladeIsSearchedWithTheLensHeldOverEachThing) {
     EXPECT_FLOAT_EQ(visit["lens"].scale.x, 1);
     visit.up();
     visit.wait(0.3f);
-    EXPECT_FLOAT_EQ(visit["lens"].scale.x, 0.5f);
+    EXPECT_LT(visit["lens"].scale.x, 1);
     EXPECT_NE(visit["lens"].position(), restsAt);
     // Taken up again where it rests, over the thing, it has to come to it anew.
     visit.down(fingerOver(visit[first].position()));
@@ -370,6 +370,27 @@ TEST(FindObjectRooms, TheGladeIsSearchedWithTheLensHeldOverEachThing) {
     expectIntegers(
         events[0],
         {{"isCompleted", 1}, {"isStarted", 1}, {"wrongAttempts", 1}, {"correctItemsFound", 6}});
+}
+
+TEST(FindObjectRooms, TheLensIsLargeEnoughForAFingerAtRestAndHeldOnEveryScreen) {
+    for (const Vec2 size : {squareScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::girl});
+        visit.open(Scenes::FIND_THE_OBJECTS_GAME_FORREST);
+        ASSERT_TRUE(visit.sees("lens/content", 12));
+        visit.wait(1);
+        const float finger = fingerSize * size.y / canvasHeight;
+        const auto across = [&] {
+            const Vec2 seen = shownRect(visit["lens/content/glass"]).size();
+            return std::min(seen.x, seen.y);
+        };
+        EXPECT_GE(across(), finger) << "at rest, " << size.x;
+        EXPECT_TRUE(wholeInView(visit, "lens", size)) << size.x;
+        visit.snap(fmt::format("{}x{}-lens", size.x, size.y));
+        visit.down(fingerOver(nothingThere));
+        visit.wait(0.6f);
+        EXPECT_GE(across(), finger * 1.5f) << "held, " << size.x;
+        visit.up();
+    }
 }
 
 TEST(FindObjectRooms, AGladeLeftDuringTheFlightIsReportedUnstarted) {

@@ -111,6 +111,12 @@ TEST(MemoryEmotions, EverySetIsInReachOnNarrowAndWideScreens) {
             visit.wait(1.2f);
             if (set == 0) {
                 visit.snap(fmt::format("{}x{}-start", size.x, size.y));
+                // Two of the cast watch beside the board on every screen, whole.
+                for (const char* who : {"mirel", "vesko"}) {
+                    ASSERT_TRUE(visit.sees(who)) << who << " at " << size.x;
+                    EXPECT_TRUE(withinReach(visit, std::string(who) + "/figure", size,
+                                            {.fingerSized = false}));
+                }
                 // The spotlight's pair first, as it asks.
                 for (const auto& pair : pairsOf(visit, 0)) {
                     if (!visit.canTouch(pair.first) && !visit.canTouch(pair.second)) continue;

@@ -87,7 +87,11 @@ TEST(Library, EveryBookIsInReachOnNarrowAndWideScreens) {
         }
         for (const char* row : {"row0", "row1", "row2"}) {
             EXPECT_TRUE(withinReach(visit, row, size, {.fingerSized = false})) << row;
+            // The reading list keeps clear of the clerk.
+            EXPECT_FALSE(overlap(shownRect(visit[row]), shownRect(visit["clerk"]))) << row;
         }
+        EXPECT_TRUE(wholeInView(visit, "clerk", size)) << size.x;
+        EXPECT_TRUE(wholeInView(visit, "basket", size)) << size.x;
         fetchFirstBooks(visit);
         ASSERT_TRUE(visit.sees("topView", 9));
         visit.wait(1.5f);

@@ -97,6 +97,8 @@ TEST(Supermarket, EverySectionIsInReachOnNarrowAndWideScreens) {
         for (const char* row : {"row0", "row1", "row2"}) {
             EXPECT_TRUE(withinReach(visit, row, size, {.fingerSized = false})) << row;
         }
+        EXPECT_TRUE(wholeInView(visit, "shopFloor/cashier", size)) << size.x;
+        EXPECT_TRUE(wholeInView(visit, "basket", size)) << size.x;
         visit.tap("btnToys");
         visit.wait(1.5f);
         reachable({"shelfToy1", "shelfToy5", "shelfToy6", "shelfToy10"});
