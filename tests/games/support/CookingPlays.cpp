@@ -262,16 +262,19 @@ void playSalad(Visit& visit) {
     EXPECT_FALSE(visit.sees("lemon-half"));
     visit.wait(1);
     // Dipped and taken away at once: no juice runs onto the table.
+    visit.forgetSounds();
     visit.down("juicer");
     visit.slide("bowl", 0.3f);
     visit.slide(Vec2(640, 120), 0.2f);
     visit.wait(0.6f);
     EXPECT_FALSE(visit.sees("juice"));
+    EXPECT_FALSE(visit.hears("salad/juice"));
     EXPECT_EQ(trackerOf<SaladAnalyticsTracker>()->isLemonAdded, 0);
     visit.up();
     visit.wait(1);
     dragAndHold(visit, "juicer", "bowl", 0.8f);
     EXPECT_EQ(trackerOf<SaladAnalyticsTracker>()->isLemonAdded, 1);
+    EXPECT_TRUE(visit.hears("salad/juice")) << "the juice runs with a sound";
     ASSERT_TRUE(visit.sees("btnDone", 1));
     dragAndHold(visit, "oil", "bowl", 0.5f);
     dragAndHold(visit, "salt", "bowl", 0.3f);

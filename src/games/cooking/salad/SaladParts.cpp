@@ -425,6 +425,14 @@ void LemonJuicer::PlayLemonJuicerIntoDishAnimation() {
 
 void LemonJuicer::pour(bool pouring) {
     object().turnTo(pouring ? tiltDegrees : 0, 0.2f);
+    // The juice is heard running for as long as it runs.
+    if (auto source = object().get<AudioSource>()) {
+        if (pouring) {
+            startEffect(*source);
+        } else {
+            source->stop();
+        }
+    }
     if (!setup.juiceParticles) return;
     setup.juiceParticles->object().setActive(pouring);
     if (pouring) setup.juiceParticles->play();
