@@ -93,6 +93,10 @@ void stir(Visit& visit, int strokes) {
 }  // namespace TaginePlay
 
 void playTagine(Visit& visit) {
+    playTagineWith(visit, {"cumin", "cumin", "ras"});
+}
+
+void playTagineWith(Visit& visit, const std::vector<std::string>& spices) {
     using namespace TaginePlay;
     visit.wait(2);
     visit.snap("flight");
@@ -145,11 +149,14 @@ void playTagine(Visit& visit) {
     visit.snap("first-wait");
 
     liftCover(visit);
-    for (const char* spice : {"cumin", "cumin", "ras"}) {
+    for (const auto& spice : spices) {
+        visit.forgetSounds();
         hold(visit, spice, "tagine", 0.2f);
         visit.wait(0.8f);
+        EXPECT_EQ(std::ranges::count(visit.sounds(), std::string("salad/shake")), 1)
+            << "one rattle for a dip of the " << spice;
     }
-    EXPECT_EQ(pot().flavours[0], 2);
+    EXPECT_EQ(pot().flavours[0], std::ranges::count(spices, std::string("cumin")));
     ASSERT_TRUE(visit.canTouch("btnDone1", 1));
     visit.tap("btnDone1");
     EXPECT_TRUE(visit.hears("tagine/water-girl", 2.5f));

@@ -295,6 +295,7 @@ void ShelfItem::OnPressed() {
 
 void FlavourItem::OnPressed() {
     if (canDrag) followMouse = true;
+    rattled_ = false;
     auto controller = level();
     if (controller && controller->setup.foodShelf->handTut) {
         controller->setup.foodShelf->handTut->setActive(false);
@@ -308,8 +309,10 @@ void FlavourItem::OnReleased() {
 }
 
 void FlavourItem::OnAreaEntered(Collider&) {
-    // Its rattle is part of the shaking, heard whatever the effects switch says.
-    if (auto source = object().get<AudioSource>()) source->play();
+    // Its rattle is part of the shaking, heard whatever the effects switch says. One dip brushes
+    // the pot, the cover and the shakers beside it, and again on its way home: one rattle a dip.
+    auto source = object().get<AudioSource>();
+    if (source && followMouse && !std::exchange(rattled_, true)) source->play();
     if (auto controller = level()) controller->setup.foodShelf->DoneAddingItems();
 }
 

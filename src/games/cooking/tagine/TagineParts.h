@@ -198,6 +198,9 @@ public:
     void OnPressed() override;
     void OnReleased() override;
     void OnAreaEntered(Collider& other) override;
+
+private:
+    bool rattled_ = false;
 };
 
 // Lifted from the shelf, which then stops pointing.
