@@ -13,6 +13,7 @@
 #include "games/cooking/tagine/TaginePot.h"
 #include "games/support/OnScreen.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Controls.h"
@@ -77,6 +78,25 @@ void hold(Visit& visit, const std::string& item, const std::string& onto, float 
     visit.slide(onto, 0.3f);
     visit.wait(seconds);
     visit.up();
+}
+
+// Too much of one spice: eyes squeezed shut, the tongue out, and a hand up to wave it away.
+void expectTasteShows(Visit& visit) {
+    auto& figure = *visit["character"].getInChildren<Skeleton>();
+    const auto shown = figure.visibleSlots();
+    const bool yuck = std::ranges::find(shown, "Yuck") != shown.end();
+    const bool yucky = pot().taste() == Tagine::Taste::yucky;
+    EXPECT_EQ(yuck, yucky) << "the yuck face";
+    if (!yucky) return;
+    EXPECT_EQ(
+        std::ranges::count_if(
+            shown, [](const std::string& slot) { return slot.find("Mouth") != std::string::npos; }),
+        0)
+        << "no smile beside it";
+    EXPECT_GT(figure.bonePosition("hand_R").y, figure.bonePosition("mouth").y)
+        << "a hand up by the face";
+    EXPECT_LT(figure.bonePosition("hand_L").y, figure.bonePosition("shoulder_L").y)
+        << "the other stays down, not spread in joy";
 }
 
 void stir(Visit& visit, int strokes) {
@@ -193,6 +213,9 @@ void playTagineWith(Visit& visit, const std::vector<std::string>& spices) {
     visit.snap("tasting");
     visit.drag("spoon", "character");
     EXPECT_TRUE(visit.hears("salad/chew", 1));
+    visit.wait(0.8f);
+    visit.snap("tasted");
+    expectTasteShows(visit);
     ASSERT_TRUE(visit.reachesEndScreen(10));
     visit.snap("end");
 }

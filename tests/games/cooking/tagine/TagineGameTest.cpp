@@ -70,6 +70,13 @@ TEST(TagineGame, IsCookedByFingerFromTheFlightToTheTastingAndAgainWithoutItsTuto
                                 {"isOnionGarlicAdded", 1}});
 }
 
+TEST(TagineGame, TenDipsOfOneSpiceRattleOnceEachAndTheCookSaysYuckWithFaceAndHand) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::COOKING_GAME_TAJEEN);
+    ASSERT_NO_FATAL_FAILURE(playTagineWith(visit, std::vector<std::string>(10, "paprika")));
+    EXPECT_TRUE(visit.hears("tagine/yucky"));
+}
+
 TEST(TagineGame, EverythingToTouchIsInReachOnNarrowAndWideScreens) {
     for (const Vec2 size : {squareScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::boy});
