@@ -45,20 +45,20 @@ void TagineHelper::OnUpdate() {
     }
     idle_ += Time::delta();
     if (idle_ < setup_.patienceSeconds) return;
-    remind();
+    remind(true);
 }
 
 void TagineHelper::OnTapped() {
-    if (setup_.cook) setup_.cook->playYesAnimation(true);
-    if (isWaitingOnTheChild()) remind();
+    // The cook itself answers the tap with a nod.
+    if (isWaitingOnTheChild()) remind(false);
 }
 
-void TagineHelper::remind() {
+void TagineHelper::remind(bool nod) {
     idle_ = 0;
     auto level = TagineLevelController::Instance();
     if (!level || level->currentCommand < 0) return;
     if (!speech().isSpeaking()) level->setup.commands->PlayAudio(level->currentCommand);
-    if (setup_.cook) setup_.cook->playYesAnimation(true);
+    if (nod && setup_.cook) setup_.cook->playYesAnimation(true);
     showNextMove();
 }
 

@@ -27,8 +27,8 @@ public:
 
     void OnUpdate() override;
     void OnTapped() override;
-    // Says the step again and shows its hand.
-    void remind();
+    // Says the step again and shows its hand; the cook nods to it.
+    void remind(bool nod);
 
 private:
     bool isWaitingOnTheChild() const;
