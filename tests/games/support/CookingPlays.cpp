@@ -223,6 +223,14 @@ void playTagineWith(Visit& visit, const std::vector<std::string>& spices) {
 namespace SaladPlay {
 using namespace std::string_literals;
 
+// Seen whole and clear of the header's buttons, or not at all: never cut at an edge.
+void expectCookWholeOrAway(Visit& visit, const std::string& when) {
+    const Rect cook = screenRect(visit["character"]);
+    const Vec2 size = Screen::size();
+    const bool away = cook.max.x <= 0 || cook.min.x >= size.x;
+    EXPECT_TRUE(away || clearOfTheHeader(cook, size)) << when << " at " << size.x << "x" << size.y;
+}
+
 // Drops a vegetable on the board, cuts it through and tips it into the bowl.
 void makeSalad(Visit& visit, const std::string& vegetable) {
     ASSERT_TRUE(visit.canTouch(vegetable, 6)) << vegetable;
@@ -232,6 +240,8 @@ void makeSalad(Visit& visit, const std::string& vegetable) {
     ASSERT_TRUE(visit.sees(cut));
     visit.wait(0.8f);
     EXPECT_FLOAT_EQ(camera().size, 3) << "zoomed in on the board";
+    visit.wait(0.3f);
+    expectCookWholeOrAway(visit, "cutting the " + vegetable);
     visit.down(cut);
     for (int pass = 0; pass < 4; ++pass) {
         visit.move({640, 120});
@@ -283,6 +293,8 @@ void playSalad(Visit& visit) {
     visit.drag("lemon", "bowl");
     ASSERT_TRUE(visit.sees("lemon-half", 3));
     visit.wait(0.5f);
+    visit.snap("rubbing");
+    expectCookWholeOrAway(visit, "rubbing the lemon");
     visit.down({640, 120});
     for (int rub = 0; rub < 10; ++rub) {
         visit.move("lemon-half");
@@ -314,6 +326,7 @@ void playSalad(Visit& visit) {
     EXPECT_TRUE(visit.hears("salad/feed-girl", 3));
     ASSERT_TRUE(visit.canTouch("spoon", 10));
     visit.snap("feeding");
+    expectCookWholeOrAway(visit, "feeding");
     visit.forgetSounds();
     visit.drag("spoon", "character");
     EXPECT_TRUE(visit.hears("salad/chew", 1));
