@@ -21,6 +21,15 @@
 
 namespace Nimbrook {
 
+// A cook seen whole and clear of the header's buttons, or not at all: never cut at an edge.
+void expectWholeOrAway(Visit& visit, const std::string& cook, const std::string& when) {
+    const Rect rect = screenRect(visit[cook]);
+    const Vec2 size = Screen::size();
+    const bool away = rect.max.x <= 0 || rect.min.x >= size.x;
+    EXPECT_TRUE(away || clearOfTheHeader(rect, size))
+        << cook << " " << when << " at " << size.x << "x" << size.y;
+}
+
 namespace TaginePlay {
 Tagine& pot() {
     return *SceneManager::root().getInChildren<Tagine>();
@@ -223,14 +232,6 @@ void playTagineWith(Visit& visit, const std::vector<std::string>& spices) {
 namespace SaladPlay {
 using namespace std::string_literals;
 
-// Seen whole and clear of the header's buttons, or not at all: never cut at an edge.
-void expectCookWholeOrAway(Visit& visit, const std::string& when) {
-    const Rect cook = screenRect(visit["character"]);
-    const Vec2 size = Screen::size();
-    const bool away = cook.max.x <= 0 || cook.min.x >= size.x;
-    EXPECT_TRUE(away || clearOfTheHeader(cook, size)) << when << " at " << size.x << "x" << size.y;
-}
-
 // Drops a vegetable on the board, cuts it through and tips it into the bowl.
 void makeSalad(Visit& visit, const std::string& vegetable) {
     ASSERT_TRUE(visit.canTouch(vegetable, 6)) << vegetable;
@@ -241,7 +242,7 @@ void makeSalad(Visit& visit, const std::string& vegetable) {
     visit.wait(0.8f);
     EXPECT_FLOAT_EQ(camera().size, 3) << "zoomed in on the board";
     visit.wait(0.3f);
-    expectCookWholeOrAway(visit, "cutting the " + vegetable);
+    expectWholeOrAway(visit, "character", "cutting the " + vegetable);
     visit.down(cut);
     for (int pass = 0; pass < 4; ++pass) {
         visit.move({640, 120});
@@ -294,7 +295,7 @@ void playSalad(Visit& visit) {
     ASSERT_TRUE(visit.sees("lemon-half", 3));
     visit.wait(0.5f);
     visit.snap("rubbing");
-    expectCookWholeOrAway(visit, "rubbing the lemon");
+    expectWholeOrAway(visit, "character", "rubbing the lemon");
     visit.down({640, 120});
     for (int rub = 0; rub < 10; ++rub) {
         visit.move("lemon-half");
@@ -326,7 +327,7 @@ void playSalad(Visit& visit) {
     EXPECT_TRUE(visit.hears("salad/feed-girl", 3));
     ASSERT_TRUE(visit.canTouch("spoon", 10));
     visit.snap("feeding");
-    expectCookWholeOrAway(visit, "feeding");
+    expectWholeOrAway(visit, "character", "feeding");
     visit.forgetSounds();
     visit.drag("spoon", "character");
     EXPECT_TRUE(visit.hears("salad/chew", 1));
@@ -546,6 +547,7 @@ void playSoap(Visit& visit) {
     EXPECT_FALSE(visit.sees("stream"));
     EXPECT_TRUE(withinReach(visit, "hydroxide", wideScreen));
     visit.snap("start");
+    expectWholeOrAway(visit, "mirel", "at the start");
 
     // Each bottle tips over the dish and runs, the lye fills it a little and the water more, and
     // the bottle stands up again.
@@ -617,6 +619,7 @@ void playSoap(Visit& visit) {
     EXPECT_FALSE(visit.sees("stamped-star"));
     EXPECT_FLOAT_EQ(camera().size, 3) << "close to the plate";
     visit.snap("wrapping");
+    expectWholeOrAway(visit, "mirel", "while the slices are wrapped");
     for (int slice = 0; slice < 6; ++slice) {
         visit.tap(fmt::format("stamped-flower/slice{}", slice));
         visit.wait(0.2f);
