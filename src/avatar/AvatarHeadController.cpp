@@ -195,7 +195,9 @@ void AvatarHeadController::playEatingHotAnimation(bool backToIdle) {
 
 void AvatarHeadController::playEatingYukkyAnimation(bool /*backToIdle*/) {
     auto* entry = react("eating3");
-    if (entry) entry->onComplete = {*this, [this] { backToIdle(); }};
+    if (!entry) return;
+    skeleton().showSlot("Yuck");
+    entry->onComplete = {*this, [this] { backToIdle(); }};
 }
 
 void AvatarHeadController::playRunnerStandingAnimation() {

@@ -104,16 +104,30 @@ void addEating(Rig& rig) {
         .key("hips", y, swing(0, 1.8f, 4, 14, 0))
         .key("hips", rotation, swing(0, 1.8f, 4, 3, -3));
 
-    // Yucky: a shiver, the head turned away, the hands up to push it off.
+    // Yucky: the head pulls back and turns away, brows down, a shiver, and one hand raised in
+    // front of the face waves the spoon away while the other holds the tummy.
+    constexpr float wavingArm = 100, wavingElbow = 66, waveWidth = 22;
+    Keys waving{{0, 0}};
+    std::ranges::copy(
+        swing(0.3f, 1.6f, 4, wavingElbow - waveWidth, wavingElbow + waveWidth, wavingElbow),
+        std::back_inserter(waving));
+    waving.push_back({2.2f, 0});
     auto& yucky = rig.animation("eating3");
-    yucky.key("head", rotation, {{0, 0}, {0.25f, 12}, {1.3f, 12}, {1.6f, 0}})
-        .key("head", x, {{0, 0}, {0.25f, 10}, {1.3f, 10}, {1.6f, 0}})
-        .key("torso", scaleX, swing(0.1f, 1.3f, 8, 1.025f, 0.985f, 1))
-        .key("arm_L", rotation, {{0, 0}, {0.25f, 40}, {1.3f, 40}, {1.6f, 0}})
-        .key("arm_R", rotation, {{0, 0}, {0.25f, 40}, {1.3f, 40}, {1.6f, 0}})
-        .key("forearm_L", rotation, {{0, 0}, {0.25f, 80}, {1.3f, 80}, {1.6f, 0}})
-        .key("forearm_R", rotation, {{0, 0}, {0.25f, 80}, {1.3f, 80}, {1.6f, 0}})
-        .key("hips", y, {{0, 0}, {0.25f, -8}, {1.3f, -8}, {1.6f, 0}});
+    yucky.key("head", rotation, {{0, 0}, {0.25f, 10}, {1.9f, 10}, {2.2f, 0}})
+        .key("head", x, {{0, 0}, {0.25f, 8}, {1.9f, 8}, {2.2f, 0}})
+        .key("head", y, {{0, 0}, {0.25f, -7}, {1.9f, -7}, {2.2f, 0}})
+        .key("brow_L", rotation, {{0, 0}, {0.2f, 14}, {1.9f, 14}, {2.2f, 0}})
+        .key("brow_R", rotation, {{0, 0}, {0.2f, 14}, {1.9f, 14}, {2.2f, 0}})
+        .key("brow_L", y, {{0, 0}, {0.2f, -5}, {1.9f, -5}, {2.2f, 0}})
+        .key("brow_R", y, {{0, 0}, {0.2f, -5}, {1.9f, -5}, {2.2f, 0}})
+        .key("torso", scaleX, swing(0.1f, 0.6f, 4, 1.025f, 0.985f, 1))
+        .key("arm_R", rotation,
+             {{0, 0}, {0.3f, wavingArm, Ease::OutBack}, {1.9f, wavingArm}, {2.2f, 0}})
+        .key("forearm_R", rotation, waving)
+        .key("arm_L", rotation, {{0, 0}, {0.3f, 24}, {1.9f, 24}, {2.2f, 0}})
+        .key("forearm_L", rotation, {{0, 0}, {0.3f, -80}, {1.9f, -80}, {2.2f, 0}})
+        .key("hips", y, {{0, 0}, {0.25f, -8}, {1.9f, -8}, {2.2f, 0}})
+        .lasting(2.2f);
 }
 
 void addJumps(Rig& rig) {

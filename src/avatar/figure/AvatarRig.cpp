@@ -277,6 +277,9 @@ void addFace(Rig& rig) {
         .on("expression", picture("face", "pout"))
         .on("head", picture("face", "tear"), Affine::from({-70, -22}));
     rig.slot("Mouth_eating3").hidden().replaces("mouth").on("expression", picture("face", "bite"));
+    // Eyes squeezed shut, the nose wrinkled and the tongue out: a face that says "yuck" kindly.
+    rig.slot("Yuck").hidden().replaces("mouth").replaces("eyes").on("head",
+                                                                    picture("face", "yuck-face"));
 }
 
 void addHeadwear(Rig& rig) {

@@ -17,7 +17,8 @@ inline const std::array<std::string, 14> bodyParts{
     "_Leg_R_1", "_Leg_R_2", "_Foot_R",  "_Leg_L_1", "_Leg_L_2", "_Foot_L",  "_Body"};
 
 // The faces and thumbs of the reactions; the hands go by skin tone.
-inline const std::array<std::string, 4> expressionSlots{"Yes", "Sad", "Food_Sad", "Mouth_eating3"};
+inline const std::array<std::string, 5> expressionSlots{"Yes", "Sad", "Food_Sad", "Mouth_eating3",
+                                                        "Yuck"};
 inline const std::array<std::string, 3> yesHands{"Hand_R4", "Hand_R5", "Hand_R6"};
 inline const std::string cookingHatSlot = "Cooking_Hat";
 

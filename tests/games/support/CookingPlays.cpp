@@ -13,12 +13,22 @@
 #include "games/cooking/tagine/TaginePot.h"
 #include "games/support/OnScreen.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Controls.h"
 #include "support/Reported.h"
 
 namespace Nimbrook {
+
+// A cook seen whole and clear of the header's buttons, or not at all: never cut at an edge.
+void expectWholeOrAway(Visit& visit, const std::string& cook, const std::string& when) {
+    const Rect rect = screenRect(visit[cook]);
+    const Vec2 size = Screen::size();
+    const bool away = rect.max.x <= 0 || rect.min.x >= size.x;
+    EXPECT_TRUE(away || clearOfTheHeader(rect, size))
+        << cook << " " << when << " at " << size.x << "x" << size.y;
+}
 
 namespace TaginePlay {
 Tagine& pot() {
@@ -79,6 +89,25 @@ void hold(Visit& visit, const std::string& item, const std::string& onto, float 
     visit.up();
 }
 
+// Too much of one spice: eyes squeezed shut, the tongue out, and a hand up to wave it away.
+void expectTasteShows(Visit& visit) {
+    auto& figure = *visit["character"].getInChildren<Skeleton>();
+    const auto shown = figure.visibleSlots();
+    const bool yuck = std::ranges::find(shown, "Yuck") != shown.end();
+    const bool yucky = pot().taste() == Tagine::Taste::yucky;
+    EXPECT_EQ(yuck, yucky) << "the yuck face";
+    if (!yucky) return;
+    EXPECT_EQ(
+        std::ranges::count_if(
+            shown, [](const std::string& slot) { return slot.find("Mouth") != std::string::npos; }),
+        0)
+        << "no smile beside it";
+    EXPECT_GT(figure.bonePosition("hand_R").y, figure.bonePosition("mouth").y)
+        << "a hand up by the face";
+    EXPECT_LT(figure.bonePosition("hand_L").y, figure.bonePosition("shoulder_L").y)
+        << "the other stays down, not spread in joy";
+}
+
 void stir(Visit& visit, int strokes) {
     ASSERT_TRUE(visit.canTouch("stirrer", 3));
     const Vec2 at = screenRect(visit["stirrer"]).centre();
@@ -93,6 +122,10 @@ void stir(Visit& visit, int strokes) {
 }  // namespace TaginePlay
 
 void playTagine(Visit& visit) {
+    playTagineWith(visit, {"cumin", "cumin", "ras"});
+}
+
+void playTagineWith(Visit& visit, const std::vector<std::string>& spices) {
     using namespace TaginePlay;
     visit.wait(2);
     visit.snap("flight");
@@ -145,11 +178,14 @@ void playTagine(Visit& visit) {
     visit.snap("first-wait");
 
     liftCover(visit);
-    for (const char* spice : {"cumin", "cumin", "ras"}) {
+    for (const auto& spice : spices) {
+        visit.forgetSounds();
         hold(visit, spice, "tagine", 0.2f);
         visit.wait(0.8f);
+        EXPECT_EQ(std::ranges::count(visit.sounds(), std::string("salad/shake")), 1)
+            << "one rattle for a dip of the " << spice;
     }
-    EXPECT_EQ(pot().flavours[0], 2);
+    EXPECT_EQ(pot().flavours[0], std::ranges::count(spices, std::string("cumin")));
     ASSERT_TRUE(visit.canTouch("btnDone1", 1));
     visit.tap("btnDone1");
     EXPECT_TRUE(visit.hears("tagine/water-girl", 2.5f));
@@ -186,6 +222,9 @@ void playTagine(Visit& visit) {
     visit.snap("tasting");
     visit.drag("spoon", "character");
     EXPECT_TRUE(visit.hears("salad/chew", 1));
+    visit.wait(0.8f);
+    visit.snap("tasted");
+    expectTasteShows(visit);
     ASSERT_TRUE(visit.reachesEndScreen(10));
     visit.snap("end");
 }
@@ -202,6 +241,8 @@ void makeSalad(Visit& visit, const std::string& vegetable) {
     ASSERT_TRUE(visit.sees(cut));
     visit.wait(0.8f);
     EXPECT_FLOAT_EQ(camera().size, 3) << "zoomed in on the board";
+    visit.wait(0.3f);
+    expectWholeOrAway(visit, "character", "cutting the " + vegetable);
     visit.down(cut);
     for (int pass = 0; pass < 4; ++pass) {
         visit.move({640, 120});
@@ -253,6 +294,8 @@ void playSalad(Visit& visit) {
     visit.drag("lemon", "bowl");
     ASSERT_TRUE(visit.sees("lemon-half", 3));
     visit.wait(0.5f);
+    visit.snap("rubbing");
+    expectWholeOrAway(visit, "character", "rubbing the lemon");
     visit.down({640, 120});
     for (int rub = 0; rub < 10; ++rub) {
         visit.move("lemon-half");
@@ -262,16 +305,19 @@ void playSalad(Visit& visit) {
     EXPECT_FALSE(visit.sees("lemon-half"));
     visit.wait(1);
     // Dipped and taken away at once: no juice runs onto the table.
+    visit.forgetSounds();
     visit.down("juicer");
     visit.slide("bowl", 0.3f);
     visit.slide(Vec2(640, 120), 0.2f);
     visit.wait(0.6f);
     EXPECT_FALSE(visit.sees("juice"));
+    EXPECT_FALSE(visit.hears("salad/juice"));
     EXPECT_EQ(trackerOf<SaladAnalyticsTracker>()->isLemonAdded, 0);
     visit.up();
     visit.wait(1);
     dragAndHold(visit, "juicer", "bowl", 0.8f);
     EXPECT_EQ(trackerOf<SaladAnalyticsTracker>()->isLemonAdded, 1);
+    EXPECT_TRUE(visit.hears("salad/juice")) << "the juice runs with a sound";
     ASSERT_TRUE(visit.sees("btnDone", 1));
     dragAndHold(visit, "oil", "bowl", 0.5f);
     dragAndHold(visit, "salt", "bowl", 0.3f);
@@ -281,6 +327,7 @@ void playSalad(Visit& visit) {
     EXPECT_TRUE(visit.hears("salad/feed-girl", 3));
     ASSERT_TRUE(visit.canTouch("spoon", 10));
     visit.snap("feeding");
+    expectWholeOrAway(visit, "character", "feeding");
     visit.forgetSounds();
     visit.drag("spoon", "character");
     EXPECT_TRUE(visit.hears("salad/chew", 1));
@@ -500,6 +547,7 @@ void playSoap(Visit& visit) {
     EXPECT_FALSE(visit.sees("stream"));
     EXPECT_TRUE(withinReach(visit, "hydroxide", wideScreen));
     visit.snap("start");
+    expectWholeOrAway(visit, "mirel", "at the start");
 
     // Each bottle tips over the dish and runs, the lye fills it a little and the water more, and
     // the bottle stands up again.
@@ -571,6 +619,7 @@ void playSoap(Visit& visit) {
     EXPECT_FALSE(visit.sees("stamped-star"));
     EXPECT_FLOAT_EQ(camera().size, 3) << "close to the plate";
     visit.snap("wrapping");
+    expectWholeOrAway(visit, "mirel", "while the slices are wrapped");
     for (int slice = 0; slice < 6; ++slice) {
         visit.tap(fmt::format("stamped-flower/slice{}", slice));
         visit.wait(0.2f);

@@ -17,8 +17,10 @@ void closeCover(Visit& visit);
 void cutAndTipIn(Visit& visit, const std::string& vegetable, const std::string& command);
 void hold(Visit& visit, const std::string& item, const std::string& onto, float seconds);
 }  // namespace TaginePlay
-// From the flight to the tasting.
+// From the flight to the tasting, with two dips of cumin and one of the spice mix.
 void playTagine(Visit& visit);
+// With a dip of each of those spices, by name.
+void playTagineWith(Visit& visit, const std::vector<std::string>& spices);
 
 namespace SaladPlay {
 // Drops a vegetable on the board, cuts it through and tips it into the bowl.

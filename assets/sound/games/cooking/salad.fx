@@ -14,3 +14,5 @@ pour | synth 0.5 sine 220/160 tremolo 8 70 fade h 0.05 0.5 0.15 + synth 0.5 pink
 # Chewing: soft crunches.
 chew-1 | synth 0.09 pinknoise lowpass 1800 fade t 0.002 0.09 0.07 + synth 0.09 pinknoise lowpass 1600 fade t 0.002 0.09 0.07 pad 0.22 + synth 0.09 pinknoise lowpass 1700 fade t 0.002 0.09 0.07 pad 0.44 norm -8
 chew-2 | synth 0.1 pinknoise lowpass 1500 fade t 0.002 0.1 0.08 + synth 0.1 pinknoise lowpass 1700 fade t 0.002 0.1 0.08 pad 0.25 norm -8
+# Lemon juice running from the juicer into the bowl: drops falling one after another, looped.
+juice | synth 0.1 sine 1500/750 fade t 0.001 0.1 0.08 + synth 0.1 sine 1350/700 fade t 0.001 0.1 0.08 pad 0.22 + synth 0.1 sine 1650/820 fade t 0.001 0.1 0.08 pad 0.41 + synth 0.1 sine 1250/640 fade t 0.001 0.1 0.08 pad 0.63 + synth 0.8 pinknoise bandpass 2400 2q gain -18 norm -9

@@ -191,11 +191,15 @@ void SaladLevelController::SetDraggableItemsState(bool state) {
 void SaladLevelController::zoomIn(Vec2 at) {
     camera().zoomTo(MaframehCameraOrthoSize, zoomSeconds);
     camera().object().moveTo(at, zoomSeconds);
+    // A close-up would cut the cook at its edge, with the head under the header's buttons on a
+    // wide screen: the cook steps aside meanwhile, and comes back with the whole table.
+    if (setup.saladCharacter && !std::exchange(cookAside_, true)) setup.saladCharacter->SlideOut();
 }
 
 void SaladLevelController::zoomOut() {
     camera().zoomTo(initCameraAspectRatio, zoomSeconds);
     camera().object().moveTo({0, initCamYPos}, zoomSeconds);
+    if (setup.saladCharacter && std::exchange(cookAside_, false)) setup.saladCharacter->SlideIn();
 }
 
 Routine SaladLevelController::PlayEnding() {
@@ -425,6 +429,14 @@ void LemonJuicer::PlayLemonJuicerIntoDishAnimation() {
 
 void LemonJuicer::pour(bool pouring) {
     object().turnTo(pouring ? tiltDegrees : 0, 0.2f);
+    // The juice is heard running for as long as it runs.
+    if (auto source = object().get<AudioSource>()) {
+        if (pouring) {
+            startEffect(*source);
+        } else {
+            source->stop();
+        }
+    }
     if (!setup.juiceParticles) return;
     setup.juiceParticles->object().setActive(pouring);
     if (pouring) setup.juiceParticles->play();

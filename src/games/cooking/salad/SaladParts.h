@@ -69,6 +69,7 @@ public:
     void zoomOut();
 
 private:
+    bool cookAside_ = false;
     Routine AnimateHolders();
     Routine AnimateHolderSide();
     void scaleIn(const std::vector<Handle<Collider>>& items, const std::vector<Vec2>& scales,

@@ -203,6 +203,7 @@ void buildSaladScene(Object& scene) {
     auto& rubHand = addHand(scene, "rub-hand").inactive();
     auto& juicer = scene.child("juicer").at(juicerOut).sprite("salad/juicer", juicerOrder);
     juicer.add<Collider>({.size = {2.2f, 1.5f}, .offset = {0, -0.1f}});
+    juicer.add<AudioSource>({.clip = "salad/juice", .loop = true});
     auto& half = juicer.child("lemon-half")
                      .at(0, 0.75f)
                      .scaled(1.1f)

@@ -29,6 +29,7 @@ constexpr float firstMixing = 8;
 constexpr float coolingSeconds = 10;
 constexpr float zoomSize = 3;
 constexpr float zoomY = -1.6f;
+constexpr float makerStepsAside = 4.5f;
 constexpr float restSize = 5;
 constexpr int slicesToWrap = 6;
 constexpr int lastInstruction = 11;
@@ -785,6 +786,12 @@ void SoapNablusMakingLevelController::OnMoldCoolingDownDone() {
 Routine SoapNablusMakingLevelController::ZoomInIntoPackagingPlate() {
     camera().zoomTo(zoomSize, 0.6f);
     camera().object().moveYTo(zoomY, 0.4f);
+    // Close on the plate the frame would cut the maker, head under the header's buttons: the
+    // maker steps aside meanwhile, and comes back with the whole workshop.
+    if (setup.soapMaker && !std::exchange(makerAside_, true)) {
+        auto& maker = setup.soapMaker->object();
+        maker.moveLocalXTo(maker.localPosition.x - makerStepsAside, 0.6f);
+    }
     co_await seconds(0.6f);
     setup.soapNablusFinalMold->SetHandTut(true);
 }
@@ -792,6 +799,10 @@ Routine SoapNablusMakingLevelController::ZoomInIntoPackagingPlate() {
 Routine SoapNablusMakingLevelController::ZoomOutToOrigin() {
     camera().zoomTo(restSize, 0.6f);
     camera().object().moveYTo(0, 0.4f);
+    if (setup.soapMaker && std::exchange(makerAside_, false)) {
+        auto& maker = setup.soapMaker->object();
+        maker.moveLocalXTo(maker.localPosition.x + makerStepsAside, 0.6f);
+    }
     co_await nextFrame();
 }
 

@@ -380,6 +380,7 @@ public:
     void PlayNextInstruction();
 
 private:
+    bool makerAside_ = false;
     Routine AddHydroxide();
     Routine AddOil();
     Routine EssenceAdded();

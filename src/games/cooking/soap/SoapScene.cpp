@@ -34,7 +34,8 @@ constexpr int sliceOrder = 3;
 constexpr int pressOrder = 14;
 constexpr int clockOrder = 15;
 
-constexpr Vec2 makerAt{-5, -2.1f};
+// Behind the table, which hides the maker from the hips down.
+constexpr Vec2 makerAt{-4.7f, -1.55f};
 constexpr Vec2 ovenAt{0, -2.75f};
 constexpr Vec2 dishAt{0, -1.6f};
 constexpr Vec2 bottleIn{3.6f, -1.2f}, bottleOut{15, -1.2f};

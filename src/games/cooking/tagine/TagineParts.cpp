@@ -3,6 +3,7 @@
 #include "analytics/Tracker.h"
 #include "avatar/AvatarHeadController.h"
 #include "core/AppManager.h"
+#include "core/motion/UIAnimatedObject.h"
 #include "core/sound/Effects.h"
 #include "games/cooking/kit/CookingTrackers.h"
 #include "games/cooking/tagine/TaginePot.h"
@@ -53,6 +54,7 @@ void TagineCover::OnEnabled() {
 void TagineCover::OnPressed() {
     DraggableItem::OnPressed();
     if (setup.handTut) setup.handTut->setActive(false);
+    if (setup.coverHandTut) setup.coverHandTut->setActive(false);
 }
 
 void TagineCover::OnAreaEntered(Collider& other) {
@@ -118,18 +120,27 @@ bool TagineCover::isHintShowing() const {
 void TagineCover::loopHint(Vec2 from, Vec2 to) {
     if (!setup.handTut) return;
     auto& hand = *setup.handTut;
+    // The hand's own animation would fight the loop.
+    if (auto own = hand.get<UIAnimatedObject>()) own->setEnabled(false);
     hand.killTweens();
+    hand.setActive(false);
+    if (auto parent = object().parent()) hand.attachTo(*parent);
+    hand.localPosition = from;
     hand.setActive(true);
-    hand.setPosition(from);
-    hand.moveTo(to, hintSeconds).loops(Tween::forever);
+    hand.moveLocalTo(to, hintSeconds).loops(Tween::forever);
 }
 
 void TagineCover::OpenTagineHint() {
-    loopHint(setup.tagine->object().position(), setup.tagineCoverPlacementSpot->position());
+    loopHint(setup.hintOnPot, setup.hintAtSpot);
 }
 
 void TagineCover::CloseTagineHint() {
-    loopHint(object().position(), setup.tagine->object().position());
+    loopHint(setup.hintAtSpot, setup.hintOnPot);
+}
+
+void TagineCover::shiftHints(float x) {
+    setup.hintOnPot.x += x;
+    setup.hintAtSpot.x += x;
 }
 
 // --- The knob
@@ -178,6 +189,14 @@ Routine OvenKey::PlayAnim() {
         if (!cover.isHintShowing()) cover.OpenTagineHint();
     }
     co_await seconds(knobSeconds);
+    // Found and turned: what beckoned to it rests.
+    if (auto own = object().get<UIAnimatedObject>()) own->StopAnimation();
+    for (const auto& child : object().children()) {
+        if (auto beckoning = child->get<UIAnimatedObject>()) {
+            beckoning->StopAnimation();
+            break;
+        }
+    }
 }
 
 Routine OvenKey::PlayEndAnimation() {
@@ -295,6 +314,7 @@ void ShelfItem::OnPressed() {
 
 void FlavourItem::OnPressed() {
     if (canDrag) followMouse = true;
+    rattled_ = false;
     auto controller = level();
     if (controller && controller->setup.foodShelf->handTut) {
         controller->setup.foodShelf->handTut->setActive(false);
@@ -308,8 +328,10 @@ void FlavourItem::OnReleased() {
 }
 
 void FlavourItem::OnAreaEntered(Collider&) {
-    // Its rattle is part of the shaking, heard whatever the effects switch says.
-    if (auto source = object().get<AudioSource>()) source->play();
+    // Its rattle is part of the shaking, heard whatever the effects switch says. One dip brushes
+    // the pot, the cover and the shakers beside it, and again on its way home: one rattle a dip.
+    auto source = object().get<AudioSource>();
+    if (source && followMouse && !std::exchange(rattled_, true)) source->play();
     if (auto controller = level()) controller->setup.foodShelf->DoneAddingItems();
 }
 

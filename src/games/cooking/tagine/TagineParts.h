@@ -100,7 +100,12 @@ public:
         Handle<Tagine> tagine;
         Handle<Object> tagineCoverPlacementSpot;
         int orderLayer = 10;
+        // Shows how to take the cover off and put it back, between these two places of the
+        // cover's parent; they move with the pot.
         Handle<Object> handTut;
+        Vec2 hintOnPot, hintAtSpot;
+        // A second hint on the cover itself, put away as soon as the cover is pressed.
+        Handle<Object> coverHandTut;
     };
 
     explicit TagineCover(Setup setup) : setup(std::move(setup)) {}
@@ -118,6 +123,8 @@ public:
     bool isHintShowing() const;
     void shake(bool shaking);
     void PlayCoverSfx();
+    // Moves the hints' places with the pot.
+    void shiftHints(float x);
 
 protected:
     Routine ResetPos() override;
@@ -198,6 +205,9 @@ public:
     void OnPressed() override;
     void OnReleased() override;
     void OnAreaEntered(Collider& other) override;
+
+private:
+    bool rattled_ = false;
 };
 
 // Lifted from the shelf, which then stops pointing.

@@ -250,6 +250,7 @@ Routine Tagine::ShowMainLiquidSlowly(LiquidType liquidType) {
         if (auto& spot = cover.setup.tagineCoverPlacementSpot) {
             spot->localPosition.x += ovenShift;
         }
+        cover.shiftHints(ovenShift);
         co_return;
     }
     if (std::exchange(waterAdded_, true)) co_return;

@@ -3,12 +3,14 @@
 // cooking hat behind the counter on the left, watching.
 #include "analytics/Tracker.h"
 #include "avatar/AvatarHeadController.h"
+#include "core/motion/UIAnimatedObject.h"
 #include "core/motion/UIController.h"
 #include "core/sound/MuteController.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/cooking/kit/CookingStove.h"
 #include "games/cooking/kit/CookingTrackers.h"
 #include "games/cooking/tagine/TagineGame.h"
+#include "games/cooking/tagine/TagineHelper.h"
 #include "games/cooking/tagine/TagineParts.h"
 #include "games/cooking/tagine/TaginePot.h"
 #include "games/engines/GlobeController.h"
@@ -44,7 +46,10 @@ constexpr int spoonOrder = 14;
 constexpr Vec2 ovenAt{1.5f, -2.55f};
 constexpr Vec2 potAt{1.5f, -1.35f};
 constexpr Vec2 coverOnPot{1.5f, -1.32f};
-constexpr Vec2 spotAt{-2.4f, -1.32f};
+constexpr Vec2 spotAt{-2.46f, -1.32f};
+// The cover hint's two ends: from the middle of the cover on the pot to the top of the cover
+// where it rests, which is how a finger carries it over.
+constexpr Vec2 coverHintOnPot{1.5f, -0.42f}, coverHintAtSpot{-2.46f, 0.78f};
 constexpr Vec2 knobOnOven{0, -0.9f};
 constexpr Vec2 shelfIn{5.7f, 0.95f}, shelfOut{14, 0.95f};
 constexpr Vec2 boardIn{5.6f, -2.7f}, boardOut{14, -2.7f};
@@ -125,11 +130,16 @@ Object& tapHand(Object& scene, std::string name, Vec2 at) {
 
 using Level = std::shared_ptr<Handle<TagineLevelController>>;
 
+constexpr float doneButtonScale = 0.75f;
+
 Object& doneButton(Object& group, Vec2 at, int id, const Handle<Tagine>& pot, const Level& game) {
-    auto& button =
-        group.child(fmt::format("btnDone{}", id)).at(at).scaled(0.75f).sprite("ui/button-green");
+    auto& button = group.child(fmt::format("btnDone{}", id))
+                       .at(at)
+                       .scaled(doneButtonScale)
+                       .sprite("ui/button-green");
     button.child("icon").sprite("ui/ok");
     button.collider({1.4f, 1.4f});
+    tapHand(button, "done-hand", {0.35f, -0.85f}).scaled(1 / doneButtonScale);
     button.add<FoodShelfButton>({.id = id,
                                  .action =
                                      [game](int pressed) {
@@ -371,6 +381,17 @@ void buildTagineScene(Object& scene) {
     auto& knobHand = tapHand(scene, "knob-hand", ovenAt + knobOnOven + Vec2(0.15f, -0.35f));
     knob.add<Collider>({.size = Vec2(fingerSized)});
     knob.add<AudioSource>();
+    // A ring that breathes round the knob until it is first turned.
+    auto& ring = knob.child("ring").scaled(1.25f).sprite("ui/ring", potFrontOrder + 2);
+    ring.opacity = 0.8f;
+    ring.add<UIAnimatedObject>(
+        UIAnimatedObject::Setup{.animationSettings = {.animationType = AnimationType::Scale,
+                                                      .startValue = Vec2(1.15f),
+                                                      .endValue = Vec2(1.4f),
+                                                      .ease = Ease::InOutSine,
+                                                      .loopAnimation = true},
+                                .timingSettings = {.duration = 0.7f},
+                                .advanceOptions = {.hasOnEnableTrigger = true}});
     knob.add<OvenKey>({.ovenAnimator = stove.fire, .handTut = knobHand});
 
     Kitchen kitchen{.game = std::make_shared<Handle<TagineLevelController>>()};
@@ -383,6 +404,7 @@ void buildTagineScene(Object& scene) {
     spot.add<TagineCoverSpotPoint>();
     auto& coverHand = addHand(scene, "cover-hand").inactive();
     auto& cover = scene.child("cover").at(coverOnPot).sprite("tagine/cover", coverOrder);
+    auto& coverTapHand = tapHand(cover, "cover-tap-hand", {0.35f, 1.2f});
     cover.add<Collider>({.size = {3.4f, 2.2f}, .offset = {0, 1.1f}});
     cover.add<AudioSource>({.clip = "tagine/lid"});
     cover.add<Animator>()
@@ -390,8 +412,12 @@ void buildTagineScene(Object& scene) {
         .state("shaking", wobble(cover, true))
         .when("Shake", "shaking", 1)
         .when("Shake", "still", 0);
-    auto& tagineCover = cover.add<TagineCover>(
-        {.tagine = kitchen.pot, .tagineCoverPlacementSpot = spot, .handTut = coverHand});
+    auto& tagineCover = cover.add<TagineCover>({.tagine = kitchen.pot,
+                                                .tagineCoverPlacementSpot = spot,
+                                                .handTut = coverHand,
+                                                .hintOnPot = coverHintOnPot,
+                                                .hintAtSpot = coverHintAtSpot,
+                                                .coverHandTut = coverTapHand});
 
     auto& shelfHand = addHand(scene, "shelf-hand").inactive();
     auto& boardHand = addHand(scene, "board-hand").at(boardIn).inactive();
@@ -500,6 +526,17 @@ void buildTagineScene(Object& scene) {
          .introAudio = GenderedClip::neutral("tagine/intro"),
          .timers = {0, 5, 5, 5}});
     *game = &level;
+
+    std::vector<Handle<Object>> doneButtons;
+    for (const auto& button :
+         kitchen.shelf->object().getAllInChildren<FoodShelfButton>(Search::includeInactive)) {
+        doneButtons.emplace_back(&button->object());
+    }
+    character.add<TagineHelper>(
+        {.cook = character.getInChildren<AvatarHeadController>(),
+         .hints = {coverHand, shelfHand, boardHand, oilHand, waterHand, stirHand, spoonHand},
+         .doneButtons = doneButtons,
+         .knobHand = knobHand});
 
     addTravelGlobe(
         scene, {.destination = moroccoOnTheMap, .landmark = "tagine/landmark", .onArrived = [game] {

@@ -64,6 +64,14 @@ TEST(SaladGame, AChildWhoTakesAVegetableBeforeTheHandPointsIsNotLeftInTheDark) {
     makeSalad(visit, "pepper");
 }
 
+TEST(SaladGame, TheCookStaysInSightFromTheFirstVegetableToTheFeedingOnEveryScreen) {
+    for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::girl});
+        visit.open(Scenes::COOKING_GAME_SALAD);
+        ASSERT_NO_FATAL_FAILURE(playSalad(visit));
+    }
+}
+
 TEST(SaladGame, EverythingToTouchIsInReachOnNarrowAndWideScreens) {
     for (const Vec2 size : {squareScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::boy});

@@ -45,6 +45,14 @@ TEST(SoapGame, IsMadeByFingerFromTheFlightToTheSixthWrappedSlice) {
                                {"wrapSoap", 1}});
 }
 
+TEST(SoapGame, TheMakerIsSeenWholeOrStepsAsideOnEveryScreen) {
+    for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::girl});
+        visit.open(Scenes::MAKING_NABLUS_SOAP);
+        ASSERT_NO_FATAL_FAILURE(playSoap(visit));
+    }
+}
+
 TEST(SoapGame, IsInReachOnNarrowAndWideScreensAndQueuesAVisitLeftOffline) {
     for (const Vec2 size : {squareScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::boy});
