@@ -127,10 +127,6 @@ TEST(SnakeAndLadderGame, AChildWhoWaitsIsShownTheDieAndThenTheCell) {
     EXPECT_FALSE(visit.sees("hint-hand"));
 }
 
-bool overlap(const Rect& a, const Rect& b) {
-    return a.max.x > b.min.x && a.min.x < b.max.x && a.max.y > b.min.y && a.min.y < b.max.y;
-}
-
 // The board takes the height a child can use, with cells a finger large, and the pawns wait off
 // it, so that the first roll's cells are all ahead of them.
 TEST(SnakeAndLadderGame, TheBoardFillsTheScreenAndThePawnsWaitOffItOnEveryShape) {
