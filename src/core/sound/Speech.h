@@ -39,7 +39,8 @@ public:
     // A line that was said or queued; 0 for one that was not.
     using Ticket = std::uint64_t;
 
-    // In the form for the child who plays now. An empty line is not said.
+    // In the form for the child who plays now. An empty line is not said, and a line that its
+    // speaker is already saying, or that waits, is not said again: its own ticket is returned.
     Ticket say(const GenderedClip& line, Turn turn, Object& speaker, LineOptions options = {});
     Ticket say(const AudioClip& line, Turn turn, Object& speaker, LineOptions options = {});
 
@@ -75,6 +76,8 @@ private:
     void begin(Line line);
     void advance();
     bool isPending(Ticket ticket) const;
+    // The speaker's line of that clip that is being said or waits, or 0.
+    Ticket ticketOf(const AudioClip& clip, const Object& speaker) const;
 
     Handle<AudioSource> voice_;
     Line current_;

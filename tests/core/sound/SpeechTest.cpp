@@ -70,6 +70,24 @@ TEST(Speech, ALineGoesWithItsSpeaker) {
     EXPECT_FALSE(speech().isSpeaking());
 }
 
+// Asked for again while it is said, as by a quick second tap, a line goes on and does not begin
+// a second time; another speaker's line of the same words takes its own turn.
+TEST(Speech, ALineAskedForAgainGoesOn) {
+    ShellVisit visit;
+    visit.startIn(MATCHING_GAME_JOBS);
+    auto& someone = speaker(visit);
+    const auto said = speech().say(first, Turn::interrupt, someone);
+    visit.wait(0.3f);
+    visit.forgetSounds();
+    for (const Turn turn : {Turn::interrupt, Turn::queue}) {
+        EXPECT_EQ(speech().say(first, turn, someone), said);
+    }
+    EXPECT_NE(speech().say(first, Turn::queue, speaker(visit, "other")), said);
+    visit.wait(first.length() - 0.4f);
+    EXPECT_FALSE(visit.hears(first.name()));
+    EXPECT_TRUE(visit.hears(first.name(), 0.3f));
+}
+
 TEST(Speech, FeedbackFollowsTheEffectsSwitchAndOtherLinesDoNot) {
     ShellVisit visit;
     visit.startIn(MATCHING_GAME_JOBS);
