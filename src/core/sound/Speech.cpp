@@ -27,7 +27,11 @@ Speech::Ticket Speech::say(const AudioClip& line, Turn turn, Object& speaker, Li
     // Asked for again while it is being said or waits, a line is not begun a second time: two
     // starts in quick succession are heard as two voices.
     if (const Ticket same = ticketOf(line, speaker)) return same;
-    Line next{.ticket = ++lastTicket_, .clip = line, .speaker = speaker};
+    Line next{.ticket = ++lastTicket_,
+              .clip = line,
+              .speaker = speaker,
+              .scene = SceneManager::root(),
+              .outlivesScene = options.outlivesScene};
     if (!canSpeak(next)) return 0;
     switch (turn) {
         case Turn::ifQuiet:
@@ -48,7 +52,7 @@ Speech::Ticket Speech::say(const AudioClip& line, Turn turn, Object& speaker, Li
 }
 
 bool Speech::canSpeak(const Line& line) {
-    return line.speaker && line.speaker->isActive();
+    return line.speaker && line.speaker->isActive() && (line.outlivesScene || line.scene);
 }
 
 void Speech::begin(Line line) {

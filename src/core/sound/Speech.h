@@ -4,9 +4,10 @@
 //     speech().say(setup_.intro, Turn::interrupt, object());
 //     co_await speech().end(speech().say(setup_.praise, Turn::ifQuiet, object()));
 //
-// A line belongs to the object that asks for it, and stops, or is dropped while it waits, when
-// that object goes inactive or is destroyed. Lines play on real time, like every sound, and
-// obey only the master mute, except feedback (below).
+// A line belongs to the object that asks for it, and to the scene that is active then: it stops,
+// or is dropped while it waits, when that object goes inactive or is destroyed, and when that
+// scene ends, even if the speaker lives on (the shell's own objects do). Lines play on real
+// time, like every sound, and obey only the master mute, except feedback (below).
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,9 @@ struct LineOptions {
     // Praise and refusal that a game's rules treat as feedback follow the effects switch: while
     // effects are off, such a line is not said.
     bool isFeedback = false;
+    // A line of a speaker that outlives the scene, such as the answer that leads to the next
+    // screen, may go on while the next scene opens.
+    bool outlivesScene = false;
 };
 
 class Speech : public Component {
@@ -70,6 +74,9 @@ private:
         Ticket ticket = 0;
         AudioClip clip;
         Handle<Object> speaker;
+        // The scene that was active when it was asked for.
+        Handle<Object> scene;
+        bool outlivesScene = false;
     };
     static bool canSpeak(const Line& line);
     bool isSounding() const;

@@ -88,6 +88,26 @@ TEST(Speech, ALineAskedForAgainGoesOn) {
     EXPECT_TRUE(visit.hears(first.name(), 0.3f));
 }
 
+// The shell's objects outlive every scene, but what they say for one ends with it, also a line
+// asked for with a delay; the answer that leads to the next screen may go on.
+TEST(Speech, TheShellsLinesEndWithTheSceneThatAskedForThem) {
+    // Longer than a change of scene.
+    const AudioClip longLine = "parent-tips/tip-18";
+    ShellVisit visit(Child::girl);
+    visit.startIn(MATCHING_GAME_JOBS);
+    speech().say(longLine, Turn::interrupt, hub().object());
+    visit.startIn(MATCHING_GAME_BEACH);
+    EXPECT_FALSE(speech().isSpeaking());
+
+    appSounds().playYourTurnVo(0.7f);
+    visit.startIn(MATCHING_GAME_JOBS);
+    EXPECT_FALSE(visit.hears("app/your-turn", 2));
+
+    speech().say(longLine, Turn::interrupt, hub().object(), {.outlivesScene = true});
+    visit.startIn(MATCHING_GAME_BEACH);
+    EXPECT_EQ(speech().saying(), longLine);
+}
+
 TEST(Speech, FeedbackFollowsTheEffectsSwitchAndOtherLinesDoNot) {
     ShellVisit visit;
     visit.startIn(MATCHING_GAME_JOBS);
