@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 
+#include "core/Scenes.h"
 #include "core/catalogue/Games.h"
 #include "support/Visit.h"
 
@@ -89,9 +90,13 @@ TEST_P(EveryGame, SpeaksOneLineAtATimeToAHurriedChild) {
     EXPECT_THAT(visit.tumbled, testing::IsEmpty());
 }
 
+// All but the calm jar, whose liquid, shaken for half a minute, takes minutes to simulate under
+// the sanitizers.
 std::vector<std::string> gameScenes() {
     std::vector<std::string> scenes;
-    for (const Game& game : games()) scenes.emplace_back(game.scene);
+    for (const Game& game : games()) {
+        if (game.scene != Scenes::MASON_JAR) scenes.emplace_back(game.scene);
+    }
     return scenes;
 }
 
