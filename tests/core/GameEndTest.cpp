@@ -125,6 +125,37 @@ TEST(EndScreen, ARedirectWinsOverLeaving) {
     }
 }
 
+// The two buttons come as the avatar has reacted, the next game's first and then the replay, and
+// until then no empty place waits for them.
+TEST(EndScreen, ItsButtonsComeWhenDueWithNoEmptyPlaceBefore) {
+    ShellVisit visit(Child::boy, squareScreen);
+    visit.startIn(MATCHING_GAME_JOBS);
+    hub().isWon = true;
+    hub().ShowEndScreen(0);
+    ASSERT_TRUE(visit.sees("AppManager/endScreen", 0.1f));
+    const auto shown = [](const char* name) {
+        const auto part = findActive(name);
+        return part && screenRect(*part).size().x > 1;
+    };
+    const struct {
+        float at;
+        bool panel, next, replay;
+    } moments[] = {{2.2f, false, false, false},
+                   {2.6f, false, false, false},
+                   {2.9f, false, true, false},
+                   {3.3f, false, true, true}};
+    float since = 0;
+    for (const auto& moment : moments) {
+        visit.wait(moment.at - since);
+        since = moment.at;
+        visit.snap(fmt::format("at-{}", moment.at));
+        EXPECT_EQ(shown("endScreen/rect"), moment.panel) << moment.at;
+        EXPECT_EQ(shown("endScreen/btnNextGame"), moment.next) << moment.at;
+        EXPECT_EQ(shown("endScreen/btnReplay"), moment.replay) << moment.at;
+    }
+    EXPECT_TRUE(visit.canTouch("endScreen/btnReplay"));
+}
+
 TEST(EndScreen, TheAvatarReactsToTheResult) {
     const struct {
         Child child;

@@ -65,13 +65,16 @@ class DriveTest(unittest.TestCase):
         self.assertEqual(again.stdout, "0\n")
         self.assertEqual(self.drive("pref SfxStatus_1\n").stdout, "unset\n")
 
-    def test_sounds_lists_the_clips_started_since_the_last_asking(self):
-        ran = self.drive(f"{SETTLED}sounds\nscene\nsounds\nscene\ntap btnSettings\nsounds\n")
-        first, second, third = ran.stdout.split("HomeNavigator\n")
+    def test_sounds_lists_the_clips_started_and_ended_since_the_last_asking(self):
+        ran = self.drive(f"{SETTLED}sounds\nscene\nsounds\nscene\ntap btnSettings\nsounds\n"
+                         "scene\nwait 2\nsounds\n")
+        first, second, third, fourth = ran.stdout.split("HomeNavigator\n")
         self.assertIn("fx/jingle\n", first)
         self.assertEqual(second, "")
         self.assertTrue(third.startswith("fx/click\n"), third)
         self.assertNotIn("fx/jingle", third)
+        self.assertIn("ended fx/click\n", fourth)
+        self.assertNotIn("ended fx/birds", fourth)
 
     def test_a_fault_names_its_line_and_ends_with_status_1(self):
         faults = {

@@ -69,6 +69,8 @@ public:
     const std::string& scene() const { return SceneManager::activeScene(); }
     // The clips started since the last call.
     std::vector<std::string> sounds() { return engine_->takeStartedSounds(); }
+    // The clips started, and those ended or cut, since the last call, in their order.
+    std::vector<ClipEvent> soundEvents() { return engine_->takeSoundEvents(); }
     // The clips that are heard at this moment.
     std::vector<std::string> soundingNow() const { return engine_->soundingNow(); }
     // A line for each active object: path, rectangle, and whether it can be touched.

@@ -94,7 +94,8 @@ bool obey(Remote& app, const Command& command, std::ostream& answers) {
     else if (command.isWithName("pref"))
         answers << prefs().print(command.name()).value_or("unset") << '\n';
     else if (command.is("sounds"))
-        for (const auto& clip : app.sounds()) answers << clip << '\n';
+        for (const auto& [clip, ended] : app.soundEvents())
+            answers << (ended ? "ended " : "") << clip << '\n';
     else if (command.isWithName("shot"))
         app.shot(command.name());
     else if (command.is("monkey", 1) && command.number(0) >= 0)

@@ -37,7 +37,8 @@ void GenderSelectionController::onSelected(bool isGirl) {
     chosen.punch(0.12f, 0.3f);
     if (auto child = chosen.getInChildren<AvatarHeadController>()) child->playYesAnimation(false);
     // The answer cuts the question short, and goes on while the next screen opens.
-    speech().say(isGirl ? setup_.girlVoice : setup_.boyVoice, Turn::interrupt, hub().object());
+    speech().say(isGirl ? setup_.girlVoice : setup_.boyVoice, Turn::interrupt, hub().object(),
+                 {.outlivesScene = true});
     // With every profile taken, nothing is overwritten: the dressing room opens on the active one.
     if (setNewPlayer()) {
         hub().userGender = isGirl ? AppManager::Genders::female : AppManager::Genders::male;

@@ -46,8 +46,8 @@ Particles& addConfetti(Object& stage) {
                          .playOnEnable = false});
 }
 
-Object& addButton(Object& screen, std::string name, Picture picture, Vec2 place) {
-    return screen.child(std::move(name)).at(place).sized(238, 252).image(picture).button();
+Object& addButton(Object& screen, std::string name, Picture picture, Vec2 place, Vec2 size) {
+    return screen.child(std::move(name)).at(place).sized(size.x, size.y).image(picture).button();
 }
 
 }  // namespace
@@ -63,13 +63,15 @@ EndScreenController& addEndScreen(Object& parent) {
     auto& banner = addBanner(mask);
 
     constexpr float buttonsY = -270;
-    auto& panel = screen.child("rect").at(0, buttonsY).sprite("end/panel");
+    // Each button brings its place with it, so the panel behind them draws nothing of its own.
+    constexpr Vec2 seated{376, 376}, arrow{238, 252};
+    auto& panel = screen.child("rect").at(0, buttonsY);
     auto& character = screen.child("character").at(0, -410);
     auto& controller = screen.add<EndScreenController>({
-        .btnHome = addButton(screen, "btnNextGame", "ui/next", {520, buttonsY}),
-        .btnReplay = addButton(screen, "btnReplay", "ui/replay", {-520, buttonsY}),
-        .btnNext = addButton(screen, "btnNext", "ui/arrow-right", {520, 0}),
-        .btnPrev = addButton(screen, "btnPrev", "ui/arrow-left", {-520, 0}),
+        .btnHome = addButton(screen, "btnNextGame", "end/next-button", {520, buttonsY}, seated),
+        .btnReplay = addButton(screen, "btnReplay", "end/replay-button", {-520, buttonsY}, seated),
+        .btnNext = addButton(screen, "btnNext", "ui/arrow-right", {520, 0}, arrow),
+        .btnPrev = addButton(screen, "btnPrev", "ui/arrow-left", {-520, 0}, arrow),
         .character = character,
         .rect = panel,
         .mask = mask,

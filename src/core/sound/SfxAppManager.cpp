@@ -74,7 +74,11 @@ void SfxAppManager::playEndScreenLoseSfx() {
 }
 
 void SfxAppManager::playYourTurnVo(float delay) {
-    after(delay, [this] { speech().say(clips_.yourTurnVo, Turn::interrupt, object()); });
+    // Said later, it still belongs to the screen that asked for it, and is dropped if that ends.
+    const Handle<Object> scene(SceneManager::root());
+    after(delay, [this, scene] {
+        if (scene) speech().say(clips_.yourTurnVo, Turn::interrupt, object());
+    });
 }
 
 void SfxAppManager::playYouWinVo() {

@@ -24,7 +24,14 @@ Speech::Ticket Speech::say(const GenderedClip& line, Turn turn, Object& speaker,
 Speech::Ticket Speech::say(const AudioClip& line, Turn turn, Object& speaker, LineOptions options) {
     if (!line || (options.isFeedback && MuteController::IsSfxMuted())) return 0;
     advance();
-    Line next{.ticket = ++lastTicket_, .clip = line, .speaker = speaker};
+    // Asked for again while it is being said or waits, a line is not begun a second time: two
+    // starts in quick succession are heard as two voices.
+    if (const Ticket same = ticketOf(line, speaker)) return same;
+    Line next{.ticket = ++lastTicket_,
+              .clip = line,
+              .speaker = speaker,
+              .scene = SceneManager::root(),
+              .outlivesScene = options.outlivesScene};
     if (!canSpeak(next)) return 0;
     switch (turn) {
         case Turn::ifQuiet:
@@ -45,7 +52,7 @@ Speech::Ticket Speech::say(const AudioClip& line, Turn turn, Object& speaker, Li
 }
 
 bool Speech::canSpeak(const Line& line) {
-    return line.speaker && line.speaker->isActive();
+    return line.speaker && line.speaker->isActive() && (line.outlivesScene || line.scene);
 }
 
 void Speech::begin(Line line) {
@@ -109,6 +116,15 @@ bool Speech::isSounding() const {
 
 AudioClip Speech::saying() const {
     return isSounding() ? current_.clip : AudioClip{};
+}
+
+Speech::Ticket Speech::ticketOf(const AudioClip& clip, const Object& speaker) const {
+    const auto same = [&](const Line& line) {
+        return line.clip == clip && line.speaker.get() == &speaker;
+    };
+    if (isSounding() && same(current_)) return current_.ticket;
+    const auto waiting = std::ranges::find_if(waiting_, same);
+    return waiting == waiting_.end() ? 0 : waiting->ticket;
 }
 
 bool Speech::isPending(Ticket ticket) const {

@@ -4,9 +4,10 @@
 //     speech().say(setup_.intro, Turn::interrupt, object());
 //     co_await speech().end(speech().say(setup_.praise, Turn::ifQuiet, object()));
 //
-// A line belongs to the object that asks for it, and stops, or is dropped while it waits, when
-// that object goes inactive or is destroyed. Lines play on real time, like every sound, and
-// obey only the master mute, except feedback (below).
+// A line belongs to the object that asks for it, and to the scene that is active then: it stops,
+// or is dropped while it waits, when that object goes inactive or is destroyed, and when that
+// scene ends, even if the speaker lives on (the shell's own objects do). Lines play on real
+// time, like every sound, and obey only the master mute, except feedback (below).
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,9 @@ struct LineOptions {
     // Praise and refusal that a game's rules treat as feedback follow the effects switch: while
     // effects are off, such a line is not said.
     bool isFeedback = false;
+    // A line of a speaker that outlives the scene, such as the answer that leads to the next
+    // screen, may go on while the next scene opens.
+    bool outlivesScene = false;
 };
 
 class Speech : public Component {
@@ -39,7 +43,8 @@ public:
     // A line that was said or queued; 0 for one that was not.
     using Ticket = std::uint64_t;
 
-    // In the form for the child who plays now. An empty line is not said.
+    // In the form for the child who plays now. An empty line is not said, and a line that its
+    // speaker is already saying, or that waits, is not said again: its own ticket is returned.
     Ticket say(const GenderedClip& line, Turn turn, Object& speaker, LineOptions options = {});
     Ticket say(const AudioClip& line, Turn turn, Object& speaker, LineOptions options = {});
 
@@ -69,12 +74,17 @@ private:
         Ticket ticket = 0;
         AudioClip clip;
         Handle<Object> speaker;
+        // The scene that was active when it was asked for.
+        Handle<Object> scene;
+        bool outlivesScene = false;
     };
     static bool canSpeak(const Line& line);
     bool isSounding() const;
     void begin(Line line);
     void advance();
     bool isPending(Ticket ticket) const;
+    // The speaker's line of that clip that is being said or waits, or 0.
+    Ticket ticketOf(const AudioClip& clip, const Object& speaker) const;
 
     Handle<AudioSource> voice_;
     Line current_;

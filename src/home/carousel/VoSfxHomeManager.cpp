@@ -19,7 +19,7 @@ void VoSfxHomeManager::OnCreated() {
 }
 
 void VoSfxHomeManager::OnStarted() {
-    oldName.clear();
+    titles_.forget();
     onMusicChangeState();
 }
 
@@ -41,14 +41,11 @@ const AudioClip* VoSfxHomeManager::clipOf(const std::string& buttonName) const {
 }
 
 bool VoSfxHomeManager::playVO(const std::string& buttonName, OnAudioCompleted completed) {
-    if (buttonName == oldName) return false;
-    oldName = buttonName;
-    onAudioCompleted = std::move(completed);
-    speech().hush(object());
-    const auto* clip = clipOf(buttonName);
-    if (!clip) return false;
+    if (buttonName == titles_.lastName()) return false;
     cancelCalls(callbackCall);
-    speech().say(*clip, Turn::interrupt, object());
+    onAudioCompleted = std::move(completed);
+    const auto* clip = clipOf(buttonName);
+    if (!titles_.read(*this, buttonName, clip ? *clip : AudioClip())) return false;
     if (onAudioCompleted) after(clip->length(), callbackCall, [this] { onAudioCompleted(); });
     return true;
 }

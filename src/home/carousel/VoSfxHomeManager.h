@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "home/wheel/TitleVoice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Callback.h"
 
@@ -30,7 +31,6 @@ public:
 
     OnAudioCompleted onAudioCompleted;
     Handle<AudioSource> audioSourceMusic;
-    std::string oldName;
 
     void OnCreated() override;
     void OnStarted() override;
@@ -39,6 +39,7 @@ private:
     const AudioClip* clipOf(const std::string& buttonName) const;
 
     Setup clips_;
+    TitleVoice titles_;
 };
 
 }  // namespace Nimbrook

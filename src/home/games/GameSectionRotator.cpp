@@ -8,6 +8,7 @@
 #include "home/games/GameButtonController.h"
 #include "home/games/GameSectionAnalyticsTracker.h"
 #include "home/games/QuickNavigationController.h"
+#include "home/games/SfxGamesSceneManager.h"
 
 namespace Nimbrook {
 namespace {
@@ -27,6 +28,7 @@ GameSectionRotator::GameSectionRotator(WheelParts parts, std::vector<WheelButton
 
 void GameSectionRotator::OnStarted() {
     if (auto popup = hub().parentSectionDetailsPopup) popup->setActive(false);
+    sfxManager_ = object().get<SfxGamesSceneManager>();
     Wheel::OnStarted();
     const float stripShare = quickNavigationController ? quickNavigationController->height() : 0;
     quickNavMargin = stripShare;
@@ -43,13 +45,18 @@ void GameSectionRotator::OnUpdate() {
 void GameSectionRotator::onBuilt() {
     playPopupAnimation();
     navigateToActiveButton();
-    hub().hideLoadingScreen(0.7f, true);
+    hub().hideLoadingScreen(overlayDelay, true);
+    sayTitle(titleAfterOverlay);
+}
+
+void GameSectionRotator::sayTitle(float delay) {
+    if (sfxManager_) sfxManager_->playVO(centeredButton().name, delay);
 }
 
 void GameSectionRotator::navigateToActiveButton() {
     // A stored index that is no number or names no button, as after a change of phase, is 0.
     centerOn(std::max(hub().getUserSelection(AppManager::SectionTypes::game), 0));
-    hub().hideLoadingScreen(0.7f, true);
+    hub().hideLoadingScreen(overlayDelay, true);
     playPopupAnimation();
 }
 

@@ -7,6 +7,7 @@
 namespace Nimbrook {
 
 class QuickNavigationController;
+class SfxGamesSceneManager;
 
 class GameSectionRotator : public Wheel {
 public:
@@ -35,6 +36,9 @@ private:
     void onCenterTapped() override {}
     void checkRotationByButton(SwipeDirection direction) override;
     void onButtonSwapped() override { playPopupAnimation(); }
+    // The centred game's title is read once the wheel rests.
+    void onTurnEnded() override { sayTitle(0); }
+    void onSprungBack() override { sayTitle(0); }
     void onSample() override;
 
     void navigateToActiveButton();
@@ -42,7 +46,9 @@ private:
     void playPopDownAnimation();
     void applyClick();
     void showButtons(int startIndex, int endIndex, float duration);
+    void sayTitle(float delay);
 
+    Handle<SfxGamesSceneManager> sfxManager_;
     std::vector<Handle<Object>> listShowButtons_;
     // Before the first touch the pointer has no place, and so is over no strip.
     bool pointerSeen_ = false;

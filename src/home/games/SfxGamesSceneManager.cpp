@@ -2,52 +2,40 @@
 
 #include <map>
 
-#include "core/sound/Speech.h"
-#include "platform/scene/Object.h"
+#include "core/catalogue/Games.h"
 
 namespace Nimbrook {
 namespace {
 
-constexpr auto titleCall = "sayTitle";
+// A game's title is read under the name of its card.
+constexpr auto titleFile = "game-titles/";
 
-const std::map<std::string, AudioClip, std::less<>>& titles() {
-    static const std::map<std::string, AudioClip, std::less<>> clips{
-        {"btnGameFindObjectsGarbage", "game-titles/find-litter"},
-        {"btnGameFindObjectsFruits", "game-titles/find-kitchen"},
-        {"btnGameFindObjectsTravil", "game-titles/find-travel"},
-        {"btnGameCookingSalad", "game-titles/salad"},
-        {"btnGameCookingTajeen", "game-titles/tagine"},
-        {"btnGameCookingSandwich", "game-titles/sandwich"},
-        {"btnGameRunning", "game-titles/running"},
-        {"btnGameTrampolineGarbage", "game-titles/jump-litter"},
-        {"btnGameTrampolineForrest", "game-titles/jump-fruit"},
-        {"btnGameTrampolineBooks", "game-titles/jump-books"},
-        {"btnGameMemoryBooks", "game-titles/memory-books"},
-        {"btnGameMemoryEmotions", "game-titles/memory-feelings"},
-        {"btnGameMemoryCooking", "game-titles/memory-food"},
-        {"btnGameDecorationCards", "game-titles/postcard"},
-        {"btnGameDecorationBook", "game-titles/book-cover"},
-        {"btnGameSortingColors", "game-titles/sort-fruit"},
-        {"btnGameSortingGarbage", "game-titles/sort-litter"},
-        {"btnGameSortingEmotions", "game-titles/sort-feelings"},
+// Buttons that no game of the list has, but that a wheel may still name.
+const std::map<std::string, std::string, std::less<>>& otherTitles() {
+    static const std::map<std::string, std::string, std::less<>> cards{
+        {"btnGameFindObjectsFruits", "find-kitchen"}, {"btnGameTrampolineForrest", "jump-fruit"},
+        {"btnGameTrampolineBooks", "jump-books"},     {"btnGameMemoryBooks", "memory-books"},
+        {"btnGameMemoryCooking", "memory-food"},      {"btnGameSortingGarbage", "sort-litter"},
     };
-    return clips;
+    return cards;
+}
+
+AudioClip titleOf(const std::string& buttonName) {
+    // By its own button only: another game's name that opens the same scene has a title of its own.
+    if (const Game* game = findGame(buttonName);
+        game && game->button == buttonName && !game->card.empty()) {
+        return titleFile + std::string(game->card);
+    }
+    const auto other = otherTitles().find(buttonName);
+    return other == otherTitles().end() ? AudioClip() : AudioClip(titleFile + other->second);
 }
 
 }  // namespace
 
-void SfxGamesSceneManager::playVO(const std::string& buttonName) {
-    if (buttonName == oldName) return;
-    oldName = buttonName;
-    if (const auto found = titles().find(buttonName); found != titles().end()) {
-        clip = found->second;
-    }
-    speech().fadeOut(object(), fadeSeconds);
-    cancelCalls(titleCall);
-    after(fadeSeconds, titleCall, [this] {
-        speech().hush(object());
-        if (clip) speech().say(clip, Turn::interrupt, object());
-    });
+void SfxGamesSceneManager::playVO(const std::string& buttonName, float delay) {
+    if (buttonName == titles_.lastName()) return;
+    if (const auto title = titleOf(buttonName)) clip = title;
+    titles_.read(*this, buttonName, clip, {.fadeSeconds = fadeSeconds, .delay = delay});
 }
 
 }  // namespace Nimbrook

@@ -1,10 +1,11 @@
-// Speaks the titles of eighteen games by their button names, fading out whatever it said before.
-// A name that has no title says the last one again.
+// Speaks the title of each game by its button name, fading out whatever it said before. A name that
+// has no title says the last one again.
 #pragma once
 
 #include <string>
 
-#include "platform/audio/AudioSource.h"
+#include "home/wheel/TitleVoice.h"
+#include "platform/scene/Component.h"
 
 namespace Nimbrook {
 
@@ -12,13 +13,18 @@ class SfxGamesSceneManager : public Component {
 public:
     static constexpr float fadeSeconds = 0.25f;
 
-    // The same name twice in a row says nothing the second time.
-    void playVO(const std::string& buttonName);
+    // The same name twice in a row says nothing the second time. A wheel that wants the title
+    // later gives the delay.
+    void playVO(const std::string& buttonName, float delay = 0);
+    const std::string& lastName() const { return titles_.lastName(); }
 
+    // The title chosen last.
     AudioClip clip;
-    std::string oldName;
 
-    void OnStarted() override { oldName.clear(); }
+    void OnStarted() override { titles_.forget(); }
+
+private:
+    TitleVoice titles_;
 };
 
 }  // namespace Nimbrook

@@ -3,19 +3,9 @@
 #include "core/Scenes.h"
 #include "core/popups/PopUpController.h"
 #include "core/sound/SfxAppManager.h"
-#include "core/sound/Speech.h"
 #include "platform/device/Device.h"
 
 namespace Nimbrook {
-namespace {
-
-// The overlay starts to open this long after it is told to go, and has opened by the title.
-constexpr float overlayDelay = 0.7f;
-constexpr float titleAfterOverlay = 1.2f;
-constexpr auto titleCall = "sayTitle";
-
-}  // namespace
-
 MediaSectionRotator::MediaSectionRotator(WheelParts parts, std::vector<WheelButton> buttons,
                                          MediaSectionSetup setup)
     : Wheel(std::move(parts), std::move(buttons)), setup_(std::move(setup)) {}
@@ -58,10 +48,7 @@ void MediaSectionRotator::navigateToActiveButton() {
 void MediaSectionRotator::sayTitle(float delay) {
     const auto index = static_cast<std::size_t>(buttonIndex());
     if (index >= setup_.titles.size()) return;
-    speech().hush(object());
-    const AudioClip title = setup_.titles[index];
-    cancelCalls(titleCall);
-    after(delay, titleCall, [this, title] { speech().say(title, Turn::interrupt, object()); });
+    titles_.read(*this, centeredButton().name, setup_.titles[index], {.delay = delay});
 }
 
 bool MediaSectionRotator::acceptsInput() const {
@@ -102,8 +89,7 @@ void MediaSectionRotator::applyVideoClick(const std::string& url, const std::str
     }
     hub().setPaused(true);
     appSounds().playButtonCategorySfx();
-    cancelCalls(titleCall);
-    speech().hush(object());
+    titles_.stop(*this);
     links_->retrieveURLs(
         id, {this, [this](const std::vector<std::string>& urls) { onRetrieveSuccess(urls); }},
         {this, [this] { onRetrieveFailed(); }});

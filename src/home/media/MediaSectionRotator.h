@@ -8,6 +8,7 @@
 
 #include "core/AppManager.h"
 #include "home/media/Films.h"
+#include "home/wheel/TitleVoice.h"
 #include "home/wheel/Wheel.h"
 
 namespace Nimbrook {
@@ -61,6 +62,7 @@ private:
 
     MediaSectionSetup setup_;
     Handle<VideoUrlParserController> links_;
+    TitleVoice titles_;
     bool playing_ = false;
 };
 

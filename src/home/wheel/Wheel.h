@@ -73,6 +73,10 @@ public:
     // A drag shorter than this share of the width springs back.
     static constexpr float stepTravel = 0.15f;
     static constexpr float sampleSeconds = 0.1f;
+    // On arrival the overlay starts to open this long after it is told to go, and has opened by
+    // the time the first title is read.
+    static constexpr float overlayDelay = 0.7f;
+    static constexpr float titleAfterOverlay = 1.2f;
 
     Wheel(WheelParts parts, std::vector<WheelButton> buttons, WheelTuning tuning = {});
 

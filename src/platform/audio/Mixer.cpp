@@ -37,7 +37,14 @@ void Mixer::begin(Voice voice, Playing& playing) {
     playing.begun = true;
     if (started_.size() == startedNamesKept) started_.erase(started_.begin());
     started_.push_back(playing.clip.name());
+    note(playing, false);
     tellCard(voice, playing, true);
+}
+
+void Mixer::note(const Playing& playing, bool ended) {
+    if (!playing.begun) return;
+    if (events_.size() == startedNamesKept) events_.erase(events_.begin());
+    events_.push_back({.clip = playing.clip.name(), .ended = ended});
 }
 
 void Mixer::tellCard(Voice voice, const Playing& playing, bool starting) {
@@ -54,7 +61,11 @@ void Mixer::tellCard(Voice voice, const Playing& playing, bool starting) {
 }
 
 void Mixer::stop(Voice voice) {
-    if (voices_.erase(voice) && card_) card_->stop(voice);
+    const auto found = voices_.find(voice);
+    if (found == voices_.end()) return;
+    note(found->second, true);
+    voices_.erase(found);
+    if (card_) card_->stop(voice);
 }
 
 template <class Change>
@@ -121,6 +132,7 @@ bool Mixer::advance(Voice voice, Playing& playing, double seconds) {
     playing.position += seconds * std::max(playing.options.pitch, lowestPitch);
     if (playing.options.loop) playing.position = std::fmod(playing.position, playing.length);
     if (playing.position < playing.length) return true;
+    note(playing, true);
     // The card runs a little behind, so it is left to finish the last syllable. A loop is cut, as
     // the card may already have read into its next round.
     if (card_ && playing.everLooped) card_->stop(voice);
@@ -129,6 +141,10 @@ bool Mixer::advance(Voice voice, Playing& playing, double seconds) {
 
 std::vector<std::string> Mixer::takeStarted() {
     return std::exchange(started_, {});
+}
+
+std::vector<ClipEvent> Mixer::takeEvents() {
+    return std::exchange(events_, {});
 }
 
 std::vector<std::string> Mixer::sounding() const {

@@ -14,6 +14,12 @@ namespace Nimbrook {
 
 class SoundCard;
 
+// A clip that began or ended, as the remote control lists them.
+struct ClipEvent {
+    std::string clip;
+    bool ended = false;
+};
+
 struct PlayOptions {
     float volume = 1;
     float pitch = 1;
@@ -56,6 +62,9 @@ public:
     std::vector<std::string> takeStarted();
     // The names of the clips that are heard now: begun, held by no pause, and not silent.
     std::vector<std::string> sounding() const;
+    // The clips that began, and those that ended or were stopped after they began, since the last
+    // call, in the order in which it happened (the last thousand).
+    std::vector<ClipEvent> takeEvents();
 
 private:
     struct Playing {
@@ -73,9 +82,11 @@ private:
     void begin(Voice voice, Playing& playing);
     void tellCard(Voice voice, const Playing& playing, bool starting = false);
     bool advance(Voice voice, Playing& playing, double seconds);
+    void note(const Playing& playing, bool ended);
 
     std::map<Voice, Playing> voices_;
     std::vector<std::string> started_;
+    std::vector<ClipEvent> events_;
     Voice lastVoice_ = 0;
     bool allPaused_ = false;
     std::unique_ptr<SoundCard> card_;

@@ -125,6 +125,10 @@ std::vector<std::string> Engine::takeStartedSounds() {
     return services_->mixer.takeStarted();
 }
 
+std::vector<ClipEvent> Engine::takeSoundEvents() {
+    return services_->mixer.takeEvents();
+}
+
 std::vector<std::string> Engine::soundingNow() const {
     return services_->mixer.sounding();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputEvent.h"
 #include "platform/scene/SceneManager.h"
@@ -50,6 +51,7 @@ public:
     bool waitsForTheWorld() const;
     std::vector<std::string> takeStartedSounds();
     std::vector<std::string> soundingNow() const;
+    std::vector<ClipEvent> takeSoundEvents();
 
 private:
     void changeScene();

@@ -70,6 +70,44 @@ TEST(Speech, ALineGoesWithItsSpeaker) {
     EXPECT_FALSE(speech().isSpeaking());
 }
 
+// Asked for again while it is said, as by a quick second tap, a line goes on and does not begin
+// a second time; another speaker's line of the same words takes its own turn.
+TEST(Speech, ALineAskedForAgainGoesOn) {
+    ShellVisit visit;
+    visit.startIn(MATCHING_GAME_JOBS);
+    auto& someone = speaker(visit);
+    const auto said = speech().say(first, Turn::interrupt, someone);
+    visit.wait(0.3f);
+    visit.forgetSounds();
+    for (const Turn turn : {Turn::interrupt, Turn::queue}) {
+        EXPECT_EQ(speech().say(first, turn, someone), said);
+    }
+    EXPECT_NE(speech().say(first, Turn::queue, speaker(visit, "other")), said);
+    visit.wait(first.length() - 0.4f);
+    EXPECT_FALSE(visit.hears(first.name()));
+    EXPECT_TRUE(visit.hears(first.name(), 0.3f));
+}
+
+// The shell's objects outlive every scene, but what they say for one ends with it, also a line
+// asked for with a delay; the answer that leads to the next screen may go on.
+TEST(Speech, TheShellsLinesEndWithTheSceneThatAskedForThem) {
+    // Longer than a change of scene.
+    const AudioClip longLine = "parent-tips/tip-18";
+    ShellVisit visit(Child::girl);
+    visit.startIn(MATCHING_GAME_JOBS);
+    speech().say(longLine, Turn::interrupt, hub().object());
+    visit.startIn(MATCHING_GAME_BEACH);
+    EXPECT_FALSE(speech().isSpeaking());
+
+    appSounds().playYourTurnVo(0.7f);
+    visit.startIn(MATCHING_GAME_JOBS);
+    EXPECT_FALSE(visit.hears("app/your-turn", 2));
+
+    speech().say(longLine, Turn::interrupt, hub().object(), {.outlivesScene = true});
+    visit.startIn(MATCHING_GAME_BEACH);
+    EXPECT_EQ(speech().saying(), longLine);
+}
+
 TEST(Speech, FeedbackFollowsTheEffectsSwitchAndOtherLinesDoNot) {
     ShellVisit visit;
     visit.startIn(MATCHING_GAME_JOBS);

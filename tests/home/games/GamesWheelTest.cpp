@@ -10,12 +10,26 @@
 #include "support/Reported.h"
 #include "support/Visit.h"
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace Nimbrook {
 namespace {
 
 using namespace Scenes;
+
+// Whether assets/voice/home/game-titles.txt says those words under that id.
+bool titleSays(std::string_view id, std::string_view words) {
+    std::ifstream lines(std::filesystem::path(NIMBROOK_SOURCE_DIR) / "assets" / "voice" / "home" /
+                        "game-titles.txt");
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(fmt::format("{} |", id)) &&
+            line.find(fmt::format("| {} |", words)) != std::string::npos)
+            return true;
+    }
+    return false;
+}
 
 // The tagine is the second game built, and stands at the wheel's last place.
 constexpr int tagine = 35;
@@ -155,9 +169,45 @@ TEST(GameTitles, AreSpokenOnceAndANameWithoutOneRepeatsTheLast) {
     titles.playVO("btnGameRunning");
     titles.playVO("btnGameRunning");
     visit.wait(3);
-    titles.playVO("btnGameBlocks");
+    titles.playVO("btnNoSuchGame");
     visit.wait(3);
-    EXPECT_THAT(visit.sounds(), testing::ElementsAre("game-titles/running", "game-titles/running"));
+    titles.playVO("btnGameSortingGarbage");
+    visit.wait(3);
+    EXPECT_THAT(visit.sounds(),
+                testing::ElementsAre("game-titles/run-island", "game-titles/run-island",
+                                     "game-titles/sort-litter"));
+}
+
+// Turned by the finger through all its games, the wheel reads each centred game's title once,
+// when it comes to rest, and the words are those of the game's title plate.
+TEST(GamesWheel, ReadsEachGamesTitleAsItComesToRest) {
+    GamesVisit visit;
+    visit.open(GAMES_NAVIGATOR_SCREEN);
+    visit.wait(3.5f);
+    auto& wheel = visit.wheel();
+    std::vector<std::string> heard;
+    const auto listen = [&] {
+        for (auto& clip : visit.sounds()) {
+            if (clip.starts_with("game-titles/")) heard.push_back(std::move(clip));
+        }
+    };
+    listen();
+    std::vector<std::string> expected;
+    for (int step = 0; step < wheel.buttonCount(); ++step) {
+        const Game* game = findGame(wheel.centeredButton().name);
+        ASSERT_NE(game, nullptr);
+        expected.push_back("game-titles/" + std::string(game->card));
+        EXPECT_TRUE(titleSays(game->card, game->title)) << game->card;
+        // The finger drags the next card in from the right.
+        visit.drag(Vec2(900, 300), Vec2(300, 320), 0.25f);
+        visit.wait(0.9f);
+        listen();
+    }
+    // Back at the first game, which the arrival read.
+    EXPECT_EQ(wheel.buttonIndex(), 0);
+    expected.push_back(expected.front());
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(std::set<std::string>(expected.begin(), expected.end()).size(), 36u);
 }
 
 // Whatever the list of games holds, each card of the wheel leads to a game of it, in the

@@ -43,10 +43,13 @@ void LibraryGameController::onZoomStarts() {
 void LibraryGameController::onSectionSelected(int index) {
     if (disablePanelButtons) return;
     const auto voice = setup_.voice;
-    if (voice) voice->stopVo();
     playEffect(setup_.buttonClickSfx);
-    if (index < 0 || index >= static_cast<int>(setup_.rooms.size())) return;
-    // Each room's lines play on every visit.
+    if (index < 0 || index >= static_cast<int>(setup_.rooms.size())) {
+        if (voice) voice->stopVo();
+        return;
+    }
+    // Each room's lines play on every visit. A room's line cuts what was being said, but the
+    // same line, chosen again while it is said, goes on.
     if (voice) {
         switch (index) {
             case Room::Animals:

@@ -58,17 +58,20 @@ void SuperMarketGameController::sayTitle() {
 void SuperMarketGameController::onSectionSelected(int index) {
     if (disablePanelButtons) return;
     const auto session = setup_.session;
-    session->hush();
     playEffect(setup_.buttonClickSfx);
     const auto entry = [this](std::size_t row) {
         return row < list.size() ? std::vector<std::string>{list[row]} : std::vector<std::string>{};
     };
+    // A section's line cuts what was being said, but the same line, chosen again while it is
+    // said, goes on.
     switch (index) {
         case Section::Vegetables:
             if (!session->isVegetableSectionCompleted) {
                 session->say(Vo::introVegetables, [session] {
                     if (!session->isVegetableSectionCompleted) session->say(Vo::choseVegetable);
                 });
+            } else {
+                session->hush();
             }
             if (setup_.vegetables) setup_.vegetables->setListItemsToCollect(entry(0));
             break;
@@ -77,6 +80,8 @@ void SuperMarketGameController::onSectionSelected(int index) {
                 session->say(Vo::introCandies, [session] {
                     if (!session->isCandiesSectionCompleted) session->say(Vo::putCandiesInBag);
                 });
+            } else {
+                session->hush();
             }
             if (setup_.candies) setup_.candies->listItemsToCollect = entry(1);
             break;
@@ -88,10 +93,13 @@ void SuperMarketGameController::onSectionSelected(int index) {
                         if (!session->isToysSectionCompleted) session->say(Vo::letUsFindTheToy);
                     });
                 });
+            } else {
+                session->hush();
             }
             if (setup_.toys) setup_.toys->listItemsToCollect = entry(2);
             break;
         default:
+            session->hush();
             break;
     }
 }
