@@ -101,6 +101,25 @@ TEST(MakingFrozenYogurt, AnOpenBlenderSplashesTheScreenUntilItIsWipedAndQueuesOf
     expectIntegers(records[0], {{"isCompleted", 1}, {"feedAvatar", 1}, {"gameExit", 0}});
 }
 
+// A cup taken the moment it can be, while its shelf still slides in, is poured once: the bowl
+// still asks for a second yogurt before the cranberries.
+TEST(MakingFrozenYogurt, AYogurtTakenWhileItsShelfArrivesIsPouredOnce) {
+    Visit visit({.child = Child::girl});
+    arrive(visit, "froyo/start-girl");
+    visit.forgetSounds();
+    visit.drag("yogurt-1", "bowl");
+    visit.wait(4.5f);
+    EXPECT_EQ(visit.timesHeard("froyo/pour"), 1);
+    visit.tap("btnNext");
+    visit.wait(1.8f);
+    EXPECT_EQ(kitchen().currentShelf(), 0) << "one yogurt is not enough";
+    visit.drag("yogurt-2", "bowl");
+    visit.wait(4.5f);
+    EXPECT_EQ(visit.timesHeard("froyo/pour"), 2);
+    visit.tap("btnNext");
+    EXPECT_TRUE(visit.hears("froyo/cranberries-girl", 2));
+}
+
 TEST(MakingFrozenYogurt, EverythingToTouchIsInReachOnNarrowAndWideScreens) {
     for (const Vec2 size : {squareScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::boy});

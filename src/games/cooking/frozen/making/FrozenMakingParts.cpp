@@ -227,6 +227,7 @@ Routine FrozenMakingDish::CheckItemDrop(Handle<Object> entered) {
     auto controller = level();
     controller->setCanSwitch(controller->currentShelf() < 4);
     if (auto item = entered->get<DraggableFrozenItem>()) {
+        if (std::exchange(item->pouring, true)) co_return;
         if (!item->hasPlacingSfx()) PlaySfx(setup.dropSfx);
         startRoutine(OnDraggableLiquidEnter(item));
         co_await seconds(0.5f);
@@ -274,6 +275,7 @@ Routine FrozenMakingDish::OnDraggableLiquidEnter(Handle<DraggableFrozenItem> ite
 
     if (item->itemId == honeyId) {
         co_await honeyPour(item);
+        item->pouring = false;
         co_return;
     }
     const bool lemon = item->groupId == lemonGroup;
@@ -307,6 +309,7 @@ Routine FrozenMakingDish::OnDraggableLiquidEnter(Handle<DraggableFrozenItem> ite
         item->setEnabled(false);
         item->canDrag = false;
     }
+    item->pouring = false;
     counted(*item);
 }
 

@@ -97,6 +97,9 @@ public:
     Handle<Object> innerParticle;
     AudioClip placeSfx;
     bool isInfinite;
+    // From the moment the bowl takes it until it stands back: a collider switched on meanwhile
+    // over the bowl pours nothing more.
+    bool pouring = false;
 
     bool hasPlacingSfx() const { return static_cast<bool>(placeSfx); }
 
