@@ -110,7 +110,7 @@ Order SandwichLevelController::drawOrder(bool tutorial) const {
 
 void SandwichLevelController::ShowNextShelf() {
     if (setup.sandwichDish->IsDishEmpty()) return;
-    if (slides().next()) {
+    if (nextShelf()) {
         const int shelf = currentShelf();
         count([shelf](SandwichAnalyticsTracker& sandwich) {
             if (shelf == SandwichShelf::meats) sandwich.pressArrowToMeat = 1;
@@ -232,6 +232,7 @@ void SandwichDish::tutorialStep() {
             hand.killTweens();
             controller->ShowVegeTutorial();
             if (items.size() > 1) {
+                items[0]->keptFromReach = true;
                 setColliderEnabled(items[0]->object(), false);
                 setColliderEnabled(items[1]->object(), true);
             }
