@@ -760,8 +760,23 @@ void fillTheBowl(Visit& visit, const std::string& voice) {
     pour(visit, "ice");
     next(visit);
     EXPECT_TRUE(visit.hears("froyo/honey-" + voice));
-    for (int spoon = 0; spoon < 3; ++spoon) {
-        EXPECT_FALSE(visit.sees("tick-honey")) << spoon;
+    // The spoon lifts out of the tipped jar and leans over the bowl, then lies back in it.
+    auto& spoon = visit["honey/spoon"];
+    const Vec2 spoonRest = spoon.localPosition;
+    const float spoonAngle = spoon.rotation;
+    for (int spoonful = 0; spoonful < 3; ++spoonful) {
+        EXPECT_FALSE(visit.sees("tick-honey")) << spoonful;
+        if (spoonful == 0) {
+            visit.drag("honey", "bowl");
+            visit.wait(2.1f);
+            EXPECT_NEAR(spoon.rotation, 30, 0.5f);
+            EXPECT_NEAR(spoon.localPosition.y - spoonRest.y, 0.6f, 0.01f);
+            EXPECT_NEAR(spoon.localPosition.x - spoonRest.x, 0.3f, 0.01f);
+            visit.wait(2.1f);
+            EXPECT_NEAR(spoon.rotation, spoonAngle, 0.5f);
+            EXPECT_EQ(spoon.localPosition, spoonRest);
+            continue;
+        }
         pour(visit, "honey");
     }
     EXPECT_EQ(dish.honeyAmount, 3);

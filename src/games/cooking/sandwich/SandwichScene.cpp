@@ -166,7 +166,8 @@ Clip lidClip(Handle<Object> lid, float from, float to) {
     return clip;
 }
 
-Handle<GrillController> addGrill(Object& scene, Handle<Object> postHand) {
+Handle<GrillController> addGrill(Object& scene, Handle<Object> postHand, const SandwichParts& food,
+                                 Handle<Object> dish, Handle<AudioSource> clickables) {
     auto& grill =
         scene.child("grill").at(grillOut).scaled(grillScale).grouped().ordered(grillOrder);
     grill.child("base").sprite("sandwich/grill", 0);
@@ -196,7 +197,22 @@ Handle<GrillController> addGrill(Object& scene, Handle<Object> postHand) {
                                         .sandwichDropped = "fx/drop",
                                         .grillClicked = "sandwich/clunk",
                                         .glow = glow,
-                                        .postHandTut = postHand});
+                                        .postHandTut = postHand,
+                                        .dish = dish,
+                                        .food = food.sandwich,
+                                        .steam = &food.sandwich->setup.smoke->object(),
+                                        .clickables = clickables,
+                                        .showWayIn =
+                                            [sandwich = food.sandwich] {
+                                                if (sandwich) sandwich->ActivateMoveToGrillDemo();
+                                            },
+                                        .onFilled =
+                                            [] {
+                                                if (auto level =
+                                                        SandwichLevelController::Instance()) {
+                                                    level->slides().canSwitch = false;
+                                                }
+                                            }});
 }
 
 Clip drawerClip(Handle<Object> drawer, float to) {
@@ -341,7 +357,8 @@ void buildSandwichScene(Object& scene) {
     }
 
     SandwichLevelController::Setup level;
-    level.grillController = addGrill(scene, grillPostHand);
+    level.grillController =
+        addGrill(scene, grillPostHand, sandwich, &dishObject, counter.shop.clickablesAudioSource);
     level.cashMachineController = addTill(scene);
     level.movableSandwich = sandwich.sandwich;
     level.sandwichDish = dish;

@@ -6,6 +6,7 @@
 // runs, and the child feeds a frozen cup to their own avatar.
 #pragma once
 
+#include "games/cooking/frozen/common/FrozenGrill.h"
 #include "games/cooking/frozen/common/MovableYogurt.h"
 #include "games/cooking/kit/CookingTools.h"
 
@@ -41,6 +42,8 @@ public:
         Handle<MixerCover> cover;
         Handle<Object> closePoint, openPoint;
         Handle<MovableYogurt> movableYogurt;
+        // Goes when the bowl is set on the dish; the kitchen keeps it out of sight.
+        Handle<FrozenGrill> grillController;
         Handle<FrozenScreenContent> screenMoldFrames;
         Handle<Object> cleaningHandTut;
         // What a cup shows once it has been poured out.

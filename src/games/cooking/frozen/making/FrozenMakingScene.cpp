@@ -12,6 +12,7 @@
 #include "games/cooking/kit/CookingTrackers.h"
 #include "games/engines/GlobeController.h"
 #include "platform/Runtime.h"
+#include "platform/animation/Animator.h"
 #include "platform/particles/Particles.h"
 #include "platform/render/Backdrop.h"
 #include "platform/ui/Controls.h"
@@ -59,6 +60,8 @@ constexpr Vec2 fridgeOut{1.7f, -11};
 constexpr Vec2 clockIn{-2.6f, 2};
 constexpr Vec2 clockOut{-2.6f, 11};
 constexpr Vec2 yogurtOnTheMap{-205, -118};
+// The kitchen warms nothing: its grill waits beyond the left edge.
+constexpr Vec2 grillOut{-16, -1};
 
 struct Shelf {
     std::string name;
@@ -193,6 +196,35 @@ Handle<ShelfSlides> addShelves(Object& scene) {
     }
     return &holder.add<ShelfSlides>(
         {.shelves = slides, .sliderIn = "froyo/slide-in", .sliderOut = "fx/whoosh"});
+}
+
+Handle<FrozenGrill> addGrill(Object& scene, Handle<Object> dish, Handle<MovableYogurt> bowl,
+                             Handle<AudioSource> clickables) {
+    auto& grill = scene.child("grill").at(grillOut).grouped().ordered(counterOrder + 1);
+    grill.child("base").sprite("sandwich/grill", 0);
+    auto& lid = grill.child("lid").at(-1.1f, 0.55f).sprite("sandwich/grill-lid", 2);
+    const auto lidTo = [&](float angle) {
+        Clip clip;
+        clip.track(lid, Clip::rotation, {{0, 0}, {0.3f, angle, Ease::OutBack}});
+        return clip;
+    };
+    grill.add<Animator>()
+        .state("closed", lidTo(0))
+        .state("open", lidTo(80))
+        .when("OpenGrill", "open", 1)
+        .when("OpenGrill", "closed", 0);
+    grill.collider({2.6f, 1.6f}, {0, 0.4f});
+    grill.add<AudioSource>();
+    grill.add<AnimateObject>(
+        {.insideScreenValue = grillOut, .outsideScreenValue = grillOut, .animateSpeed = 0.6f});
+    return &grill.add<FrozenGrill>({.sandwichPlaceholder = grill.child("placeholder").at(0, 0.45f),
+                                    .grillSfx = "sandwich/sizzle",
+                                    .grillDoneSfx = "sandwich/ding",
+                                    .sandwichDropped = "fx/drop",
+                                    .grillClicked = "sandwich/clunk",
+                                    .dish = dish,
+                                    .food = bowl,
+                                    .clickables = clickables});
 }
 
 }  // namespace
@@ -412,6 +444,8 @@ void buildFrozenYogurtMakingScene(Object& scene) {
          .closePoint = closePoint,
          .openPoint = openPoint,
          .movableYogurt = bowl.get<MovableYogurt>(),
+         .grillController =
+             addGrill(scene, &dish->object(), bowl.get<MovableYogurt>(), &clickables),
          .screenMoldFrames = screenContent,
          .cleaningHandTut = wipeHand,
          .emptyCup = "froyo/cup-empty",
