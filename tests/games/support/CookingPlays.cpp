@@ -307,6 +307,17 @@ void readTheOrder(Visit& visit) {
     visit.tap("bubble");
     visit.wait(1.4f);
 }
+
+void expectAReadableOrder(Visit& visit, Vec2 size) {
+    // At 720 lines.
+    constexpr float pictureSize = 96;
+    EXPECT_TRUE(clearOfTheHeader(screenRect(visit["order-card"]), size)) << size.x;
+    for (int index = 0; visit.sees(fmt::format("wish-{}", index)); ++index) {
+        const Rect picture = screenRect(visit[fmt::format("wish-{}", index)]);
+        EXPECT_GE(std::max(picture.size().x, picture.size().y), pictureSize * size.y / 720)
+            << index << " at " << size.x;
+    }
+}
 }  // namespace CounterPlay
 
 namespace SandwichPlay {

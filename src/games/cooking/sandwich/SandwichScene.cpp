@@ -71,7 +71,9 @@ constexpr Vec2 tillIn{4.6f, -2.1f};
 constexpr Vec2 tillOut{14, -2.1f};
 // In the customer's own units: before the mouth, where it bites.
 constexpr Vec2 mouthAt{0.9f, 3.2f};
-constexpr Vec2 bubbleAt{-2.6f, 2.1f};
+// Beside the customer's face, clear of the menu board and below the header.
+constexpr Vec2 bubbleAt{-2.55f, 1.65f};
+constexpr Vec2 bubbleTail = bubbleAt + Vec2(-2.94f, -2.25f);
 
 Object& addIngredient(Object& shelf, int id, Vec2 at) {
     const auto& ingredient = ingredients[static_cast<std::size_t>(id)];
@@ -315,13 +317,10 @@ void buildSandwichScene(Object& scene) {
                                           .orderLine = SandwichLine::order,
                                           .bubble = {.sheet = "sandwich",
                                                      .at = bubbleAt,
-                                                     .clouds = {{-5.2f, 0.9f}, {-4.4f, 1.4f}},
-                                                     .cloudScales = {1.26f, 0.8f},
+                                                     .tail = bubbleTail,
                                                      .pictures = 5,
-                                                     .firstPicture = {0, -0.44f},
-                                                     .pictureStep = {0, 0.22f},
-                                                     .openSpacing = 2.1f,
-                                                     .cardScale = 1.4f},
+                                                     .columns = 3,
+                                                     .tapArea = {5.04f, 3.36f}},
                                           .arrowButton = "ui/button-orange",
                                           .arrowPointer = "sandwich/pointer",
                                           .orderResult = {"fx/right", "sandwich/oops"}});

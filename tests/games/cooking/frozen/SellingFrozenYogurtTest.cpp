@@ -70,10 +70,11 @@ TEST(SellingFrozenYogurt, QueuesTheVisitWhenOffline) {
 }
 
 TEST(SellingFrozenYogurt, EverythingToTouchIsInReachOnNarrowAndWideScreens) {
-    for (const Vec2 size : {squareScreen, widestScreen}) {
+    for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::boy});
         visit.open(Scenes::FROZEN_YUGHORT_GAME);
         readTheOrder(visit);
+        expectAReadableOrder(visit, size);
         add(visit, 0);
         goOn(visit, 2.7f);
         add(visit, 4);

@@ -14,10 +14,12 @@ namespace {
 
 using namespace SandwichPlay;
 
-// The order read, a bun on the dish, and on to the vegetables as soon as they can be taken.
-void onToTheVegetables(Visit& visit) {
+// The order read and readable, a bun on the dish, and on to the vegetables as soon as they can
+// be taken.
+void onToTheVegetables(Visit& visit, Vec2 size) {
     visit.open(Scenes::COOKING_GAME_SANDWICH);
     readTheOrder(visit);
+    expectAReadableOrder(visit, size);
     ASSERT_TRUE(visit.canTouch("bun-bottom", 4));
     visit.drag("bun-bottom", "dish-area");
     visit.wait(0.7f);
@@ -78,7 +80,7 @@ TEST(SandwichGame, ThreeRightSandwichesEndTheGameAndAWrongOneBringsAFourthCustom
 TEST(SandwichGame, TheFirstGameHandsOverEachVegetableOfTheOrderInTurn) {
     for (const Vec2 size : {squareScreen, wideScreen}) {
         Visit visit({.size = size, .child = Child::girl});
-        ASSERT_NO_FATAL_FAILURE(onToTheVegetables(visit));
+        ASSERT_NO_FATAL_FAILURE(onToTheVegetables(visit, size));
         visit.drag("lettuce", "dish-area");
         ASSERT_TRUE(visit.canTouch("tomato", 3)) << size.x;
         EXPECT_FALSE(visit.canTouch("lettuce", 1)) << "one lettuce is asked for, at " << size.x;
@@ -109,9 +111,9 @@ TEST(SandwichGame, QueuesTheVisitWhenOfflineWithItsReplayFlag) {
 }
 
 TEST(SandwichGame, EverythingToTouchIsInReachOnNarrowAndWideScreens) {
-    for (const Vec2 size : {squareScreen, widestScreen}) {
+    for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::boy});
-        ASSERT_NO_FATAL_FAILURE(onToTheVegetables(visit));
+        ASSERT_NO_FATAL_FAILURE(onToTheVegetables(visit, size));
         visit.wait(1);
         for (const auto* name : {"lettuce", "tomato", "cucumber", "onion", "pepper", "olive",
                                  "btnNextShelf", "btnPrevShelf", "bubble"}) {

@@ -64,7 +64,9 @@ const std::vector<Vec2> fiveSpots = {
 constexpr Vec2 dishAt{0, -3.3f};
 constexpr float dishScale = 1.2f;
 constexpr Vec2 makerAt{0, 2.2f};
-constexpr Vec2 bubbleAt{-3.3f, 2.1f};
+// Beside the customer's face, clear of the machine and below the header.
+constexpr Vec2 bubbleAt{-3.2f, 1.65f};
+constexpr Vec2 bubbleTail = bubbleAt + Vec2(-2.25f, -2.25f);
 
 // Where each group's layer sits on the dish, and the pieces that repeated additions add.
 constexpr Vec2 layerSpots[] = {{0, 0.55f}, {0, 1.5f}, {0.05f, 2.05f}, {-0.05f, 2.3f}};
@@ -170,25 +172,20 @@ void buildFrozenYogurtSellingScene(Object& scene) {
                 "parlour/opening", "parlour/greeting", "parlour/order", "parlour/cups",
                 "parlour/flavours", "parlour/fruits", "parlour/toppings", "parlour/right",
                 GenderedClip(), GenderedClip(), "parlour/wrong"});
-    auto counter = addShopCounter(
-        scene,
-        {.music = "parlour/music",
-         .shelves = shelves(),
-         .narration = &narration,
-         .greetingLine = FrozenLine::greeting,
-         .orderLine = FrozenLine::order,
-         .bubble = {.sheet = "parlour",
-                    .at = bubbleAt,
-                    .clouds = {{-4.6f, 1.35f}, {-5.0f, 1.0f}, {-5.35f, 0.7f}, {-5.6f, 0.45f}},
-                    .cloudScales = {1.26f, 0.8f, 0.8f, 0.8f},
-                    .pictures = FrozenShelf::count,
-                    .firstPicture = {-0.45f, 0},
-                    .pictureStep = {0.3f, 0},
-                    .cardScale = 1.5f,
-                    .sideTapArea = {3.9f, 0.95f}},
-         .arrowButton = "ui/button-pink",
-         .arrowPointer = "parlour/pointer",
-         .orderResult = {"fx/right", "parlour/oops"}});
+    auto counter = addShopCounter(scene, {.music = "parlour/music",
+                                          .shelves = shelves(),
+                                          .narration = &narration,
+                                          .greetingLine = FrozenLine::greeting,
+                                          .orderLine = FrozenLine::order,
+                                          .bubble = {.sheet = "parlour",
+                                                     .at = bubbleAt,
+                                                     .tail = bubbleTail,
+                                                     .pictures = FrozenShelf::count,
+                                                     .columns = 2,
+                                                     .tapArea = {3.6f, 3.5f}},
+                                          .arrowButton = "ui/button-pink",
+                                          .arrowPointer = "parlour/pointer",
+                                          .orderResult = {"fx/right", "parlour/oops"}});
 
     FrozenYogurtLevelController::Setup level;
     // The maker sets its arm before the controller may lengthen it.
