@@ -75,6 +75,8 @@ TEST(SellingFrozenYogurt, EverythingToTouchIsInReachOnNarrowAndWideScreens) {
         visit.open(Scenes::FROZEN_YUGHORT_GAME);
         readTheOrder(visit);
         expectAReadableOrder(visit, size);
+        EXPECT_TRUE(clearOfTheHeader(screenRect(visit["machine"]), size))
+            << "the whole machine shows at " << size.x;
         add(visit, 0);
         goOn(visit, 2.7f);
         add(visit, 4);

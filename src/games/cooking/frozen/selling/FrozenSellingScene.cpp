@@ -63,7 +63,12 @@ const std::vector<Vec2> fiveSpots = {
 
 constexpr Vec2 dishAt{0, -3.3f};
 constexpr float dishScale = 1.2f;
-constexpr Vec2 makerAt{0, 2.2f};
+// The machine on the wall clear of the header's bar, its spout hanging over the dish, and how far
+// the spout comes down to pour.
+constexpr Vec2 machineAt{0, 1.65f};
+constexpr float machineScale = 0.65f;
+constexpr Vec2 makerAt{0, 0.2f};
+constexpr Vec2 spoutReach{0, 1.59f};
 // Beside the customer's face, clear of the machine and below the header.
 constexpr Vec2 bubbleAt{-3.2f, 1.65f};
 constexpr Vec2 bubbleTail = bubbleAt + Vec2(-2.25f, -2.25f);
@@ -139,14 +144,20 @@ Handle<FrozenDish> addDish(Object& scene) {
 Handle<FrozenIceCreamMaker> addMaker(Object& scene) {
     // The machine hangs over the dish, and its tube slides down out of it to pour.
     auto& housing = scene.child("machine")
-                        .at(makerAt + Vec2(0, 0.75f))
-                        .scaled(0.8f)
+                        .at(machineAt)
+                        .scaled(machineScale)
                         .sprite("parlour/machine", makerOrder + 1);
     auto& maker = scene.child("maker").at(makerAt).ordered(makerOrder);
     auto& arm = maker.child("arm").sprite("parlour/maker", makerOrder);
     auto& longer = maker.child("long-arm").sprite("parlour/maker-long", makerOrder).inactive();
     return &maker.add<FrozenIceCreamMaker>(
-        {.longerArmMaker = longer, .normalArm = arm, .housing = housing});
+        {.longerArmMaker = longer,
+         .normalArm = arm,
+         // Every screen shows the whole machine: a narrow one needs no longer arm.
+         .normalArmOffset = spoutReach,
+         .longerArmOffset = spoutReach,
+         .longerArmRaise = 0,
+         .housing = housing});
 }
 
 }  // namespace
