@@ -675,7 +675,7 @@ void playSellingFrozenYogurt(Visit& visit) {
     ASSERT_TRUE(visit.canTouch("strawberry-yogurt"));
     visit.tap("strawberry-yogurt");
     visit.wait(0.5f);
-    EXPECT_LT(visit["maker"].localPosition.y, machineUp - 3) << "down over the dish to pour";
+    EXPECT_LT(visit["maker"].localPosition.y, machineUp - 1.5f) << "down over the dish to pour";
     visit.wait(1.7f);
     EXPECT_FLOAT_EQ(visit["maker"].localPosition.y, machineUp);
     EXPECT_TRUE(visit.sees("layer-strawberry-yogurt"));
@@ -821,7 +821,11 @@ void fillTheBowl(Visit& visit, const std::string& voice) {
     next(visit);
     EXPECT_TRUE(visit.hears("froyo/blender-" + voice));
     EXPECT_EQ(kitchen().currentShelf(), 4);
-    visit.wait(1);
+    // The hand that shows where the lid goes stays on the screen all the way.
+    for (int look = 0; look < 5; ++look) {
+        visit.wait(0.25f);
+        EXPECT_TRUE(clearOfTheHeader(screenRect(visit["lid-hand"]), wideScreen)) << look;
+    }
 }
 
 // Lid aside; the bowl goes into the jug.

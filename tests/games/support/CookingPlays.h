@@ -66,7 +66,7 @@ namespace FrozenMakingPlay {
 FrozenYogurtMakingLevelController& kitchen();
 // A place beside the blender's jug.
 Spot onJug(Vec2 offset);
-inline const Vec2 lidOnTop{0, 1.75f}, lidAside{2.3f, -2.15f};
+inline const Vec2 lidOnTop{0, 1.75f}, lidAside{-2.4f, -2.15f};
 // Waits for the globe to land and the kitchen to speak its first line.
 void begin(Visit& visit, const std::string& start);
 // From the first yogurt to the blender on the counter, checking the gates on the way.

@@ -45,14 +45,19 @@ constexpr float avatarScale = 0.68f;
 constexpr Vec2 dishAt{-1.3f, -2.7f};
 constexpr Vec2 shelfIn{4.9f, -2.3f};
 constexpr Vec2 shelfOut{15, -2.3f};
-constexpr Vec2 cardIn{-2.6f, 2.2f};
-constexpr Vec2 cardOut{-2.6f, 11};
+// The recipe on the wall between the avatar and the window: a row of what goes in, each with its
+// box to tick.
+constexpr Vec2 cardIn{-1.75f, 2.3f};
+constexpr Vec2 cardOut{-1.75f, 11};
+constexpr float tickStep = 1.18f;
+constexpr float tickBelow = -0.7f;
 constexpr Vec2 nextAt{7.6f, 1.2f};
 constexpr Vec2 jugIn{5.2f, -0.2f};
 constexpr Vec2 jugOut{15, -0.2f};
 constexpr Vec2 baseOnJug{0, -2.1f};
 constexpr Vec2 coverOnJug{0, 1.75f};
-constexpr Vec2 coverAside{2.3f, -2.15f};
+// Beside the jug on the bowl's side, where the hand that shows it stays on screen.
+constexpr Vec2 coverAside{-2.4f, -2.15f};
 constexpr Vec2 trayIn{-1.3f, -2.9f};
 constexpr Vec2 trayOut{-14, -2.9f};
 constexpr Vec2 fridgeIn{1.7f, -0.35f};
@@ -62,6 +67,12 @@ constexpr Vec2 clockOut{-2.6f, 11};
 constexpr Vec2 yogurtOnTheMap{-205, -118};
 // The kitchen warms nothing: its grill waits beyond the left edge.
 constexpr Vec2 grillOut{-16, -1};
+
+// What the shelves hold, large enough for a child's hand, standing on a plank of their width.
+constexpr float itemScale = 1.35f;
+constexpr float itemHeight = 1.2f;
+constexpr float itemApart = 1.25f;
+constexpr float singlePlank = 0.6f;
 
 struct Shelf {
     std::string name;
@@ -76,10 +87,11 @@ struct Shelf {
 
 const std::vector<Shelf> shelves = {
     {"shelf-yogurt",
-     {{"yogurt-1", "froyo/cup-yogurt", 0, 0, -1.3f}, {"yogurt-2", "froyo/cup-yogurt", 0, 0, 1.3f}}},
+     {{"yogurt-1", "froyo/cup-yogurt", 0, 0, -itemApart},
+      {"yogurt-2", "froyo/cup-yogurt", 0, 0, itemApart}}},
     {"shelf-cranberries",
-     {{"cranberries-1", "froyo/cup-cranberries", 1, 1, -1.3f},
-      {"cranberries-2", "froyo/cup-cranberries", 1, 1, 1.3f}}},
+     {{"cranberries-1", "froyo/cup-cranberries", 1, 1, -itemApart},
+      {"cranberries-2", "froyo/cup-cranberries", 1, 1, itemApart}}},
     {"shelf-ice", {{"ice", "froyo/cup-ice", 2, 2, 0}}},
     {"shelf-honey", {{"honey", "froyo/honey-jar", 3, 3, 0}}},
     {"shelf-lemon", {{"lemon", "froyo/lemon-cup", 4, 4, 0}}},
@@ -130,7 +142,10 @@ Handle<FrozenMakingDish> addDish(Object& scene, Object& bowl, Handle<Object> pos
 }
 
 Object& addItem(Object& shelf, const Shelf::Item& spec, Object& scene) {
-    auto& item = shelf.child(spec.name).at(spec.x, 0.95f).sprite(spec.picture, itemOrder);
+    auto& item = shelf.child(spec.name)
+                     .at(spec.x, itemHeight)
+                     .scaled(itemScale)
+                     .sprite(spec.picture, itemOrder);
     item.add<Collider>({.size = {1.5f, 1.8f}, .offset = {0, 0.1f}});
     Handle<Object> flow;
     AudioClip sound = "froyo/pour";
@@ -187,7 +202,11 @@ Handle<ShelfSlides> addShelves(Object& scene) {
     holder.add<AudioSource>();
     std::vector<Handle<AnimateObject>> slides;
     for (const auto& spec : shelves) {
-        auto& shelf = holder.child(spec.name).at(shelfOut).sprite("froyo/shelf", shelfOrder);
+        auto& shelf = holder.child(spec.name).at(shelfOut);
+        // As long as its items need, and no longer.
+        shelf.child("plank")
+            .scaled(spec.items.size() > 1 ? 1.f : singlePlank, 1)
+            .sprite("froyo/shelf", shelfOrder);
         for (const auto& item : spec.items) addItem(shelf, item, scene);
         slides.emplace_back(&shelf.add<AnimateObject>({.insideScreenValue = shelfIn,
                                                        .outsideScreenValue = shelfOut,
@@ -271,7 +290,8 @@ void buildFrozenYogurtMakingScene(Object& scene) {
     std::vector<Handle<Object>> ticks;
     for (std::size_t row = 0; row < layers.size(); ++row) {
         auto& tick = card.child("tick-" + layers[row])
-                         .at(0.85f, 1.02f - 0.56f * static_cast<float>(row))
+                         .at(tickStep * (static_cast<float>(row) - 2) - 0.02f, tickBelow)
+                         .scaled(1.3f)
                          .sprite("froyo/tick", counterOrder + 2)
                          .inactive();
         ticks.emplace_back(&tick);
