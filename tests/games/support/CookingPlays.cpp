@@ -312,6 +312,7 @@ void expectAReadableOrder(Visit& visit, Vec2 size) {
     // At 720 lines.
     constexpr float pictureSize = 96;
     EXPECT_TRUE(clearOfTheHeader(screenRect(visit["order-card"]), size)) << size.x;
+    EXPECT_TRUE(clearOfTheHeader(screenRect(visit["customer/avatar"]), size)) << size.x;
     for (int index = 0; visit.sees(fmt::format("wish-{}", index)); ++index) {
         const Rect picture = screenRect(visit[fmt::format("wish-{}", index)]);
         EXPECT_GE(std::max(picture.size().x, picture.size().y), pictureSize * size.y / 720)

@@ -34,8 +34,8 @@ namespace CounterPlay {
 std::vector<int> requested(Visit& visit);
 // Opens the customer's bubble and closes it again.
 void readTheOrder(Visit& visit);
-// The closed order lies whole on a screen of that size, clear of the header, its pictures large
-// enough for a child to tell apart.
+// The customer, head to toe, and the closed order lie whole on a screen of that size, clear of
+// the header, the order's pictures large enough for a child to tell apart.
 void expectAReadableOrder(Visit& visit, Vec2 size);
 }  // namespace CounterPlay
 
