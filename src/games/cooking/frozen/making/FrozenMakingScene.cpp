@@ -43,6 +43,8 @@ constexpr Vec2 avatarOut{-13.5f, -2.3f};
 constexpr Vec2 avatarEnd{-4.5f, -2.3f};
 constexpr float avatarScale = 0.68f;
 constexpr Vec2 dishAt{-1.3f, -2.7f};
+// The bowl in the middle of the counter, the largest thing in the kitchen.
+constexpr float bowlScale = 1.25f;
 constexpr Vec2 shelfIn{4.9f, -2.3f};
 constexpr Vec2 shelfOut{15, -2.3f};
 // The recipe on the wall between the avatar and the window: a row of what goes in, each with its
@@ -73,6 +75,9 @@ constexpr float itemScale = 1.35f;
 constexpr float itemHeight = 1.2f;
 constexpr float itemApart = 1.25f;
 constexpr float singlePlank = 0.6f;
+// A cup tipped over the bowl pours from its rim, upward in its own frame.
+constexpr Vec2 cupMouth{0, 0.6f};
+constexpr float outOfTheMouth = 90;
 
 struct Shelf {
     std::string name;
@@ -110,10 +115,13 @@ Particles::Setup drops(Picture picture, float angle) {
             .playOnEnable = true};
 }
 
-Object& stream(Object& parent, const std::string& name, Vec2 at, Picture picture, int order) {
+// Drops that leave in the direction given in the parent's own frame, so that a tipped cup pours out
+// of its mouth.
+Object& stream(Object& parent, const std::string& name, Vec2 at, Picture picture, int order,
+               float angle = 270) {
     auto& flow = parent.child(name).at(at).inactive();
     flow.ordered(order);
-    flow.add<Particles>(drops(std::move(picture), 270));
+    flow.add<Particles>(drops(std::move(picture), angle));
     return flow;
 }
 
@@ -134,8 +142,10 @@ Handle<FrozenMakingDish> addDish(Object& scene, Object& bowl, Handle<Object> pos
             &layer.add<CookedItem>({.itemId = static_cast<int>(id), .innerSlices = {{}, more}}));
     }
     auto& dish = scene.child("dish").at(dishAt);
-    dish.add<Collider>(
-        {.size = {3, 2.4f}, .offset = {0, 0.6f}, .isTrigger = true, .takesTouches = false});
+    dish.add<Collider>({.size = Vec2(3, 2.4f) * bowlScale,
+                        .offset = Vec2(0, 0.6f) * bowlScale,
+                        .isTrigger = true,
+                        .takesTouches = false});
     dish.add<AudioSource>();
     return &dish.add<FrozenMakingDish>(
         {.slicesItems = slices, .dropSfx = "fx/drop", .postHandTut = postHand});
@@ -150,15 +160,16 @@ Object& addItem(Object& shelf, const Shelf::Item& spec, Object& scene) {
     Handle<Object> flow;
     AudioClip sound = "froyo/pour";
     if (spec.groupId == 1) {
-        flow = &stream(item, "berries", {-0.9f, 0.5f}, "froyo/berry", itemOrder + 1);
+        flow = &stream(item, "berries", cupMouth, "froyo/berry", itemOrder + 1, outOfTheMouth);
         sound = "froyo/berries";
     } else if (spec.groupId == 3) {
         sound = "froyo/honey";
     } else if (spec.groupId == 4) {
-        flow = &stream(item, "juice", {-0.8f, 0.6f}, "froyo/juice-drop", itemOrder + 1);
+        flow = &stream(item, "juice", cupMouth, "froyo/juice-drop", itemOrder + 1, outOfTheMouth);
     } else {
-        flow = &stream(item, "pour", {-0.9f, 0.55f},
-                       spec.groupId == 2 ? "froyo/ice-cube" : "froyo/yogurt-drop", itemOrder + 1);
+        flow = &stream(item, "pour", cupMouth,
+                       spec.groupId == 2 ? "froyo/ice-cube" : "froyo/yogurt-drop", itemOrder + 1,
+                       outOfTheMouth);
         sound = spec.groupId == 2 ? "froyo/ice" : "froyo/pour";
     }
     item.add<DraggableFrozenItem>({.itemId = spec.itemId,
@@ -306,7 +317,7 @@ void buildFrozenYogurtMakingScene(Object& scene) {
     auto& bowlHand = addHand(scene, "bowl-hand").inactive();
     bowlHand.ordered(hintOrder);
 
-    auto& bowl = scene.child("bowl").at(dishAt);
+    auto& bowl = scene.child("bowl").at(dishAt).scaled(bowlScale);
     bowl.child("back").at(0, 0.55f).sprite("froyo/bowl-back", bowlBackOrder);
     bowl.child("front").at(0, 0.5f).sprite("froyo/bowl-front", bowlFrontOrder);
     const auto dish = addDish(scene, bowl, postHand);
