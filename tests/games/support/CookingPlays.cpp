@@ -822,6 +822,7 @@ void fillTheBowl(Visit& visit, const std::string& voice) {
     next(visit);
     EXPECT_TRUE(visit.hears("froyo/blender-" + voice));
     EXPECT_EQ(kitchen().currentShelf(), 4);
+    EXPECT_FALSE(visit.sees("btnNext")) << "nothing more goes into the bowl";
     // The hand that shows where the lid goes stays on the screen all the way.
     for (int look = 0; look < 5; ++look) {
         visit.wait(0.25f);

@@ -122,6 +122,8 @@ void FrozenYogurtMakingLevelController::ShowNextShelf() {
         setup.frozenIcecreamMixer->SlideIn();
         setup.shelves->current().setActive(false);
         DisableNextArrowWhileAddingItems();
+        // Nothing more goes into the bowl: the arrow that would never answer again goes.
+        if (setup.nextButton) setup.nextButton->object().setActive(false);
         say(6);
         return;
     }
