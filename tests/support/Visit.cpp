@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -117,6 +118,12 @@ bool Visit::hears(std::string_view clip, float seconds) {
                 heard_, [&](const std::string& name) { return name.starts_with(clip); });
         },
         seconds);
+}
+
+int Visit::timesHeard(std::string_view clip) {
+    std::ranges::move(sounds(), std::back_inserter(heard_));
+    return static_cast<int>(std::ranges::count_if(
+        heard_, [&](const std::string& name) { return name.starts_with(clip); }));
 }
 
 void Visit::forgetSounds() {

@@ -76,6 +76,8 @@ public:
     bool canTouch(std::string_view name, float seconds = 0);
     // Whether a clip whose name starts so has begun since `forgetSounds`, or does within that time.
     bool hears(std::string_view clip, float seconds = 0);
+    // How many clips whose name starts so have begun since `forgetSounds`.
+    int timesHeard(std::string_view clip);
     void forgetSounds();
     // Whether that scene is, or soon becomes, the active one; waits for the overlay to open on it.
     bool arrivesAt(const std::string& scene, float seconds = 10);

@@ -354,6 +354,18 @@ void readTheOrder(Visit& visit) {
     visit.tap("bubble");
     visit.wait(1.4f);
 }
+
+void expectAReadableOrder(Visit& visit, Vec2 size) {
+    // At 720 lines.
+    constexpr float pictureSize = 96;
+    EXPECT_TRUE(clearOfTheHeader(screenRect(visit["order-card"]), size)) << size.x;
+    EXPECT_TRUE(clearOfTheHeader(screenRect(visit["customer/avatar"]), size)) << size.x;
+    for (int index = 0; visit.sees(fmt::format("wish-{}", index)); ++index) {
+        const Rect picture = screenRect(visit[fmt::format("wish-{}", index)]);
+        EXPECT_GE(std::max(picture.size().x, picture.size().y), pictureSize * size.y / 720)
+            << index << " at " << size.x;
+    }
+}
 }  // namespace CounterPlay
 
 namespace SandwichPlay {
@@ -713,7 +725,7 @@ void playSellingFrozenYogurt(Visit& visit) {
     ASSERT_TRUE(visit.canTouch("strawberry-yogurt"));
     visit.tap("strawberry-yogurt");
     visit.wait(0.5f);
-    EXPECT_LT(visit["maker"].localPosition.y, machineUp - 3) << "down over the dish to pour";
+    EXPECT_LT(visit["maker"].localPosition.y, machineUp - 1.5f) << "down over the dish to pour";
     visit.wait(1.7f);
     EXPECT_FLOAT_EQ(visit["maker"].localPosition.y, machineUp);
     EXPECT_TRUE(visit.sees("layer-strawberry-yogurt"));
@@ -809,8 +821,23 @@ void fillTheBowl(Visit& visit, const std::string& voice) {
     pour(visit, "ice");
     next(visit);
     EXPECT_TRUE(visit.hears("froyo/honey-" + voice));
-    for (int spoon = 0; spoon < 3; ++spoon) {
-        EXPECT_FALSE(visit.sees("tick-honey")) << spoon;
+    // The spoon lifts out of the tipped jar and leans over the bowl, then lies back in it.
+    auto& spoon = visit["honey/spoon"];
+    const Vec2 spoonRest = spoon.localPosition;
+    const float spoonAngle = spoon.rotation;
+    for (int spoonful = 0; spoonful < 3; ++spoonful) {
+        EXPECT_FALSE(visit.sees("tick-honey")) << spoonful;
+        if (spoonful == 0) {
+            visit.drag("honey", "bowl");
+            visit.wait(2.1f);
+            EXPECT_NEAR(spoon.rotation, 30, 0.5f);
+            EXPECT_NEAR(spoon.localPosition.y - spoonRest.y, 0.6f, 0.01f);
+            EXPECT_NEAR(spoon.localPosition.x - spoonRest.x, 0.3f, 0.01f);
+            visit.wait(2.1f);
+            EXPECT_NEAR(spoon.rotation, spoonAngle, 0.5f);
+            EXPECT_EQ(spoon.localPosition, spoonRest);
+            continue;
+        }
         pour(visit, "honey");
     }
     EXPECT_EQ(dish.honeyAmount, 3);
@@ -844,7 +871,12 @@ void fillTheBowl(Visit& visit, const std::string& voice) {
     next(visit);
     EXPECT_TRUE(visit.hears("froyo/blender-" + voice));
     EXPECT_EQ(kitchen().currentShelf(), 4);
-    visit.wait(1);
+    EXPECT_FALSE(visit.sees("btnNext")) << "nothing more goes into the bowl";
+    // The hand that shows where the lid goes stays on the screen all the way.
+    for (int look = 0; look < 5; ++look) {
+        visit.wait(0.25f);
+        EXPECT_TRUE(clearOfTheHeader(screenRect(visit["lid-hand"]), wideScreen)) << look;
+    }
 }
 
 // Lid aside; the bowl goes into the jug.

@@ -36,6 +36,9 @@ namespace CounterPlay {
 std::vector<int> requested(Visit& visit);
 // Opens the customer's bubble and closes it again.
 void readTheOrder(Visit& visit);
+// The customer, head to toe, and the closed order lie whole on a screen of that size, clear of
+// the header, the order's pictures large enough for a child to tell apart.
+void expectAReadableOrder(Visit& visit, Vec2 size);
 }  // namespace CounterPlay
 
 namespace SandwichPlay {
@@ -65,7 +68,7 @@ namespace FrozenMakingPlay {
 FrozenYogurtMakingLevelController& kitchen();
 // A place beside the blender's jug.
 Spot onJug(Vec2 offset);
-inline const Vec2 lidOnTop{0, 1.75f}, lidAside{2.3f, -2.15f};
+inline const Vec2 lidOnTop{0, 1.75f}, lidAside{-2.4f, -2.15f};
 // Waits for the globe to land and the kitchen to speak its first line.
 void begin(Visit& visit, const std::string& start);
 // From the first yogurt to the blender on the counter, checking the gates on the way.

@@ -14,10 +14,8 @@ namespace Nimbrook {
 
 namespace {
 
-constexpr float bubbleScale = 1.5f;
 constexpr float popSeconds = 0.5f;
 constexpr float dimmed = 0.6f;
-constexpr float shadowShown = 0.7f;
 // While open, a tap almost anywhere closes the order; at the side, only the card.
 constexpr Vec2 openTapArea{20, 10};
 constexpr Vec2 closeHintOffset{5, -2.5f};
@@ -114,6 +112,8 @@ void OrderBubble::OnCreated() {
     ItemViewBase::OnCreated();
     initHolderPos_ = setup.innerHolder->localPosition;
     initHolderScale_ = setup.innerHolder->scale;
+    // Out of sight until the first order pops in.
+    setup.innerHolder->scale = {};
     if (auto collider = object().get<Collider>()) colliderBounds_ = collider->size;
 }
 
@@ -162,7 +162,7 @@ void OrderBubble::ShowBubble(float delay, bool isTutorialOrder) {
             .delay(notBefore(delay - 0.2f - 0.1f * static_cast<float>(index)));
     }
     setup.innerHolder->scaleTo(initHolderScale_, popSeconds).ease(Ease::InBack).delay(delay);
-    object().scaleTo(bubbleScale, popSeconds).ease(Ease::OutBack).delay(delay);
+    object().scaleTo(setup.poppedScale, popSeconds).ease(Ease::OutBack).delay(delay);
     startRoutine(PlayIntroSfxDelayed(delay - 0.4f));
 }
 
@@ -246,7 +246,7 @@ Routine OrderBubble::HideDetails() {
         setup.fader->setActive(true);
         setup.fader->fadeTo(0, 0.6f);
     }
-    if (setup.bubbleShadow) setup.bubbleShadow->fadeTo(shadowShown, 0.6f);
+    if (setup.bubbleShadow) setup.bubbleShadow->fadeTo(setup.shadowShown, 0.6f);
     co_await seconds(0.6f);
     setColliderEnabled(object(), true);
     setTapArea(setup.sideTapArea, setup.sideTapOffset);

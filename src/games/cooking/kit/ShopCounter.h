@@ -90,7 +90,9 @@ public:
         Handle<Object> secondPlacementPoint;
         // The touch area of the closed order, in the bubble's units.
         Vec2 sideTapArea{2, 5}, sideTapOffset{-2, -1};
+        // Behind the closed order, and how much it shows there.
         Handle<Object> bubbleShadow;
+        float shadowShown = 0.7f;
         // Dims the scene behind the open order.
         Handle<Object> fader;
         // The hand that points at the bubble in a first game.
@@ -107,6 +109,8 @@ public:
         // it, and the first close calls `onFirstClose`.
         std::function<bool()> teaching;
         std::function<void()> onFirstClose;
+        // The bubble's size once it has popped in.
+        float poppedScale = 1.5f;
     };
 
     explicit OrderBubble(Setup setup) : setup(std::move(setup)) {}

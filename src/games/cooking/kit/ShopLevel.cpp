@@ -40,6 +40,17 @@ void ShopLevel::ActivateShelfItemsExcept(const ShopItem& except) {
     }
 }
 
+bool ShopLevel::nextShelf() {
+    if (!slides().next()) return false;
+    if (canPlayItemTutorial && tutorialRuns()) {
+        shop.handTut->setActive(false);
+        for (const auto& item : shelfItems(currentShelf())) {
+            setColliderEnabled(item->object(), false);
+        }
+    }
+    return true;
+}
+
 void ShopLevel::playClickable(const AudioClip& clip) const {
     if (shop.clickablesAudioSource) replaceEffect(*shop.clickablesAudioSource, clip);
 }
@@ -120,7 +131,10 @@ Routine ShopLevel::nextCustomer(std::function<void()> clearCounter) {
 
 void ShopLevel::ResetItems() {
     for (int shelf = 0; shelf <= lastShelf(); ++shelf) {
-        for (const auto& item : shelfItems(shelf)) item->object().setActive(true);
+        for (const auto& item : shelfItems(shelf)) {
+            item->keptFromReach = false;
+            item->object().setActive(true);
+        }
     }
     shop.NextStageArrow->setActive(false);
     setNextInteractable(false);
@@ -136,6 +150,11 @@ void ShopItem::OnReleased() {
     if (!dragEnabled) return;
     StopDrag();
     if (auto level = ShopLevel::Instance()) level->playClickable(level->shop.dragStopSfx);
+}
+
+Routine ShopItem::ResetPos() {
+    co_await DraggableItem::ResetPos();
+    if (keptFromReach) setColliderEnabled(object(), false);
 }
 
 void ShopDish::OnCreated() {

@@ -56,6 +56,9 @@ public:
     // The shelf's items, hidden ones too.
     std::vector<Handle<ShopItem>> shelfItems(int shelf) const;
     void ActivateShelfItemsExcept(const ShopItem& item);
+    // On to the next shelf; while a first game teaches, what it holds stays out of reach until
+    // the hand shows what to take, and the last shelf's hand goes with it.
+    bool nextShelf();
     // Back one shelf, where the last shelf's items show again; never while a first game teaches,
     // which would leave the child nothing to take.
     void ShowPrevShelf();
@@ -110,10 +113,15 @@ public:
     bool SingleItemInGroup;
     // It may be picked up; a shop can switch it shelf by shelf.
     bool dragEnabled = true;
+    // A first game's order needs no more of it: back on its shelf, it stays out of reach.
+    bool keptFromReach = false;
 
     void OnPressed() override;
     void OnReleased() override;
     void OnAreaEntered(Collider&) override {}
+
+protected:
+    Routine ResetPos() override;
 };
 
 // The dish that the order is built on: a layer shows for each ingredient laid on it.

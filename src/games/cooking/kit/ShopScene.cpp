@@ -14,8 +14,8 @@ namespace Nimbrook {
 namespace {
 
 constexpr float openScale = 3;
+constexpr float restingCameraSize = 5;
 constexpr float pictureScale = 0.5f;
-constexpr float sideScale = 1.35f;
 constexpr int faderOrderBelowBubble = 10;
 constexpr float buttonSize = 150;
 constexpr float iconSize = 90;
@@ -69,56 +69,62 @@ Handle<ShopCustomer> addShopCustomer(Object& scene, ShopCustomer::Setup setup, f
 }
 
 ShopBubbleParts addShopBubble(Object& scene, const ShopBubble& layout) {
-    auto& bubble = scene.child("bubble").at(layout.at).scaled(0).sprite(layout.sheet + "/bubble",
-                                                                        layout.order);
-    bubble.add<Collider>({.size = {1.5f, 1.25f}});
-    std::vector<Handle<Object>> clouds;
-    for (std::size_t cloud = 0; cloud < layout.clouds.size(); ++cloud) {
-        clouds.emplace_back(scene.child(fmt::format("cloud-{}", cloud))
-                                .at(layout.clouds[cloud])
-                                .scaled(0)
-                                .sprite(layout.sheet + "/cloud", layout.order));
-    }
+    // The same size on every screen, and the tail where it was.
+    const float grow = camera().size / restingCameraSize;
+    const float popped = OrderBubble::Setup{}.poppedScale * grow;
+    const Vec2 at = layout.tail + (layout.at - layout.tail) * grow;
+    auto& bubble =
+        scene.child("bubble").at(at).scaled(0).sprite(layout.sheet + "/speech", layout.order);
+    bubble.add<Collider>({.size = layout.tapArea * grow / popped});
+    // The same bubble, which holds the order once it has been opened and closed.
     auto& card = scene.child("order-card")
-                     .at(layout.at)
-                     .scaled(layout.cardScale)
-                     .sprite(layout.sheet + "/card", layout.order);
+                     .at(at)
+                     .scaled(popped)
+                     .sprite(layout.sheet + "/speech", layout.order);
     card.opacity = 0;
-    auto& holder = scene.child("order").at(layout.at).scaled(0).ordered(layout.order + 10);
+    const float holderScale = layout.pictureSize * grow / pictureScale;
+    const float open = openScale * grow;
+    auto& holder = scene.child("order").at(at).scaled(holderScale).ordered(layout.order + 10);
     std::vector<Handle<Object>> pictures, finals;
-    const float middle = static_cast<float>(layout.pictures - 1) / 2;
+    const int rows = (layout.pictures + layout.columns - 1) / layout.columns;
     for (int index = 0; index < layout.pictures; ++index) {
-        const float step = static_cast<float>(index);
+        const int row = index / layout.columns;
+        const int inRow = std::min(layout.columns, layout.pictures - row * layout.columns);
+        const Vec2 cell{
+            static_cast<float>(index % layout.columns) - static_cast<float>(inRow - 1) / 2,
+            static_cast<float>(rows - 1) / 2 - static_cast<float>(row)};
+        const Vec2 spot = cell * (layout.cell * grow / holderScale);
         pictures.emplace_back(holder.child(fmt::format("wish-{}", index))
-                                  .at(layout.firstPicture + layout.pictureStep * step)
+                                  .at(spot)
                                   .scaled(pictureScale)
                                   .sprite(Picture(), layout.order + 10 + index));
         finals.emplace_back(scene.child(fmt::format("wish-spot-{}", index))
-                                .at(layout.openSpacing * (step - middle), layout.openY));
+                                .at(Vec2(0, layout.openY) + spot * open));
     }
-    auto& side = scene.child("order-side").at(layout.at).scaled(sideScale);
+    auto& side = scene.child("order-side").at(at).scaled(holderScale);
     auto& fader = scene.child("fader")
                       .sized(40, 24)
                       .fill(Color::rgb(0x321B41))
                       .ordered(layout.order - faderOrderBelowBubble)
                       .inactive();
     auto& hand = addHand(scene, "bubble-hand").inactive();
-    auto& made = bubble.add<OrderBubble>(OrderBubble::Setup{.innerItems = pictures,
-                                                            .innerHolder = holder,
-                                                            .innerBubbles = clouds,
-                                                            .cloudScales = layout.cloudScales,
-                                                            .itemFinalPosition = finals,
-                                                            .finalHolderPos = {0, layout.openY},
-                                                            .finalHolderScale = Vec2(openScale),
-                                                            .secondPlacementPoint = side,
-                                                            .sideTapArea = layout.sideTapArea,
-                                                            .sideTapOffset = {},
-                                                            .bubbleShadow = card,
-                                                            .fader = fader,
-                                                            .handTutBubble = hand,
-                                                            .clickSfx = "fx/click",
-                                                            .moveSfx = "fx/whoosh",
-                                                            .bounceSfx = "fx/boing"});
+    auto& made =
+        bubble.add<OrderBubble>(OrderBubble::Setup{.innerItems = pictures,
+                                                   .innerHolder = holder,
+                                                   .itemFinalPosition = finals,
+                                                   .finalHolderPos = {0, layout.openY},
+                                                   .finalHolderScale = Vec2(open),
+                                                   .secondPlacementPoint = side,
+                                                   .sideTapArea = layout.tapArea * grow / popped,
+                                                   .sideTapOffset = {},
+                                                   .bubbleShadow = card,
+                                                   .shadowShown = 1,
+                                                   .fader = fader,
+                                                   .handTutBubble = hand,
+                                                   .clickSfx = "fx/click",
+                                                   .moveSfx = "fx/whoosh",
+                                                   .bounceSfx = "fx/boing",
+                                                   .poppedScale = popped});
     return {&made, fader, hand};
 }
 
@@ -163,6 +169,8 @@ ShopCounterParts addShopCounter(Object& scene, ShopCounterLayout layout) {
     shop.clickablesAudioSource = addShopSounds(scene, layout.music);
     shop.narration = layout.narration;
     shop.orderLine = layout.orderLine;
+    // The counter's camera, which the controller keeps, decides the size of the order.
+    fitShopCamera(false);
     layout.customer.onArrived = [narration = layout.narration, line = layout.greetingLine] {
         narration->PlayAudio(line);
     };

@@ -46,20 +46,24 @@ Handle<ShelfSlides> addShopShelves(Object& scene, const ShopShelves& shelves);
 Handle<ShopCustomer> addShopCustomer(Object& scene, ShopCustomer::Setup setup, float scale,
                                      int order, std::optional<Vec2> mouth = {});
 
+// The customer's order: a speech bubble whose tail leads to the customer's mouth, with the order's
+// pictures in rows inside it, large enough for a child who cannot read. It opens large in the
+// middle of the counter and comes back into the bubble.
 struct ShopBubble {
-    // "<sheet>/bubble", "<sheet>/cloud" and "<sheet>/card".
+    // "<sheet>/speech": the bubble, drawn for its popped size, its middle at its origin.
     std::string sheet;
-    Vec2 at;
-    std::vector<Vec2> clouds;
-    std::vector<float> cloudScales;
+    // The middle of the bubble, and where its tail ends by the customer's face.
+    Vec2 at, tail;
     int pictures = 4;
-    // Of the small pictures inside the bubble, from the first.
-    Vec2 firstPicture, pictureStep;
+    int columns = 2;
+    // The size of a picture in the bubble, and the distance between two, in world units on a
+    // screen that shows ten units' height; a camera that shows more gets a larger bubble.
+    float pictureSize = 1.4f;
+    float cell = 1.55f;
+    // The touch area of the bubble, in world units.
+    Vec2 tapArea{3.6f, 3.4f};
     // The open order lies across the screen at this height.
     float openY = 0.6f;
-    float openSpacing = 2.4f;
-    float cardScale = 1.2f;
-    Vec2 sideTapArea{3.6f, 0.95f};
     int order = ShopOrder::bubble;
 };
 

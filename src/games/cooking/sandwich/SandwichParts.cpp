@@ -17,7 +17,6 @@ constexpr float handBelow = 0.5f;
 constexpr Vec2 besideNextButton{-0.2f, -0.7f};
 constexpr int burgerTop = 12, sandwichTop = 13, frenchTop = 14;
 constexpr float biteSeconds[] = {0.5f, 0.3f, 0.3f, 0.3f, 0.5f};
-constexpr float grillHintSeconds = 4;
 
 Handle<SandwichLevelController> level() {
     return SandwichLevelController::Instance();
@@ -32,10 +31,6 @@ void count(Write write) {
     if (auto sandwich = tracker()) write(*sandwich);
 }
 
-void clickable(const AudioClip& clip) {
-    if (auto controller = level()) controller->playClickable(clip);
-}
-
 void slide(Object& object, bool in) {
     if (auto animate = object.get<AnimateObject>()) animate->SlideObject(in);
 }
@@ -48,22 +43,6 @@ void pointFromTo(Object& hand, Vec2 from, Vec2 to, float firstSeconds) {
         hand.setPosition(start);
         hand.moveTo(to, 0.8f).loops(Tween::forever, Loop::restart);
     });
-}
-
-// The hand's tween between the start and end of its animation settings, for ever.
-void pulseHint(Object& hand, bool byScale) {
-    hand.setActive(true);
-    hand.killTweens();
-    if (auto settings = hand.get<UIAnimatedObject>()) {
-        const auto& animation = settings->animationSettings;
-        if (byScale) {
-            hand.scale = animation.startValue;
-            hand.scaleTo(animation.endValue, 1).loops(Tween::forever, Loop::restart);
-        } else {
-            hand.localPosition = animation.startValue;
-            hand.moveLocalTo(animation.endValue, 1).loops(Tween::forever, Loop::restart);
-        }
-    }
 }
 
 }  // namespace
@@ -110,7 +89,7 @@ Order SandwichLevelController::drawOrder(bool tutorial) const {
 
 void SandwichLevelController::ShowNextShelf() {
     if (setup.sandwichDish->IsDishEmpty()) return;
-    if (slides().next()) {
+    if (nextShelf()) {
         const int shelf = currentShelf();
         count([shelf](SandwichAnalyticsTracker& sandwich) {
             if (shelf == SandwichShelf::meats) sandwich.pressArrowToMeat = 1;
@@ -232,6 +211,7 @@ void SandwichDish::tutorialStep() {
             hand.killTweens();
             controller->ShowVegeTutorial();
             if (items.size() > 1) {
+                items[0]->keptFromReach = true;
                 setColliderEnabled(items[0]->object(), false);
                 setColliderEnabled(items[1]->object(), true);
             }
@@ -359,123 +339,6 @@ void SandwichDish::ResetDish() {
     isSandwichUpperAdded_ = false;
 }
 
-void GrillController::OnCreated() {
-    ItemViewBase::OnCreated();
-    audioSource_ = object().get<AudioSource>();
-}
-
-void GrillController::setOpen(bool open) {
-    if (auto animator = object().get<Animator>()) animator->setBool("OpenGrill", open);
-}
-
-void GrillController::OnPressed() {
-    if (setup.handTut) {
-        if (setup.handTut->isActiveSelf()) {
-            level()->setup.movableSandwich->ActivateMoveToGrillDemo();
-        }
-        setup.handTut->setActive(false);
-    }
-    ToggleGrill();
-    clickable(setup.grillClicked);
-}
-
-void GrillController::ToggleGrill() {
-    opened_ = !opened_;
-    if (opened_) {
-        OpenGrill();
-    } else {
-        CloseGrill();
-    }
-}
-
-void GrillController::OpenGrill() {
-    if (filled_ && inProgress_) return;
-    setOpen(true);
-    auto controller = level();
-    setColliderEnabled(controller->setup.sandwichDish->object(), false);
-    controller->setup.movableSandwich->setEnabled(true);
-}
-
-void GrillController::CloseGrill() {
-    if (filled_ && doneGrilling_) return;
-    setOpen(false);
-    if (filled_) startRoutine(StartGrillProcess(0.2f));
-}
-
-void GrillController::OnAreaEntered(Collider& other) {
-    const auto sandwich = other.object().get<MovableSandwich>();
-    if (!sandwich || !opened_ || filled_) return;
-    if (setup.handTut) pulseHint(*setup.handTut, true);
-    holdingItem_ = sandwich;
-    filled_ = true;
-    level()->slides().canSwitch = false;
-    sandwich->followMouse = false;
-    sandwich->canDrag = false;
-    setColliderEnabled(sandwich->object(), false);
-    sandwich->object().setPosition(setup.sandwichPlaceholder->position());
-    clickable(setup.sandwichDropped);
-}
-
-Routine GrillController::StartGrillProcess(float delay) {
-    inProgress_ = true;
-    setColliderEnabled(object(), false);
-    co_await seconds(delay);
-    auto& sandwich = *holdingItem_;
-    sandwich.object().setActive(false);
-    if (audioSource_) {
-        audioSource_->stop();
-        audioSource_->clip = setup.grillSfx;
-        audioSource_->loop = true;
-        startEffect(*audioSource_);
-    }
-    heat(true);
-    co_await seconds(setup.timer);
-    heat(false);
-    doneGrilling_ = true;
-    inProgress_ = false;
-    if (audioSource_) {
-        audioSource_->stop();
-        audioSource_->loop = false;
-        replaceEffect(*audioSource_, setup.grillDoneSfx);
-    }
-    OpenGrill();
-    co_await seconds(0.1f);
-    sandwich.object().setActive(true);
-    sandwich.canDrag = true;
-    setColliderEnabled(sandwich.object(), true);
-    if (sandwich.setup.smoke) {
-        sandwich.setup.smoke->object().setActive(true);
-        sandwich.setup.smoke->play();
-    }
-    setColliderEnabled(level()->setup.sandwichDish->object(), true);
-    if (setup.postHandTut && !std::exchange(postHandShowed_, true)) {
-        setup.postHandTut->setActive(true);
-        co_await seconds(grillHintSeconds);
-        setup.postHandTut->setActive(false);
-    }
-}
-
-void GrillController::heat(bool on) {
-    if (!setup.glow) return;
-    auto& glow = *setup.glow;
-    glow.killTweens();
-    if (!on) {
-        glow.fadeTo(0, 0.8f).onComplete(&glow, [&glow] { glow.setActive(false); });
-        return;
-    }
-    glow.opacity = 0;
-    glow.setActive(true);
-    // Up to full heat, then a slow throb while it toasts.
-    glow.fadeTo(1, 0.5f).onComplete(
-        &glow, [&glow] { glow.fadeTo(0.7f, 0.5f).loops(Tween::forever, Loop::yoyo); });
-}
-
-void GrillController::ResetGrill() {
-    opened_ = filled_ = doneGrilling_ = inProgress_ = false;
-    setColliderEnabled(object(), true);
-    setOpen(false);
-}
-
 void MovableSandwich::OnCreated() {
     DraggableItem::OnCreated();
     // Parked on the dish until the top bread is on: were it free, the first return home would
@@ -502,7 +365,7 @@ void MovableSandwich::OnPressed() {
 }
 
 void MovableSandwich::ActivateMoveToGrillDemo() {
-    if (setup.handTut) pulseHint(*setup.handTut, false);
+    if (setup.handTut) loopHint(*setup.handTut, false);
 }
 
 void MovableSandwich::OnAreaEntered(Collider& other) {

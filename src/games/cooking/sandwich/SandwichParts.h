@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/sound/Narrator.h"
+#include "games/cooking/kit/CookingGrill.h"
 #include "games/cooking/kit/ShopLevel.h"
 
 namespace Nimbrook {
@@ -111,43 +112,10 @@ private:
     int vegeCounter_ = 0;
 };
 
-class GrillController : public ItemViewBase {
+// The grill at the back of the counter, which toasts the sandwich.
+class GrillController : public CookingGrill {
 public:
-    struct Setup {
-        Handle<Object> handTut;
-        Handle<Object> sandwichPlaceholder;
-        float timer = 3;
-        AudioClip grillSfx, grillDoneSfx, sandwichDropped, grillClicked;
-        // The heat of the plate, which glows while the sandwich toasts; may be none.
-        Handle<Object> glow;
-        // Shown once, after the first toasting of the visit.
-        Handle<Object> postHandTut;
-    };
-
-    explicit GrillController(Setup setup) : setup(std::move(setup)) {}
-
-    Setup setup;
-
-    void OnCreated() override;
-    void OnPressed() override;
-    void OnAreaEntered(Collider& other) override;
-
-    void ToggleGrill();
-    void ResetGrill();
-    // The sandwich is in, or has been: from then on the dish keeps its layers.
-    bool isFilled() const { return filled_; }
-
-private:
-    void OpenGrill();
-    void CloseGrill();
-    Routine StartGrillProcess(float delay);
-    void setOpen(bool open);
-    void heat(bool on);
-
-    Handle<AudioSource> audioSource_;
-    Handle<MovableSandwich> holdingItem_;
-    bool opened_ = false, filled_ = false, doneGrilling_ = false, inProgress_ = false;
-    bool postHandShowed_ = false;
+    using CookingGrill::CookingGrill;
 };
 
 class MovableSandwich : public DraggableItem {

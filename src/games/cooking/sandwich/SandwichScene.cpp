@@ -71,7 +71,9 @@ constexpr Vec2 tillIn{4.6f, -2.1f};
 constexpr Vec2 tillOut{14, -2.1f};
 // In the customer's own units: before the mouth, where it bites.
 constexpr Vec2 mouthAt{0.9f, 3.2f};
-constexpr Vec2 bubbleAt{-2.6f, 2.1f};
+// Beside the customer's face, clear of the menu board and below the header.
+constexpr Vec2 bubbleAt{-2.55f, 1.65f};
+constexpr Vec2 bubbleTail = bubbleAt + Vec2(-2.94f, -2.25f);
 
 Object& addIngredient(Object& shelf, int id, Vec2 at) {
     const auto& ingredient = ingredients[static_cast<std::size_t>(id)];
@@ -166,7 +168,8 @@ Clip lidClip(Handle<Object> lid, float from, float to) {
     return clip;
 }
 
-Handle<GrillController> addGrill(Object& scene, Handle<Object> postHand) {
+Handle<GrillController> addGrill(Object& scene, Handle<Object> postHand, const SandwichParts& food,
+                                 Handle<Object> dish, Handle<AudioSource> clickables) {
     auto& grill =
         scene.child("grill").at(grillOut).scaled(grillScale).grouped().ordered(grillOrder);
     grill.child("base").sprite("sandwich/grill", 0);
@@ -196,7 +199,22 @@ Handle<GrillController> addGrill(Object& scene, Handle<Object> postHand) {
                                         .sandwichDropped = "fx/drop",
                                         .grillClicked = "sandwich/clunk",
                                         .glow = glow,
-                                        .postHandTut = postHand});
+                                        .postHandTut = postHand,
+                                        .dish = dish,
+                                        .food = food.sandwich,
+                                        .steam = &food.sandwich->setup.smoke->object(),
+                                        .clickables = clickables,
+                                        .showWayIn =
+                                            [sandwich = food.sandwich] {
+                                                if (sandwich) sandwich->ActivateMoveToGrillDemo();
+                                            },
+                                        .onFilled =
+                                            [] {
+                                                if (auto level =
+                                                        SandwichLevelController::Instance()) {
+                                                    level->slides().canSwitch = false;
+                                                }
+                                            }});
 }
 
 Clip drawerClip(Handle<Object> drawer, float to) {
@@ -299,13 +317,10 @@ void buildSandwichScene(Object& scene) {
                                           .orderLine = SandwichLine::order,
                                           .bubble = {.sheet = "sandwich",
                                                      .at = bubbleAt,
-                                                     .clouds = {{-5.2f, 0.9f}, {-4.4f, 1.4f}},
-                                                     .cloudScales = {1.26f, 0.8f},
+                                                     .tail = bubbleTail,
                                                      .pictures = 5,
-                                                     .firstPicture = {0, -0.44f},
-                                                     .pictureStep = {0, 0.22f},
-                                                     .openSpacing = 2.1f,
-                                                     .cardScale = 1.4f},
+                                                     .columns = 3,
+                                                     .tapArea = {5.04f, 3.36f}},
                                           .arrowButton = "ui/button-orange",
                                           .arrowPointer = "sandwich/pointer",
                                           .orderResult = {"fx/right", "sandwich/oops"}});
@@ -341,7 +356,8 @@ void buildSandwichScene(Object& scene) {
     }
 
     SandwichLevelController::Setup level;
-    level.grillController = addGrill(scene, grillPostHand);
+    level.grillController =
+        addGrill(scene, grillPostHand, sandwich, &dishObject, counter.shop.clickablesAudioSource);
     level.cashMachineController = addTill(scene);
     level.movableSandwich = sandwich.sandwich;
     level.sandwichDish = dish;

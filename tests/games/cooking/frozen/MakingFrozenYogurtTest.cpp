@@ -3,6 +3,7 @@
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "games/cooking/frozen/common/FrozenGrill.h"
 #include "games/cooking/frozen/making/FrozenBlender.h"
 #include "games/cooking/kit/CookingTrackers.h"
 #include "games/support/CookingPlays.h"
@@ -101,6 +102,25 @@ TEST(MakingFrozenYogurt, AnOpenBlenderSplashesTheScreenUntilItIsWipedAndQueuesOf
     expectIntegers(records[0], {{"isCompleted", 1}, {"feedAvatar", 1}, {"gameExit", 0}});
 }
 
+// A cup taken the moment it can be, while its shelf still slides in, is poured once: the bowl
+// still asks for a second yogurt before the cranberries.
+TEST(MakingFrozenYogurt, AYogurtTakenWhileItsShelfArrivesIsPouredOnce) {
+    Visit visit({.child = Child::girl});
+    arrive(visit, "froyo/start-girl");
+    visit.forgetSounds();
+    visit.drag("yogurt-1", "bowl");
+    visit.wait(4.5f);
+    EXPECT_EQ(visit.timesHeard("froyo/pour"), 1);
+    visit.tap("btnNext");
+    visit.wait(1.8f);
+    EXPECT_EQ(kitchen().currentShelf(), 0) << "one yogurt is not enough";
+    visit.drag("yogurt-2", "bowl");
+    visit.wait(4.5f);
+    EXPECT_EQ(visit.timesHeard("froyo/pour"), 2);
+    visit.tap("btnNext");
+    EXPECT_TRUE(visit.hears("froyo/cranberries-girl", 2));
+}
+
 TEST(MakingFrozenYogurt, EverythingToTouchIsInReachOnNarrowAndWideScreens) {
     for (const Vec2 size : {squareScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::boy});
@@ -135,6 +155,48 @@ TEST(MakingFrozenYogurt, TheFridgeButtonLeavesAFridgeThatIsWanted) {
     visit.tap("fridge-button");
     visit.wait(1);
     EXPECT_EQ(visit["fridge"].position(), Vec2(0, -8));
+}
+
+// The bowl's grill: shut, it takes nothing; open, it takes the bowl, and closed over it, it warms
+// it and gives it back steaming, with the dish open to take it again.
+TEST(MakingFrozenYogurt, TheGrillWarmsTheBowlOnlyWhenItIsOpenedAndClosedOverIt) {
+    Handle<FrozenGrill> grill;
+    auto visit = bareVisit([&](Object& scene) {
+        auto& dish = scene.child("dish").at(-3, -2);
+        dish.add<Collider>({.size = {2, 1}, .isTrigger = true, .takesTouches = false});
+        auto& bowl = scene.child("bowl").at(-3, -2).sprite("froyo/bowl-front");
+        bowl.add<Collider>({.size = {2, 1}});
+        auto& steam = bowl.child("steam").inactive();
+        const Handle<MovableYogurt> yogurt(&bowl.add<MovableYogurt>({}));
+        auto& body = scene.child("grill").at(3, 0).sprite("sandwich/grill");
+        body.add<Collider>({.size = {2.6f, 1.6f}, .isTrigger = true});
+        body.add<AudioSource>();
+        grill = &body.add<FrozenGrill>({.sandwichPlaceholder = body.child("spot").at(0, 0.4f),
+                                        .grillSfx = "sandwich/sizzle",
+                                        .grillDoneSfx = "sandwich/ding",
+                                        .dish = dish,
+                                        .food = yogurt,
+                                        .steam = steam});
+    });
+    visit.wait(0.5f);
+    visit.drag("bowl", "grill");
+    visit.wait(1);
+    EXPECT_FALSE(grill->isFilled()) << "a shut grill takes nothing";
+    EXPECT_EQ(visit["bowl"].position(), Vec2(-3, -2));
+    visit.tap("grill");
+    EXPECT_TRUE(grill->isOpen());
+    EXPECT_FALSE(visit["dish"].get<Collider>()->isEnabled()) << "the dish waits meanwhile";
+    visit.drag("bowl", "grill");
+    visit.wait(0.5f);
+    ASSERT_TRUE(grill->isFilled());
+    EXPECT_EQ(visit["bowl"].position(), Vec2(3, 0.4f));
+    visit.tap("grill");
+    visit.wait(0.5f);
+    EXPECT_FALSE(visit.sees("bowl")) << "warming under the lid";
+    EXPECT_FALSE(visit.canTouch("bowl", 2.5f));
+    ASSERT_TRUE(visit.canTouch("bowl", 0.5f)) << "given back after three seconds";
+    EXPECT_TRUE(visit.sees("bowl/steam"));
+    EXPECT_TRUE(visit["dish"].get<Collider>()->isEnabled());
 }
 
 }  // namespace

@@ -70,10 +70,13 @@ TEST(SellingFrozenYogurt, QueuesTheVisitWhenOffline) {
 }
 
 TEST(SellingFrozenYogurt, EverythingToTouchIsInReachOnNarrowAndWideScreens) {
-    for (const Vec2 size : {squareScreen, widestScreen}) {
+    for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::boy});
         visit.open(Scenes::FROZEN_YUGHORT_GAME);
         readTheOrder(visit);
+        expectAReadableOrder(visit, size);
+        EXPECT_TRUE(clearOfTheHeader(screenRect(visit["machine"]), size))
+            << "the whole machine shows at " << size.x;
         add(visit, 0);
         goOn(visit, 2.7f);
         add(visit, 4);

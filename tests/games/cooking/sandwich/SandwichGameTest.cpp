@@ -14,6 +14,19 @@ namespace {
 
 using namespace SandwichPlay;
 
+// The order read and readable, a bun on the dish, and on to the vegetables as soon as they can
+// be taken.
+void onToTheVegetables(Visit& visit, Vec2 size) {
+    visit.open(Scenes::COOKING_GAME_SANDWICH);
+    readTheOrder(visit);
+    expectAReadableOrder(visit, size);
+    ASSERT_TRUE(visit.canTouch("bun-bottom", 4));
+    visit.drag("bun-bottom", "dish-area");
+    visit.wait(0.7f);
+    visit.tap("btnNextShelf");
+    ASSERT_TRUE(visit.canTouch("lettuce", 4));
+}
+
 TEST(SandwichGame, ThreeRightSandwichesEndTheGameAndAWrongOneBringsAFourthCustomer) {
     Visit visit({.child = Child::girl});
     visit.open(Scenes::COOKING_GAME_SANDWICH);
@@ -62,6 +75,24 @@ TEST(SandwichGame, ThreeRightSandwichesEndTheGameAndAWrongOneBringsAFourthCustom
     EXPECT_FALSE(visit.sees("hand"));
 }
 
+// A first game played as fast as the shelves come: each vegetable of the order is handed over in
+// turn, the lettuce is not asked for twice, and the arrow leads on to the meats.
+TEST(SandwichGame, TheFirstGameHandsOverEachVegetableOfTheOrderInTurn) {
+    for (const Vec2 size : {squareScreen, wideScreen}) {
+        Visit visit({.size = size, .child = Child::girl});
+        ASSERT_NO_FATAL_FAILURE(onToTheVegetables(visit, size));
+        visit.drag("lettuce", "dish-area");
+        ASSERT_TRUE(visit.canTouch("tomato", 3)) << size.x;
+        EXPECT_FALSE(visit.canTouch("lettuce", 1)) << "one lettuce is asked for, at " << size.x;
+        visit.snap(fmt::format("tomato-{}x{}", size.x, size.y));
+        visit.drag("tomato", "dish-area");
+        visit.wait(0.7f);
+        EXPECT_TRUE(visit.sees("layer-tomato")) << size.x;
+        visit.tap("btnNextShelf");
+        EXPECT_TRUE(visit.canTouch("patty", 4)) << size.x;
+    }
+}
+
 TEST(SandwichGame, QueuesTheVisitWhenOfflineWithItsReplayFlag) {
     Visit visit({.child = Child::boy, .offline = true});
     visit.open(Scenes::COOKING_GAME_SANDWICH);
@@ -80,15 +111,9 @@ TEST(SandwichGame, QueuesTheVisitWhenOfflineWithItsReplayFlag) {
 }
 
 TEST(SandwichGame, EverythingToTouchIsInReachOnNarrowAndWideScreens) {
-    for (const Vec2 size : {squareScreen, widestScreen}) {
+    for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::boy});
-        visit.open(Scenes::COOKING_GAME_SANDWICH);
-        readTheOrder(visit);
-        ASSERT_TRUE(visit.canTouch("bun-bottom", 3));
-        visit.drag("bun-bottom", "dish-area");
-        visit.wait(0.7f);
-        visit.tap("btnNextShelf");
-        ASSERT_TRUE(visit.canTouch("lettuce", 4));
+        ASSERT_NO_FATAL_FAILURE(onToTheVegetables(visit, size));
         visit.wait(1);
         for (const auto* name : {"lettuce", "tomato", "cucumber", "onion", "pepper", "olive",
                                  "btnNextShelf", "btnPrevShelf", "bubble"}) {

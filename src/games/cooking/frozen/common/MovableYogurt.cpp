@@ -1,6 +1,7 @@
 #include "games/cooking/frozen/common/MovableYogurt.h"
 
 #include "core/sound/Effects.h"
+#include "games/cooking/kit/CookingGrill.h"
 #include "platform/Runtime.h"
 
 namespace Nimbrook {
@@ -27,6 +28,10 @@ void MovableYogurt::OnEnabled() {
 void MovableYogurt::OnPressed() {
     if (canDrag) followMouse = true;
     if (setup.handTut) setup.handTut->setActive(false);
+}
+
+void MovableYogurt::ActivateMoveToGrillDemo() {
+    if (setup.handTut) loopHint(*setup.handTut, false);
 }
 
 void MovableYogurt::PlaySfx(const AudioClip& audioClip) {

@@ -36,6 +36,8 @@ public:
     void OnReleased() override { StopDrag(); }
 
     void PlaySfx(const AudioClip& audioClip);
+    // The hand shows the way into the grill, from the start to the end of its animation.
+    void ActivateMoveToGrillDemo();
 
 private:
     Handle<AudioSource> audioSource_;

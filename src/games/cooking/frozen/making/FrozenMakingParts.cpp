@@ -21,6 +21,12 @@ constexpr int honeyId = 3;
 constexpr int cranberryGroup = 1;
 constexpr int lemonGroup = 4;
 constexpr int lemonShelf = 4;
+// The pictures' unit, a hundredth of the world's.
+constexpr float pictureUnit = 0.01f;
+// The honey spoon lifts out of the tipped jar, over the bowl, and leans to let the honey run.
+constexpr float spoonRise = 60 * pictureUnit;
+constexpr float spoonReach = 30 * pictureUnit;
+constexpr float spoonLean = 30;
 
 Handle<FrozenYogurtMakingLevelController> level() {
     return FrozenYogurtMakingLevelController::Instance();
@@ -116,6 +122,8 @@ void FrozenYogurtMakingLevelController::ShowNextShelf() {
         setup.frozenIcecreamMixer->SlideIn();
         setup.shelves->current().setActive(false);
         DisableNextArrowWhileAddingItems();
+        // Nothing more goes into the bowl: the arrow that would never answer again goes.
+        if (setup.nextButton) setup.nextButton->object().setActive(false);
         say(6);
         return;
     }
@@ -227,6 +235,7 @@ Routine FrozenMakingDish::CheckItemDrop(Handle<Object> entered) {
     auto controller = level();
     controller->setCanSwitch(controller->currentShelf() < 4);
     if (auto item = entered->get<DraggableFrozenItem>()) {
+        if (std::exchange(item->pouring, true)) co_return;
         if (!item->hasPlacingSfx()) PlaySfx(setup.dropSfx);
         startRoutine(OnDraggableLiquidEnter(item));
         co_await seconds(0.5f);
@@ -274,6 +283,7 @@ Routine FrozenMakingDish::OnDraggableLiquidEnter(Handle<DraggableFrozenItem> ite
 
     if (item->itemId == honeyId) {
         co_await honeyPour(item);
+        item->pouring = false;
         co_return;
     }
     const bool lemon = item->groupId == lemonGroup;
@@ -307,6 +317,7 @@ Routine FrozenMakingDish::OnDraggableLiquidEnter(Handle<DraggableFrozenItem> ite
         item->setEnabled(false);
         item->canDrag = false;
     }
+    item->pouring = false;
     counted(*item);
 }
 
@@ -346,14 +357,16 @@ Routine FrozenMakingDish::honeyPour(Handle<DraggableFrozenItem> item) {
     const auto spoon = jar.getInChildren<FrozenHoneySpoon>(Search::includeInactive);
     jar.turnTo(-90, 0.8f);
     Vec2 rest;
+    float restAngle = 0;
     if (spoon) {
         auto& held = spoon->object();
         rest = held.localPosition;
-        held.moveLocalYTo(rest.y + 0.6f, 0.6f);
-        held.turnTo(30 + held.rotation, 0.6f);
+        restAngle = held.rotation;
+        held.moveLocalYTo(rest.y + spoonRise, 0.6f);
+        held.turnTo(spoonLean, 0.6f);
     }
     co_await seconds(0.6f);
-    if (spoon) spoon->object().moveLocalXTo(rest.x + 0.3f, 0.6f);
+    if (spoon) spoon->object().moveLocalXTo(rest.x + spoonReach, 0.6f);
     co_await seconds(0.3f);
     if (item->hasPlacingSfx()) PlaySfx(item->placeSfx);
     if (spoon) spoon->EnableParticle();
@@ -364,7 +377,8 @@ Routine FrozenMakingDish::honeyPour(Handle<DraggableFrozenItem> item) {
         spoon->DisableParticle();
         held.moveLocalYTo(rest.y, 0.6f);
         held.moveLocalXTo(rest.x, 0.6f);
-        held.turnTo(held.rotation - 90, 0.6f);
+        // Back as it lay in the jar, ready for the next spoonful.
+        held.turnTo(restAngle, 0.6f);
     }
     co_await seconds(0.6f);
     jar.turnTo(0, 0.5f);
@@ -391,7 +405,11 @@ Routine FrozenMakingDish::OnFrozenEnter(Handle<MovableYogurt> bowl) {
     bowl->object().setPosition(object().position());
     bowl->originalPos = bowl->object().localPosition;
     if (bowl->setup.smoke) bowl->setup.smoke->setActive(false);
-    setColliderEnabled(level()->setup.frozenCharacter->object(), true);
+    auto controller = level();
+    if (const auto& grill = controller->setup.grillController) {
+        if (auto slide = grill->object().get<AnimateObject>()) slide->SlideObject(false);
+    }
+    setColliderEnabled(controller->setup.frozenCharacter->object(), true);
     co_await seconds(1);
     setColliderEnabled(bowl->object(), true);
     bowl->canDrag = true;

@@ -6,6 +6,7 @@
 // runs, and the child feeds a frozen cup to their own avatar.
 #pragma once
 
+#include "games/cooking/frozen/common/FrozenGrill.h"
 #include "games/cooking/frozen/common/MovableYogurt.h"
 #include "games/cooking/kit/CookingTools.h"
 
@@ -41,6 +42,8 @@ public:
         Handle<MixerCover> cover;
         Handle<Object> closePoint, openPoint;
         Handle<MovableYogurt> movableYogurt;
+        // Goes when the bowl is set on the dish; the kitchen keeps it out of sight.
+        Handle<FrozenGrill> grillController;
         Handle<FrozenScreenContent> screenMoldFrames;
         Handle<Object> cleaningHandTut;
         // What a cup shows once it has been poured out.
@@ -97,6 +100,9 @@ public:
     Handle<Object> innerParticle;
     AudioClip placeSfx;
     bool isInfinite;
+    // From the moment the bowl takes it until it stands back: a collider switched on meanwhile
+    // over the bowl pours nothing more.
+    bool pouring = false;
 
     bool hasPlacingSfx() const { return static_cast<bool>(placeSfx); }
 

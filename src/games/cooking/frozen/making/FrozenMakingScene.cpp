@@ -12,6 +12,7 @@
 #include "games/cooking/kit/CookingTrackers.h"
 #include "games/engines/GlobeController.h"
 #include "platform/Runtime.h"
+#include "platform/animation/Animator.h"
 #include "platform/particles/Particles.h"
 #include "platform/render/Backdrop.h"
 #include "platform/ui/Controls.h"
@@ -42,16 +43,23 @@ constexpr Vec2 avatarOut{-13.5f, -2.3f};
 constexpr Vec2 avatarEnd{-4.5f, -2.3f};
 constexpr float avatarScale = 0.68f;
 constexpr Vec2 dishAt{-1.3f, -2.7f};
+// The bowl in the middle of the counter, the largest thing in the kitchen.
+constexpr float bowlScale = 1.25f;
 constexpr Vec2 shelfIn{4.9f, -2.3f};
 constexpr Vec2 shelfOut{15, -2.3f};
-constexpr Vec2 cardIn{-2.6f, 2.2f};
-constexpr Vec2 cardOut{-2.6f, 11};
+// The recipe on the wall between the avatar and the window: a row of what goes in, each with its
+// box to tick.
+constexpr Vec2 cardIn{-1.75f, 2.3f};
+constexpr Vec2 cardOut{-1.75f, 11};
+constexpr float tickStep = 1.18f;
+constexpr float tickBelow = -0.7f;
 constexpr Vec2 nextAt{7.6f, 1.2f};
 constexpr Vec2 jugIn{5.2f, -0.2f};
 constexpr Vec2 jugOut{15, -0.2f};
 constexpr Vec2 baseOnJug{0, -2.1f};
 constexpr Vec2 coverOnJug{0, 1.75f};
-constexpr Vec2 coverAside{2.3f, -2.15f};
+// Beside the jug on the bowl's side, where the hand that shows it stays on screen.
+constexpr Vec2 coverAside{-2.4f, -2.15f};
 constexpr Vec2 trayIn{-1.3f, -2.9f};
 constexpr Vec2 trayOut{-14, -2.9f};
 constexpr Vec2 fridgeIn{1.7f, -0.35f};
@@ -59,6 +67,17 @@ constexpr Vec2 fridgeOut{1.7f, -11};
 constexpr Vec2 clockIn{-2.6f, 2};
 constexpr Vec2 clockOut{-2.6f, 11};
 constexpr Vec2 yogurtOnTheMap{-205, -118};
+// The kitchen warms nothing: its grill waits beyond the left edge.
+constexpr Vec2 grillOut{-16, -1};
+
+// What the shelves hold, large enough for a child's hand, standing on a plank of their width.
+constexpr float itemScale = 1.35f;
+constexpr float itemHeight = 1.2f;
+constexpr float itemApart = 1.25f;
+constexpr float singlePlank = 0.6f;
+// A cup tipped over the bowl pours from its rim, upward in its own frame.
+constexpr Vec2 cupMouth{0, 0.6f};
+constexpr float outOfTheMouth = 90;
 
 struct Shelf {
     std::string name;
@@ -73,10 +92,11 @@ struct Shelf {
 
 const std::vector<Shelf> shelves = {
     {"shelf-yogurt",
-     {{"yogurt-1", "froyo/cup-yogurt", 0, 0, -1.3f}, {"yogurt-2", "froyo/cup-yogurt", 0, 0, 1.3f}}},
+     {{"yogurt-1", "froyo/cup-yogurt", 0, 0, -itemApart},
+      {"yogurt-2", "froyo/cup-yogurt", 0, 0, itemApart}}},
     {"shelf-cranberries",
-     {{"cranberries-1", "froyo/cup-cranberries", 1, 1, -1.3f},
-      {"cranberries-2", "froyo/cup-cranberries", 1, 1, 1.3f}}},
+     {{"cranberries-1", "froyo/cup-cranberries", 1, 1, -itemApart},
+      {"cranberries-2", "froyo/cup-cranberries", 1, 1, itemApart}}},
     {"shelf-ice", {{"ice", "froyo/cup-ice", 2, 2, 0}}},
     {"shelf-honey", {{"honey", "froyo/honey-jar", 3, 3, 0}}},
     {"shelf-lemon", {{"lemon", "froyo/lemon-cup", 4, 4, 0}}},
@@ -95,10 +115,13 @@ Particles::Setup drops(Picture picture, float angle) {
             .playOnEnable = true};
 }
 
-Object& stream(Object& parent, const std::string& name, Vec2 at, Picture picture, int order) {
+// Drops that leave in the direction given in the parent's own frame, so that a tipped cup pours out
+// of its mouth.
+Object& stream(Object& parent, const std::string& name, Vec2 at, Picture picture, int order,
+               float angle = 270) {
     auto& flow = parent.child(name).at(at).inactive();
     flow.ordered(order);
-    flow.add<Particles>(drops(std::move(picture), 270));
+    flow.add<Particles>(drops(std::move(picture), angle));
     return flow;
 }
 
@@ -119,28 +142,34 @@ Handle<FrozenMakingDish> addDish(Object& scene, Object& bowl, Handle<Object> pos
             &layer.add<CookedItem>({.itemId = static_cast<int>(id), .innerSlices = {{}, more}}));
     }
     auto& dish = scene.child("dish").at(dishAt);
-    dish.add<Collider>(
-        {.size = {3, 2.4f}, .offset = {0, 0.6f}, .isTrigger = true, .takesTouches = false});
+    dish.add<Collider>({.size = Vec2(3, 2.4f) * bowlScale,
+                        .offset = Vec2(0, 0.6f) * bowlScale,
+                        .isTrigger = true,
+                        .takesTouches = false});
     dish.add<AudioSource>();
     return &dish.add<FrozenMakingDish>(
         {.slicesItems = slices, .dropSfx = "fx/drop", .postHandTut = postHand});
 }
 
 Object& addItem(Object& shelf, const Shelf::Item& spec, Object& scene) {
-    auto& item = shelf.child(spec.name).at(spec.x, 0.95f).sprite(spec.picture, itemOrder);
+    auto& item = shelf.child(spec.name)
+                     .at(spec.x, itemHeight)
+                     .scaled(itemScale)
+                     .sprite(spec.picture, itemOrder);
     item.add<Collider>({.size = {1.5f, 1.8f}, .offset = {0, 0.1f}});
     Handle<Object> flow;
     AudioClip sound = "froyo/pour";
     if (spec.groupId == 1) {
-        flow = &stream(item, "berries", {-0.9f, 0.5f}, "froyo/berry", itemOrder + 1);
+        flow = &stream(item, "berries", cupMouth, "froyo/berry", itemOrder + 1, outOfTheMouth);
         sound = "froyo/berries";
     } else if (spec.groupId == 3) {
         sound = "froyo/honey";
     } else if (spec.groupId == 4) {
-        flow = &stream(item, "juice", {-0.8f, 0.6f}, "froyo/juice-drop", itemOrder + 1);
+        flow = &stream(item, "juice", cupMouth, "froyo/juice-drop", itemOrder + 1, outOfTheMouth);
     } else {
-        flow = &stream(item, "pour", {-0.9f, 0.55f},
-                       spec.groupId == 2 ? "froyo/ice-cube" : "froyo/yogurt-drop", itemOrder + 1);
+        flow = &stream(item, "pour", cupMouth,
+                       spec.groupId == 2 ? "froyo/ice-cube" : "froyo/yogurt-drop", itemOrder + 1,
+                       outOfTheMouth);
         sound = spec.groupId == 2 ? "froyo/ice" : "froyo/pour";
     }
     item.add<DraggableFrozenItem>({.itemId = spec.itemId,
@@ -184,7 +213,11 @@ Handle<ShelfSlides> addShelves(Object& scene) {
     holder.add<AudioSource>();
     std::vector<Handle<AnimateObject>> slides;
     for (const auto& spec : shelves) {
-        auto& shelf = holder.child(spec.name).at(shelfOut).sprite("froyo/shelf", shelfOrder);
+        auto& shelf = holder.child(spec.name).at(shelfOut);
+        // As long as its items need, and no longer.
+        shelf.child("plank")
+            .scaled(spec.items.size() > 1 ? 1.f : singlePlank, 1)
+            .sprite("froyo/shelf", shelfOrder);
         for (const auto& item : spec.items) addItem(shelf, item, scene);
         slides.emplace_back(&shelf.add<AnimateObject>({.insideScreenValue = shelfIn,
                                                        .outsideScreenValue = shelfOut,
@@ -193,6 +226,35 @@ Handle<ShelfSlides> addShelves(Object& scene) {
     }
     return &holder.add<ShelfSlides>(
         {.shelves = slides, .sliderIn = "froyo/slide-in", .sliderOut = "fx/whoosh"});
+}
+
+Handle<FrozenGrill> addGrill(Object& scene, Handle<Object> dish, Handle<MovableYogurt> bowl,
+                             Handle<AudioSource> clickables) {
+    auto& grill = scene.child("grill").at(grillOut).grouped().ordered(counterOrder + 1);
+    grill.child("base").sprite("sandwich/grill", 0);
+    auto& lid = grill.child("lid").at(-1.1f, 0.55f).sprite("sandwich/grill-lid", 2);
+    const auto lidTo = [&](float angle) {
+        Clip clip;
+        clip.track(lid, Clip::rotation, {{0, 0}, {0.3f, angle, Ease::OutBack}});
+        return clip;
+    };
+    grill.add<Animator>()
+        .state("closed", lidTo(0))
+        .state("open", lidTo(80))
+        .when("OpenGrill", "open", 1)
+        .when("OpenGrill", "closed", 0);
+    grill.collider({2.6f, 1.6f}, {0, 0.4f});
+    grill.add<AudioSource>();
+    grill.add<AnimateObject>(
+        {.insideScreenValue = grillOut, .outsideScreenValue = grillOut, .animateSpeed = 0.6f});
+    return &grill.add<FrozenGrill>({.sandwichPlaceholder = grill.child("placeholder").at(0, 0.45f),
+                                    .grillSfx = "sandwich/sizzle",
+                                    .grillDoneSfx = "sandwich/ding",
+                                    .sandwichDropped = "fx/drop",
+                                    .grillClicked = "sandwich/clunk",
+                                    .dish = dish,
+                                    .food = bowl,
+                                    .clickables = clickables});
 }
 
 }  // namespace
@@ -239,7 +301,8 @@ void buildFrozenYogurtMakingScene(Object& scene) {
     std::vector<Handle<Object>> ticks;
     for (std::size_t row = 0; row < layers.size(); ++row) {
         auto& tick = card.child("tick-" + layers[row])
-                         .at(0.85f, 1.02f - 0.56f * static_cast<float>(row))
+                         .at(tickStep * (static_cast<float>(row) - 2) - 0.02f, tickBelow)
+                         .scaled(1.3f)
                          .sprite("froyo/tick", counterOrder + 2)
                          .inactive();
         ticks.emplace_back(&tick);
@@ -254,7 +317,7 @@ void buildFrozenYogurtMakingScene(Object& scene) {
     auto& bowlHand = addHand(scene, "bowl-hand").inactive();
     bowlHand.ordered(hintOrder);
 
-    auto& bowl = scene.child("bowl").at(dishAt);
+    auto& bowl = scene.child("bowl").at(dishAt).scaled(bowlScale);
     bowl.child("back").at(0, 0.55f).sprite("froyo/bowl-back", bowlBackOrder);
     bowl.child("front").at(0, 0.5f).sprite("froyo/bowl-front", bowlFrontOrder);
     const auto dish = addDish(scene, bowl, postHand);
@@ -412,6 +475,8 @@ void buildFrozenYogurtMakingScene(Object& scene) {
          .closePoint = closePoint,
          .openPoint = openPoint,
          .movableYogurt = bowl.get<MovableYogurt>(),
+         .grillController =
+             addGrill(scene, &dish->object(), bowl.get<MovableYogurt>(), &clickables),
          .screenMoldFrames = screenContent,
          .cleaningHandTut = wipeHand,
          .emptyCup = "froyo/cup-empty",

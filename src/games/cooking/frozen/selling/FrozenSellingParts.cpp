@@ -99,7 +99,7 @@ void FrozenYogurtLevelController::ShowNextShelf() {
     }
     if (slides().canSwitch) {
         DisableShelfItems();
-        slides().next();
+        nextShelf();
         shop.narration->PlayAudio(FrozenLine::leftCups + currentShelf() - 1);
     }
     shop.NextStageArrow->setActive(false);

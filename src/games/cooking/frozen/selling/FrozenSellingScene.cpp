@@ -63,8 +63,15 @@ const std::vector<Vec2> fiveSpots = {
 
 constexpr Vec2 dishAt{0, -3.3f};
 constexpr float dishScale = 1.2f;
-constexpr Vec2 makerAt{0, 2.2f};
-constexpr Vec2 bubbleAt{-3.3f, 2.1f};
+// The machine on the wall clear of the header's bar, its spout hanging over the dish, and how far
+// the spout comes down to pour.
+constexpr Vec2 machineAt{0, 1.65f};
+constexpr float machineScale = 0.65f;
+constexpr Vec2 makerAt{0, 0.2f};
+constexpr Vec2 spoutReach{0, 1.59f};
+// Beside the customer's face, clear of the machine and below the header.
+constexpr Vec2 bubbleAt{-3.2f, 1.65f};
+constexpr Vec2 bubbleTail = bubbleAt + Vec2(-2.25f, -2.25f);
 
 // Where each group's layer sits on the dish, and the pieces that repeated additions add.
 constexpr Vec2 layerSpots[] = {{0, 0.55f}, {0, 1.5f}, {0.05f, 2.05f}, {-0.05f, 2.3f}};
@@ -137,14 +144,20 @@ Handle<FrozenDish> addDish(Object& scene) {
 Handle<FrozenIceCreamMaker> addMaker(Object& scene) {
     // The machine hangs over the dish, and its tube slides down out of it to pour.
     auto& housing = scene.child("machine")
-                        .at(makerAt + Vec2(0, 0.75f))
-                        .scaled(0.8f)
+                        .at(machineAt)
+                        .scaled(machineScale)
                         .sprite("parlour/machine", makerOrder + 1);
     auto& maker = scene.child("maker").at(makerAt).ordered(makerOrder);
     auto& arm = maker.child("arm").sprite("parlour/maker", makerOrder);
     auto& longer = maker.child("long-arm").sprite("parlour/maker-long", makerOrder).inactive();
     return &maker.add<FrozenIceCreamMaker>(
-        {.longerArmMaker = longer, .normalArm = arm, .housing = housing});
+        {.longerArmMaker = longer,
+         .normalArm = arm,
+         // Every screen shows the whole machine: a narrow one needs no longer arm.
+         .normalArmOffset = spoutReach,
+         .longerArmOffset = spoutReach,
+         .longerArmRaise = 0,
+         .housing = housing});
 }
 
 }  // namespace
@@ -170,25 +183,20 @@ void buildFrozenYogurtSellingScene(Object& scene) {
                 "parlour/opening", "parlour/greeting", "parlour/order", "parlour/cups",
                 "parlour/flavours", "parlour/fruits", "parlour/toppings", "parlour/right",
                 GenderedClip(), GenderedClip(), "parlour/wrong"});
-    auto counter = addShopCounter(
-        scene,
-        {.music = "parlour/music",
-         .shelves = shelves(),
-         .narration = &narration,
-         .greetingLine = FrozenLine::greeting,
-         .orderLine = FrozenLine::order,
-         .bubble = {.sheet = "parlour",
-                    .at = bubbleAt,
-                    .clouds = {{-4.6f, 1.35f}, {-5.0f, 1.0f}, {-5.35f, 0.7f}, {-5.6f, 0.45f}},
-                    .cloudScales = {1.26f, 0.8f, 0.8f, 0.8f},
-                    .pictures = FrozenShelf::count,
-                    .firstPicture = {-0.45f, 0},
-                    .pictureStep = {0.3f, 0},
-                    .cardScale = 1.5f,
-                    .sideTapArea = {3.9f, 0.95f}},
-         .arrowButton = "ui/button-pink",
-         .arrowPointer = "parlour/pointer",
-         .orderResult = {"fx/right", "parlour/oops"}});
+    auto counter = addShopCounter(scene, {.music = "parlour/music",
+                                          .shelves = shelves(),
+                                          .narration = &narration,
+                                          .greetingLine = FrozenLine::greeting,
+                                          .orderLine = FrozenLine::order,
+                                          .bubble = {.sheet = "parlour",
+                                                     .at = bubbleAt,
+                                                     .tail = bubbleTail,
+                                                     .pictures = FrozenShelf::count,
+                                                     .columns = 2,
+                                                     .tapArea = {3.6f, 3.5f}},
+                                          .arrowButton = "ui/button-pink",
+                                          .arrowPointer = "parlour/pointer",
+                                          .orderResult = {"fx/right", "parlour/oops"}});
 
     FrozenYogurtLevelController::Setup level;
     // The maker sets its arm before the controller may lengthen it.
