@@ -276,6 +276,8 @@ std::string queueText(std::string_view text, std::span<const RecordSpan> records
                       std::string_view more) {
     if (records.empty() && more.empty()) return "[]";
     std::string queue = R"({"Sessions":[)";
+    // A long queue is copied once, not grown record by record.
+    queue.reserve(text.size() + more.size() + queue.size() + 3);
     for (const auto& record : records) {
         if (&record != records.data()) queue += ',';
         queue += text.substr(record.begin, record.length);
