@@ -102,6 +102,48 @@ TEST_F(OfflineQueue, ANoteOfRecordsSentCountsOnlyForTheQueueItWasWrittenFor) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "Game.sent"));
 }
 
+// A long queue is checked only as far as its replay has gone, so a fault further on shows late:
+// what the full reader can read is still sent whole, and a queue cut short sends its front, keeps
+// its text and sends none of it again.
+TEST_F(OfflineQueue, AReplayReadsOnlyAsFarAsItSendsAndStopsAtAFaultFurtherOn) {
+    const struct {
+        std::string text;
+        int sends;
+        bool whole;
+    } cases[] = {
+        {R"({"Sessions":[{"n":1},{"n":2},{"n":1e-400},{"n":4}]})", 4, true},
+        {R"({"Sessions":[{"n":1},{"n":2},{"n":3},{"n":4}], "Other": 1})", 4, true},
+        {R"({"Sessions":[{"n":1},{"n":2},{"n":3},{"n":4}]}, "Other": 1})", 4, false},
+        {R"({"Sessions":[{"n":1},{"n":2},{"userId":"cut sh)", 2, false},
+    };
+    for (const auto& [text, sends, whole] : cases) {
+        folder.write("Game.json", text);
+        std::filesystem::remove(folder.path() / "Game.sent");
+        auto replay = Replay::of("Game", text).value();
+        int sent = 0;
+        const auto taken = [&] { return ++sent, true; };
+        while (replay.sendNext(taken)) {
+        }
+        EXPECT_EQ(sent, sends) << text;
+        EXPECT_EQ(replay.finish(), whole) << text;
+        EXPECT_EQ(folder.read("Game.json") == text, !whole) << text;
+        // The next start: a queue that was sent whole is empty, one cut short is not sent again.
+        if (auto again = Replay::of("Game", folder.read("Game.json"))) {
+            EXPECT_FALSE(again->sendNext(taken)) << text;
+        }
+        EXPECT_EQ(sent, sends) << text;
+    }
+    EXPECT_EQ(log.all().size(), 2u) << "each queue that stops says why";
+}
+
+TEST_F(OfflineQueue, AnAppendKeepsTheQueuedRecordsAsTheyAreWritten) {
+    folder.write("Game.json", "{ \"Sessions\" : [ {\"a\": 1.50}, {\"b\":\"\\u00e9\"} ] }");
+    EXPECT_TRUE(UpdateLocalQueue({{"n", 3}}, "Game"));
+    EXPECT_EQ(folder.read("Game.json"), R"({"Sessions":[{"a": 1.50},{"b":"\u00e9"},{"n":3}]})");
+    EXPECT_TRUE(UpdateLocalQueueAppmetric({{"n", 4}}, "Game", true));
+    EXPECT_EQ(folder.read("Game.json"), R"({"Sessions":[{"a": 1.50},{"b":"\u00e9"},{"n":4}]})");
+}
+
 TEST_F(OfflineQueue, AnUnreadableFileIsSetAsideAndCostsNoLaterSession) {
     std::string wide = R"({"Sessions":[{)";
     for (int i = 0; i < 200'000; ++i) wide += fmt::format(R"("{}":0,)", i);

@@ -2,6 +2,7 @@
 
 #include "analytics/offline/QueueText.h"
 
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -48,6 +49,20 @@ bool UpdateLocalQueue(const Json& record, const std::string& outputFileName) {
 
 bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFileName,
                                bool overwrite) {
+    // A queue of the usual form keeps its records' text as it stands, so that an append costs a
+    // check of the queue and a write, not a parse and a print of every record.
+    const auto& files = device().files();
+    const auto text = files.exists(queueFile(outputFileName))
+                          ? files.read(queueFile(outputFileName))
+                          : std::optional<std::string>("");
+    const auto spans = text ? recordsIn(*text) : std::nullopt;
+    if (spans) {
+        const auto sent =
+            std::min(sentOf(files, outputFileName, fingerprintOf(*text)), spans->size());
+        auto kept = std::span(*spans).subspan(sent);
+        if (overwrite && !kept.empty()) kept = kept.first(kept.size() - 1);
+        return CreateJsonFile(queueText(*text, kept, printJson(record)), outputFileName);
+    }
     std::string fault = "it cannot be read";
     auto records = unsentRecords(device().files(), outputFileName, &fault);
     if (!records) {
@@ -62,34 +77,34 @@ bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFile
 std::optional<Replay> Replay::of(const std::string& fileName, std::string text,
                                  std::string* fault) {
     auto fingerprint = fingerprintOf(text);
-    const auto sentIn = [&](std::size_t records) {
-        return std::min(sentOf(device().files(), fileName, fingerprint), records);
-    };
-    if (auto spans = recordsIn(text)) {
-        const auto sent = sentIn(spans->size());
-        return Replay(fileName, std::move(text), std::move(*spans), sent, std::move(fingerprint));
-    }
-    // Any other form of a queue is read whole, and its records laid out as the form above.
-    const auto records = recordsOf(text, fault);
-    if (!records) return std::nullopt;
-    std::string laidOut;
+    const auto sent = sentOf(device().files(), fileName, fingerprint);
+    // Only the records that went and the next are found now; the rest as their turn comes.
+    RecordCursor cursor;
     std::vector<RecordSpan> spans;
-    for (const auto& record : *records) {
-        const auto printed = printJson(record);
-        spans.push_back({laidOut.size(), printed.size()});
-        laidOut += printed;
+    while (spans.size() <= sent) {
+        const auto span = cursor.next(text);
+        if (!span) break;
+        spans.push_back(*span);
     }
-    const auto sent = sentIn(spans.size());
-    return Replay(fileName, std::move(laidOut), std::move(spans), sent, std::move(fingerprint));
+    if (!cursor.failed()) {
+        const auto noted = std::min(sent, spans.size());
+        return Replay(fileName, std::move(text), std::move(spans), cursor, noted,
+                      std::move(fingerprint));
+    }
+    auto replay = Replay(fileName, "", {}, cursor, 0, std::move(fingerprint));
+    replay.text_ = std::move(text);
+    if (!replay.layOutAgain(fault)) return std::nullopt;
+    replay.sent_ = std::min(sent, replay.records_.size());
+    return replay;
 }
 
 Replay::Replay(std::string fileName, std::string text, std::vector<RecordSpan> records,
-               std::size_t sent, std::string fingerprint)
+               RecordCursor cursor, std::size_t sent, std::string fingerprint)
     : fileName_(std::move(fileName)),
       text_(std::move(text)),
       records_(std::move(records)),
+      cursor_(cursor),
       sent_(sent),
-      end_(records_.size()),
       fingerprint_(std::move(fingerprint)),
       writes_(queueWrites[fileName_]) {}
 
@@ -97,9 +112,56 @@ std::string_view Replay::recordText(std::size_t index) const {
     return std::string_view(text_).substr(records_[index].begin, records_[index].length);
 }
 
+bool Replay::scanTo(std::size_t count) {
+    while (records_.size() < count) {
+        if (const auto span = cursor_.next(text_)) {
+            records_.push_back(*span);
+        } else if (!cursor_.failed()) {
+            return false;
+        } else {
+            std::string fault;
+            if (!layOutAgain(&fault)) {
+                Log::error("the queue {} is sent no further: {}", fileName_, fault);
+                end_ = sent_;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::size_t Replay::total() {
+    while (!end_ && scanTo(records_.size() + 1)) {
+    }
+    return end_.value_or(records_.size());
+}
+
+bool Replay::layOutAgain(std::string* fault) {
+    // Any other form of a queue is read whole, and its records laid out as the form above.
+    const auto records = recordsOf(text_, fault);
+    if (!records) return false;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        if (i >= records->size() || parseJson(recordText(i)) != (*records)[i]) {
+            if (fault) *fault = "its records are not those read so far";
+            return false;
+        }
+    }
+    std::string laidOut;
+    std::vector<RecordSpan> spans;
+    for (const auto& record : *records) {
+        const auto printed = printJson(record);
+        spans.push_back({laidOut.size(), printed.size()});
+        laidOut += printed;
+    }
+    text_ = std::move(laidOut);
+    records_ = std::move(spans);
+    cursor_.state = RecordCursor::State::ended;
+    return true;
+}
+
 const Json* Replay::next() {
     if (writes_ != queueWrites[fileName_] && !readAgain()) return nullptr;
-    if (sent_ >= end_) return nullptr;
+    if ((end_ && sent_ >= *end_) || !scanTo(sent_ + 1)) return nullptr;
     if (!next_) {
         std::string fault = "it is not an object";
         auto record = parseJson(recordText(sent_), &fault);
@@ -122,20 +184,21 @@ bool Replay::sendNext(const std::function<bool()>& send) {
     next_.reset();
     // Rewriting the queue costs what it holds: often enough only that it never holds mostly
     // records that went.
-    if (sent_ >= fewestToCompact && sent_ >= records_.size() - sent_) compact();
+    if (sent_ >= fewestToCompact && sent_ >= total() - sent_) compact();
     return true;
 }
 
 bool Replay::finish() {
     if (writes_ != queueWrites[fileName_] && !readAgain()) return false;
-    return sent_ == end_ && compact();
+    // A text that could not be read to its end is left as it is, its note keeping what went.
+    return sent_ == total() && !cursor_.failed() && compact();
 }
 
 bool Replay::readAgain() {
-    const auto remaining = end_ - sent_;
+    const auto remaining = total() - sent_;
     const auto expected = remaining ? std::string(recordText(sent_)) : std::string();
     auto again = of(fileName_, device().files().read(queueFile(fileName_)).value_or(""));
-    if (!again || again->records_.size() - again->sent_ < remaining ||
+    if (!again || again->total() - again->sent_ < remaining ||
         (remaining && again->recordText(again->sent_) != expected)) {
         Log::info("the queue {} was replaced while it was being sent", fileName_);
         end_ = sent_;
@@ -147,19 +210,14 @@ bool Replay::readAgain() {
 }
 
 bool Replay::compact() {
-    const auto remaining = end_ - sent_;
-    std::string text = "[]";
-    if (sent_ < records_.size()) {
-        text = R"({"Sessions":[)";
-        for (std::size_t i = sent_; i < records_.size(); ++i) {
-            if (i > sent_) text += ',';
-            text += recordText(i);
-        }
-        text += "]}";
-    }
+    const auto remaining = total() - sent_;
+    scanTo(std::numeric_limits<std::size_t>::max());
+    if (cursor_.failed()) return false;
+    auto text = queueText(text_, std::span(records_).subspan(sent_));
     if (!CreateJsonFile(text, fileName_)) return false;
     auto spans = recordsIn(text).value_or(std::vector<RecordSpan>());
-    *this = Replay(fileName_, std::move(text), std::move(spans), 0, "");
+    RecordCursor whole{.state = RecordCursor::State::ended};
+    *this = Replay(fileName_, std::move(text), std::move(spans), whole, 0, "");
     fingerprint_ = fingerprintOf(text_);
     end_ = remaining;
     return true;

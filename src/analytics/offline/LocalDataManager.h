@@ -66,8 +66,16 @@ public:
 
 private:
     Replay(std::string fileName, std::string text, std::vector<RecordSpan> records,
-           std::size_t sent, std::string fingerprint);
+           RecordCursor cursor, std::size_t sent, std::string fingerprint);
     std::string_view recordText(std::size_t index) const;
+    // Finds the records up to `count`, checking the text as it goes: false if it holds fewer, or
+    // none further can be read.
+    bool scanTo(std::size_t count);
+    // How many records the replay sends in all, once the whole text is checked.
+    std::size_t total();
+    // For a text that the cursor cannot judge: the full reader's records, laid out again, as long
+    // as it agrees with those found so far.
+    bool layOutAgain(std::string* fault);
     // After another write to a queue: reads this one again, and goes on if it still holds what
     // remains to be sent.
     bool readAgain();
@@ -75,13 +83,15 @@ private:
 
     std::string fileName_;
     // Of the queue as last read, where each record lies in it: those noted as sent come first.
+    // Only as many are found as have been asked for.
     std::string text_;
     std::vector<RecordSpan> records_;
+    RecordCursor cursor_;
     // The next record, once parsed.
     std::shared_ptr<Json> next_;
     std::size_t sent_;
-    // `records_[sent_, end_)` are those still to send.
-    std::size_t end_;
+    // Records from `end_` on are not sent; none while every record of the text is.
+    std::optional<std::size_t> end_;
     std::string fingerprint_;
     std::uint64_t writes_;
 };

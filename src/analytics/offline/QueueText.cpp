@@ -5,8 +5,10 @@
 #include "analytics/offline/LocalDataManager.h"
 #include "platform/device/Folder.h"
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace Nimbrook::LocalDataManager {
@@ -24,27 +26,31 @@ constexpr std::size_t longestExactInteger = 18;
 
 class Scanner {
 public:
-    explicit Scanner(std::string_view text) : text_(text) {}
+    Scanner(std::string_view text, std::size_t at) : text_(text), at_(at) {}
 
-    std::optional<std::vector<RecordSpan>> records() {
-        if (!literal("{") || !literal("\"Sessions\"") || !literal(":") || !literal("[")) {
-            return std::nullopt;
-        }
-        std::vector<RecordSpan> spans;
-        if (!literal("]")) {
-            do {
-                skipSpace();
-                const auto begin = at_;
-                if (peek() != '{' || !value(recordDepth)) return std::nullopt;
-                spans.push_back({begin, at_ - begin});
-            } while (literal(","));
-            if (!literal("]")) return std::nullopt;
-        }
-        if (!literal("}")) return std::nullopt;
-        skipSpace();
-        if (at_ != text_.size()) return std::nullopt;
-        return spans;
+    std::size_t at() const { return at_; }
+
+    bool opening() {
+        return literal("{") && literal("\"Sessions\"") && literal(":") && literal("[");
     }
+
+    // After the list's last record, or at once for an empty list.
+    bool closing() {
+        if (!literal("]") || !literal("}")) return false;
+        skipSpace();
+        return at_ == text_.size();
+    }
+
+    // One that the full reader would take on its own.
+    std::optional<RecordSpan> record() {
+        skipSpace();
+        comparisons_ = 0;
+        const auto begin = at_;
+        if (peek() != '{' || !value(recordDepth)) return std::nullopt;
+        return RecordSpan{begin, at_ - begin};
+    }
+
+    bool comma() { return literal(","); }
 
 private:
     char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
@@ -87,7 +93,10 @@ private:
     bool members(int depth) {
         ++at_;
         if (literal("}")) return true;
+        std::size_t members = 0;
         do {
+            comparisons_ += members++;
+            if (comparisons_ > mostMemberComparisons) return false;
             skipSpace();
             if (!string() || !literal(":") || !value(depth + 1)) return false;
         } while (literal(","));
@@ -224,12 +233,60 @@ private:
 
     std::string_view text_;
     std::size_t at_ = 0;
+    std::size_t comparisons_ = 0;
 };
 
 }  // namespace
 
+std::optional<RecordSpan> RecordCursor::next(std::string_view text) {
+    Scanner scanner(text, at);
+    const auto stop = [&](State state) -> std::optional<RecordSpan> {
+        at = scanner.at();
+        this->state = state;
+        return std::nullopt;
+    };
+    if (state == State::start) {
+        if (!scanner.opening()) return stop(State::failed);
+        auto empty = scanner;
+        if (empty.closing()) {
+            scanner = empty;
+            return stop(State::ended);
+        }
+    } else if (state == State::more) {
+        if (!scanner.comma()) return stop(scanner.closing() ? State::ended : State::failed);
+    } else {
+        return std::nullopt;
+    }
+    const auto record = scanner.record();
+    if (!record) return stop(State::failed);
+    at = scanner.at();
+    state = State::more;
+    return record;
+}
+
 std::optional<std::vector<RecordSpan>> recordsIn(std::string_view text) {
-    return Scanner(text).records();
+    RecordCursor cursor;
+    std::vector<RecordSpan> spans;
+    while (const auto span = cursor.next(text)) spans.push_back(*span);
+    if (!cursor.ended()) return std::nullopt;
+    return spans;
+}
+
+std::string queueText(std::string_view text, std::span<const RecordSpan> records,
+                      std::string_view more) {
+    if (records.empty() && more.empty()) return "[]";
+    std::string queue = R"({"Sessions":[)";
+    // A long queue is copied once, not grown record by record.
+    queue.reserve(text.size() + more.size() + queue.size() + 3);
+    for (const auto& record : records) {
+        if (&record != records.data()) queue += ',';
+        queue += text.substr(record.begin, record.length);
+    }
+    if (!more.empty()) {
+        if (!records.empty()) queue += ',';
+        queue += more;
+    }
+    return queue + "]}";
 }
 
 std::string queueFile(const std::string& name) {
@@ -245,10 +302,17 @@ std::string noteFile(const std::string& name) {
 std::string fingerprintOf(std::string_view text) {
     constexpr std::uint64_t prime = 0x100000001b3;
     std::uint64_t hash = 0xcbf29ce484222325;
-    for (std::size_t at = 0; at < text.size(); at += sizeof(std::uint64_t)) {
+    std::size_t at = 0;
+    // A long queue's whole words at once: this runs over every queue replayed at start-up.
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
         std::uint64_t word = 0;
-        const auto bytes = std::min(sizeof word, text.size() - at);
-        for (std::size_t i = 0; i < bytes; ++i)
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+        hash = (hash ^ word) * prime;
+    }
+    if (at < text.size()) {
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; at + i < text.size(); ++i)
             word |= std::uint64_t(static_cast<unsigned char>(text[at + i])) << (8 * i);
         hash = (hash ^ word) * prime;
     }

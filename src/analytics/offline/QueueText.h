@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,30 @@ struct RecordSpan {
     std::size_t length;
 };
 
+// Walks the records of {"Sessions":[{…},…]} one at a time, checking the text only as far as it has
+// gone, so that a long queue costs no more to open than a short one. It keeps no text: each call is
+// given the same one.
+struct RecordCursor {
+    // The next record; none at the end of the list, or once the text is found to be no such
+    // document, or one that only the full reader can judge.
+    std::optional<RecordSpan> next(std::string_view text);
+    // Whether the whole text has been checked, and found to be such a document.
+    bool ended() const { return state == State::ended; }
+    bool failed() const { return state == State::failed; }
+
+    enum class State { start, more, ended, failed };
+    State state = State::start;
+    std::size_t at = 0;
+};
+
 // Where each record of {"Sessions":[{…},…]} lies in `text`, once the whole text is checked to be
 // such a document of valid JSON, so that a long queue costs little more to open than to read and
 // each record is parsed only when it is sent. None for any other text, which `FromJson` then reads.
 std::optional<std::vector<RecordSpan>> recordsIn(std::string_view text);
+
+// A queue of these records of `text`, followed by `more` unless it is empty; "[]" for none.
+std::string queueText(std::string_view text, std::span<const RecordSpan> records,
+                      std::string_view more = {});
 
 // The names, in the data folder, of a queue and of its note.
 std::string queueFile(const std::string& name);

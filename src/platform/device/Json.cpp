@@ -11,9 +11,6 @@ namespace {
 
 // Copying, comparing and printing a value all recurse, so depth has to be bounded.
 constexpr std::size_t deepestNesting = 64;
-// Each new member of an object is compared with all before it. This many comparisons take well
-// under a second, and are far more than any sensible document needs.
-constexpr std::size_t mostComparisons = 20'000'000;
 
 bool isAbsurd(std::string_view text) {
     std::vector<std::size_t> membersAtDepth;
@@ -32,7 +29,8 @@ bool isAbsurd(std::string_view text) {
         } else if ((c == ']' || c == '}') && !membersAtDepth.empty()) {
             membersAtDepth.pop_back();
         }
-        if (membersAtDepth.size() > deepestNesting || comparisons > mostComparisons) return true;
+        if (membersAtDepth.size() > deepestNesting || comparisons > mostMemberComparisons)
+            return true;
     }
     return false;
 }
