@@ -4,6 +4,7 @@ virtual X server with a window manager. Clicks and keys come by the X server, as
 Builds the release preset first; NIMBROOK_SHOTS=DIR keeps the pictures taken."""
 
 import ctypes
+import json
 import os
 import re
 import shutil
@@ -273,12 +274,18 @@ class WindowTest(unittest.TestCase):
         as it does headless: what is still draws the same in both."""
         profile = self.folder / "profile"
         self.drive(WINDOW, "open GenderSelection\ntap btnFemale\nwait 3\n", data=profile)
+        # The card's lesson has been seen, so that its table stands still.
+        preferences = profile / "preferences.json"
+        seen = json.loads(preferences.read_text())
+        seen["tutorial_ThankYouCardsDecoration_player_1"] = 1
+        preferences.write_text(json.dumps(seen))
         developer = {"NIMBROOK_DEVELOPER": "1"}
         # The presses that lead there, and what is drawn by chance there.
         cases = {
             "keypad": ({}, ["btnSettings", "btnReset"], ["txtNumbers"]),
             "home": ({}, [], []),
             "game": (developer, ["scenePicker/list/MatchingJobs"], []),
+            "card": (developer, ["scenePicker/list/ThankYouCardsDecoration"], []),
         }
         rest = 8
         for name, (environment, taps, chance) in cases.items():

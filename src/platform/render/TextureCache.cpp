@@ -205,9 +205,9 @@ const Texture* TextureCache::get(const DrawingRef& drawing, float scale, Patienc
     if (entry.askedScale != scale) entry.steadySince = frame_;
     entry.askedAt = frame_;
     entry.askedScale = scale;
+    const bool atSeveralSizes = entry.severalAt != 0 && frame_ - entry.severalAt < framesToRest;
     const auto steadyFor = [&](std::uint64_t frames) {
-        return frame_ - entry.steadySince >= frames &&
-               !(entry.severalAt != 0 && frame_ - entry.severalAt < framesToRest);
+        return frame_ - entry.steadySince >= frames && !atSeveralSizes;
     };
     const bool atRest = patience == Patience::asAtRest;
     const bool waits = patience == Patience::forExactSize || atRest;
@@ -239,9 +239,11 @@ const Texture* TextureCache::get(const DrawingRef& drawing, float scale, Patienc
     }
     // A picture is made at the size it is shown: one that has come to rest at another size than
     // its texture's, as after an entrance, is made again at its own, so that it reads as sharp as
-    // it was drawn. What rests only between two pulses, as a hand showing a press, keeps one.
+    // it was drawn. What rests only between two pulses, as a hand showing a press, keeps one; and
+    // so does one shown at two near sizes at once, as a tab's icon beside its palette's swatch,
+    // even standing still: made again for each, it would never rest.
     const float exact = shownScale(*drawing, scale);
-    if (!live && (atRest || steadyFor(framesToResize)) &&
+    if (!live && (atRest ? !atSeveralSizes : steadyFor(framesToResize)) &&
         std::abs(best->second.scale / exact - 1) > exactEnough) {
         if (waits) {
             replaced_.push_back(entry.levels.extract(best));

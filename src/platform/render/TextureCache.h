@@ -48,7 +48,8 @@ public:
         // Use another size, or else wait.
         forAnySize,
         forExactSize,
-        // As a picture that has stood still long: at its own size, made at once.
+        // As a picture that has stood still long: at its own size, made at once; but one shown
+        // at several sizes of a level at once keeps the texture that it has.
         asAtRest,
     };
     using DrawingRef = std::shared_ptr<const Drawing>;

@@ -566,6 +566,27 @@ TEST(TextureCache, APictureThatComesToRestAtAnotherSizeIsMadeAgainAtItsOwn) {
     EXPECT_EQ(breathing->takeMade(), std::vector{glm::ivec2(1342, 610)});
 }
 
+TEST(TextureCache, APictureShownAtTwoNearSizesAtOnceKeepsOneTextureStandingStill) {
+    auto visit = bareVisit([](Object&) {});
+    using enum TextureCache::Patience;
+    // As an icon on a tab and the same picture a tenth larger in the palette beside it: a window
+    // that stands still keeps one texture for both, and so does a picture of the moment, frame
+    // after frame, so that they may rest.
+    const auto swatch = std::make_shared<CountedBackdrop>();
+    TextureCache cache;
+    std::vector<const Texture*> shown;
+    for (int frame = 0; frame < 4; ++frame) {
+        cache.beginFrame(720);
+        const Texture* icon = cache.get(swatch, 0.6f, asAtRest);
+        const Texture* palette = cache.get(swatch, 0.65f, asAtRest);
+        ASSERT_TRUE(icon && palette);
+        EXPECT_EQ(icon, palette) << frame;
+        shown.push_back(icon);
+    }
+    EXPECT_EQ(swatch->takeMade(), std::vector{glm::ivec2(1320, 600)});
+    EXPECT_EQ(shown.front()->picture, shown.back()->picture);
+}
+
 TEST(TextureCache, WorkersMakeLargePicturesInBandsThatJoinWithoutASeam) {
     auto visit = bareVisit([](Object&) {});
     // Gradients, translucent shapes, tiles and props, each larger than a screen of 720.
