@@ -27,29 +27,6 @@ const Shape shapes[] = {{"4by3", {1024, 768}},     {"16by10", {1152, 720}},
                         {"2point13", {1534, 720}}, {"19point5by9", {1560, 720}},
                         {"2point2", {1584, 720}}};
 
-// Known exceptions: what the check still finds in scenes whose layout is being mended, by scene
-// and the end of the object's path, at whichever shape. Each row goes once its scene keeps the
-// thing in view.
-struct KnownCut {
-    const char* scene;
-    const char* object;
-    const char* why;
-};
-const KnownCut knownCuts[] = {
-    {"BookDecorationGame", "mirel", "past the right edge at 4:3"},
-    {"PostCardsDecoration", "mirel", "past the right edge at 4:3"},
-    {"ThankYouCardsDecoration", "mirel", "past the right edge at 4:3"},
-    {"DrawOnWallDecoration", "mirel", "below the lower edge at every shape"},
-    {"FrozenYogurtGame", "customer/avatar", "past the left edge at 4:3"},
-    {"SoapNablusMaking", "mirel", "past the left edge at 4:3"},
-};
-
-bool isKnownCut(const std::string& scene, const std::string& path) {
-    return std::ranges::any_of(knownCuts, [&](const KnownCut& known) {
-        return scene == known.scene && path.ends_with(known.object);
-    });
-}
-
 bool inHeader(const Object& object) {
     if (object.name == "panelHeader") return true;
     const auto parent = object.parent();
@@ -155,7 +132,7 @@ std::vector<std::string> cutAndStill(Visit& visit, Vec2 size,
         const auto earlier = before.find(path);
         const bool stays = earlier != before.end() &&
                            glm::distance(earlier->second.centre(), rect.centre()) < size.y / 20;
-        if (!stays || isKnownCut(visit.scene(), path)) continue;
+        if (!stays) continue;
         still.push_back(fmt::format("{} at {:.0f},{:.0f} to {:.0f},{:.0f}", path, rect.min.x,
                                     rect.min.y, rect.max.x, rect.max.y));
     }

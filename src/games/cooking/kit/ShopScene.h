@@ -19,7 +19,7 @@ inline constexpr int backdrop = -20, customer = -10, counter = -5, crate = 10, b
 
 // Where the customer stands: on the floor at the counter's left end, head to toe.
 namespace ShopPlace {
-inline constexpr Vec2 customerIn{-6.7f, -4.9f}, customerOut{-15, -4.9f};
+inline constexpr Vec2 customerIn{-6.55f, -4.9f}, customerOut{-15, -4.9f};
 inline constexpr float customerScale = 0.95f;
 }  // namespace ShopPlace
 

@@ -138,7 +138,7 @@ DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft) {
     addTracker<DecorationAnalyticsTracker>(scene.child("analytics"), *description.tracker);
 
     auto& mirel = addCastMember(scene, "mirel", "wave");
-    mirel.object().at(5.75f, -4.7f).scaled(0.55f).ordered(pictureOrder + 5);
+    mirel.object().at(5.3f, -4.7f).scaled(0.55f).ordered(pictureOrder + 5);
 
     constexpr float fourByThreeScale = 0.8f;
     auto& book = scene.child("book").at(craft.pictureAt);

@@ -123,7 +123,7 @@ void buildDrawOnWallScene(Object& scene) {
     description.openX += toEdge;
 
     auto& mirel = addCastMember(scene, "mirel", "wave");
-    mirel.object().at(-5.55f, -4.95f).scaled(0.45f).ordered(guideOrder);
+    mirel.object().at(-5.55f, -4.8f).scaled(0.45f).ordered(guideOrder);
 
     // The wall, and what the child paints on it, kept to its face.
     // On a screen of about 4:3 the wall stands narrower and a little taller, clear of the tools,
