@@ -15,6 +15,10 @@ constexpr Vec2 shadowSize{1.9f, 1.3f};
 constexpr float shadowFadesOver = 3;
 constexpr float shadowSmallest = 0.5f;
 
+// Where the lesson's hand starts its swipe, under the runner's feet: lower, and the hand would
+// leave the bottom of the screen.
+constexpr float handBelowFeet = -0.2f;
+
 // Between two showings of the swipe by the lesson's hand.
 constexpr float handRest = 0.8f;
 // A lesson that has waited this long with nothing done says its instruction again.
@@ -691,7 +695,7 @@ Routine RunningWorldController::StartTutorial() {
         if (auto* skeleton = setup_.player->skeletonAnimation()) skeleton->paused = false;
         setup_.player->StartRunningSfx();
     }
-    hint({0, -2, 0}, 4, {1, 0}, 1);
+    hint({0, handBelowFeet, 0}, 4, {1, 0}, 1);
     startRoutine(remindTheLessons());
     co_await seconds(0.8f);
 }
@@ -722,7 +726,7 @@ Routine RunningWorldController::tutorialLeft() {
     playStep(setup_.completedStep);
     if (setup_.handTut) setup_.handTut->killTweens();
     co_await seconds(1);
-    hint({0, -2, 0}, -4, {1, 0}, 0.3f);
+    hint({0, handBelowFeet, 0}, -4, {1, 0}, 0.3f);
 }
 
 Routine RunningWorldController::tutorialUp() {
@@ -732,7 +736,7 @@ Routine RunningWorldController::tutorialUp() {
     playStep(setup_.completedStep);
     if (setup_.handTut) setup_.handTut->killTweens();
     co_await seconds(1);
-    hint({2, -2, 0}, 5, {0, 1}, 0.3f);
+    hint({2, handBelowFeet, 0}, 5, {0, 1}, 0.3f);
 }
 
 void RunningWorldController::ShowTutorialCoin() {

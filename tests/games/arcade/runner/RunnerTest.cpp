@@ -227,11 +227,14 @@ TEST(Runner, AWaitingLessonSaysWhatToDoAgainAndItsHandKeepsShowingIt) {
         EXPECT_TRUE(visit.hears(lessons[lesson].line, 1)) << "at once";
         visit.forgetSounds();
         Vec2 lowest = visit["hand"].position(), highest = lowest;
+        float handBottom = 0;
         for (float spent = 0; spent < 9; spent += 0.1f) {
             visit.wait(0.1f);
             lowest = glm::min(lowest, visit["hand"].position());
             highest = glm::max(highest, visit["hand"].position());
+            handBottom = std::max(handBottom, screenRect(visit["hand"]).max.y);
         }
+        EXPECT_LE(handBottom, squareScreen.y) << "the hand stays whole on the screen";
         EXPECT_TRUE(visit.hears(lessons[lesson].line)) << "again, after a while of nothing";
         EXPECT_GT(glm::distance(lowest, highest), 2) << "the hand sweeps";
         EXPECT_TRUE(visit.sees("hand"));
