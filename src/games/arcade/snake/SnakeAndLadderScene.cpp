@@ -42,6 +42,7 @@ constexpr float pawnGap = 12;
 constexpr Vec2 dieButtonSize{140, 140};
 constexpr float dieButtonLift = 76;
 constexpr Vec2 pawnSize{56, 104};
+constexpr float pawnRoom = 163;
 // The face on the pawn's head, and the shadow at its feet.
 constexpr float pawnFaceScale = 0.185f;
 constexpr Vec2 pawnShadowSize{62, 19};
@@ -133,8 +134,9 @@ BoardLayout layoutFor(Vec2 screen) {
             std::min((usableTop - usableBottom) / frame.y, (canvasWidth - 2 * sideStrip) / frame.x);
         layout.dieAside = true;
     }
-    // A pawn's height in the board's units; its feet are a little above its bottom.
-    const float pawnHeight = pawnSize.y * (2 - stretch.y);
+    // The room a pawn takes in the board's units; its feet are a little above its bottom. It is
+    // kept taller than the pawn, so that the die's button also fits under the board.
+    const float pawnHeight = pawnRoom * (2 - stretch.y);
     const bool besideBoard = (canvasWidth - frame.x) / 2 >= pawnStrip || layout.dieAside;
     float middle = layout.dieAside ? (usableTop + usableBottom) / 2 : boardAt.y;
     if (!besideBoard) {
