@@ -138,6 +138,7 @@ void AvatarHeadController::setCookingHat(bool visible) {
 Skeleton::TrackEntry* AvatarHeadController::react(const std::string& animation) {
     Skeleton& figure = skeleton();
     if (figure.currentAnimation() == animation) return nullptr;
+    cheerUp();
     figure.clearTracks();
     return &figure.setAnimation(0, animation, false);
 }
@@ -147,8 +148,14 @@ void AvatarHeadController::backToIdle() {
     hideYesNoMouths();
 }
 
+void AvatarHeadController::cheerUp() {
+    cancelCalls(cheerUpCall);
+    showSlotIfThere(sadSlot, false);
+}
+
 void AvatarHeadController::playIdleAnimation() {
     Skeleton& figure = skeleton();
+    cheerUp();
     if (figure.currentAnimation() == "Idle") return;
     figure.setAnimation(0, "Idle", false);
     hideYesNoMouths();
@@ -170,9 +177,15 @@ void AvatarHeadController::playYesAnimation(bool backToIdle) {
 
 void AvatarHeadController::playNoAnimation(bool backToIdle) {
     if (skeleton().currentAnimation() == "No") return;
-    skeleton().showSlot("Sad");
     auto* entry = react("No");
-    if (backToIdle) entry->onComplete = {*this, [this] { this->backToIdle(); }};
+    skeleton().showSlot(sadSlot);
+    if (!backToIdle) return;
+    // The shake is over long before the child has taken in the loss: the figure breathes again,
+    // but only cheers up a while later, or at its next reaction.
+    entry->onComplete = {*this, [this] {
+                             skeleton().addAnimation(0, "Idle", true, 0);
+                             after(sadFaceLingers, cheerUpCall, [this] { cheerUp(); });
+                         }};
 }
 
 void AvatarHeadController::playEatingNormalAnimation(bool backToIdle) {

@@ -36,7 +36,10 @@ public:
     const AvatarLook& look() const { return look_; }
 
     // Each does nothing while its animation is the current one. Without `backToIdle` the last
-    // pose and face stay.
+    // pose and face stay. After a no that goes back to idle the sad face stays for
+    // `sadFaceLingers` seconds, or until the next reaction or idle.
+    static constexpr float sadFaceLingers = 6;
+
     void playIdleAnimation();
     void playYesAnimation(bool backToIdle);
     void playNoAnimation(bool backToIdle);
@@ -64,6 +67,9 @@ private:
     // Null when it is already playing.
     Skeleton::TrackEntry* react(const std::string& animation);
     void backToIdle();
+    void cheerUp();
+    static constexpr const char* sadSlot = "Sad";
+    static constexpr const char* cheerUpCall = "cheer up";
     void showSlotIfThere(const std::string& slot, bool shown);
     AvatarLook randomLook(bool isGirl, bool isFullCharacter) const;
     static AvatarLook profileLook();

@@ -1,4 +1,6 @@
 // Noughts and crosses: the computer's choices, and rounds played by finger to the end screen.
+#include <algorithm>
+
 #include "app/SceneTable.h"
 #include "avatar/AvatarHeadController.h"
 #include "core/Scenes.h"
@@ -91,6 +93,11 @@ TicTackToeGameController& game() {
 
 std::string reaction(const char* avatar) {
     return findActive(avatar)->get<AvatarHeadController>()->skeleton().currentAnimation();
+}
+
+bool looksSad(const char* avatar) {
+    const auto slots = findActive(avatar)->get<AvatarHeadController>()->skeleton().visibleSlots();
+    return std::ranges::find(slots, "Sad") != slots.end();
 }
 
 // The start panel slides in after a moment.
@@ -219,6 +226,13 @@ TEST(TicTacGame, ARoundWonByOIsShownAsOWinning) {
         visit.wait(2.5f);
         EXPECT_EQ(visit["final-mark"].get<Sprite>()->picture.name(), "tictac/o") << players;
         EXPECT_EQ(visit["winner"].opacity, 1) << players;
+        // While the big O stands, the child breathes again but is still sorry, the friend glad.
+        visit.wait(2);
+        EXPECT_EQ(reaction("player-avatar"), "Idle") << players;
+        EXPECT_TRUE(looksSad("player-avatar")) << players;
+        EXPECT_FALSE(looksSad("opponent-avatar")) << players;
+        visit.wait(AvatarHeadController::sadFaceLingers);
+        EXPECT_FALSE(looksSad("player-avatar")) << "and cheers up a while later";
         EXPECT_TRUE(visit.logged("Call of gameStop(-1) complete")) << players;
     }
 }

@@ -186,7 +186,16 @@ void playSnakeAndLadder(Visit& visit, int& throws) {
             },
             30));
         // A ladder's foot or a snake's head took the pawn on.
-        climbed |= snakeGame().pawn(1)->_cellIndex != last;
+        const int standsOn = snakeGame().pawn(1)->_cellIndex;
+        climbed |= standsOn != last;
+        // The pawn at rest leaves the number of the cell above it readable.
+        const int row = (standsOn - 1) / 8, along = (standsOn - 1) % 8;
+        if (snakeGame().turnPlayer() == 2 && standsOn >= 1 && row < 4) {
+            const int above = (row + 1) * 8 + 8 - along;
+            const Rect number = screenRect(visit[fmt::format("cell-{}/number", above)]);
+            EXPECT_GE(screenRect(visit["pawn-1"]).min.y, number.max.y)
+                << "the pawn on " << standsOn << " hides " << above;
+        }
         if (snakeGame().turnPlayer() == 2) {
             // The computer throws and moves on its own.
             const int before = snakeGame().pawn(2)->_cellIndex;

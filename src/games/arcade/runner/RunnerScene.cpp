@@ -341,6 +341,7 @@ void buildRunnerScene(Object& scene, const RunnerPlace& place) {
     player.add<Volume>({.size = {1.2f, 2.6f, 0.2f}, .offset = {0, 1.3f, 0}, .isTrigger = true});
     player.add<AudioSource>();
     player.child("effects").add<AudioSource>();
+    auto& shadow = player.child("shadow").sprite("ui/shadow", avatarOrder - 1);
     auto& avatar = addAvatar(player);
     avatar.object().scaled(0.75f).ordered(avatarOrder);
     auto& dust = player.child("dust").at(0, 0.1f).inactive();
@@ -358,6 +359,7 @@ void buildRunnerScene(Object& scene, const RunnerPlace& place) {
                                                        .right = "runner/run-right"},
                                              .health = hearts,
                                              .hitGroundParticle = dust,
+                                             .shadow = shadow,
                                              .avatar = avatar,
                                              .narration = narration});
 

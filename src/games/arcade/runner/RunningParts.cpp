@@ -9,6 +9,16 @@
 namespace Nimbrook {
 namespace {
 
+// The runner's shadow at rest, as a scale of the shadow picture, and how it shrinks and pales as
+// the runner rises: to its smallest share at this height above the ground.
+constexpr Vec2 shadowSize{1.9f, 1.3f};
+constexpr float shadowFadesOver = 3;
+constexpr float shadowSmallest = 0.5f;
+
+// Where the lesson's hand starts its swipe, under the runner's feet: lower, and the hand would
+// leave the bottom of the screen.
+constexpr float handBelowFeet = -0.2f;
+
 // Between two showings of the swipe by the lesson's hand.
 constexpr float handRest = 0.8f;
 // A lesson that has waited this long with nothing done says its instruction again.
@@ -331,13 +341,23 @@ void RunningPlayerController::jump() {
     }
 }
 
+void RunningPlayerController::keepShadowOnGround() {
+    if (!setup_.shadow) return;
+    const float lift = std::max(0.f, object().position().y - groundHeight);
+    const float share = std::max(shadowSmallest, 1 - lift / shadowFadesOver);
+    setup_.shadow->localPosition.y = -lift;
+    setup_.shadow->scale = shadowSize * share;
+    setup_.shadow->opacity = share;
+}
+
 void RunningPlayerController::move() {
     const auto input = MobileInputs::Instance();
     const float targetX = desiredLane == 0 ? -LANE_OFFSET : desiredLane == 2 ? LANE_OFFSET : 0;
     auto* skeleton = skeletonAnimation();
     const bool free = enableMovement;
     if (IsGrounded()) {
-        if (skeleton) skeleton->setEnabled(true);
+        groundHeight = object().position().y;
+        if (skeleton) skeleton->paused = false;
         verticalVelocity = -0.1f;
         if (!touchedTheGround) {
             touchedTheGround = true;
@@ -360,7 +380,8 @@ void RunningPlayerController::move() {
         }
     } else {
         touchedTheGround = false;
-        if (skeleton) skeleton->setEnabled(false);
+        // The pose holds in the air; the figure is still drawn.
+        if (skeleton) skeleton->paused = true;
         verticalVelocity -= gravity * Time::delta();
         if (input && free && input->SwipeDown()) {
             verticalVelocity = jumpForce * -2.5f;
@@ -376,6 +397,7 @@ void RunningPlayerController::move() {
         controller->move({changeLaneSpeed * (targetX - centre.x) * Time::delta(),
                           verticalVelocity * 2.2f * Time::delta(), 0});
     }
+    keepShadowOnGround();
     if (!input) return;
     if (free) {
         readLaneSwipes(*input);
@@ -488,7 +510,7 @@ Routine RunningPlayerController::GameOver(int endingClipId) {
     }
     gameOver = true;
     if (auto* skeleton = skeletonAnimation()) {
-        skeleton->setEnabled(false);
+        skeleton->paused = true;
         skeleton->object().setActive(true);
     }
     if (audioSource) audioSource->stop();
@@ -561,7 +583,7 @@ void RunningWorldController::StartGameWithoutTutorial() {
     if (hasHub() && setup_.player)
         hub().showProgressBar(setup_.player->targetObstaclesToPass, false, false);
     if (setup_.player) {
-        if (auto* skeleton = setup_.player->skeletonAnimation()) skeleton->setEnabled(true);
+        if (auto* skeleton = setup_.player->skeletonAnimation()) skeleton->paused = false;
     }
     obstacleTutStarted = false;
     if (setup_.GameCanvas) setup_.GameCanvas->setActive(true);
@@ -670,10 +692,10 @@ Routine RunningWorldController::StartTutorial() {
     if (setup_.tutorialObstacles.size() > 0 && setup_.tutorialObstacles[0])
         setup_.tutorialObstacles[0]->object().setActive(true);
     if (setup_.player) {
-        if (auto* skeleton = setup_.player->skeletonAnimation()) skeleton->setEnabled(true);
+        if (auto* skeleton = setup_.player->skeletonAnimation()) skeleton->paused = false;
         setup_.player->StartRunningSfx();
     }
-    hint({0, -2, 0}, 4, {1, 0}, 1);
+    hint({0, handBelowFeet, 0}, 4, {1, 0}, 1);
     startRoutine(remindTheLessons());
     co_await seconds(0.8f);
 }
@@ -704,7 +726,7 @@ Routine RunningWorldController::tutorialLeft() {
     playStep(setup_.completedStep);
     if (setup_.handTut) setup_.handTut->killTweens();
     co_await seconds(1);
-    hint({0, -2, 0}, -4, {1, 0}, 0.3f);
+    hint({0, handBelowFeet, 0}, -4, {1, 0}, 0.3f);
 }
 
 Routine RunningWorldController::tutorialUp() {
@@ -714,7 +736,7 @@ Routine RunningWorldController::tutorialUp() {
     playStep(setup_.completedStep);
     if (setup_.handTut) setup_.handTut->killTweens();
     co_await seconds(1);
-    hint({2, -2, 0}, 5, {0, 1}, 0.3f);
+    hint({2, handBelowFeet, 0}, 5, {0, 1}, 0.3f);
 }
 
 void RunningWorldController::ShowTutorialCoin() {

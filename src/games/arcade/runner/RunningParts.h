@@ -150,6 +150,9 @@ public:
         std::vector<Handle<Object>> health;
         Handle<Text> attemptsText;
         Handle<Object> hitGroundParticle;
+        // A child of the player that stays on the ground below it, smaller and paler the higher
+        // the jump.
+        Handle<Object> shadow;
         Handle<AvatarHeadController> avatar;
         Handle<RunningNarrationController> narration;
     };
@@ -164,6 +167,7 @@ public:
     float gravity = 25;
     bool gameOver = false;
     float verticalVelocity = 0;
+    float groundHeight = 0;
     int attempts = 10;
     bool invisible = false;
     bool enableMovement = false;
@@ -198,6 +202,7 @@ private:
     void readLaneSwipes(const MobileInputs& input);
     void readTutorialSwipes(const MobileInputs& input);
     void jump();
+    void keepShadowOnGround();
     void land();
     void playOnEffects(const AudioClip& clip);
     Routine HitEffect(float betweenDelay);

@@ -41,7 +41,11 @@ constexpr float floorY = -512;
 constexpr float pawnGap = 12;
 constexpr Vec2 dieButtonSize{140, 140};
 constexpr float dieButtonLift = 76;
-constexpr Vec2 pawnSize{88, 163};
+constexpr Vec2 pawnSize{56, 104};
+constexpr float pawnRoom = 163;
+// The face on the pawn's head, and the shadow at its feet.
+constexpr float pawnFaceScale = 0.185f;
+constexpr Vec2 pawnShadowSize{62, 19};
 // The pawn's pivot, at its feet, as a share of its height, and the top of its face above them.
 constexpr float pawnFeet = 0.12f;
 constexpr float pawnTop = 1.05f;
@@ -97,9 +101,13 @@ Template describeObstacle(const BoardObstacle& obstacle) {
 Template describePawn(const char* body, Vec2 size) {
     return [body, size](Object& pawn) {
         pawn.sized(size.x, size.y).pivoted({0.5f, pawnFeet});
-        pawn.child("shadow").at(0, -size.y * 0.1f).sized(96, 30).image("ui/shadow");
+        pawn.child("shadow")
+            .at(0, -size.y * 0.1f)
+            .sized(pawnShadowSize.x, pawnShadowSize.y)
+            .image("ui/shadow");
         pawn.child("body").stretched().image(body);
-        auto& head = addAvatarHead(pawn.child("face").at(0, size.y * 0.62f).scaled(0.3f), "head");
+        auto& head =
+            addAvatarHead(pawn.child("face").at(0, size.y * 0.62f).scaled(pawnFaceScale), "head");
         pawn.add<PawnController>(Handle<AvatarHeadController>(&head));
     };
 }
@@ -126,8 +134,9 @@ BoardLayout layoutFor(Vec2 screen) {
             std::min((usableTop - usableBottom) / frame.y, (canvasWidth - 2 * sideStrip) / frame.x);
         layout.dieAside = true;
     }
-    // A pawn's height in the board's units; its feet are a little above its bottom.
-    const float pawnHeight = pawnSize.y * (2 - stretch.y);
+    // The room a pawn takes in the board's units; its feet are a little above its bottom. It is
+    // kept taller than the pawn, so that the die's button also fits under the board.
+    const float pawnHeight = pawnRoom * (2 - stretch.y);
     const bool besideBoard = (canvasWidth - frame.x) / 2 >= pawnStrip || layout.dieAside;
     float middle = layout.dieAside ? (usableTop + usableBottom) / 2 : boardAt.y;
     if (!besideBoard) {

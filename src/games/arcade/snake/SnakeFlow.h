@@ -39,8 +39,9 @@ public:
 
     struct Setup {
         Handle<Dice3dController> dice;
-        // Two pawns on one cell stand apart by these.
-        Vec2 pawn1Offset{-36, -8}, pawn2Offset{36, -8};
+        // Two pawns on one cell stand apart by these, low in the cell and to its sides, so that the
+        // heads leave the number of the cell above in sight.
+        Vec2 pawn1Offset{-40, -46}, pawn2Offset{40, -46};
         Handle<Object> btnDice;
         float stepDuration = 0.35f;
     };

@@ -86,8 +86,23 @@ TEST(Runner, IsTaughtByHandThenRunForTwentyCoinsToTheEnd) {
     visit.wait(3);
     visit.snap("running");
 
-    // Standing in front of what comes: a bump, a blink, a heart gone.
+    // The runner's shadow stays on the ground through a jump, smaller while it is high.
     RunningPlayerController& runner = runnerOf(visit);
+    Object& shadow = visit["player/shadow"];
+    const float ground = shadow.position().y;
+    const float restWidth = shadow.scale.x;
+    EXPECT_NEAR(ground, runner.object().position().y, 0.05f);
+    swipe(visit, up);
+    ASSERT_TRUE(visit.waitUntil([&] { return runner.object().position().y > ground + 1; }, 1));
+    EXPECT_NEAR(shadow.position().y, ground, 0.05f);
+    EXPECT_LT(shadow.scale.x, restWidth);
+    EXPECT_TRUE(runner.skeletonAnimation()->isRunning()) << "the runner is drawn in the air";
+    visit.snap("jump");
+    ASSERT_TRUE(visit.waitUntil([&] { return runner.IsGrounded(); }, 3));
+    visit.wait(0.1f);
+    EXPECT_FLOAT_EQ(shadow.scale.x, restWidth);
+
+    // Standing in front of what comes: a bump, a blink, a heart gone.
     RunningWorldController& world = worldOf(visit);
     Handle<RunningObstacle> barrier;
     ASSERT_TRUE(visit.waitUntil(
@@ -212,11 +227,14 @@ TEST(Runner, AWaitingLessonSaysWhatToDoAgainAndItsHandKeepsShowingIt) {
         EXPECT_TRUE(visit.hears(lessons[lesson].line, 1)) << "at once";
         visit.forgetSounds();
         Vec2 lowest = visit["hand"].position(), highest = lowest;
+        float handBottom = 0;
         for (float spent = 0; spent < 9; spent += 0.1f) {
             visit.wait(0.1f);
             lowest = glm::min(lowest, visit["hand"].position());
             highest = glm::max(highest, visit["hand"].position());
+            handBottom = std::max(handBottom, screenRect(visit["hand"]).max.y);
         }
+        EXPECT_LE(handBottom, squareScreen.y) << "the hand stays whole on the screen";
         EXPECT_TRUE(visit.hears(lessons[lesson].line)) << "again, after a while of nothing";
         EXPECT_GT(glm::distance(lowest, highest), 2) << "the hand sweeps";
         EXPECT_TRUE(visit.sees("hand"));
