@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "analytics/offline/LocalDataManager.h"
@@ -40,7 +42,8 @@ TEST_F(OfflineQueue, AppendsOverwritesAndKeepsWhatIsQueuedWhileAReplaySends) {
     UpdateLocalQueueAppmetric({{"n", 5}}, "A game", true);
     EXPECT_TRUE(replay.finish());
     EXPECT_EQ(folder.read("A game.json"), R"({"Sessions":[{"n":5}]})");
-    EXPECT_THAT(Folder(folder.path()).list(), ElementsAre("A game.json", "device-id"));
+    EXPECT_THAT(Folder(folder.path()).list(),
+                ElementsAre("A game.json", "A game.sent", "device-id"));
     EXPECT_THAT(log.all(), IsEmpty());
 }
 
@@ -96,10 +99,93 @@ TEST_F(OfflineQueue, ANoteOfRecordsSentCountsOnlyForTheQueueItWasWrittenFor) {
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "Game.sent")) << damaged;
     }
     EXPECT_EQ(log.all().size(), 5u);
+    // An append keeps the count.
     folder.write("Game.sent", note);
     UpdateLocalQueue({{"n", 3}}, "Game");
-    EXPECT_EQ(folder.read("Game.json"), R"({"Sessions":[{"n":1},{"n":3}]})");
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Game.sent"));
+    EXPECT_EQ(folder.read("Game.json"), R"({"Sessions":[{"n":1},{"n":1},{"n":3}]})");
+    EXPECT_THAT(unsentRecords(Folder(folder.path()), "Game").value(),
+                ElementsAre(Json({{"n", 1}}), Json({{"n", 3}})));
+}
+
+std::string queueOf(int records) {
+    std::string queue = R"({"Sessions":[)";
+    for (int n = 0; n < records; ++n) queue += fmt::format(R"({{"n":{}}},)", n);
+    queue.back() = ']';
+    return queue + "}";
+}
+
+ino_t inodeOf(const std::filesystem::path& file) {
+    struct stat facts {};
+    return ::stat(file.c_str(), &facts) == 0 ? facts.st_ino : 0;
+}
+
+TEST_F(OfflineQueue, AnAppendToALongQueueWritesOnlyItsEnd) {
+    const auto queue = queueOf(20'000);
+    const auto file = folder.write("Game.json", queue);
+    const auto inode = inodeOf(file);
+    EXPECT_TRUE(UpdateLocalQueue({{"n", "a"}}, "Game"));
+    EXPECT_TRUE(UpdateLocalQueueAppmetric({{"n", "b"}}, "Game", true));
+    EXPECT_TRUE(UpdateLocalQueueAppmetric({{"n", "c"}}, "Game", true));
+    EXPECT_TRUE(UpdateLocalQueue({{"n", "d"}}, "Game"));
+    EXPECT_EQ(inodeOf(file), inode) << "the queue was rewritten whole";
+    EXPECT_EQ(folder.read("Game.json"),
+              queue.substr(0, queue.size() - 2) + R"(,{"n":"c"},{"n":"d"}]})");
+    const auto unsent = unsentRecords(Folder(folder.path()), "Game").value();
+    ASSERT_EQ(unsent.size(), 20'002u);
+    EXPECT_EQ(unsent.back(), Json({{"n", "d"}}));
+    EXPECT_THAT(log.all(), IsEmpty());
+}
+
+// A power cut in the middle of writing a queue's end leaves on the disk any part of the new end,
+// in any order; the next reader writes it again, and loses nothing queued before it, nor the count
+// of those sent.
+TEST_F(OfflineQueue, AnEndThatAPowerCutLeftPartWrittenIsWrittenAgainByTheNextReader) {
+    const auto queue = queueOf(300);
+    const std::string last = R"({"n":299}]})";
+    for (const bool overwrite : {false, true}) {
+        SCOPED_TRACE(overwrite ? "an overwrite" : "an append");
+        folder.write("Game.json", queue);
+        std::filesystem::remove(folder.path() / "Game.sent");
+        ASSERT_TRUE(Replay::of("Game", queue)->sendNext([] { return true; }));
+        {
+            // The note of the write is made; the end is not.
+            const FullDisk full(1000);
+            EXPECT_FALSE(UpdateLocalQueueAppmetric({{"n", "new"}}, "Game", overwrite));
+        }
+        ASSERT_EQ(folder.read("Game.json"), queue);
+        const auto note = folder.read("Game.sent");
+        const auto from = overwrite ? queue.size() - last.size() : queue.size() - 2;
+        const std::string end = overwrite ? R"({"n":"new"}]})" : R"(,{"n":"new"}]})";
+        const auto written = queue.substr(0, from) + end;
+        const auto was = queue.substr(from);
+
+        std::vector<std::string> cuts;
+        for (std::size_t part = 0; part <= end.size(); ++part) {
+            cuts.push_back(queue.substr(0, from) + end.substr(0, part) +
+                           (part < was.size() ? was.substr(part) : ""));
+        }
+        auto scrambled = written;
+        std::fill_n(scrambled.begin() + static_cast<std::ptrdiff_t>(from) + 2, 5, '\0');
+        cuts.push_back(scrambled);
+        cuts.push_back(written.substr(0, written.size() - 3));
+        for (const auto& cut : cuts) {
+            folder.write("Game.json", cut);
+            folder.write("Game.sent", note);
+            const auto unsent = unsentRecords(Folder(folder.path()), "Game").value();
+            const bool untouched = cut == queue;
+            EXPECT_EQ(folder.read("Game.json"), untouched ? queue : written) << cut.substr(from);
+            EXPECT_EQ(unsent.size(), untouched || overwrite ? 299u : 300u) << cut.substr(from);
+            EXPECT_EQ(unsent.front(), Json({{"n", 1}}));
+            EXPECT_EQ(unsent.back() == Json({{"n", "new"}}), !untouched);
+            EXPECT_EQ(folder.read("Game.sent").find("end"), std::string::npos);
+        }
+        // The end written again is known to the next write, which writes only its own end.
+        const auto inode = inodeOf(folder.path() / "Game.json");
+        EXPECT_TRUE(UpdateLocalQueue({{"n", "after"}}, "Game"));
+        EXPECT_EQ(inodeOf(folder.path() / "Game.json"), inode);
+        EXPECT_EQ(folder.read("Game.json"),
+                  written.substr(0, written.size() - 2) + R"(,{"n":"after"}]})");
+    }
 }
 
 // A long queue is checked only as far as its replay has gone, so a fault further on shows late:

@@ -115,13 +115,21 @@ def fingerprint(data):
     return f"{hashed:016x}"
 
 
-def sent_from(note, queue):
-    """How many records from the front of the queue its note counts as sent: none unless the note
-    was written for exactly this text of the queue."""
+def settled(queue_file):
+    """The text of the queue as the next start reads it, and how many records from its front its
+    note counts as sent: none unless the note was written for exactly this text, or for the write
+    of its end that was under way, which the next start then does again."""
+    queue = queue_file.read_bytes()
+    note = queue_file.with_suffix(".sent")
     if not note.exists():
-        return 0
+        return queue, 0
     written = json.loads(note.read_text())
-    return written["sent"] if written["queue"] == fingerprint(queue) else 0
+    if written["queue"] == fingerprint(queue):
+        return queue, written["sent"]
+    end = written.get("end")
+    if end and len(queue) >= end["from"] and fingerprint(queue[:end["from"]]) == end["front"]:
+        return queue[:end["from"]] + end["text"].encode(), written["sent"]
+    return queue, 0
 
 
 class Folder:
@@ -144,7 +152,8 @@ class Folder:
                 found.append(f"{name} was set aside")
             elif name.endswith(".json"):
                 try:
-                    json.loads(file.read_text())
+                    json.loads(settled(file)[0] if name != "preferences.json" else
+                               file.read_text())
                 except ValueError as fault:
                     found.append(f"{name} is cut: {fault}")
             elif name.endswith(".sent"):
@@ -180,11 +189,10 @@ class Folder:
         queued = 0
         for file in self.path.glob("*.json"):
             if file.name != "preferences.json" and file.stem not in leaving_out:
-                text = file.read_text()
+                text, sent = settled(file)
                 document = json.loads(text)
                 records = len(document.get("Sessions", [])) if isinstance(document, dict) else 0
-                queued += records - min(records, sent_from(file.with_suffix(".sent"),
-                                                           file.read_bytes()))
+                queued += records - min(records, sent)
         sent = 0
         for file in self.path.glob("events*.jsonl"):
             # A line without its end is still being written by the app.

@@ -32,7 +32,8 @@ void readNote(const std::string& note) {
     folder.write(queueFile(name), knownQueue);
     folder.write(noteFile(name), note);
     const auto unsent = unsentRecords(folder, name);
-    if (!unsent || unsent->size() > 2) Fuzzed::broken("a note never adds records");
+    // Only the one of a write of the queue's end that the note tells of.
+    if (!unsent || unsent->size() > 3) Fuzzed::broken("a note adds at most one record");
     for (const auto& file : folder.list()) folder.remove(file);
 }
 

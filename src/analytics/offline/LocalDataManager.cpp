@@ -31,12 +31,53 @@ bool ContainData(const std::optional<std::string>& jsonString) {
     return jsonString && jsonString->size() > minimumJsonLength;
 }
 
+namespace {
+
+// The queue first, then its note: a note left over from a cut is void for the new text.
+bool writeWhole(const std::string& name, const std::string& text,
+                const std::optional<QueueLayout>& layout) {
+    const auto& files = device().files();
+    ++queueWrites[name];
+    if (!files.write(queueFile(name), text)) return false;
+    if (layout && files.write(noteFile(name), noteText({0, fingerprintOf(text), layout}))) {
+        return true;
+    }
+    return !files.exists(noteFile(name)) || files.remove(noteFile(name));
+}
+
+// Writes only the end of a queue of the app's own form, so that it costs the same however long
+// the queue: the record takes the place of the last one not sent, or follows the last one. The
+// write is noted first, so that a power cut in the middle of it leaves it to be done again.
+bool writeEnd(const std::string& name, const QueueState& state, const QueueLayout& layout,
+              const std::string& record, bool overwrite) {
+    const auto& files = device().files();
+    const std::string_view text = state.text;
+    const auto sent = std::min(state.note.sent, layout.records);
+    const bool replacing = overwrite && layout.records > sent;
+    const auto from = replacing ? layout.last : text.size() - 2;
+    Fingerprint front;
+    front.add(text.substr(0, from));
+    QueueEnd end{
+        from,
+        fmt::format("{}{}]}}", replacing ? "" : ",", record),
+        front.value(),
+        {replacing ? layout.records : layout.records + 1, replacing ? layout.last : from + 1}};
+    const QueueNote written{sent, front.add(end.text).value(), end.layout, std::nullopt};
+    ++queueWrites[name];
+    if (!files.write(noteFile(name), noteText({sent, state.note.queue, layout, end})) ||
+        !files.replaceEnd(queueFile(name), from, text.substr(from), end.text))
+        return false;
+    // Until this is written, the next reader finds the write noted and the end already there.
+    files.write(noteFile(name), noteText(written));
+    return true;
+}
+
+}  // namespace
+
 bool CreateJsonFile(const std::string& jsonString, const std::string& outputFileName) {
-    ++queueWrites[outputFileName];
-    // The queue first: a note left over from a cut is void for the new text.
-    return device().files().write(queueFile(outputFileName), jsonString) &&
-           (!device().files().exists(noteFile(outputFileName)) ||
-            device().files().remove(noteFile(outputFileName)));
+    const auto spans = recordsIn(jsonString);
+    return writeWhole(outputFileName, jsonString,
+                      spans ? layoutOf(jsonString, *spans) : std::nullopt);
 }
 
 bool ClearFileContent(const std::string& outputFileName) {
@@ -49,19 +90,23 @@ bool UpdateLocalQueue(const Json& record, const std::string& outputFileName) {
 
 bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFileName,
                                bool overwrite) {
-    // A queue of the usual form keeps its records' text as it stands, so that an append costs a
-    // check of the queue and a write, not a parse and a print of every record.
+    // A queue of the usual form keeps its records' text as it stands: an append costs a read of
+    // the queue, and writes only its end.
     const auto& files = device().files();
-    const auto text = files.exists(queueFile(outputFileName))
-                          ? files.read(queueFile(outputFileName))
-                          : std::optional<std::string>("");
-    const auto spans = text ? recordsIn(*text) : std::nullopt;
-    if (spans) {
-        const auto sent =
-            std::min(sentOf(files, outputFileName, fingerprintOf(*text)), spans->size());
-        auto kept = std::span(*spans).subspan(sent);
-        if (overwrite && !kept.empty()) kept = kept.first(kept.size() - 1);
-        return CreateJsonFile(queueText(*text, kept, printJson(record)), outputFileName);
+    const auto printed = printJson(record);
+    auto text = files.exists(queueFile(outputFileName)) ? files.read(queueFile(outputFileName))
+                                                        : std::optional<std::string>("");
+    if (text) {
+        const auto state = settle(files, outputFileName, std::move(*text));
+        auto layout = state.note.layout;
+        std::optional<std::vector<RecordSpan>> spans;
+        if (!layout && (spans = recordsIn(state.text))) layout = layoutOf(state.text, *spans);
+        if (layout) return writeEnd(outputFileName, state, *layout, printed, overwrite);
+        if (spans) {
+            auto kept = std::span(*spans).subspan(std::min(state.note.sent, spans->size()));
+            if (overwrite && !kept.empty()) kept = kept.first(kept.size() - 1);
+            return CreateJsonFile(queueText(state.text, kept, printed), outputFileName);
+        }
     }
     std::string fault = "it cannot be read";
     auto records = unsentRecords(device().files(), outputFileName, &fault);
@@ -74,10 +119,10 @@ bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFile
     return CreateJsonFile(ToJson(*records), outputFileName);
 }
 
-std::optional<Replay> Replay::of(const std::string& fileName, std::string text,
+std::optional<Replay> Replay::of(const std::string& fileName, std::string read,
                                  std::string* fault) {
-    auto fingerprint = fingerprintOf(text);
-    const auto sent = sentOf(device().files(), fileName, fingerprint);
+    auto [text, note] = settle(device().files(), fileName, std::move(read));
+    const auto sent = note.sent;
     // Only the records that went and the next are found now; the rest as their turn comes.
     RecordCursor cursor;
     std::vector<RecordSpan> spans;
@@ -88,10 +133,9 @@ std::optional<Replay> Replay::of(const std::string& fileName, std::string text,
     }
     if (!cursor.failed()) {
         const auto noted = std::min(sent, spans.size());
-        return Replay(fileName, std::move(text), std::move(spans), cursor, noted,
-                      std::move(fingerprint));
+        return Replay(fileName, std::move(text), std::move(spans), cursor, noted, std::move(note));
     }
-    auto replay = Replay(fileName, "", {}, cursor, 0, std::move(fingerprint));
+    auto replay = Replay(fileName, "", {}, cursor, 0, std::move(note));
     replay.text_ = std::move(text);
     if (!replay.layOutAgain(fault)) return std::nullopt;
     replay.sent_ = std::min(sent, replay.records_.size());
@@ -99,13 +143,13 @@ std::optional<Replay> Replay::of(const std::string& fileName, std::string text,
 }
 
 Replay::Replay(std::string fileName, std::string text, std::vector<RecordSpan> records,
-               RecordCursor cursor, std::size_t sent, std::string fingerprint)
+               RecordCursor cursor, std::size_t sent, QueueNote note)
     : fileName_(std::move(fileName)),
       text_(std::move(text)),
       records_(std::move(records)),
       cursor_(cursor),
       sent_(sent),
-      fingerprint_(std::move(fingerprint)),
+      note_(std::move(note)),
       writes_(queueWrites[fileName_]) {}
 
 std::string_view Replay::recordText(std::size_t index) const {
@@ -178,7 +222,8 @@ const Json* Replay::next() {
 
 bool Replay::sendNext(const std::function<bool()>& send) {
     if (!next()) return false;
-    auto note = device().files().draft(noteFile(fileName_), noteText(sent_ + 1, fingerprint_));
+    auto note = device().files().draft(noteFile(fileName_),
+                                       noteText({sent_ + 1, note_.queue, note_.layout}));
     if (!note || !send() || !note->commit()) return false;
     ++sent_;
     next_.reset();
@@ -214,11 +259,12 @@ bool Replay::compact() {
     scanTo(std::numeric_limits<std::size_t>::max());
     if (cursor_.failed()) return false;
     auto text = queueText(text_, std::span(records_).subspan(sent_));
-    if (!CreateJsonFile(text, fileName_)) return false;
     auto spans = recordsIn(text).value_or(std::vector<RecordSpan>());
+    auto layout = layoutOf(text, spans);
+    if (!writeWhole(fileName_, text, layout)) return false;
     RecordCursor whole{.state = RecordCursor::State::ended};
-    *this = Replay(fileName_, std::move(text), std::move(spans), whole, 0, "");
-    fingerprint_ = fingerprintOf(text_);
+    QueueNote note{0, fingerprintOf(text), std::move(layout)};
+    *this = Replay(fileName_, std::move(text), std::move(spans), whole, 0, std::move(note));
     end_ = remaining;
     return true;
 }

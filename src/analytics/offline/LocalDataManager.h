@@ -2,9 +2,10 @@
 // {"Sessions":[oldest, ..., newest]}. An emptied queue holds "[]". Failures are logged, never
 // thrown.
 //
-// While a queue is being sent, `<name>.sent` notes how many records from its front have gone, and
-// which text of the queue that count is for; a queue rewritten since makes the note void. Sending
-// a record then costs the same whatever the queue holds, and the queue is rewritten without the
+// Beside a queue, `<name>.sent` notes which text of it the app last wrote, how many records from
+// its front have gone, and where its last record begins; a queue rewritten since makes the note
+// void. Sending a record, and queueing one, then cost the same whatever the queue holds: a send
+// rewrites only the note, an append only the queue's end, and the queue is rewritten without the
 // records that went only once, when its replay ends or the records sent outnumber those left.
 #pragma once
 
@@ -54,7 +55,7 @@ class Replay {
 public:
     // From the text of the queue as it was just read; none, and the reason in `fault`, when the
     // text is not a queue.
-    static std::optional<Replay> of(const std::string& fileName, std::string text,
+    static std::optional<Replay> of(const std::string& fileName, std::string read,
                                     std::string* fault = nullptr);
 
     // The record to send next; none once all have gone, or the queue was replaced by another.
@@ -66,7 +67,7 @@ public:
 
 private:
     Replay(std::string fileName, std::string text, std::vector<RecordSpan> records,
-           RecordCursor cursor, std::size_t sent, std::string fingerprint);
+           RecordCursor cursor, std::size_t sent, QueueNote note);
     std::string_view recordText(std::size_t index) const;
     // Finds the records up to `count`, checking the text as it goes: false if it holds fewer, or
     // none further can be read.
@@ -92,7 +93,8 @@ private:
     std::size_t sent_;
     // Records from `end_` on are not sent; none while every record of the text is.
     std::optional<std::size_t> end_;
-    std::string fingerprint_;
+    // Of the text as last read.
+    QueueNote note_;
     std::uint64_t writes_;
 };
 

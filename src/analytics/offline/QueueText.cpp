@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/offline/LocalDataManager.h"
+#include "platform/base/Log.h"
 #include "platform/device/Folder.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -17,12 +19,20 @@ namespace {
 constexpr auto sessionsKey = "Sessions";
 constexpr auto sentKey = "sent";
 constexpr auto queueKey = "queue";
+constexpr auto recordsKey = "records";
+constexpr auto lastKey = "last";
+constexpr auto frontKey = "front";
+constexpr auto endKey = "end";
+constexpr auto fromKey = "from";
+constexpr auto textKey = "text";
+constexpr std::uint64_t prime = 0x100000001b3;
 
 // As deep as the full reader goes, counting the document's object and its list.
 constexpr int deepestNesting = 64;
 constexpr int recordDepth = 3;
 // Shorter integers always fit one of the full reader's kinds of number.
 constexpr std::size_t longestExactInteger = 18;
+constexpr std::size_t shortPlainDecimal = 100;
 
 class Scanner {
 public:
@@ -124,23 +134,25 @@ private:
         // A number too large for a double is a fault to the full reader. Any doubt, such as a tiny
         // number that reads as 0, leaves the text to that reader.
         const auto token = text_.substr(begin, at_ - begin);
-        if (token.size() < longestExactInteger &&
-            token.find_first_of(".eE") == std::string_view::npos)
-            return true;
+        if (token.size() < longestExactInteger && !fraction_ && !exponent_) return true;
+        // Without an exponent, so few digits lie well inside a double's range either way.
+        if (token.size() <= shortPlainDecimal && !exponent_) return true;
         double value = 0;
         const auto read = std::from_chars(token.data(), token.data() + token.size(), value);
         return read.ec == std::errc() && read.ptr == token.data() + token.size();
     }
 
     bool numberToken() {
+        fraction_ = exponent_ = false;
         if (peek() == '-') ++at_;
         if (peek() == '0') {
             ++at_;
         } else if (!digits()) {
             return false;
         }
-        if (peek() == '.' && (++at_, !digits())) return false;
+        if (peek() == '.' && (fraction_ = true, ++at_, !digits())) return false;
         if (peek() == 'e' || peek() == 'E') {
+            exponent_ = true;
             ++at_;
             if (peek() == '+' || peek() == '-') ++at_;
             if (!digits()) return false;
@@ -205,6 +217,8 @@ private:
         if (peek() != '"') return false;
         ++at_;
         while (at_ < text_.size()) {
+            plainCharacters();
+            if (at_ == text_.size()) break;
             const auto c = static_cast<std::uint8_t>(text_[at_]);
             if (c == '"') {
                 ++at_;
@@ -231,9 +245,28 @@ private:
         return false;
     }
 
+    // Past the characters of a string that need no second look. Most of a queue is these, and the
+    // place is kept apart from `at_`, which any character read might otherwise change.
+    void plainCharacters() {
+        const char* const data = text_.data();
+        auto at = at_;
+        for (const auto end = text_.size(); at < end && plain[static_cast<std::uint8_t>(data[at])];)
+            ++at;
+        at_ = at;
+    }
+
+    static constexpr auto plain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+        return plain;
+    }();
+
     std::string_view text_;
     std::size_t at_ = 0;
     std::size_t comparisons_ = 0;
+    // Of the last number read.
+    bool fraction_ = false;
+    bool exponent_ = false;
 };
 
 }  // namespace
@@ -254,7 +287,7 @@ std::optional<RecordSpan> RecordCursor::next(std::string_view text) {
         }
     } else if (state == State::more) {
         if (!scanner.comma()) return stop(scanner.closing() ? State::ended : State::failed);
-    } else {
+    } else if (state != State::record) {
         return std::nullopt;
     }
     const auto record = scanner.record();
@@ -297,47 +330,158 @@ std::string noteFile(const std::string& name) {
     return name + ".sent";
 }
 
-// Of a queue's whole text, so that a note is void once the queue is rewritten: 64-bit FNV-1a
-// over little-endian words of 8 bytes, the last padded with zeros, then over the length.
-std::string fingerprintOf(std::string_view text) {
-    constexpr std::uint64_t prime = 0x100000001b3;
-    std::uint64_t hash = 0xcbf29ce484222325;
-    std::size_t at = 0;
-    // A long queue's whole words at once: this runs over every queue replayed at start-up.
-    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+// Of a queue's text, so that a note is void once the queue is rewritten: 64-bit FNV-1a over
+// little-endian words of 8 bytes, the last padded with zeros, then over the length.
+Fingerprint& Fingerprint::add(std::string_view bytes) {
+    constexpr auto wordSize = sizeof(std::uint64_t);
+    length_ += bytes.size();
+    while (!bytes.empty() && pendingBytes_ != 0) {
+        pending_ |= std::uint64_t(static_cast<unsigned char>(bytes.front())) << (8 * pendingBytes_);
+        bytes.remove_prefix(1);
+        if (++pendingBytes_ == wordSize)
+            hash_ = (hash_ ^ pending_) * prime, pending_ = 0, pendingBytes_ = 0;
+    }
+    // A long queue's whole words at once: this runs over every queue that is read.
+    for (; bytes.size() >= wordSize; bytes.remove_prefix(wordSize)) {
         std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, sizeof word);
+        std::memcpy(&word, bytes.data(), sizeof word);
         if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-        hash = (hash ^ word) * prime;
+        hash_ = (hash_ ^ word) * prime;
     }
-    if (at < text.size()) {
-        std::uint64_t word = 0;
-        for (std::size_t i = 0; at + i < text.size(); ++i)
-            word |= std::uint64_t(static_cast<unsigned char>(text[at + i])) << (8 * i);
-        hash = (hash ^ word) * prime;
+    for (const char byte : bytes) {
+        pending_ |= std::uint64_t(static_cast<unsigned char>(byte)) << (8 * pendingBytes_++);
     }
-    hash = (hash ^ text.size()) * prime;
+    return *this;
+}
+
+std::string Fingerprint::value() const {
+    auto hash = hash_;
+    if (pendingBytes_ != 0) hash = (hash ^ pending_) * prime;
+    hash = (hash ^ length_) * prime;
     return fmt::format("{:016x}", hash);
 }
 
-std::string noteText(std::size_t sent, const std::string& fingerprint) {
-    return printJson({{sentKey, sent}, {queueKey, fingerprint}});
+std::string fingerprintOf(std::string_view text) {
+    return Fingerprint().add(text).value();
 }
 
-// How many records from the front of the queue with this fingerprint have been sent.
-std::size_t sentOf(const Folder& folder, const std::string& name, std::string_view fingerprint) {
-    const auto note = folder.read(noteFile(name));
-    if (!note) return 0;
-    const auto json = parseJson(*note);
-    const auto sent = json.is_object() ? integerOf(json.value(sentKey, Json())) : std::nullopt;
-    const auto* queue = json.is_object() && json.contains(queueKey)
-                            ? json[queueKey].get_ptr<const Json::string_t*>()
-                            : nullptr;
-    if (!sent || *sent < 0 || !queue) {
-        folder.setAside(noteFile(name), "it is not a note of records sent");
-        return 0;
+bool endsAfter(std::string_view text, const RecordSpan& last) {
+    return text.ends_with("]}") && last.begin + last.length == text.size() - 2;
+}
+
+std::optional<QueueLayout> layoutOf(std::string_view text, std::span<const RecordSpan> records) {
+    if (records.empty() || !endsAfter(text, records.back())) return std::nullopt;
+    return QueueLayout{records.size(), records.back().begin};
+}
+
+std::string noteText(const QueueNote& note) {
+    Json json{{sentKey, note.sent}, {queueKey, note.queue}};
+    if (note.layout) {
+        json[recordsKey] = note.layout->records;
+        json[lastKey] = note.layout->last;
     }
-    return *queue == fingerprint ? static_cast<std::size_t>(*sent) : 0;
+    if (note.end) {
+        json[endKey] = {{fromKey, note.end->from},
+                        {textKey, note.end->text},
+                        {frontKey, note.end->front},
+                        {recordsKey, note.end->layout.records},
+                        {lastKey, note.end->layout.last}};
+    }
+    return printJson(json);
+}
+
+namespace {
+
+std::optional<std::size_t> countIn(const Json& json, const char* key) {
+    const auto count = json.contains(key) ? integerOf(json[key]) : std::nullopt;
+    if (!count || *count < 0) return std::nullopt;
+    return static_cast<std::size_t>(*count);
+}
+
+const std::string* textIn(const Json& json, const char* key) {
+    return json.contains(key) ? json[key].get_ptr<const Json::string_t*>() : nullptr;
+}
+
+std::optional<QueueLayout> layoutIn(const Json& json) {
+    const auto records = countIn(json, recordsKey);
+    const auto last = countIn(json, lastKey);
+    if (!records || *records == 0 || !last) return std::nullopt;
+    return QueueLayout{*records, *last};
+}
+
+std::optional<QueueEnd> endIn(const Json& note) {
+    if (!note.contains(endKey) || !note[endKey].is_object()) return std::nullopt;
+    const auto& end = note[endKey];
+    const auto from = countIn(end, fromKey);
+    const auto* text = textIn(end, textKey);
+    const auto* front = textIn(end, frontKey);
+    const auto layout = layoutIn(end);
+    if (!from || !text || !front || !layout) return std::nullopt;
+    return QueueEnd{*from, *text, *front, *layout};
+}
+
+// None for a missing note, or one that is set aside for being unreadable.
+std::optional<QueueNote> readNote(const Folder& folder, const std::string& name) {
+    const auto text = folder.read(noteFile(name));
+    if (!text) return std::nullopt;
+    const auto json = parseJson(*text);
+    const auto sent = json.is_object() ? countIn(json, sentKey) : std::nullopt;
+    const auto* queue = json.is_object() ? textIn(json, queueKey) : nullptr;
+    if (!sent || !queue) {
+        folder.setAside(noteFile(name), "it is not a note of records sent");
+        return std::nullopt;
+    }
+    return QueueNote{*sent, *queue, layoutIn(json), endIn(json)};
+}
+
+// Whether the last record begins where the layout says, and the text ends after it.
+bool fits(const QueueLayout& layout, std::string_view text) {
+    if (layout.last >= text.size()) return false;
+    RecordCursor cursor{.state = RecordCursor::State::record, .at = layout.last};
+    const auto last = cursor.next(text);
+    return last && last->begin == layout.last && endsAfter(text, *last);
+}
+
+// Whether the write puts one record after the front, or after a comma that follows it, and ends
+// the queue there.
+bool onlyTheLastRecord(const QueueEnd& end) {
+    const bool replacing = end.layout.last == end.from;
+    const bool adding = end.layout.last == end.from + 1 && end.text.starts_with(',');
+    return end.from >= std::string_view(R"({"Sessions":[)").size() && (replacing || adding) &&
+           fits({end.layout.records, end.layout.last - end.from}, end.text);
+}
+
+}  // namespace
+
+QueueState settle(const Folder& folder, const std::string& name, std::string text) {
+    QueueState state{std::move(text), {}};
+    state.note.queue = fingerprintOf(state.text);
+    const auto noted = readNote(folder, name);
+    if (!noted) return state;
+    if (noted->queue == state.note.queue) {
+        state.note.sent = noted->sent;
+        if (noted->layout && fits(*noted->layout, state.text)) state.note.layout = noted->layout;
+        // A write of the end that never began is forgotten.
+        if (noted->end) folder.write(noteFile(name), noteText(state.note));
+        return state;
+    }
+    // Otherwise the note is void, as the queue was rewritten since, unless the write of its end
+    // was cut short: its front is then as it was.
+    const auto& end = noted->end;
+    if (!end || end->from > state.text.size() || !onlyTheLastRecord(*end) ||
+        fingerprintOf(std::string_view(state.text).substr(0, end->from)) != end->front)
+        return state;
+    // The records noted as sent are all in the front.
+    state.note.sent = noted->sent;
+    const auto was = std::string_view(state.text).substr(end->from);
+    if (was != end->text) {
+        if (!folder.replaceEnd(queueFile(name), end->from, was, end->text)) return state;
+        Log::info("the queue {} was given again the end that a cut write left out", name);
+    }
+    state.text.replace(end->from, std::string::npos, end->text);
+    state.note = {noted->sent, fingerprintOf(state.text), end->layout, std::nullopt};
+    folder.write(noteFile(name), noteText(state.note));
+    return state;
 }
 
 // A missing or empty file is an empty queue.
@@ -363,11 +507,12 @@ std::string ToJson(std::span<const Json> records) {
 std::optional<std::vector<Json>> unsentRecords(const Folder& folder, const std::string& fileName,
                                                std::string* fault) {
     if (!folder.exists(queueFile(fileName))) return std::vector<Json>();
-    const auto text = folder.read(queueFile(fileName));
+    auto text = folder.read(queueFile(fileName));
     if (!text) return std::nullopt;
-    auto records = recordsOf(*text, fault);
+    const auto state = settle(folder, fileName, std::move(*text));
+    auto records = recordsOf(state.text, fault);
     if (!records) return std::nullopt;
-    const auto sent = std::min(sentOf(folder, fileName, fingerprintOf(*text)), records->size());
+    const auto sent = std::min(state.note.sent, records->size());
     records->erase(records->begin(), records->begin() + static_cast<std::ptrdiff_t>(sent));
     return records;
 }

@@ -2,6 +2,7 @@
 // that have been sent from them. Nothing here needs the running device.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,7 +33,8 @@ struct RecordCursor {
     bool ended() const { return state == State::ended; }
     bool failed() const { return state == State::failed; }
 
-    enum class State { start, more, ended, failed };
+    // `record`: at the beginning of a record that must come.
+    enum class State { start, more, record, ended, failed };
     State state = State::start;
     std::size_t at = 0;
 };
@@ -50,12 +52,62 @@ std::string queueText(std::string_view text, std::span<const RecordSpan> records
 std::string queueFile(const std::string& name);
 std::string noteFile(const std::string& name);
 
-// Of a queue's whole text, so that a note is void once the queue is rewritten.
+// Of a queue's text, so that a note is void once the queue is rewritten. Given in pieces, of the
+// text that they make.
+class Fingerprint {
+public:
+    Fingerprint& add(std::string_view bytes);
+    std::string value() const;
+
+private:
+    std::uint64_t hash_ = 0xcbf29ce484222325;
+    std::uint64_t pending_ = 0;
+    std::size_t pendingBytes_ = 0;
+    std::size_t length_ = 0;
+};
 std::string fingerprintOf(std::string_view text);
-std::string noteText(std::size_t sent, const std::string& fingerprint);
-// How many records from the front of the queue with this fingerprint have been sent. An unreadable
-// note is set aside.
-std::size_t sentOf(const Folder& folder, const std::string& name, std::string_view fingerprint);
+
+// Where a queue's last record begins, so that an append or an overwrite writes only the end.
+struct QueueLayout {
+    std::size_t records;
+    std::size_t last;
+};
+// Whether the text ends right after its last record, as {"Sessions":[…,{…}]}.
+bool endsAfter(std::string_view text, const RecordSpan& last);
+// Of a queue whose whole text is checked; none unless it ends right after its last record.
+std::optional<QueueLayout> layoutOf(std::string_view text, std::span<const RecordSpan> records);
+
+// A write of a queue's end, from byte `from` on, noted before it starts: one that a power cut
+// stopped is done again by the next reader.
+struct QueueEnd {
+    std::size_t from;
+    std::string text;
+    // Of the queue's text before `from`, which the write leaves as it is.
+    std::string front;
+    // Of the text once written.
+    QueueLayout layout;
+};
+
+// What `<name>.sent` says: how many records from the front of the queue with that fingerprint
+// have been sent, where its last record begins when the app knows, and the write of its end that
+// is under way, if any.
+struct QueueNote {
+    std::size_t sent = 0;
+    std::string queue;
+    std::optional<QueueLayout> layout;
+    std::optional<QueueEnd> end;
+};
+std::string noteText(const QueueNote& note);
+
+// A queue's text as it stands, and its note, void or none reading as nothing sent.
+struct QueueState {
+    std::string text;
+    // For this text, whatever the note on the disk says; never a write under way.
+    QueueNote note;
+};
+// The queue that `text` was just read from. A note that is unreadable is set aside; the write of
+// a queue's end that a power cut stopped is done again, and noted.
+QueueState settle(const Folder& folder, const std::string& name, std::string text);
 
 // A missing or empty file is an empty queue.
 std::optional<std::vector<Json>> recordsOf(std::string_view text, std::string* fault);

@@ -73,6 +73,16 @@ public:
         return descriptor_ >= 0;
     }
 
+    bool writeAt(std::string_view bytes, std::uintmax_t offset) const {
+        while (descriptor_ >= 0 && !bytes.empty()) {
+            const auto written =
+                ::pwrite(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+            if (written < 0 && errno != EINTR) return false;
+            if (written > 0) bytes.remove_prefix(written), offset += written;
+        }
+        return descriptor_ >= 0;
+    }
+
     bool truncate(std::uintmax_t length) const {
         return descriptor_ >= 0 && ::ftruncate(descriptor_, static_cast<off_t>(length)) == 0;
     }
@@ -102,6 +112,7 @@ private:
 std::string reasonOf(int error) {
     if (error == ELOOP) return "it is a link";
     if (error == EINVAL) return "it is not a regular file";
+    if (error == ESTALE) return "it changed since it was read";
     return std::generic_category().message(error);
 }
 
@@ -222,6 +233,25 @@ bool Folder::appendLine(std::string_view name, std::string_view line) const {
     if (out.write(fmt::format("{}\n", line)) && out.sync()) return true;
     const int reason = errno;
     if (out.truncate(whole)) out.sync();
+    errno = reason;
+    return fail("write", file);
+}
+
+bool Folder::replaceEnd(std::string_view name, std::uintmax_t from, std::string_view was,
+                        std::string_view with) const {
+    const auto file = path_ / name;
+    const OpenFile out(file, O_RDWR | O_NOFOLLOW);
+    const auto length = out.regularSize();
+    if (!length) return fail("write", file);
+    if (*length != from + was.size()) {
+        errno = ESTALE;
+        return fail("write", file);
+    }
+    if (out.writeAt(with, from) &&
+        (with.size() >= was.size() || out.truncate(from + with.size())) && out.sync())
+        return true;
+    const int reason = errno;
+    if (out.writeAt(was, from) && out.truncate(from + was.size())) out.sync();
     errno = reason;
     return fail("write", file);
 }

@@ -56,6 +56,12 @@ public:
     // Adds one line, on the disk when it returns. A line that cannot be written whole, for want of
     // room or because the power went, is cut off again, at once or by the next call.
     bool appendLine(std::string_view name, std::string_view line) const;
+    // Puts `with` in the place of the file's end from byte `from` on, which must still be `was`
+    // (the file is `from + was.size()` bytes long), and is on the disk when it returns. Costs what
+    // the end holds, not the file. An end that cannot be written whole is put back as it was; a
+    // power cut may leave it part written, which only its reader can tell and mend.
+    bool replaceEnd(std::string_view name, std::uintmax_t from, std::string_view was,
+                    std::string_view with) const;
 
     bool rename(std::string_view name, std::string_view newName) const;
     bool remove(std::string_view name) const;

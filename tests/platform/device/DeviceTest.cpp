@@ -154,6 +154,33 @@ TEST_F(DeviceTest, ALineThatCannotBeWrittenWholeIsCutOffAgain) {
     EXPECT_THAT(log.all(), ElementsAre(HasSubstr("cannot write")));
 }
 
+TEST_F(DeviceTest, AFilesEndIsReplacedInPlaceOnlyWhileItIsAsItWasRead) {
+    restart();
+    const auto& files = device().files();
+    const auto file = folder.write("queue", "abcdefgh");
+    struct stat before {};
+    ::stat(file.c_str(), &before);
+    EXPECT_TRUE(files.replaceEnd("queue", 6, "gh", "XYZ!"));
+    EXPECT_TRUE(files.replaceEnd("queue", 6, "XYZ!", "1"));
+    EXPECT_EQ(folder.read("queue"), "abcdef1");
+    struct stat after {};
+    ::stat(file.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
+    EXPECT_FALSE(files.replaceEnd("queue", 6, "gh", "2")) << "it is no longer as it was read";
+    {
+        const FullDisk full(10);
+        EXPECT_FALSE(files.replaceEnd("queue", 6, "1", "0123456789"));
+    }
+    EXPECT_EQ(folder.read("queue"), "abcdef1") << "an end not written whole is put back";
+    const auto outside = folder.write("outside", "theirs");
+    std::filesystem::create_symlink(outside, folder.path() / "link");
+    EXPECT_FALSE(files.replaceEnd("link", 0, "theirs", "ours"));
+    EXPECT_EQ(folder.read("outside"), "theirs");
+    EXPECT_THAT(log.all(), ElementsAre(HasSubstr("changed since it was read"),
+                                       HasSubstr("File too large"), HasSubstr("is a link")));
+}
+
 // Whatever has been put in the place of one of its files, the app writes only regular files of its
 // own, and never anything outside its folder.
 TEST_F(DeviceTest, SetsAsideALinkOrAnythingElseInThePlaceOfAFile) {
