@@ -45,31 +45,80 @@ bool writeWhole(const std::string& name, const std::string& text,
     return !files.exists(noteFile(name)) || files.remove(noteFile(name));
 }
 
-// Writes only the end of a queue of the app's own form, so that it costs the same however long
-// the queue: the record takes the place of the last one not sent, or follows the last one. The
-// write is noted first, so that a power cut in the middle of it leaves it to be done again.
-bool writeEnd(const std::string& name, const QueueState& state, const QueueLayout& layout,
-              const std::string& record, bool overwrite) {
-    const auto& files = device().files();
-    const std::string_view text = state.text;
-    const auto sent = std::min(state.note.sent, layout.records);
-    const bool replacing = overwrite && layout.records > sent;
-    const auto from = replacing ? layout.last : text.size() - 2;
+// What the write of a queue's end starts from: a queue of the app's own form, the record to
+// write, and the text that it takes the place of.
+struct EndWrite {
+    std::string_view name;
+    QueueNote note;
+    QueueLayout layout;
+    std::string_view record;
+    bool replacing;
+    std::size_t from;
+    // The queue's text from `from` on, and the fingerprint of what lies before.
+    std::string_view was;
     Fingerprint front;
-    front.add(text.substr(0, from));
-    QueueEnd end{
-        from,
-        fmt::format("{}{}]}}", replacing ? "" : ",", record),
-        front.value(),
-        {replacing ? layout.records : layout.records + 1, replacing ? layout.last : from + 1}};
-    const QueueNote written{sent, front.add(end.text).value(), end.layout, std::nullopt};
+};
+
+// Where the end begins: the record takes the place of the last one not sent, or follows the last
+// one.
+EndWrite endWrite(std::string_view name, const QueueNote& note, const QueueLayout& layout,
+                  std::size_t size, std::string_view record, bool overwrite) {
+    const auto sent = std::min(note.sent, layout.records);
+    const bool replacing = overwrite && layout.records > sent;
+    return {name,      {sent, note.queue, layout, std::nullopt}, layout, record,
+            replacing, replacing ? layout.last : size - 2};
+}
+
+// Writes only the end of the queue, so that it costs the same however long the queue. The write
+// is noted first, so that a power cut in the middle of it leaves it to be done again.
+bool writeEnd(EndWrite write) {
+    const auto& files = device().files();
+    const std::string name(write.name);
+    const auto& layout = write.layout;
+    const QueueEnd end{write.from,
+                       fmt::format("{}{}]}}", write.replacing ? "" : ",", write.record),
+                       write.front.value(),
+                       {write.replacing ? layout.records : layout.records + 1,
+                        write.replacing ? layout.last : write.from + 1}};
+    const QueueNote written{write.note.sent, write.front.add(end.text).value(), end.layout,
+                            std::nullopt};
     ++queueWrites[name];
-    if (!files.write(noteFile(name), noteText({sent, state.note.queue, layout, end})) ||
-        !files.replaceEnd(queueFile(name), from, text.substr(from), end.text))
+    auto noted = write.note;
+    noted.end = end;
+    if (!files.write(noteFile(name), noteText(noted)) ||
+        !files.replaceEnd(queueFile(name), write.from, write.was, end.text))
         return false;
     // Until this is written, the next reader finds the write noted and the end already there.
     files.write(noteFile(name), noteText(written));
     return true;
+}
+
+// The same for a queue whose note says where its last record begins: the queue is read only to
+// be checked against the note, in pieces, and nothing of it is kept but its end. None when the
+// note does not vouch for the queue as it stands.
+std::optional<bool> writeNotedEnd(const std::string& name, std::string_view record,
+                                  bool overwrite) {
+    const auto& files = device().files();
+    const auto note = files.exists(noteFile(name)) ? readNote(files, name) : std::nullopt;
+    if (!note || !note->layout || note->end) return std::nullopt;
+    const auto size = files.size(queueFile(name));
+    if (size < note->layout->last + 2) return std::nullopt;
+    auto write = endWrite(name, *note, *note->layout, size, record, overwrite);
+    Fingerprint whole;
+    std::string end;
+    std::size_t at = 0;
+    const auto last = note->layout->last;
+    const bool read = files.readInPieces(queueFile(name), [&](std::string_view piece) {
+        whole.add(piece);
+        if (at < write.from) write.front.add(piece.substr(0, write.from - at));
+        if (at + piece.size() > last) end += piece.substr(std::max(at, last) - at);
+        at += piece.size();
+    });
+    if (!read || at != size || whole.value() != note->queue ||
+        !fits({note->layout->records, 0}, end))
+        return std::nullopt;
+    write.was = std::string_view(end).substr(write.from - last);
+    return writeEnd(write);
 }
 
 }  // namespace
@@ -94,6 +143,7 @@ bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFile
     // the queue, and writes only its end.
     const auto& files = device().files();
     const auto printed = printJson(record);
+    if (const auto written = writeNotedEnd(outputFileName, printed, overwrite)) return *written;
     auto text = files.exists(queueFile(outputFileName)) ? files.read(queueFile(outputFileName))
                                                         : std::optional<std::string>("");
     if (text) {
@@ -101,7 +151,13 @@ bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFile
         auto layout = state.note.layout;
         std::optional<std::vector<RecordSpan>> spans;
         if (!layout && (spans = recordsIn(state.text))) layout = layoutOf(state.text, *spans);
-        if (layout) return writeEnd(outputFileName, state, *layout, printed, overwrite);
+        if (layout) {
+            auto write = endWrite(outputFileName, state.note, *layout, state.text.size(), printed,
+                                  overwrite);
+            write.was = std::string_view(state.text).substr(write.from);
+            write.front.add(std::string_view(state.text).substr(0, write.from));
+            return writeEnd(write);
+        }
         if (spans) {
             auto kept = std::span(*spans).subspan(std::min(state.note.sent, spans->size()));
             if (overwrite && !kept.empty()) kept = kept.first(kept.size() - 1);

@@ -420,7 +420,17 @@ std::optional<QueueEnd> endIn(const Json& note) {
     return QueueEnd{*from, *text, *front, *layout};
 }
 
-// None for a missing note, or one that is set aside for being unreadable.
+// Whether the write puts one record after the front, or after a comma that follows it, and ends
+// the queue there.
+bool onlyTheLastRecord(const QueueEnd& end) {
+    const bool replacing = end.layout.last == end.from;
+    const bool adding = end.layout.last == end.from + 1 && end.text.starts_with(',');
+    return end.from >= std::string_view(R"({"Sessions":[)").size() && (replacing || adding) &&
+           fits({end.layout.records, end.layout.last - end.from}, end.text);
+}
+
+}  // namespace
+
 std::optional<QueueNote> readNote(const Folder& folder, const std::string& name) {
     const auto text = folder.read(noteFile(name));
     if (!text) return std::nullopt;
@@ -434,24 +444,12 @@ std::optional<QueueNote> readNote(const Folder& folder, const std::string& name)
     return QueueNote{*sent, *queue, layoutIn(json), endIn(json)};
 }
 
-// Whether the last record begins where the layout says, and the text ends after it.
 bool fits(const QueueLayout& layout, std::string_view text) {
     if (layout.last >= text.size()) return false;
     RecordCursor cursor{.state = RecordCursor::State::record, .at = layout.last};
     const auto last = cursor.next(text);
     return last && last->begin == layout.last && endsAfter(text, *last);
 }
-
-// Whether the write puts one record after the front, or after a comma that follows it, and ends
-// the queue there.
-bool onlyTheLastRecord(const QueueEnd& end) {
-    const bool replacing = end.layout.last == end.from;
-    const bool adding = end.layout.last == end.from + 1 && end.text.starts_with(',');
-    return end.from >= std::string_view(R"({"Sessions":[)").size() && (replacing || adding) &&
-           fits({end.layout.records, end.layout.last - end.from}, end.text);
-}
-
-}  // namespace
 
 QueueState settle(const Folder& folder, const std::string& name, std::string text) {
     QueueState state{std::move(text), {}};

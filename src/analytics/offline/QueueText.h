@@ -98,6 +98,10 @@ struct QueueNote {
     std::optional<QueueEnd> end;
 };
 std::string noteText(const QueueNote& note);
+// None for a missing note, or one that is set aside for being unreadable.
+std::optional<QueueNote> readNote(const Folder& folder, const std::string& name);
+// Whether the last record begins where the layout says, and the text ends right after it.
+bool fits(const QueueLayout& layout, std::string_view text);
 
 // A queue's text as it stands, and its note, void or none reading as nothing sent.
 struct QueueState {

@@ -174,6 +174,26 @@ std::optional<std::string> Folder::read(std::string_view name) const {
     return std::nullopt;
 }
 
+bool Folder::readInPieces(std::string_view name,
+                          const std::function<void(std::string_view piece)>& take) const {
+    constexpr std::uintmax_t pieceSize = 256 << 10;
+    if (!exists(name)) return false;
+    const OpenFile in(path_ / name, O_RDONLY | O_NOFOLLOW);
+    const auto bytes = in.regularSize();
+    if (bytes && *bytes > largestFile) {
+        errno = EFBIG;
+    } else if (bytes) {
+        std::string piece;
+        for (std::uintmax_t at = 0; at < *bytes; at += piece.size()) {
+            piece.resize(std::min(pieceSize, *bytes - at));
+            if (!in.read(piece, at)) return fail("read", path_ / name);
+            take(piece);
+        }
+        return true;
+    }
+    return fail("read", path_ / name);
+}
+
 Folder::Draft::Draft(fs::path folder, std::string name, fs::path draft)
     : folder_(std::move(folder)), name_(std::move(name)), draft_(std::move(draft)) {}
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ public:
 
     // None when the file is missing, cannot be read, or is far larger than any that we write.
     std::optional<std::string> read(std::string_view name) const;
+    // The same, handing the file over in pieces, in order, so that a long one is never held whole:
+    // false, after any pieces, when it cannot be read to its end.
+    bool readInPieces(std::string_view name,
+                      const std::function<void(std::string_view piece)>& take) const;
 
     // A whole new content, on the disk beside the file and not yet in its place. One that is never
     // put there is removed.
