@@ -93,31 +93,31 @@ bool writeEnd(EndWrite write) {
     return true;
 }
 
-// The same for a queue whose note says where its last record begins: the queue is read only to
-// be checked against the note, in pieces, and nothing of it is kept but its end. None when the
-// note does not vouch for the queue as it stands.
-std::optional<bool> writeNotedEnd(const std::string& name, std::string_view record,
-                                  bool overwrite) {
+// The same, looking through the queue where it lies rather than reading it, for a queue that its
+// note vouches for, or that has no note and is checked whole. None for any other: one with a
+// write of its end to finish, or not of the app's own form, or that cannot be read.
+std::optional<bool> writeEndInPlace(const std::string& name, std::string_view record,
+                                    bool overwrite) {
     const auto& files = device().files();
-    const auto note = files.exists(noteFile(name)) ? readNote(files, name) : std::nullopt;
-    if (!note || !note->layout || note->end) return std::nullopt;
-    const auto size = files.size(queueFile(name));
-    if (size < note->layout->last + 2) return std::nullopt;
-    auto write = endWrite(name, *note, *note->layout, size, record, overwrite);
-    Fingerprint whole;
-    std::string end;
-    std::size_t at = 0;
-    const auto last = note->layout->last;
-    const bool read = files.readInPieces(queueFile(name), [&](std::string_view piece) {
-        whole.add(piece);
-        if (at < write.from) write.front.add(piece.substr(0, write.from - at));
-        if (at + piece.size() > last) end += piece.substr(std::max(at, last) - at);
-        at += piece.size();
-    });
-    if (!read || at != size || whole.value() != note->queue ||
-        !fits({note->layout->records, 0}, end))
-        return std::nullopt;
-    write.was = std::string_view(end).substr(write.from - last);
+    auto note = files.exists(noteFile(name)) ? readNote(files, name) : std::nullopt;
+    if (note && note->end) return std::nullopt;
+    const auto mapping = files.map(queueFile(name));
+    if (!mapping) return std::nullopt;
+    const auto text = mapping->text();
+    const auto fingerprint = fingerprintOf(text);
+    // A void note counts nothing as sent, as the queue was rewritten since.
+    if (!note || note->queue != fingerprint) note = QueueNote{0, fingerprint};
+    auto layout = note->layout && fits(*note->layout, text) ? note->layout : std::nullopt;
+    if (!layout) {
+        const auto spans = recordsIn(text);
+        if (spans) layout = layoutOf(text, *spans);
+    }
+    if (!layout) return std::nullopt;
+    auto write = endWrite(name, *note, *layout, text.size(), record, overwrite);
+    // The mapping may show the new end once it is written: what it replaces is kept apart.
+    const std::string was(text.substr(write.from));
+    write.was = was;
+    write.front.add(text.substr(0, write.from));
     return writeEnd(write);
 }
 
@@ -139,26 +139,21 @@ bool UpdateLocalQueue(const Json& record, const std::string& outputFileName) {
 
 bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFileName,
                                bool overwrite) {
-    // A queue of the usual form keeps its records' text as it stands: an append costs a read of
-    // the queue, and writes only its end.
+    // A queue of the usual form keeps its records' text as it stands: an append costs a look
+    // through the queue, and writes only its end.
     const auto& files = device().files();
     const auto printed = printJson(record);
-    if (const auto written = writeNotedEnd(outputFileName, printed, overwrite)) return *written;
+    if (const auto written = writeEndInPlace(outputFileName, printed, overwrite)) return *written;
     auto text = files.exists(queueFile(outputFileName)) ? files.read(queueFile(outputFileName))
                                                         : std::optional<std::string>("");
     if (text) {
+        // Once a write of the end that was cut is done, the queue takes one of its own again.
         const auto state = settle(files, outputFileName, std::move(*text));
-        auto layout = state.note.layout;
-        std::optional<std::vector<RecordSpan>> spans;
-        if (!layout && (spans = recordsIn(state.text))) layout = layoutOf(state.text, *spans);
-        if (layout) {
-            auto write = endWrite(outputFileName, state.note, *layout, state.text.size(), printed,
-                                  overwrite);
-            write.was = std::string_view(state.text).substr(write.from);
-            write.front.add(std::string_view(state.text).substr(0, write.from));
-            return writeEnd(write);
+        if (state.note.layout) {
+            if (const auto written = writeEndInPlace(outputFileName, printed, overwrite))
+                return *written;
         }
-        if (spans) {
+        if (const auto spans = recordsIn(state.text)) {
             auto kept = std::span(*spans).subspan(std::min(state.note.sent, spans->size()));
             if (overwrite && !kept.empty()) kept = kept.first(kept.size() - 1);
             return CreateJsonFile(queueText(state.text, kept, printed), outputFileName);

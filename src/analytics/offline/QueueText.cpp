@@ -338,8 +338,11 @@ Fingerprint& Fingerprint::add(std::string_view bytes) {
     while (!bytes.empty() && pendingBytes_ != 0) {
         pending_ |= std::uint64_t(static_cast<unsigned char>(bytes.front())) << (8 * pendingBytes_);
         bytes.remove_prefix(1);
-        if (++pendingBytes_ == wordSize)
-            hash_ = (hash_ ^ pending_) * prime, pending_ = 0, pendingBytes_ = 0;
+        if (++pendingBytes_ == wordSize) {
+            hash_ = (hash_ ^ pending_) * prime;
+            pending_ = 0;
+            pendingBytes_ = 0;
+        }
     }
     // A long queue's whole words at once: this runs over every queue that is read.
     for (; bytes.size() >= wordSize; bytes.remove_prefix(wordSize)) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,6 +82,13 @@ public:
             if (written > 0) bytes.remove_prefix(written), offset += written;
         }
         return descriptor_ >= 0;
+    }
+
+    // All of it, read-only, its pages fetched at once.
+    void* map(std::uintmax_t length) const {
+        return descriptor_ < 0
+                   ? MAP_FAILED
+                   : ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor_, 0);
     }
 
     bool truncate(std::uintmax_t length) const {
@@ -174,24 +182,26 @@ std::optional<std::string> Folder::read(std::string_view name) const {
     return std::nullopt;
 }
 
-bool Folder::readInPieces(std::string_view name,
-                          const std::function<void(std::string_view piece)>& take) const {
-    constexpr std::uintmax_t pieceSize = 256 << 10;
-    if (!exists(name)) return false;
+Folder::Mapping::Mapping(Mapping&& other) noexcept : text_(std::exchange(other.text_, {})) {}
+
+Folder::Mapping::~Mapping() {
+    if (!text_.empty()) ::munmap(const_cast<char*>(text_.data()), text_.size());
+}
+
+std::optional<Folder::Mapping> Folder::map(std::string_view name) const {
+    if (!exists(name)) return std::nullopt;
     const OpenFile in(path_ / name, O_RDONLY | O_NOFOLLOW);
     const auto bytes = in.regularSize();
     if (bytes && *bytes > largestFile) {
         errno = EFBIG;
+    } else if (bytes && *bytes == 0) {
+        return Mapping({});
     } else if (bytes) {
-        std::string piece;
-        for (std::uintmax_t at = 0; at < *bytes; at += piece.size()) {
-            piece.resize(std::min(pieceSize, *bytes - at));
-            if (!in.read(piece, at)) return fail("read", path_ / name);
-            take(piece);
-        }
-        return true;
+        void* const start = in.map(*bytes);
+        if (start != MAP_FAILED) return Mapping({static_cast<const char*>(start), *bytes});
     }
-    return fail("read", path_ / name);
+    fail("read", path_ / name);
+    return std::nullopt;
 }
 
 Folder::Draft::Draft(fs::path folder, std::string name, fs::path draft)

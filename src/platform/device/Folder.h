@@ -6,7 +6,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,10 +30,23 @@ public:
 
     // None when the file is missing, cannot be read, or is far larger than any that we write.
     std::optional<std::string> read(std::string_view name) const;
-    // The same, handing the file over in pieces, in order, so that a long one is never held whole:
-    // false, after any pieces, when it cannot be read to its end.
-    bool readInPieces(std::string_view name,
-                      const std::function<void(std::string_view piece)>& take) const;
+    // A file's content as it stood when it was mapped, read from the system's cache as it is
+    // looked at rather than copied, so that a long file costs little more to look through than a
+    // short one. Another write to the file may or may not show in it.
+    class Mapping {
+    public:
+        Mapping(Mapping&& other) noexcept;
+        Mapping& operator=(Mapping&&) = delete;
+        ~Mapping();
+        std::string_view text() const { return text_; }
+
+    private:
+        friend class Folder;
+        explicit Mapping(std::string_view text) : text_(text) {}
+        std::string_view text_;
+    };
+    // As `read`.
+    std::optional<Mapping> map(std::string_view name) const;
 
     // A whole new content, on the disk beside the file and not yet in its place. One that is never
     // put there is removed.

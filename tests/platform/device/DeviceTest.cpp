@@ -178,21 +178,15 @@ TEST_F(DeviceTest, AFilesEndIsReplacedInPlaceOnlyWhileItIsAsItWasRead) {
     EXPECT_FALSE(files.replaceEnd("link", 0, "theirs", "ours"));
     EXPECT_EQ(folder.read("outside"), "theirs");
 
-    // A long file is read in pieces, which make it whole.
+    // What a mapping shows is the file's content.
     std::string longFile;
     for (int i = 0; longFile.size() < 700'000; ++i) longFile += fmt::format("{},", i);
     folder.write("long", longFile);
-    std::string pieces;
-    int count = 0;
-    EXPECT_TRUE(files.readInPieces("long", [&](std::string_view piece) {
-        pieces += piece;
-        ++count;
-    }));
-    EXPECT_EQ(pieces, longFile);
-    EXPECT_GT(count, 1);
-    EXPECT_FALSE(files.readInPieces("link", [&](std::string_view) { ++count; }));
-    EXPECT_FALSE(files.readInPieces("missing", [&](std::string_view) { ++count; }));
-    EXPECT_EQ(count, 3);
+    folder.write("empty", "");
+    EXPECT_EQ(files.map("long")->text(), longFile);
+    EXPECT_EQ(files.map("empty")->text(), "");
+    EXPECT_FALSE(files.map("link"));
+    EXPECT_FALSE(files.map("missing"));
     EXPECT_THAT(log.all(),
                 ElementsAre(HasSubstr("changed since it was read"), HasSubstr("File too large"),
                             HasSubstr("is a link"), HasSubstr("is a link")));
