@@ -88,7 +88,8 @@ public:
         logic = millisecondsSince(start);
         engine().draw();
         whole = millisecondsSince(start);
-        if (measuring && !isChangingScene()) {
+        // The overlay stays under a film while it plays: its frames count.
+        if (measuring && (film || !isChangingScene())) {
             logics.push_back(logic);
             wholes.push_back(whole);
             processors.push_back(processorMilliseconds() - processorStart);
@@ -107,7 +108,7 @@ public:
     }
 
     double logic = 0, whole = 0, longest = 0;
-    bool measuring = false, paced = false;
+    bool measuring = false, paced = false, film = false;
     std::vector<double> logics, wholes, processors, redrawn;
 };
 
@@ -172,7 +173,9 @@ public:
         app_.tap(filmEpisode);
         app_.wait(popupOpensSeconds);
         app_.tap(filmButton);
+        app_.film = true;
         play(filmScene, seconds, true, filmStartSeconds);
+        app_.film = false;
     }
 
     // After `after` seconds left alone, as while a scene plays its opening, presses anywhere on

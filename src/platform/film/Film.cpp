@@ -112,13 +112,21 @@ void Film::seek(double seconds) {
     command("seek", fmt::format("{:.3f}", position_), "absolute+exact");
 }
 
-std::optional<Bitmap> Film::poll(Vec2 room) {
+bool Film::poll(Vec2 room, Bitmap& frame) {
     if (!ended_) readEvents();
-    if (ended_) return std::nullopt;
+    if (ended_) return false;
     if (library_->updateRenderer(renderer_) & MPV_RENDER_UPDATE_FRAME) frameDue_ = true;
-    if (!frameDue_ || width_ <= 0 || height_ <= 0) return std::nullopt;
+    if (!frameDue_ || width_ <= 0 || height_ <= 0) return false;
     frameDue_ = false;
-    return render(room);
+    // Finding the film's format, reading its header and setting up its decoders ran code of the
+    // library's that does not run again while it plays, and left blocks behind: they are handed
+    // back before the first picture takes memory of its own.
+    if (!std::exchange(playing_, true)) {
+        Memory::giveFreedBack();
+        library_->code.handBack();
+    }
+    render(room, frame);
+    return !ended_;
 }
 
 void Film::readEvents() {
@@ -144,11 +152,11 @@ void Film::readProperty(const mpv_event_property& property) {
     if (name == "dheight") height_ = value;
 }
 
-Bitmap Film::render(Vec2 room) {
+void Film::render(Vec2 room, Bitmap& frame) {
     const double scale = std::min({1.0, room.x / width_, room.y / height_});
     int size[] = {std::max(1, static_cast<int>(std::lround(width_ * scale))),
                   std::max(1, static_cast<int>(std::lround(height_ * scale)))};
-    Bitmap frame(size[0], size[1]);
+    if (frame.width != size[0] || frame.height != size[1]) frame = Bitmap(size[0], size[1]);
     char format[] = "rgb0";
     std::size_t stride = static_cast<std::size_t>(frame.width) * 4;
     int waitUntilDue = 0;
@@ -165,7 +173,6 @@ Bitmap Film::render(Vec2 room) {
     for (std::size_t alpha = 3, end = frame.pixels.size(); alpha < end; alpha += 4) {
         bytes[alpha] = 255;
     }
-    return frame;
 }
 
 }  // namespace Nimbrook

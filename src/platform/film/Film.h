@@ -2,7 +2,6 @@
 // owner polls it on every frame and shows its pictures.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/render/Bitmap.h"
@@ -23,8 +22,9 @@ public:
     Film(const Film&) = delete;
     Film& operator=(const Film&) = delete;
 
-    // The next picture if one is due, in the film's own shape and no larger than `room` pixels.
-    std::optional<Bitmap> poll(Vec2 room);
+    // Draws the next picture into `frame` if one is due, in the film's own shape and no larger than
+    // `room` pixels, and says whether it did. The frame keeps its memory while its size stays.
+    bool poll(Vec2 room, Bitmap& frame);
 
     bool hasEnded() const { return ended_; }
     // In seconds. The length is 0 until it is known.
@@ -41,7 +41,7 @@ private:
     bool command(const char* name, const std::string& first, const char* second);
     void readEvents();
     void readProperty(const mpv_event_property& property);
-    Bitmap render(Vec2 room);
+    void render(Vec2 room, Bitmap& frame);
 
     const MpvLibrary* library_ = nullptr;
     mpv_handle* player_ = nullptr;
@@ -49,6 +49,8 @@ private:
     bool ended_ = false;
     bool paused_ = false;
     bool frameDue_ = false;
+    // Since its first picture.
+    bool playing_ = false;
     double position_ = 0;
     double length_ = 0;
     double width_ = 0;

@@ -17,6 +17,9 @@ std::optional<MpvLibrary> load() {
     auto code = Memory::MappedFiles::mappedBy(
         [&library] { library = dlopen(libraryName, RTLD_LAZY | RTLD_LOCAL); });
     if (!library) return std::nullopt;
+    // Binding them read the tables of the library and of each that it needs, some MiB that are
+    // not read again.
+    code.handBack();
 
     const auto find = [library]<class Call>(Call& call, const char* name) {
         call = reinterpret_cast<Call>(dlsym(library, name));

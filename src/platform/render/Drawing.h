@@ -30,6 +30,9 @@ public:
     virtual void renderRows(Bitmap& bitmap, int top, int rows) const;
     // Above 0 for a picture that has pixels of its own: they change when this does.
     virtual unsigned revision() const { return 0; }
+    // Those pixels, where they are kept whole at the box's size, to be read where they lie rather
+    // than copied by `render`.
+    virtual const Bitmap* pixels() const { return nullptr; }
 
 protected:
     // `paint` works in picture units with y down, as SVG does.

@@ -129,13 +129,23 @@ public:
 
     Bitmap render(int, int) const override { return bitmap; }
     unsigned revision() const override { return shown; }
+    const Bitmap* pixels() const override { return &bitmap; }
 };
 
 LivePicture::LivePicture() : pixels_(std::make_shared<Pixels>()) {}
 
 void LivePicture::show(Bitmap pixels) {
-    pixels_->box = Rect::around({}, Vec2(pixels.width, pixels.height));
     pixels_->bitmap = std::move(pixels);
+    show();
+}
+
+Bitmap& LivePicture::pixels() {
+    return pixels_->bitmap;
+}
+
+void LivePicture::show() {
+    const Bitmap& pixels = pixels_->bitmap;
+    pixels_->box = Rect::around({}, Vec2(pixels.width, pixels.height));
     ++pixels_->shown;
 }
 

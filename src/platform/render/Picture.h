@@ -47,6 +47,10 @@ class LivePicture {
 public:
     LivePicture();
     void show(Bitmap pixels);
+    // The pixels shown, to be drawn over where they lie and shown again by `show()`: a film's
+    // frames take no new memory each.
+    Bitmap& pixels();
+    void show();
     // Follows every later `show`, and may outlive this.
     Picture picture() const;
 

@@ -59,6 +59,13 @@ Texture::~Texture() {
     glDeleteTextures(1, &id);
 }
 
+void Texture::replacePixels(const Bitmap& bitmap) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+    picture = newPicture();
+}
+
 float TextureCache::scaleOf(int level) const {
     return screenHeight_ / pictureUnitsPerScreen * std::exp2(level / 2.f);
 }
@@ -80,6 +87,15 @@ TextureCache::Entry& TextureCache::entryFor(const DrawingRef& drawing) {
     entry.drawing = drawing;
     entry.wanted = true;
     return entry;
+}
+
+bool TextureCache::changedInPlace(Entry& entry) {
+    const Bitmap* const pixels = entry.drawing->pixels();
+    if (!pixels || entry.levels.size() != 1 || entry.levels.begin()->first != 0) return false;
+    Texture& texture = entry.levels.begin()->second;
+    if (texture.size != glm::ivec2(pixels->width, pixels->height)) return false;
+    texture.replacePixels(*pixels);
+    return true;
 }
 
 void TextureCache::order(Entry& entry, int level, float scale, bool urgent, bool exact) {
@@ -197,7 +213,8 @@ const Texture* TextureCache::heldInMotion(Entry& entry, float scale) {
 const Texture* TextureCache::get(const DrawingRef& drawing, float scale, Patience patience) {
     Entry& entry = entryFor(drawing);
     const bool live = drawing->revision() > 0;
-    if (std::exchange(entry.revision, drawing->revision()) != drawing->revision())
+    if (std::exchange(entry.revision, drawing->revision()) != drawing->revision() &&
+        !changedInPlace(entry))
         entry.levels.clear();
     const int level = live ? 0 : levelFor(*drawing, scale);
     // A picture shown at several sizes at once, as along a road in perspective, is not zooming.

@@ -17,6 +17,8 @@ public:
 
     // What the texture holds: none other has the same, and it changes with what is drawn into it.
     static std::uint64_t newPicture();
+    // Takes pixels of the same size in place of those it holds.
+    void replacePixels(const Bitmap& bitmap);
 
     unsigned id = 0;
     std::uint64_t picture = newPicture();
@@ -87,6 +89,10 @@ private:
     };
 
     Entry& entryFor(const DrawingRef& drawing);
+    // A picture with pixels of its own that has changed at the same size keeps its texture, with
+    // the new pixels in it: no second texture of it is made, nor a copy of its pixels. False if it
+    // needs a new one.
+    bool changedInPlace(Entry& entry);
     // While a large picture grows, as in a zoom, it shows the texture that it has, if that is near
     // enough its size: a new one would take its frame long to make and hand over. It is made at
     // its size once it rests. None if it is not so.

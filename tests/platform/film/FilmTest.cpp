@@ -60,16 +60,20 @@ TEST(Film, ShowsOpaquePicturesInItsOwnShapeAndEndsAfterASeekToItsEnd) {
     const StandInVideoService service([](const std::string&) { return sampleSong(); });
     Film film(service.endpoint() + "/films/1.mp4", false);
     Bitmap frame;
+    int frames = 0;
+    const std::uint8_t* firstPixels = nullptr;
     const auto playUntil = [&](const std::function<bool()>& condition) {
         return eventually([&] {
-            if (auto next = film.poll({640, 640})) frame = std::move(*next);
+            if (film.poll({640, 640}, frame) && ++frames == 1) firstPixels = frame.pixels.data();
             return condition();
         });
     };
 
-    ASSERT_TRUE(playUntil([&] { return film.position() > 0.6 && frame.width > 0; }));
+    ASSERT_TRUE(playUntil([&] { return film.position() > 0.6 && frames > 2; }));
     EXPECT_EQ(frame.width, 640);
     EXPECT_EQ(frame.height, 360);
+    // Each picture is drawn over the last, in the same memory.
+    EXPECT_EQ(frame.pixels.data(), firstPixels);
     const Color curtain = frame.at(10, 120);
     EXPECT_GT(curtain.r, curtain.b + 0.3f);
     EXPECT_EQ(curtain.a, 1);
@@ -89,8 +93,9 @@ TEST(Film, NeverOpensALocalFileEvenThroughAPlaylist) {
         const LogLines log;
         Film film(link, false);
         bool shown = false;
+        Bitmap frame;
         EXPECT_TRUE(eventually([&] {
-            shown = shown || film.poll({640, 360});
+            shown = shown || film.poll({640, 360}, frame);
             return film.hasEnded();
         }));
         EXPECT_FALSE(shown) << link;

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/render/Picture.h"
 #include "support/DamageProof.h"
 #include "support/Visit.h"
 
@@ -657,6 +658,67 @@ TEST(TextureCache, LetsGoOfALargeSizeOnlyWhileThePictureShowsSmaller) {
             showsSmaller ? std::vector{glm::ivec2(1584, 720)} : std::vector<glm::ivec2>{};
         EXPECT_EQ(backdrop->takeMade(), madeAgain) << showsSmaller;
     }
+}
+
+// Paints a picture with pixels of its own one colour, over the pixels that it has if their size
+// is the same.
+void paint(LivePicture& live, glm::ivec2 size, std::uint32_t rgb) {
+    Bitmap& pixels = live.pixels();
+    if (pixels.width != size.x || pixels.height != size.y) pixels = Bitmap(size.x, size.y);
+    for (std::size_t at = 0; at < pixels.pixels.size(); at += 4) {
+        pixels.pixels[at] = rgb >> 16;
+        pixels.pixels[at + 1] = (rgb >> 8) & 0xFF;
+        pixels.pixels[at + 2] = rgb & 0xFF;
+        pixels.pixels[at + 3] = 255;
+    }
+    live.show();
+}
+
+TEST(TextureCache, APictureWithPixelsOfItsOwnTakesNewOnesOfItsSizeIntoTheSameTexture) {
+    auto visit = bareVisit([](Object&) {});
+    LivePicture live;
+    const auto drawing = live.picture().drawing();
+    TextureCache cache;
+    const auto texture = [&] {
+        cache.beginFrame(720);
+        return cache.get(drawing, 1, TextureCache::Patience::none);
+    };
+
+    paint(live, {64, 36}, 0xFF0000);
+    const Texture* red = texture();
+    ASSERT_TRUE(red);
+    const unsigned id = red->id;
+    const std::uint64_t redPicture = red->picture;
+    paint(live, {64, 36}, 0x0000FF);
+    const Texture* blue = texture();
+    ASSERT_TRUE(blue);
+    EXPECT_EQ(blue->id, id);
+    // What showed the red pixels is drawn again.
+    EXPECT_NE(blue->picture, redPicture);
+    paint(live, {32, 18}, 0x00FF00);
+    const Texture* smaller = texture();
+    ASSERT_TRUE(smaller);
+    EXPECT_EQ(smaller->size, glm::ivec2(32, 18));
+}
+
+TEST(TextureCache, APictureDrawnOverWhereItsPixelsLieShowsTheNewOnes) {
+    const Proving proving;
+    LivePicture live;
+    paint(live, {32, 18}, 0xFF0000);
+    Visit visit({.size = {320, 180},
+                 .scenes = {{"Test",
+                             [&](Object& scene) {
+                                 // Over the whole screen.
+                                 scene.child("live").scaled(1000.f / 18).sprite(live.picture(), 1);
+                             }}},
+                 .bare = true,
+                 .draws = true});
+    for (const std::uint32_t rgb : {0xFF0000u, 0x0000FFu, 0x00FF00u}) {
+        paint(live, {32, 18}, rgb);
+        visit.wait(0.1f);
+        EXPECT_EQ(Screen::capture().at(160, 90), Color::rgb(rgb)) << std::hex << rgb;
+    }
+    EXPECT_EQ(damageProof().differing, 0) << damageProof().firstDifference;
 }
 
 }  // namespace

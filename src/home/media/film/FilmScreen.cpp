@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Memory.h"
 #include "platform/film/Film.h"
 
 namespace Nimbrook {
@@ -56,12 +57,25 @@ void FilmScreen::show(const std::string& link) {
     setup_.picture->setActive(false);
     setup_.btnPause->get<Image>()->picture = pausePicture;
     wakeControls();
-    film_ = std::make_unique<Film>(link, filmIsHeard());
+    opening_ = true;
+    startRoutine(open(link));
     showProgress();
 }
 
+Routine FilmScreen::open(std::string link) {
+    // The screen's first drawing may bring new ways of drawing, whose compiler the graphics driver
+    // reads in: it is handed back, with what the scene let go of, before the player's code and
+    // buffers come in, so that the two never stand in memory together.
+    co_await endOfFrame();
+    opening_ = false;
+    Memory::giveFreedBack();
+    film_ = std::make_unique<Film>(link, filmIsHeard());
+}
+
 void FilmScreen::close() {
-    if (!film_) return;
+    if (!film_ && !opening_) return;
+    stopRoutines();
+    opening_ = false;
     film_.reset();
     Time::setHeld(false);
     Audio::setPaused(false);
@@ -85,8 +99,8 @@ void FilmScreen::OnUpdate() {
         return;
     }
     if (pointer().pressed) wakeControls();
-    if (auto frame = film_->poll(Screen::size())) {
-        frames_.show(std::move(*frame));
+    if (film_->poll(Screen::size(), frames_.pixels())) {
+        frames_.show();
         setup_.picture->setActive(true);
     }
     showProgress();

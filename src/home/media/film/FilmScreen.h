@@ -30,7 +30,7 @@ public:
     // Opens over everything. A link that cannot be played closes it again at once.
     void show(const std::string& link);
     void close();
-    bool isShowing() const { return film_ != nullptr; }
+    bool isShowing() const { return film_ || opening_; }
 
     // Of the film that is showing.
     double position() const;
@@ -41,6 +41,7 @@ public:
     void OnDisabled() override { close(); }
 
 private:
+    Routine open(std::string link);
     void togglePause();
     void seekTo(float fraction);
     void wakeControls();
@@ -48,6 +49,7 @@ private:
 
     Setup setup_;
     std::unique_ptr<Film> film_;
+    bool opening_ = false;
     LivePicture frames_;
     float idleSeconds_ = 0;
     bool controlsShown_ = true;
