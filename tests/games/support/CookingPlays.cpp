@@ -380,7 +380,6 @@ int shelfOf(int id) {
     return id < 3 ? 0 : id < 9 ? 1 : id < 12 ? 2 : 3;
 }
 
-// Lays the ingredients on the dish, shelf by shelf, going on with the arrow.
 void build(Visit& visit, const std::vector<int>& ids) {
     for (int shelf = 0; shelf < 4; ++shelf) {
         for (const int id : ids) {
@@ -415,11 +414,11 @@ void toastAndServe(Visit& visit) {
     visit.snap("grilling");
     ASSERT_TRUE(visit.canTouch("sandwich", 3));
     EXPECT_TRUE(visit.sees("smoke"));
-    visit.drag("sandwich", "dish-area");
+    visit.drag(middleOf(visit, "sandwich"), "dish-area");
     visit.wait(1.3f);
     EXPECT_FALSE(visit.sees("grill/glow")) << "cooled once the sandwich is out";
     ASSERT_TRUE(visit.canTouch("sandwich"));
-    visit.drag("sandwich", "customer/mouth");
+    visit.drag(middleOf(visit, "sandwich"), "customer/mouth");
     visit.wait(0.2f);
 }
 

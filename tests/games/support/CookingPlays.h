@@ -43,6 +43,8 @@ void expectAReadableOrder(Visit& visit, Vec2 size);
 
 namespace SandwichPlay {
 using namespace CounterPlay;
+// Lays the ingredients on the dish, by item id, shelf by shelf, going on with the arrow.
+void build(Visit& visit, const std::vector<int>& ids);
 }  // namespace SandwichPlay
 // Three right sandwiches and a wrong one between them, from the first customer's greeting.
 void playSandwich(Visit& visit);

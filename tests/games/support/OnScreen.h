@@ -6,6 +6,7 @@
 #include "core/Look.h"
 #include "core/header/HeaderGameProgressController.h"
 #include "platform/base/Projection.h"
+#include "platform/input/Pointer.h"
 #include "platform/render/Renderer.h"
 #include "support/Visit.h"
 
@@ -84,6 +85,19 @@ inline ::testing::AssertionResult withinReach(const Visit& visit, const std::str
     }
     return ::testing::AssertionFailure() << name << " at " << rect.min.x << "," << rect.min.y
                                          << " to " << rect.max.x << "," << rect.max.y;
+}
+
+// Where a child puts a finger to take the object: the middle of what it takes touches on. Throws
+// unless a press there reaches it, as when a bubble, a card or a hint lies over it.
+inline Vec2 middleOf(const Visit& visit, const std::string& name) {
+    const Vec2 middle = screenRect(visit[name]).centre();
+    const auto hit = touchAreaAt({middle.x, Screen::size().y - middle.y});
+    if (!hit || &hit->object() != &visit[name]) {
+        throw std::runtime_error(fmt::format("a press on the middle of {} at {},{} reaches {}",
+                                             name, middle.x, middle.y,
+                                             hit ? hit->object().path() : "nothing"));
+    }
+    return middle;
 }
 
 // The steps that the header's star bar has come, or -1 without a bar.

@@ -64,9 +64,10 @@ const std::vector<Vec2> sixSpots = {{-itemStep, 0.85f}, {0, 0.85f}, {itemStep, 0
 constexpr Vec2 dishAt{-0.4f, -2.9f};
 constexpr float dishScale = 1.3f;
 constexpr float grillScale = 1.2f;
-// At the back of the counter, behind the dish.
-constexpr Vec2 grillIn{-3.7f, -1.0f};
-constexpr Vec2 grillOut{-14, -1.0f};
+// On the counter beside the dish, low enough that the order card by the customer's face never
+// lies over a sandwich in it.
+constexpr Vec2 grillIn{-3.7f, -3.25f};
+constexpr Vec2 grillOut{-14, -3.25f};
 constexpr Vec2 tillIn{4.6f, -2.1f};
 constexpr Vec2 tillOut{14, -2.1f};
 // In the customer's own units: before the mouth, where it bites.
@@ -274,7 +275,7 @@ void buildSandwichScene(Object& scene) {
     scene.child("dish").at(dishAt).scaled(dishScale).sprite("sandwich/dish", dishOrder);
     // What stands on the counter for the look of it: bread for the day by the customer, and a
     // drink, the salt, pickles and a pot of mint at the far end.
-    auto& basket = scene.child("bread-basket").at(-4.3f, -2.7f).scaled(1.3f);
+    auto& basket = scene.child("bread-basket").at(-2.75f, -1.55f).scaled(1.1f);
     basket.child("loaf")
         .at(-0.12f, 0.3f)
         .turned(20)

@@ -93,6 +93,32 @@ TEST(SandwichGame, TheFirstGameHandsOverEachVegetableOfTheOrderInTurn) {
     }
 }
 
+// Out of the grill, the sandwich lies clear of the order card beside the customer: taken by its
+// middle, it goes to the dish and does not open the order.
+TEST(SandwichGame, TheGrilledSandwichIsTakenByItsMiddleOnEveryScreen) {
+    for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::boy});
+        visit.open(Scenes::COOKING_GAME_SANDWICH);
+        readTheOrder(visit);
+        ASSERT_NO_FATAL_FAILURE(build(visit, requested(visit)));
+        ASSERT_TRUE(visit.canTouch("grill", 3)) << size.x;
+        visit.wait(0.6f);
+        visit.tap(middleOf(visit, "grill"));
+        visit.wait(0.5f);
+        visit.drag(middleOf(visit, "sandwich"), "placeholder");
+        visit.tap(middleOf(visit, "grill"));
+        ASSERT_TRUE(visit.canTouch("sandwich", 4.5f)) << size.x;
+        visit.snap(fmt::format("grilled-{}x{}", size.x, size.y));
+        visit.drag(middleOf(visit, "sandwich"), "dish-area");
+        visit.wait(1.3f);
+        EXPECT_FALSE(visit["bubble"].get<OrderBubble>()->opened)
+            << "the order stays closed, at " << size.x;
+        EXPECT_FALSE(visit.sees("grill/glow")) << "the sandwich is out of the grill, at " << size.x;
+        const Rect dish = screenRect(visit["dish-area"]);
+        EXPECT_TRUE(dish.contains(screenRect(visit["sandwich"]).centre())) << size.x;
+    }
+}
+
 TEST(SandwichGame, QueuesTheVisitWhenOfflineWithItsReplayFlag) {
     Visit visit({.child = Child::boy, .offline = true});
     visit.open(Scenes::COOKING_GAME_SANDWICH);
