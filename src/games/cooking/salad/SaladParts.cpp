@@ -108,6 +108,8 @@ void SaladLevelController::scaleIn(const std::vector<Handle<Collider>>& items,
 
 Routine SaladLevelController::AnimateHolders() {
     co_await seconds(1);
+    // Nothing can be taken before the board is there to take it.
+    SetDraggableItemsState(false);
     for (std::size_t index = 0; index < setup.objectsToAnimate.size(); ++index) {
         setup.objectsToAnimate[index]->scaleTo(decorScales_[index], 0.5f).ease(Ease::OutBack);
     }
@@ -286,11 +288,16 @@ void SaladMaframeh::IngredientItemDropped(IngredientItem& ingredientItem) {
 void SaladMaframeh::SlideIn() {
     isMoving = true;
     ResetSpiteOrder();
-    object().moveLocalTo(insideScreenVal, 1).onComplete(this, [this] { isMoving = false; });
     originalPos.x = insideScreenVal.x;
-    if (auto controller = level(); controller && controller->draggablesDisabled) {
-        controller->SetDraggableItemsState(true);
-    }
+    // A vegetable dropped on a board that is still moving would go back to its place: the items
+    // wake when it has landed. While the lemon is being shown, the tutorial wakes them itself.
+    object().moveLocalTo(insideScreenVal, 1).onComplete(this, [this] {
+        isMoving = false;
+        if (auto controller = level();
+            controller && controller->draggablesDisabled && !controller->leftSideTutorialActive) {
+            controller->SetDraggableItemsState(true);
+        }
+    });
 }
 
 void SaladMaframeh::SlideOut() {

@@ -53,6 +53,17 @@ TEST(SaladGame, IsPlayedFromTheHandToTheEndAndAgainWithoutIt) {
     EXPECT_EQ(left.integer("isSaltAdded") + left.integer("isOilAdded"), 2);
 }
 
+// The vegetables pop in before the board slides in under them: one taken as soon as it can be
+// is cut.
+TEST(SaladGame, AVegetableTakenAsSoonAsItCanBeIsCut) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::COOKING_GAME_SALAD);
+    ASSERT_TRUE(visit.canTouch("tomato", 8));
+    visit.drag("tomato", "board");
+    EXPECT_TRUE(visit.sees("cut-tomato")) << "taken at once by the board";
+    EXPECT_FALSE(visit.sees("vegetables/tomato"));
+}
+
 TEST(SaladGame, AChildWhoTakesAVegetableBeforeTheHandPointsIsNotLeftInTheDark) {
     Visit visit({.child = Child::boy});
     visit.open(Scenes::COOKING_GAME_SALAD);
