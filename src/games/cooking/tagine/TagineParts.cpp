@@ -192,10 +192,7 @@ Routine OvenKey::PlayAnim() {
     // Found and turned: what beckoned to it rests.
     if (auto own = object().get<UIAnimatedObject>()) own->StopAnimation();
     for (const auto& child : object().children()) {
-        if (auto beckoning = child->get<UIAnimatedObject>()) {
-            beckoning->StopAnimation();
-            break;
-        }
+        if (auto beckoning = child->get<Animator>()) beckoning->setEnabled(false);
     }
 }
 

@@ -3,7 +3,6 @@
 // cooking hat behind the counter on the left, watching.
 #include "analytics/Tracker.h"
 #include "avatar/AvatarHeadController.h"
-#include "core/motion/UIAnimatedObject.h"
 #include "core/motion/UIController.h"
 #include "core/sound/MuteController.h"
 #include "core/tutorial/TutorialProps.h"
@@ -123,7 +122,10 @@ Object& dragHand(Object& scene, std::string name, Vec2 from, Vec2 to) {
 Object& tapHand(Object& scene, std::string name, Vec2 at) {
     auto& hand = addHand(scene, std::move(name)).at(at);
     Clip clip;
-    clip.track(hand, Clip::y, {{0, at.y - 0.25f}, {0.4f, at.y}, {0.8f, at.y - 0.25f}}).looping();
+    // It may wait long for the child, over the stove: at the slow steps of the scenery.
+    clip.track(hand, Clip::y, {{0, at.y - 0.25f}, {0.4f, at.y}, {0.8f, at.y - 0.25f}})
+        .looping()
+        .ambient();
     hand.add<Animator>(clip);
     return hand.inactive();
 }
@@ -384,14 +386,10 @@ void buildTagineScene(Object& scene) {
     // A ring that breathes round the knob until it is first turned.
     auto& ring = knob.child("ring").scaled(1.25f).sprite("ui/ring", potFrontOrder + 2);
     ring.opacity = 0.8f;
-    ring.add<UIAnimatedObject>(
-        UIAnimatedObject::Setup{.animationSettings = {.animationType = AnimationType::Scale,
-                                                      .startValue = Vec2(1.15f),
-                                                      .endValue = Vec2(1.4f),
-                                                      .ease = Ease::InOutSine,
-                                                      .loopAnimation = true},
-                                .timingSettings = {.duration = 0.7f},
-                                .advanceOptions = {.hasOnEnableTrigger = true}});
+    // A breath, at the slow steps of the scenery: the screen around it is drawn less often.
+    Clip breath = pulse(ring, 1.15f, 1.4f, 1.4f);
+    breath.ambient();
+    ring.add<Animator>(std::move(breath));
     knob.add<OvenKey>({.ovenAnimator = stove.fire, .handTut = knobHand});
 
     Kitchen kitchen{.game = std::make_shared<Handle<TagineLevelController>>()};
