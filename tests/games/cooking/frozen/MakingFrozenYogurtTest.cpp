@@ -102,6 +102,34 @@ TEST(MakingFrozenYogurt, AnOpenBlenderSplashesTheScreenUntilItIsWipedAndQueuesOf
     expectIntegers(records[0], {{"isCompleted", 1}, {"feedAvatar", 1}, {"gameExit", 0}});
 }
 
+// Soon after the globe has landed the cook and the first cup are there, the recipe's pictures
+// large, and the arrow shows only when it can be pressed, on every screen.
+TEST(MakingFrozenYogurt, OpensOnTheCookTheCupAndTheRecipeWithNoArrowThatCannotBePressed) {
+    for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::girl});
+        arrive(visit, "froyo/start-girl");
+        // The cook slides in a second after the landing.
+        EXPECT_TRUE(visit.waitUntil([&] { return wholeInView(visit, "character", size); }, 2.5f))
+            << wholeInView(visit, "character", size);
+        visit.snap(fmt::format("start-{}x{}", size.x, size.y));
+        EXPECT_TRUE(wholeInView(visit, "recipe", size)) << size.x;
+        // Five pictures in a row, each as large as the cups on the shelf.
+        EXPECT_GE(screenRect(visit["recipe"]).size().x / 5,
+                  screenRect(visit["yogurt-1"]).size().x * 0.75f)
+            << size.x;
+        EXPECT_EQ(visit["btnNext"].opacity, 0) << size.x;
+        for (const auto* cup : {"yogurt-1", "yogurt-2"}) {
+            ASSERT_TRUE(visit.canTouch(cup, 3)) << cup;
+            visit.drag(cup, "bowl");
+            visit.wait(4.5f);
+        }
+        EXPECT_TRUE(visit.waitUntil([&] { return visit["btnNext"].opacity == 1; }, 1)) << size.x;
+        EXPECT_TRUE(withinReach(visit, "btnNext", size)) << size.x;
+        visit.tap("btnNext");
+        EXPECT_TRUE(visit.hears("froyo/cranberries-girl", 2)) << size.x;
+    }
+}
+
 // A cup taken the moment it can be, while its shelf still slides in, is poured once: the bowl
 // still asks for a second yogurt before the cranberries.
 TEST(MakingFrozenYogurt, AYogurtTakenWhileItsShelfArrivesIsPouredOnce) {

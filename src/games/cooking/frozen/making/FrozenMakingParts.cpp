@@ -21,6 +21,7 @@ constexpr int honeyId = 3;
 constexpr int cranberryGroup = 1;
 constexpr int lemonGroup = 4;
 constexpr int lemonShelf = 4;
+constexpr float nextPopSeconds = 0.35f;
 // The pictures' unit, a hundredth of the world's.
 constexpr float pictureUnit = 0.01f;
 // The honey spoon lifts out of the tipped jar, over the bowl, and leans to let the honey run.
@@ -159,8 +160,14 @@ void FrozenYogurtMakingLevelController::EnableNextArrowAfterDoneAddingItems() {
     auto& hand = *setup.handTut;
     hand.setActive(true);
     hand.killTweens();
+    auto& next = setup.nextButton->object();
+    if (!setup.nextButton->isInteractable()) {
+        // It shows only when it can be pressed: it comes with the hand that points to it.
+        next.scale = {};
+        next.scaleTo(Vec2(1), nextPopSeconds).ease(Ease::OutBack);
+    }
     setup.nextButton->setInteractable(true);
-    hand.moveTo(setup.nextButton->object().position() + Vec2(-0.2f, -0.7f), 1);
+    hand.moveTo(next.position() + Vec2(-0.2f, -0.7f), 1);
 }
 
 void FrozenYogurtMakingLevelController::FadeOutScreenSplash() {

@@ -49,8 +49,10 @@ constexpr Vec2 shelfIn{4.9f, -2.3f};
 constexpr Vec2 shelfOut{15, -2.3f};
 // The recipe on the wall between the avatar and the window: a row of what goes in, each with its
 // box to tick.
-constexpr Vec2 cardIn{-1.75f, 2.3f};
-constexpr Vec2 cardOut{-1.75f, 11};
+constexpr Vec2 cardIn{-0.93f, 2.3f};
+constexpr Vec2 cardOut{-0.93f, 11};
+// Its pictures as large as the cups on the shelf below.
+constexpr float cardScale = 1.25f;
 constexpr float tickStep = 1.18f;
 constexpr float tickBelow = -0.7f;
 constexpr Vec2 nextAt{7.6f, 1.2f};
@@ -297,7 +299,8 @@ void buildFrozenYogurtMakingScene(Object& scene) {
                                               .food = food});
 
     // The recipe card and its ticks.
-    auto& card = scene.child("recipe").at(cardIn).sprite("froyo/card", counterOrder + 1);
+    auto& card =
+        scene.child("recipe").at(cardIn).scaled(cardScale).sprite("froyo/card", counterOrder + 1);
     std::vector<Handle<Object>> ticks;
     for (std::size_t row = 0; row < layers.size(); ++row) {
         auto& tick = card.child("tick-" + layers[row])
@@ -455,7 +458,9 @@ void buildFrozenYogurtMakingScene(Object& scene) {
     auto& next = scene.child("btnNext").at(nextAt).sprite("froyo/next", counterOrder + 1);
     next.add<Collider>({.size = {1.6f, 1.6f}});
     auto& nextButton = next.add<Button>();
-    nextButton.unusableOpacity = 0.45f;
+    // Out of sight until the bowl has what the shelf gives: a pale arrow at the start would ask
+    // for a press that does nothing.
+    nextButton.unusableOpacity = 0;
     auto& hand = addHand(scene).inactive();
     hand.ordered(hintOrder);
 
