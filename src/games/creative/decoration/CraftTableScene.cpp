@@ -24,8 +24,6 @@ constexpr float toolsY = -4.3f;
 struct Tab {
     const char* name;
     Picture icon;
-    // A swatch is larger than a prop, and kept within its tab.
-    float iconScale = 0.95f;
 };
 
 Tab tabOf(Category category) {
@@ -33,7 +31,7 @@ Tab tabOf(Category category) {
         case Category::colours:
             return {"btnColors", "prop/artist-palette"};
         case Category::covers:
-            return {"btnBackgrounds", "craft/swatch-stars", 0.72f};
+            return {"btnBackgrounds", "craft/swatch-stars"};
         case Category::stickers:
             return {"btnStickers", "prop/glowing-star"};
         case Category::shapes:
@@ -193,7 +191,7 @@ DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft) {
         auto& button =
             scene.child(tab.name).at(description.closedX, heights.back()).ordered(toolOrder);
         button.child("tab").scaled(0.9f).sprite("craft/tab");
-        button.child("icon").at(0.3f, 0).scaled(tab.iconScale).sprite(tab.icon, toolOrder + 1);
+        button.child("icon").at(0.3f, 0).scaled(0.95f).sprite(tab.icon, toolOrder + 1);
         // Only the end that stands out of the screen's edge is touched.
         button.collider({1.3f, 1.3f}, {0.3f, 0}).button();
         buttons.emplace_back(button);
