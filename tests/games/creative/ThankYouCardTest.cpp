@@ -1,5 +1,7 @@
 // The thank-you card: the welcome a few seconds in, and after a New only every other time; four
 // lit steps without colours; its own names for what it counts, and a session timed from its start.
+// The craft tables: a child who stops is shown what to try, every tool is in reach, and the tool
+// tabs come out of a rack at the screen's edge.
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
@@ -161,6 +163,35 @@ TEST(CraftTables, EveryToolIsInReachAtBothEndsOfTheScreenShapes) {
             for (const char* name : {"btnBackgrounds", "btnStickers", "btnShapes", "btnBrushes",
                                      "btnNew", "btnErase", "btnSave"}) {
                 EXPECT_TRUE(withinReach(visit, name, size)) << scene << " " << name;
+            }
+        }
+    }
+}
+
+TEST(CraftTables, TheToolTabsAreDrawersOfARackAtTheScreensLeftEdgeOnEveryShape) {
+    const std::pair<std::string, std::vector<const char*>> tables[] = {
+        {Scenes::DECORATION_BOOK_GAME, {"btnColors", "btnBackgrounds", "btnStickers"}},
+        {Scenes::DECORATION_CARD_GAME, {"btnColors", "btnShapes", "btnBrushes"}},
+        {Scenes::THANKYOU_CARD_GAME, {"btnBackgrounds", "btnStickers", "btnBrushes"}},
+        {Scenes::DECORATION_DRAW_ON_WALL_GAME, {"btnHandPrints", "btnBrushes"}},
+    };
+    for (const auto& [scene, tabs] : tables) {
+        for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+            Visit visit({.size = size, .child = Child::girl});
+            visit.open(scene);
+            visit.wait(8);
+            const std::string where = fmt::format("{} at {}x{}", scene, size.x, size.y);
+            // The rack runs on past the edge and hides where each tab would be cut by it; what
+            // shows of a tab comes out of the rack, with its picture clear of it.
+            const Rect rack = shownRect(visit["rack/board"]);
+            EXPECT_LE(rack.min.x, 0) << where;
+            for (const char* tab : tabs) {
+                const Rect shown = shownRect(visit[tab]);
+                EXPECT_LT(shown.min.x, rack.max.x) << where << " " << tab;
+                EXPECT_GE(shown.min.y, rack.min.y) << where << " " << tab;
+                EXPECT_LE(shown.max.y, rack.max.y) << where << " " << tab;
+                EXPECT_GT(shownRect(visit[fmt::format("{}/icon", tab)]).min.x, rack.max.x)
+                    << where << " " << tab;
             }
         }
     }

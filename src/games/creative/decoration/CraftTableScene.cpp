@@ -1,5 +1,6 @@
 #include "games/creative/decoration/CraftTableScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/AppManager.h"
@@ -106,6 +107,27 @@ float columnToEdge(float columnX) {
     return std::min(0.f, camera().visibleRect().min.x + edgeToColumn - columnX);
 }
 
+void addToolRack(Object& scene, const std::vector<float>& tabHeights, int order) {
+    // As much of the board as shows, clear of the tabs' pictures; and how far it reaches beyond
+    // the highest and the lowest tab, past the slots' rims.
+    constexpr float shownWidth = 0.28f, reach = 0.78f;
+    if (tabHeights.empty()) return;
+    const auto [lowest, highest] = std::ranges::minmax(tabHeights);
+    const float top = highest + reach, bottom = lowest - reach;
+    auto& rack = scene.child("rack").at(camera().visibleRect().min.x + shownWidth, 0);
+    rack.child("board")
+        .at(0, (top + bottom) / 2)
+        .scaled(1, top - bottom)
+        .sprite("craft/rack-board", order);
+    rack.child("top").at(0, top).sprite("craft/rack-end", order);
+    rack.child("bottom").at(0, bottom).scaled(1, -1).sprite("craft/rack-end", order);
+    for (std::size_t index = 0; index < tabHeights.size(); ++index) {
+        rack.child(fmt::format("slot{}", index))
+            .at(0, tabHeights[index])
+            .sprite("craft/rack-slot", order + 1);
+    }
+}
+
 std::function<void()> addTableMusic(Object& scene) {
     // Under the welcome and the lesson's voice, and heard from its start when switched on.
     constexpr float musicVolume = 0.31f;
@@ -161,12 +183,13 @@ DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft) {
     const float spacing = count > 4 ? 1.3f : 1.45f;
     std::vector<Handle<Object>> buttons, panels;
     std::vector<Object*> contents;
+    std::vector<float> heights;
     for (int index = 0; index < count; ++index) {
         const Category category = description.categories[index];
         const Tab tab = tabOf(category);
-        auto& button = scene.child(tab.name)
-                           .at(description.closedX, 2.4f - index * spacing)
-                           .ordered(toolOrder);
+        heights.push_back(2.4f - index * spacing);
+        auto& button =
+            scene.child(tab.name).at(description.closedX, heights.back()).ordered(toolOrder);
         button.child("tab").scaled(0.9f).sprite("craft/tab");
         button.child("icon").at(0.3f, 0).scaled(0.95f).sprite(tab.icon, toolOrder + 1);
         // Only the end that stands out of the screen's edge is touched.
@@ -176,6 +199,7 @@ DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft) {
         contents.push_back(&content);
         panels.emplace_back(content.parent()->parent());
     }
+    addToolRack(scene, heights, toolOrder + 3);
 
     std::vector<Handle<Object>> brushFrames;
     for (int index = 0; index < count; ++index) {

@@ -52,6 +52,11 @@ DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft);
 // edge, however wide the screen is: 0 on a screen of 4:3.
 float columnToEdge(float columnX);
 
+// The rack at the screen's left edge, reaching past it, out of which the tool tabs at these heights
+// come as drawers: a board from a little above the highest to a little below the lowest, and a
+// slot at each. Drawn at `order` over the tabs' hidden ends.
+void addToolRack(Object& scene, const std::vector<float>& tabHeights, int order);
+
 // The guide takes that pose for a while: her answer to what the child does.
 std::function<void()> reaction(CastMember& guide, std::string pose, float seconds);
 

@@ -194,13 +194,15 @@ void buildDrawOnWallScene(Object& scene) {
         tab.collider({1.3f, 1.3f}, {0.3f, 0}).button();
         return tab;
     };
-    auto& printsTab = addTab("btnHandPrints", 1.7f);
+    constexpr float printsTabY = 1.7f, brushesTabY = 0.25f;
+    addToolRack(scene, {printsTabY, brushesTabY}, toolOrder + 3);
+    auto& printsTab = addTab("btnHandPrints", printsTabY);
     tinted.emplace_back(printsTab.child("icon")
                             .at(0.3f, 0)
                             .scaled(0.55f)
                             .sprite("wall/hand", toolOrder + 1)
                             .get<Sprite>());
-    auto& brushesTab = addTab("btnBrushes", 0.25f);
+    auto& brushesTab = addTab("btnBrushes", brushesTabY);
     tinted.emplace_back(brushesTab.child("paint")
                             .at(0.05f, -0.2f)
                             .scaled(0.42f)

@@ -33,7 +33,7 @@ constexpr int splashOrder = 4;
 
 // The canvas's places, before the picture's own scale.
 constexpr Vec2 pictureAt{0, 10};
-constexpr Vec2 jarsAt{0, -450};
+constexpr Vec2 jarsAt{0, -436};
 constexpr Vec2 modelAt{-520, 0};
 constexpr Vec2 paintingAt{230, 0};
 // The drawings are 800 by 600; the model shows them at half size, the easel nearly whole.

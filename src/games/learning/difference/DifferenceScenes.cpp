@@ -38,15 +38,17 @@ constexpr float lampSpacing = 30;
 constexpr Vec2 cordAt{0, 62};
 // A spot is at least this large to the finger, whatever its picture.
 constexpr float touchSize = 124;
-// Whoever keeps the place stands beside the pictures where the screen leaves room, and where it
-// does not, stands whole in the corner below them, beside the lanterns, leaning on the frame.
-constexpr float besideFrom = 260;
-// Beside the pictures, they grow with the room there, up to a limit.
-constexpr float besideScale = 0.85f, largestScale = 1.1f, cornerScale = 0.44f;
+// The copies, with what they lie on, stand between the header and the lanterns' cord.
+constexpr float boardHighest = 360, boardLowest = -385;
+// Whoever keeps the place stands whole beside the pictures, in a room at one side of them that
+// is at least this wide. Where the screen is too narrow for it, the pictures draw a little smaller
+// and move toward the other side, keeping this much air at that edge.
+constexpr float keeperRoom = 230, farEdgeAir = 20;
+// The keeper grows with the room beside the pictures, between these scales.
+constexpr float besideScale = 0.85f, largestScale = 1.1f;
 constexpr float widthAtFullSize = 320;
 // How far above the screen's lower edge the feet stand.
-constexpr float besideLift = 12, cornerLift = 8;
-constexpr float cornerInset = 70;
+constexpr float keeperLift = 12;
 constexpr float swaySeconds = 3.2f;
 
 struct Spot {
@@ -82,6 +84,12 @@ struct Keeper {
 
 struct Place {
     Picture room;
+    // What the two copies lie on, if anything; it stays as they slide.
+    Picture board;
+    // The width of the copies with what they lie on, and how far they reach above and below
+    // their middle.
+    float boardWidth = 2 * copyX + copySize.x;
+    float boardTop = copySize.y / 2, boardBottom = copySize.y / 2;
     Picture copy;
     Keeper keeper;
     std::array<std::vector<Spot>, StdGameController::gameLevelMax> spots;
@@ -139,6 +147,10 @@ constexpr float inPhoto = 100, onPage = 104;
 
 Place album() {
     return {.room = "family-album/room",
+            .board = "family-album/cover",
+            .boardWidth = 1400,
+            .boardTop = 410,
+            .boardBottom = 422,
             .copy = "family-album/page",
             .keeper = {"townsfolk/granny", 1},
             .spots = {{{swapped(seaSky, "prop/sun", "prop/sun-behind-cloud", inPhoto),
@@ -171,6 +183,32 @@ Place album() {
             .music = "differences/album-music"};
 }
 
+// Where the copies and the keeper stand on this screen: the copies at full size where the keeper
+// has room beside them, else a little smaller and moved away from the keeper's side.
+struct Stage {
+    float boardScale = 1;
+    Vec2 boardAt{0};
+    float keeperX = 0;
+    float keeperScale = 1;
+};
+
+Stage stageFor(const Place& place) {
+    const float halfWidth = canvasHeight * Screen::aspect() / 2;
+    const float width = place.boardWidth;
+    const float height = place.boardTop + place.boardBottom;
+    Stage stage;
+    stage.boardScale = std::min({1.f, (2 * halfWidth - keeperRoom - farEdgeAir) / width,
+                                 (boardHighest - boardLowest) / height});
+    const float free = halfWidth - width * stage.boardScale / 2;
+    const float shift = std::max(0.f, keeperRoom - free);
+    const float room = free + shift;
+    const float middle = (place.boardTop - place.boardBottom) / 2 * stage.boardScale;
+    stage.boardAt = {-place.keeper.side * shift, (boardHighest + boardLowest) / 2 - middle};
+    stage.keeperX = place.keeper.side * (halfWidth - room / 2);
+    stage.keeperScale = std::clamp(room / widthAtFullSize, besideScale, largestScale);
+    return stage;
+}
+
 // A copy of the picture, its decorations and its candidate spots.
 struct Copy {
     Handle<Object> container;
@@ -193,7 +231,7 @@ Object& decorate(Object& parent, const std::string& name, const Decoration& deco
 }
 
 Object& addSpot(Object& copy, const std::string& name, const Spot& spot, Picture picture, Type type,
-                bool cornered) {
+                bool cornered, float boardScale) {
     auto& object = copy.child(name).ordered(spotOrder).sized(spot.size, spot.size);
     object.image(std::move(picture)).get<Image>()->keepAspect = true;
     if (cornered) {
@@ -202,16 +240,17 @@ Object& addSpot(Object& copy, const std::string& name, const Spot& spot, Picture
     } else {
         object.at(spot.at);
     }
-    object.touchable().get<Touchable>()->margin = std::max(0.f, (touchSize - spot.size) / 2);
+    object.touchable().get<Touchable>()->margin =
+        std::max(0.f, (touchSize / boardScale - spot.size) / 2);
     object.button();
     object.add<FtdItemController>({.type = type});
     return object;
 }
 
-Copy addCopy(Object& canvas, const std::string& name, float x, const Place& place, bool isLeft,
-             Handle<StdSfxManager> sounds) {
+Copy addCopy(Object& board, const std::string& name, float x, const Place& place, bool isLeft,
+             float boardScale, Handle<StdSfxManager> sounds) {
     Copy copy;
-    auto& container = canvas.child(name).at(x, 0);
+    auto& container = board.child(name).at(x, 0);
     copy.container = container;
     container.child("picture").ordered(pictureOrder).sprite(place.copy);
     // Presses that miss every spot land here.
@@ -233,28 +272,22 @@ Copy addCopy(Object& canvas, const std::string& name, float x, const Place& plac
             const Picture picture = isLeft || !spot.right ? spot.left : spot.right;
             copy.spots[level].emplace_back(addSpot(container,
                                                    fmt::format("spot{}-{}", level + 1, index), spot,
-                                                   picture, type, place.cornered));
+                                                   picture, type, place.cornered, boardScale));
         }
     }
     return copy;
 }
 
 // Cheers each difference found and shakes its head kindly at a press that finds nothing.
-Resident& addKeeper(Object& canvas, const Keeper& keeper, StdGameController& game,
-                    const std::vector<Handle<Object>>& grounds) {
-    const float margin = canvasHeight * Screen::aspect() / 2 - (copyX + copySize.x / 2);
-    const bool beside = margin >= besideFrom;
-    const float halfWidth = canvasHeight * Screen::aspect() / 2;
-    const float x = beside ? halfWidth - margin / 2 : halfWidth - cornerInset;
-    auto& figure =
-        canvas.child("keeper")
-            .anchored(Anchor::bottom)
-            .at(keeper.side * x, beside ? besideLift : cornerLift)
-            .scaled(beside ? std::clamp(margin / widthAtFullSize, besideScale, largestScale)
-                           : cornerScale)
-            .ordered(residentOrder)
-            .sprite(keeper.picture);
-    // It stands over the frame's corner, so it takes no touches of its own.
+Resident& addKeeper(Object& canvas, const Keeper& keeper, const Stage& stage,
+                    StdGameController& game, const std::vector<Handle<Object>>& grounds) {
+    auto& figure = canvas.child("keeper")
+                       .anchored(Anchor::bottom)
+                       .at(stage.keeperX, keeperLift)
+                       .scaled(stage.keeperScale)
+                       .ordered(residentOrder)
+                       .sprite(keeper.picture);
+    // It stands beside the pictures and takes no touches of its own.
     auto& resident =
         figure.add<Resident>(Resident::Setup{.picture = keeper.picture, .hopHeight = 24});
     const Handle<Resident> self(&resident);
@@ -303,12 +336,19 @@ void buildDifferenceScene(Object& scene, const Place& place) {
          .congratsImageFinishedMale = "differences/picture-done-boy",
          .congratsImageFinishedFemale = "differences/picture-done-girl"});
 
-    const Copy left = addCopy(canvas, "containerLeft", -copyX, place, true, sounds);
-    const Copy right = addCopy(canvas, "containerRight", copyX, place, false, sounds);
+    const Stage stage = stageFor(place);
+    auto& board = canvas.child("board").at(stage.boardAt).scaled(stage.boardScale);
+    if (place.board) board.child("cover").ordered(backdropOrder + 1).sprite(place.board);
+    const Copy left =
+        addCopy(board, "containerLeft", -copyX, place, true, stage.boardScale, sounds);
+    const Copy right =
+        addCopy(board, "containerRight", copyX, place, false, stage.boardScale, sounds);
 
+    // The lanterns hang under the copies.
     auto& lamps = canvas.child("lampContainer")
                       .anchored(Anchor::bottom)
                       .pivoted(Anchor::bottom)
+                      .at(stage.boardAt.x, 0)
                       .sized(lampRowSize.x, lampRowSize.y);
     lamps.child("cord").at(cordAt).sprite("differences/cord");
     auto& row = lamps.child("lamps").stretched();
@@ -333,7 +373,7 @@ void buildDifferenceScene(Object& scene, const Place& place) {
         }
     }
     auto& controller = scene.child("game").add<StdGameController>(std::move(game));
-    addKeeper(canvas, place.keeper, controller, {left.ground, right.ground});
+    addKeeper(canvas, place.keeper, stage, controller, {left.ground, right.ground});
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The spot-the-difference games, played by finger: three pictures of three, four and five
 // differences in the shop, with misses and a hint; and the album, whose finds are marked on both
-// pages, on narrow and wide screens.
+// pages, on narrow and wide screens; and how both places stand on every screen.
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "games/support/LearningPlays.h"
+#include "games/support/OnScreen.h"
 #include "games/support/Residents.h"
 #include "support/Reported.h"
 #include "support/Visit.h"
@@ -125,6 +126,33 @@ TEST(Differences, TheAlbumMarksBothPagesAndReportsAsTheShop) {
         EXPECT_EQ(report[0].integer("totalItemsCount"), 12);
         EXPECT_EQ(report[0].integer("isCompleted"), 0);
         EXPECT_EQ(report[0].integer("homeButton"), 1);
+    }
+}
+
+TEST(Differences, KeepersStandWholeAndLargeBesidePicturesClearOfTheHeader) {
+    for (const auto& scene : {Scenes::STD_ICE_CREAM_GAME, Scenes::STD_FAMILY_ALBUM_GAME}) {
+        for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+            Visit visit({.size = size, .child = Child::girl});
+            visit.open(scene);
+            awaitPicture(visit, 1);
+            const std::string where = fmt::format("{} at {}x{}", scene, size.x, size.y);
+            // Whole on the screen, and a person's size: once a head in the corner of a 4:3 screen.
+            EXPECT_TRUE(wholeInView(visit, "keeper", size)) << where;
+            const Rect keeper = shownRect(visit["keeper"]);
+            EXPECT_GT(keeper.size().y, 0.4f * size.y) << where;
+            // What the copies lie on, and the copies, stand below the header's buttons and bar.
+            if (visit.sees("board/cover")) {
+                EXPECT_TRUE(wholeInView(visit, "board/cover", size)) << where;
+            }
+            for (const char* copy : {"containerLeft", "containerRight"}) {
+                EXPECT_TRUE(wholeInView(visit, fmt::format("{}/picture", copy), size)) << where;
+                for (const int pair : differences(visit, 1)) {
+                    const Rect rect = screenRect(visit[spot(copy, 1, pair)]);
+                    EXPECT_FALSE(overlap(rect, keeper)) << where << " " << copy << pair;
+                    EXPECT_GE(rect.size().x, fingerSize * size.y / canvasHeight) << where;
+                }
+            }
+        }
     }
 }
 
