@@ -142,6 +142,9 @@ TEST(SnakeAndLadderGame, TheBoardFillsTheScreenAndThePawnsWaitOffItOnEveryShape)
                 << cell << " on " << size.x << "x" << size.y;
         }
         EXPECT_TRUE(withinReach(visit, "btnDice", size, {.clearOf = "board/frame"}));
+        // In the digits of the rest of the app.
+        EXPECT_EQ(visit["cell-7/number"].get<Text>()->text, "٧");
+        EXPECT_EQ(visit["cell-40/number"].get<Text>()->text, "٤٠");
         EXPECT_GT(screenRect(visit["board/frame"]).size().y, 0.6f * size.y) << size.x;
         for (const char* pawn : {"pawn-1", "pawn-2"}) {
             const Rect body = screenRect(visit[pawn]);

@@ -81,7 +81,7 @@ void describeCell(Object& cell) {
     ground.size = Vec2(-cellInset);
     auto& frame = cell.child("border").stretched({0, 0}, {1, 1}).image("snake/cell-glow");
     frame.size = Vec2(cellInset);
-    auto& number = cell.child("number").at(0, 4).text("", 46, numberInk);
+    auto& number = cell.child("number").at(0, 6).text("", 46, numberInk);
     cell.add<SquareController>(
         SquareController::Setup{.bg = ground, .border = frame, .txtNumber = number.get<Text>()});
 }
