@@ -65,8 +65,10 @@ TEST(SnakeAndLadderGame, ALadderUpToTheLastCellWinsTheGame) {
     visit.forgetSounds();
     visit.tap(fmt::format("cell-{}", rolled));
     const auto ladder = findActive(fmt::format("obstacle-{}", rolled));
-    ASSERT_TRUE(visit.waitUntil([&] { return ladder->find("outline")->opacity > 0.5f; }, 5))
-        << "the ladder blinks";
+    // Each hop takes about a second.
+    ASSERT_TRUE(visit.waitUntil([&] { return ladder->find("outline")->opacity > 0.5f; },
+                                static_cast<float>(rolled) + 2))
+        << "the ladder blinks after " << rolled << " hops";
     EXPECT_TRUE(visit.hears("snake/ladder-boy", 2));
     ASSERT_TRUE(visit.waitUntil([&] { return game().pawn(1)->_cellIndex == 40; }, 8));
     EXPECT_FALSE(game().canRollDice()) << "the game is over";
