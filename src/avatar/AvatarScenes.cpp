@@ -35,18 +35,23 @@ struct BodyArea {
     const char* name;
     const char* point;
     Vec2 min, max;
+    // Where the tutorial's fingertip rests on it: at its right-hand side, so that the hand lies
+    // beside the face and the body, never over the eyes or the mouth.
+    Vec2 hint;
 };
 // Hair, eyes and mouth are bands of the face; the skin is the two hands and forearms.
 const BodyArea bodyAreas[] = {
-    {"btnHair", "pointHair", {-160, 525}, {160, 650}},
-    {"btnEyes", "pointEye", {-140, 425}, {140, 525}},
-    {"btnMouth", "pointMouth", {-110, 330}, {110, 425}},
-    {"btnShirt", "pointShirt", {-62, 200}, {62, 330}},
-    {"btnSkin", "pointSkin", {62, 110}, {156, 300}},
-    {"btnSkin", "", {-156, 110}, {-62, 300}},
-    {"btnPants", "pointPant", {-75, 60}, {75, 200}},
-    {"btnShoes", "pointShoe", {-125, -35}, {125, 60}},
+    {"btnHair", "pointHair", {-160, 525}, {160, 650}, {112, 612}},
+    {"btnEyes", "pointEye", {-140, 425}, {140, 525}, {122, 478}},
+    {"btnMouth", "pointMouth", {-110, 330}, {110, 425}, {100, 372}},
+    {"btnShirt", "pointShirt", {-62, 200}, {62, 330}, {50, 270}},
+    {"btnSkin", "pointSkin", {62, 110}, {156, 300}, {140, 200}},
+    {"btnSkin", "", {-156, 110}, {-62, 300}, {}},
+    {"btnPants", "pointPant", {-75, 60}, {75, 200}, {60, 130}},
+    {"btnShoes", "pointShoe", {-125, -35}, {125, 60}, {110, 15}},
 };
+// The body hand points to the left, its palm and cuff off to the right of its fingertip.
+constexpr float bodyHandTurn = 45;
 // The order in which the first visit teaches them.
 const char* const tutorialOrder[] = {"pointHair",  "pointEye",  "pointMouth", "pointSkin",
                                      "pointShirt", "pointPant", "pointShoe"};
@@ -194,7 +199,9 @@ void buildAvatarScene(Object& scene) {
         auto& touch =
             areas.child(area.name).at((low + high) * 0.5f).sized(high.x - low.x, high.y - low.y);
         touch.touchable();
-        if (*area.point) points[area.point] = areas.child(area.point).at(touch.localPosition);
+        if (*area.point) {
+            points[area.point] = areas.child(area.point).at(onBody(area.hint.x, area.hint.y));
+        }
     }
     auto& hands = canvas.child("hands").ordered(handOrder);
     std::vector<Handle<Object>> tutorialPoints;
@@ -203,7 +210,7 @@ void buildAvatarScene(Object& scene) {
 
     auto& closetHand = addHand(hands, "handCloset").at(380, 60).turned(-20);
     auto& shoesHand = addHand(hands, "handShoes").at(470, -372).turned(-20);
-    auto& bodyHand = addHand(hands, "handTutorial");
+    auto& bodyHand = addHand(hands, "handTutorial").turned(bodyHandTurn);
     auto& homeHand = addHand(canvas, "handHomeButton").scaled(0.9f);
 
     auto& screen = scene.child("AvatarController")

@@ -163,11 +163,33 @@ TEST(DressingRoom, TheHandAndTheVoiceTeachEachPartInTurn) {
     EXPECT_EQ(shownSlots(visit), before) << "only the part the hand points at answers";
     EXPECT_FALSE(visit.hears("fx/"));
 
+    // On the canvas, where hands and body areas lie: a part's rectangle, and the middle of the
+    // face, the eyes and the mouth, which the hand never covers.
+    const auto areaOf = [&](const char* part) {
+        const Object& area = visit[part];
+        const Vec2 half = area.size * area.worldScale() / 2.f;
+        return Rect{area.position() - half, area.position() + half};
+    };
+    const auto inside = [](Vec2 point, const Rect& rect) {
+        return glm::all(glm::greaterThanEqual(point, rect.min)) &&
+               glm::all(glm::lessThanEqual(point, rect.max));
+    };
+    const Rect eyes = areaOf("btnEyes"), mouth = areaOf("btnMouth");
+    const float faceMiddle = 0.3f * eyes.size().x;
+    const Rect face{{eyes.centre().x - faceMiddle, mouth.min.y},
+                    {eyes.centre().x + faceMiddle, eyes.max.y}};
     for (const char* part :
          {"btnHair", "btnEyes", "btnMouth", "btnSkin", "btnShirt", "btnPants", "btnShoes"}) {
         const Vec2 hand = visit["handTutorial"].position();
         const auto& point = screen(visit).tutorialStep();
         EXPECT_TRUE(screen(visit).isTutorial()) << part;
+        const Object& pointer = visit["handTutorial"];
+        const Vec2 tip = pointer.position();
+        const Vec2 palm = pointer.toWorld(pointer.localBounds().centre());
+        EXPECT_TRUE(inside(tip, areaOf(part))) << "the fingertip rests on " << part;
+        EXPECT_FALSE(inside(tip, face)) << "the finger lies on the face at " << part;
+        EXPECT_GT(glm::distance(palm, face.centre()), glm::distance(tip, face.centre()))
+            << "the hand lies over the face at " << part;
         visit.tap(part);
         EXPECT_TRUE(visit.hears("fx/")) << part;
         visit.wait(0.3f);

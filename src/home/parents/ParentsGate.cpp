@@ -2,6 +2,7 @@
 
 #include "core/Look.h"
 #include "platform/Runtime.h"
+#include "platform/base/Format.h"
 
 namespace Nimbrook {
 
@@ -18,7 +19,6 @@ constexpr float keyPitch = 178;
 constexpr float fieldSize = 124;
 constexpr float fieldPitch = 150;
 constexpr int keypadColumns = 3;
-const char* const digits[] = {"١", "٢", "٣", "٤", "٥", "٦", "٧", "٨", "٩"};
 constexpr Color keyRows[] = {Palette::purple, Palette::blue, Palette::teal};
 
 Object& addKey(Object& keypad, int index) {
@@ -29,7 +29,7 @@ Object& addKey(Object& keypad, int index) {
                     .image("parents-room/key")
                     .tinted(keyRows[row])
                     .button();
-    key.child("digit").at(0, 4).text(digits[index], 84, Palette::white);
+    key.child("digit").at(0, 4).text(inArabicDigits(index + 1), 84, Palette::white);
     return key;
 }
 

@@ -14,4 +14,14 @@ std::string withTwoDecimals(double value) {
     return fmt::format("{}{}.{:02}", hundredths < 0 ? "-" : "", whole / 100, whole % 100);
 }
 
+std::string inArabicDigits(long long value) {
+    static constexpr const char* digits[] = {"٠", "١", "٢", "٣", "٤", "٥", "٦", "٧", "٨", "٩"};
+    const std::string western = std::to_string(value);
+    std::string text;
+    for (const char character : western) {
+        text += character == '-' ? "-" : digits[character - '0'];
+    }
+    return text;
+}
+
 }  // namespace Nimbrook

@@ -1,4 +1,5 @@
-// Numbers as the app shows them: Western digits and a full stop, whatever the machine's locale.
+// Numbers as the app writes them, whatever the machine's locale: for a child to read, in the
+// Arabic-Indic digits of the rest of the Arabic text; for sums, Western digits and a full stop.
 #pragma once
 
 #include <string>
@@ -7,5 +8,8 @@ namespace Nimbrook {
 
 // "3.50", "0.00", "-1.25": always two decimals, rounded half away from zero.
 std::string withTwoDecimals(double value);
+
+// "٣", "٤٠", "-١٢": a whole number in the digits that an Arabic reader of three learns.
+std::string inArabicDigits(long long value);
 
 }  // namespace Nimbrook

@@ -50,6 +50,8 @@ public:
     Vec3 eulerDegrees() const;
     // One of its axes in the tray.
     Vec3 axis(Axis axis) const;
+    // The length of its edges.
+    float edge() const { return setup_.size; }
 
     // Off, it neither falls nor touches anything, and stays where it was put.
     void setSimulated(bool simulated);

@@ -65,8 +65,10 @@ TEST(SnakeAndLadderGame, ALadderUpToTheLastCellWinsTheGame) {
     visit.forgetSounds();
     visit.tap(fmt::format("cell-{}", rolled));
     const auto ladder = findActive(fmt::format("obstacle-{}", rolled));
-    ASSERT_TRUE(visit.waitUntil([&] { return ladder->find("outline")->opacity > 0.5f; }, 5))
-        << "the ladder blinks";
+    // Each hop takes about a second.
+    ASSERT_TRUE(visit.waitUntil([&] { return ladder->find("outline")->opacity > 0.5f; },
+                                static_cast<float>(rolled) + 2))
+        << "the ladder blinks after " << rolled << " hops";
     EXPECT_TRUE(visit.hears("snake/ladder-boy", 2));
     ASSERT_TRUE(visit.waitUntil([&] { return game().pawn(1)->_cellIndex == 40; }, 8));
     EXPECT_FALSE(game().canRollDice()) << "the game is over";
@@ -142,6 +144,9 @@ TEST(SnakeAndLadderGame, TheBoardFillsTheScreenAndThePawnsWaitOffItOnEveryShape)
                 << cell << " on " << size.x << "x" << size.y;
         }
         EXPECT_TRUE(withinReach(visit, "btnDice", size, {.clearOf = "board/frame"}));
+        // In the digits of the rest of the app.
+        EXPECT_EQ(visit["cell-7/number"].get<Text>()->text, "٧");
+        EXPECT_EQ(visit["cell-40/number"].get<Text>()->text, "٤٠");
         EXPECT_GT(screenRect(visit["board/frame"]).size().y, 0.6f * size.y) << size.x;
         for (const char* pawn : {"pawn-1", "pawn-2"}) {
             const Rect body = screenRect(visit[pawn]);

@@ -58,6 +58,35 @@ int faceUp() {
     return 0;
 }
 
+// Around the corners of the die as the tray's camera shows them, in pixels.
+Rect dieOnScreen(const Visit& visit) {
+    const Object& tray = visit["dice"];
+    const auto& cube = *tray.get<TumblingCube>();
+    const float half = cube.edge() / 2;
+    Rect around;
+    bool any = false;
+    for (const float x : {-half, half}) {
+        for (const float y : {-half, half}) {
+            for (const float z : {-half, half}) {
+                const auto at = cube.project(cube.position() + Vec3(x, y, z));
+                if (!at) continue;
+                around = any ? Rect{glm::min(around.min, *at), glm::max(around.max, *at)}
+                             : Rect{*at, *at};
+                any = true;
+            }
+        }
+    }
+    if (!any) return {};
+    const Rect clip = Projection(camera().viewProjection() * tray.worldMatrix()).toScreen(around);
+    const Vec2 size = Screen::size();
+    const auto pixels = [&](Vec2 at) {
+        const Vec2 up = (at + 1.f) / 2.f * size;
+        return Vec2(up.x, size.y - up.y);
+    };
+    const Vec2 one = pixels(clip.min), other = pixels(clip.max);
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
 std::vector<int> highlighted() {
     std::vector<int> cells;
     for (const auto& cell : findActive("board")->get<GridGenerator>()->getListCells()) {
@@ -163,8 +192,15 @@ void playSnakeAndLadder(Visit& visit, int& throws) {
         const int last = std::min(from + rolled, 40);
         std::vector<int> expected;
         for (int cell = from + 1; cell <= last; ++cell) expected.push_back(cell);
-        visit.wait(0.3f);
+        visit.wait(Dice3dController::restSlide);
         EXPECT_EQ(highlighted(), expected);
+        // While the child counts, the die lies beside the board, over no cell.
+        const Rect die = dieOnScreen(visit);
+        EXPECT_FALSE(die.empty());
+        for (int cell = 1; cell <= 40; ++cell) {
+            EXPECT_FALSE(overlap(die, screenRect(visit[fmt::format("cell-{}/bg", cell)])))
+                << "the die lies on cell " << cell;
+        }
         if (turn == 0) visit.snap("rolled");
         // A cell behind the pawn, or beyond the roll, does nothing.
         if (last < 40) visit.tap(fmt::format("cell-{}", last + 1));

@@ -23,5 +23,12 @@ TEST(Format, GivesTwoDecimalsWithAFullStopWhateverTheLocale) {
     std::locale::global(before);
 }
 
+TEST(Format, WritesWholeNumbersInArabicIndicDigits) {
+    const std::pair<long long, const char*> cases[] = {
+        {0, "٠"}, {7, "٧"}, {10, "١٠"}, {40, "٤٠"}, {1234567890, "١٢٣٤٥٦٧٨٩٠"}, {-12, "-١٢"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(inArabicDigits(value), text) << value;
+}
+
 }  // namespace
 }  // namespace Nimbrook

@@ -3,6 +3,7 @@
 // bursts.
 #include "avatar/AvatarHeadController.h"
 #include "core/Look.h"
+#include "core/motion/Liveliness.h"
 #include "games/arcade/balloon/BalloonGame.h"
 #include "games/arcade/balloon/BalloonParts.h"
 #include "platform/Runtime.h"
@@ -11,10 +12,12 @@ namespace Nimbrook {
 
 namespace {
 
-// The balloon at its largest, the present and the avatar, on every screen shape.
-const Rect keptInView{{-7.2f, -5}, {7.2f, 5}};
+// The balloon at its largest, the present and the avatar, on every screen shape: at 4:3 too the
+// screen is ten units high, so that the balloon keeps its size beside the child.
+const Rect keptInView{{-6.6f, -5}, {6.6f, 5}};
 
 constexpr int backdropOrder = -20;
+constexpr int feastOrder = -12;
 constexpr int avatarOrder = -10;
 constexpr int standOrder = -5;
 constexpr int balloonOrder = 5;
@@ -22,8 +25,19 @@ constexpr int burstOrder = 10;
 
 // Where the balloon's knot is tied, at the top of the present's string.
 constexpr Vec2 knotAt{0.6f, -1.55f};
-constexpr Vec2 avatarAt{-4.6f, -4.3f};
+constexpr Vec2 avatarAt{-4.4f, -4.3f};
 constexpr float avatarScale = 0.72f;
+// The feast around them, kept near the sides that a screen shows: the seller's cart above the
+// new-balloon button, a picnic on the grass, kites over the hills.
+constexpr float cartFromSide = 2;
+constexpr float cartY = -2.4f;
+constexpr float cartScale = 0.9f;
+constexpr Vec2 picnicAt{-2.2f, -4.2f};
+struct Kite {
+    Vec2 at;
+    float width, sway, seconds;
+};
+constexpr std::array kites{Kite{{-2.7f, 1.3f}, 1.1f, 6, 5}, Kite{{-5.1f, 2.1f}, 0.75f, 8, 4}};
 
 // The drawn colours, with the shade of their shreds.
 std::vector<BallonMicController::Setup::Colour> balloonColours() {
@@ -64,6 +78,18 @@ void buildBalloonScene(Object& scene) {
     auto& watcher = addAvatar(scene.child("child").at(avatarAt).scaled(avatarScale), "avatar");
     watcher.object().ordered(avatarOrder);
     watcher.loadAvatar(true, false, false);
+
+    const float halfWidth = std::max(keptInView.max.x, keptInView.max.y * Screen::aspect());
+    scene.child("cart")
+        .at(halfWidth - cartFromSide, cartY)
+        .scaled(cartScale)
+        .sprite("balloon/cart", feastOrder);
+    scene.child("picnic").at(picnicAt).sprite("balloon/picnic", feastOrder);
+    for (const auto& kite : kites) {
+        auto& flier = scene.child("kite").at(kite.at).ordered(feastOrder);
+        Liveliness::sway(flier.child("picture").scaled(kite.width).sprite("prop/kite", feastOrder),
+                         kite.sway, kite.seconds);
+    }
 
     scene.child("stand").at(knotAt).sprite("balloon/stand", standOrder);
     auto& balloon = scene.child("balloon").at(knotAt);

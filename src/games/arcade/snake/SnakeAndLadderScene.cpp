@@ -1,8 +1,10 @@
-// Snakes and ladders on a rug in a garden courtyard: the board of forty cells fills the middle,
-// two pawns with the players' faces race up it, and the die tumbles over it when the big die
-// button at the bottom is tapped.
+// Snakes and ladders on a rug in a garden courtyard. At the start Vesko shows the two seats: one
+// child with the die, or two children side by side. The board of forty cells fills the middle, two
+// pawns with the players' faces race up it, and the die tumbles over it when the big die button is
+// tapped, then lies beside its button while the child counts.
 #include "analytics/Tracker.h"
 #include "avatar/AvatarHeadController.h"
+#include "core/motion/CastMember.h"
 #include "core/sound/SceneMusic.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/arcade/kit/IdleHint.h"
@@ -13,6 +15,7 @@
 #include "games/arcade/snake/SnakeFlow.h"
 #include "games/arcade/snake/SnakeSounds.h"
 #include "platform/Runtime.h"
+#include "platform/base/Format.h"
 
 namespace Nimbrook {
 
@@ -56,7 +59,22 @@ constexpr float pawnStepBehind = 0.25f;
 constexpr Vec2 wideParkSize{102, 163};
 constexpr float ladderWidth = 78;
 constexpr Vec2 diceAt{0, 0.3f};
+// Once read, the die lies beside its button, off the board, this much smaller, with this gap.
+constexpr float dieRestScale = 0.6f;
+constexpr float dieRestGap = 24;
+// Half the width of the die at rest on the canvas, seen from the tray's camera.
+constexpr float dieRestHalf = 54;
 constexpr Color numberInk = Color::rgb(0x321B41);
+// The start: two seats on the rug, and Vesko beside them.
+constexpr Vec2 seatSize{400, 440};
+constexpr float seatY = -10;
+constexpr float seatGap = 70;
+constexpr Vec2 seatBadge{140, 164};
+constexpr float hostScale = 0.9f;
+constexpr float hostWidth = 400 * hostScale;
+constexpr float hostGap = 10;
+constexpr float hostFeet = -250;
+constexpr float popupMargin = 40;
 
 const std::vector<Color> palette = {
     Color::rgb(0xFFE08A), Color::rgb(0xBDEBFB), Color::rgb(0xC9F0C4), Color::rgb(0xFFC9D3),
@@ -81,7 +99,7 @@ void describeCell(Object& cell) {
     ground.size = Vec2(-cellInset);
     auto& frame = cell.child("border").stretched({0, 0}, {1, 1}).image("snake/cell-glow");
     frame.size = Vec2(cellInset);
-    auto& number = cell.child("number").at(0, 4).text("", 46, numberInk);
+    auto& number = cell.child("number").at(0, 6).text("", 46, numberInk);
     cell.add<SquareController>(
         SquareController::Setup{.bg = ground, .border = frame, .txtNumber = number.get<Text>()});
 }
@@ -121,6 +139,9 @@ struct BoardLayout {
     float stripWidth = 0;
     // In the board's own units.
     Vec2 pawn1Start{}, pawn2Start{};
+    // Where the die lies once read, on the canvas from its middle: above its button in the strip,
+    // or on the rug at the button's left, away from the pawns.
+    Vec2 dieRest{};
 };
 
 BoardLayout layoutFor(Vec2 screen) {
@@ -147,6 +168,12 @@ BoardLayout layoutFor(Vec2 screen) {
     }
     layout.roomAt = {0, middle - boardAt.y * layout.fit};
     layout.stripWidth = (canvasWidth - frame.x * layout.fit) / 2;
+    const float buttonHalf = dieButtonSize.x / 2;
+    layout.dieRest =
+        layout.dieAside
+            ? Vec2(-canvasWidth / 2 + layout.stripWidth / 2,
+                   -canvasHeight / 2 + dieButtonLift * 2 + buttonHalf + dieRestGap + dieRestHalf)
+            : Vec2(-(buttonHalf + dieRestGap + dieRestHalf), -canvasHeight / 2 + dieButtonLift);
     if (besideBoard) {
         // On the rug beside cell 1, side by side, the second a step behind.
         const float toLocal = 1 / (stretch.x * layout.fit);
@@ -165,19 +192,48 @@ BoardLayout layoutFor(Vec2 screen) {
     return layout;
 }
 
+// A seat of the start: its pawns wear the heads of who plays, the child's first.
+Object& addSeat(Object& popup, const char* name, Vec2 at, bool twoChildren) {
+    auto& seat = popup.child(name)
+                     .at(at)
+                     .sized(seatSize.x, seatSize.y)
+                     .image(twoChildren ? "snake/seat-two" : "snake/seat-one");
+    // On the pawns' necks in the pictures: the child's own head, and a friend's.
+    const std::vector<Vec2> heads =
+        twoChildren ? std::vector<Vec2>{{-80, 46}, {80, 46}} : std::vector<Vec2>{{-20, 64}};
+    const float headScale = twoChildren ? 0.42f : 0.5f;
+    for (std::size_t child = 0; child < heads.size(); ++child) {
+        auto& face =
+            seat.child(fmt::format("face{}", child + 1)).at(heads[child]).scaled(headScale);
+        addAvatarHead(face, "head").loadAvatar(false, child > 0, false);
+    }
+    seat.child("number").at(seatBadge).text(inArabicDigits(twoChildren ? 2 : 1), 64, numberInk);
+    return seat;
+}
+
 void addModePopup(Object& ui, Handle<GameController> game, Handle<Object> grid) {
     auto& popup = ui.child("mode-popup").stretched().ordered(popupOrder);
-    auto& dim = popup.child("bg").stretched().fill(Color::rgb(0x321B41)).faded(0.45f).touchable();
-    auto& one = popup.child("btnOnePlayer").at(230, -20).sized(380, 380).image("ui/button-green");
-    one.child("icon").sized(300, 300).image("tictac/one-player");
-    auto& two = popup.child("btnTwoPlayers").at(-230, -20).sized(380, 380).image("ui/button-blue");
-    two.child("icon").sized(300, 300).image("tictac/two-players");
+    auto& dim = popup.child("bg").stretched().fill(Color::rgb(0x321B41)).faded(0.12f).touchable();
+    // Vesko stands on the rug and points at the seats, the one-child seat first, as the app
+    // reads from the right.
+    const float canvasWidth = canvasHeight * Screen::aspect();
+    const float groupWidth = hostWidth + hostGap + 2 * seatSize.x + seatGap;
+    const float left = -std::min(groupWidth, canvasWidth - 2 * popupMargin) / 2;
+    const float twoX = left + hostWidth + hostGap + seatSize.x / 2;
+    const float oneX = twoX + seatSize.x + seatGap;
+    auto& hostStand = popup.child("host").at(left + hostWidth / 2, hostFeet).scaled(hostScale);
+    hostStand.child("shadow").at(0, 6).sized(300, 70).image("ui/shadow");
+    auto& host = addCastMember(hostStand, "vesko", "point");
+    auto& one = addSeat(popup, "btnOnePlayer", {oneX, seatY}, false);
+    auto& two = addSeat(popup, "btnTwoPlayers", {twoX, seatY}, true);
     auto& chooser = popup.add<GameModeSelectionController>(
         GameModeSelectionController::Setup{.gameController = game,
                                            .btnSingleplayerMode = one,
                                            .btnMultiplayerMode = two,
                                            .bg = dim,
-                                           .grid = grid});
+                                           .grid = grid,
+                                           .scenery = {&hostStand},
+                                           .host = &host});
     one.button(popup, [&chooser] { chooser.onSingleplayerModeSelected(); });
     two.button(popup, [&chooser] { chooser.onMulitplayerModeSelected(); });
 }
@@ -220,9 +276,11 @@ void buildSnakeAndLadderScene(Object& scene, const std::vector<BoardObstacle>& o
     }
     auto& cube = tray.add<TumblingCube>(TumblingCube::Setup{
         .faces = faces, .size = 1.3f, .trayHalf = {3.2f, 1.8f}, .cameraTilt = 32});
-    auto& dice = tray.add<Dice3dController>(Dice3dController::Setup{.cube = &cube});
-
     const BoardLayout layout = layoutFor(Screen::size());
+    const float canvasPerWorld = canvasHeight / (2 * camera().size);
+    auto& dice = tray.add<Dice3dController>(Dice3dController::Setup{
+        .cube = &cube, .restAt = layout.dieRest / canvasPerWorld, .restScale = dieRestScale});
+
     auto& ui = scene.canvas("ui");
     auto& room = ui.child("board-room").at(layout.roomAt).scaled(layout.fit);
     auto& board = room.child("board").at(boardAt);

@@ -1,6 +1,7 @@
 #include "games/arcade/snake/SnakeBoard.h"
 
 #include "platform/Runtime.h"
+#include "platform/base/Format.h"
 
 namespace Nimbrook {
 
@@ -33,7 +34,7 @@ void SquareController::OnCreated() {
 
 void SquareController::setCellNumber(int cellNum) {
     cellNum_ = cellNum;
-    setup_.txtNumber->text = std::to_string(cellNum);
+    setup_.txtNumber->text = inArabicDigits(cellNum);
 }
 
 std::string SquareController::highlightId() const {

@@ -11,10 +11,12 @@ constexpr Vec3 dropFrom{0, 3, 0};
 constexpr Vec3 parkedAt{0, 10, 0};
 // Closer than this, two looks see the same orientation.
 constexpr float stillness = 1e-10f;
+constexpr const char* asideId = "dieAside";
 
 }  // namespace
 
 void Dice3dController::OnCreated() {
+    throwAt_ = object().localPosition;
     setup_.cube->setSimulated(false);
     setup_.cube->place(parkedAt, glm::quat(1, 0, 0, 0));
     if (AppManager::instance) {
@@ -35,6 +37,9 @@ void Dice3dController::onAppPauseStateChanged(bool isPaused) {
 
 void Dice3dController::roll(OnGetValueCallback onGetValueCallback) {
     Time::setScale(rollingTimeScale);
+    Tweens::kill(asideId);
+    object().localPosition = throwAt_;
+    object().scale = Vec2(1);
     auto& cube = *setup_.cube;
     cube.setWalls(true);
     cube.setSimulated(false);
@@ -87,8 +92,18 @@ void Dice3dController::checkValue() {
     }
     Time::setScale(1);
     rolling_ = false;
+    layAside();
     const int number = static_cast<int>(value) - 1;
     if (onGetValueCallback_) onGetValueCallback_(number >= 1 && number <= 6 ? number : 0);
+}
+
+void Dice3dController::layAside() {
+    if (!setup_.restAt) return;
+    const auto& cube = *setup_.cube;
+    const Vec2 lies = cube.project(cube.position()).value_or(Vec2(0));
+    const Vec2 to = *setup_.restAt - lies * setup_.restScale;
+    object().moveLocalTo(to, restSlide).ease(Ease::InOutCubic).id(asideId);
+    object().scaleTo(setup_.restScale, restSlide).ease(Ease::InOutCubic).id(asideId);
 }
 
 void Dice3dController::resetDicePosition() {

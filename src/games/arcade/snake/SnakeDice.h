@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/physics/TumblingCube.h"
 #include "platform/scene/Object.h"
@@ -19,7 +20,12 @@ public:
         Handle<TumblingCube> cube;
         // The spin of a throw.
         float torque = 1.5f;
+        // Once read, the die slides there, on the tray's parent, and shrinks to this, so that it
+        // hides nothing while the child counts; it is thrown again from where the tray stood.
+        std::optional<Vec2> restAt;
+        float restScale = 1;
     };
+    static constexpr float restSlide = 0.45f;
     static constexpr float rollingTimeScale = 3;
     static constexpr float checkEvery = 1;
 
@@ -41,7 +47,10 @@ private:
     void checkValue();
     void onAppPauseStateChanged(bool isPaused);
 
+    void layAside();
+
     Setup setup_;
+    Vec2 throwAt_{};
     OnGetValueCallback onGetValueCallback_;
     Vec3 rotationTemp_{};
     bool rolling_ = false;

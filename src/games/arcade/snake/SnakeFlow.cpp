@@ -2,6 +2,7 @@
 
 #include "avatar/AvatarHeadController.h"
 #include "core/AppManager.h"
+#include "core/motion/CastMember.h"
 #include "core/sound/SfxAppManager.h"
 #include "games/arcade/snake/SnakeAndLadderAnalyticsTracker.h"
 #include "games/arcade/snake/SnakeBoard.h"
@@ -338,10 +339,12 @@ void GameModeSelectionController::OnCreated() {
     setup_.bg->opacity = 0;
     setup_.btnSingleplayerMode->scale = Vec2(0);
     setup_.btnMultiplayerMode->scale = Vec2(0);
+    for (const auto& thing : setup_.scenery) thing->opacity = 0;
 }
 
 void GameModeSelectionController::onShow() {
     setup_.bg->fadeTo(bgAlphaDef_, popupFade).delay(0.11f).ease(Ease::OutBack);
+    for (const auto& thing : setup_.scenery) thing->fadeTo(1, popupFade).delay(0.11f);
     setup_.btnMultiplayerMode->scaleTo(1, popupFade).delay(0.22f).ease(Ease::OutBack);
     setup_.btnSingleplayerMode->scaleTo(1, popupFade)
         .delay(0.44f)
@@ -353,6 +356,7 @@ void GameModeSelectionController::onHide() {
     if (setup_.grid) setup_.grid->opacity = 1;
     setup_.btnMultiplayerMode->scaleTo(0, popupFade).delay(0.11f).ease(Ease::InBack);
     setup_.btnSingleplayerMode->scaleTo(0, popupFade).delay(0.22f).ease(Ease::InBack);
+    for (const auto& thing : setup_.scenery) thing->fadeTo(0, popupFade).delay(0.44f);
     setup_.bg->fadeTo(0, popupFade).delay(0.44f).ease(Ease::InBack).onComplete(*this, [this] {
         object().destroy();
     });
@@ -362,6 +366,7 @@ void GameModeSelectionController::choose(GameController::PlayMode mode) {
     if (chosen_) return;
     chosen_ = true;
     appSounds().playButtonSmallPopupSfx();
+    if (setup_.host) setup_.host->react("cheer", 1);
     setup_.gameController->startTheGame(mode);
     onHide();
 }

@@ -10,6 +10,7 @@
 namespace Nimbrook {
 
 class AvatarHeadController;
+class CastMember;
 class Dice3dController;
 class GridGenerator;
 class SnakeAndLadderSfxManager;
@@ -119,6 +120,10 @@ public:
         Handle<Object> bg;
         // The board's own picture, unseen while the popup asks.
         Handle<Object> grid;
+        // What stands in the place while the popup asks, and goes with it; the host cheers at
+        // the child's choice.
+        std::vector<Handle<Object>> scenery;
+        Handle<CastMember> host;
     };
 
     explicit GameModeSelectionController(Setup setup) : setup_(std::move(setup)) {}
