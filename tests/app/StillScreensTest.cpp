@@ -12,6 +12,8 @@ struct Still {
     // Of the screen's pixels drawn again in a frame, on average, at most; and of the frames, the
     // share at least that draw nothing at all.
     float drawn, idle;
+    // From the opening, when the frames are counted.
+    float after = 10;
 };
 
 TEST(StillScreens, RedrawLittleAndManyFramesNothing) {
@@ -50,13 +52,18 @@ TEST(StillScreens, RedrawLittleAndManyFramesNothing) {
         // teaching hand pressed between the breaths of the avatar it pointed at.
         {Scenes::OUTFIT_JOBS, 0.06f, 0.6f},
         {Scenes::SONGS_SCREEN, 0.09f, 0.6f},
+        // A shop widening from the child to its first section drew it all again at each frame,
+        // the walls with what stands before them, and turned the whole window white to let the
+        // child go.
+        {Scenes::SUPERMARKET_GAME, 0.2f, 0.45f, 16},
+        {Scenes::LIBRARY_GAME, 0.2f, 0.45f, 14},
     };
     constexpr int frames = 180;
-    for (const auto& [scene, mostDrawn, leastIdle] : screens) {
+    for (const auto& [scene, mostDrawn, leastIdle, after] : screens) {
         Visit visit({.size = {480, 270}, .child = Child::girl, .draws = true});
         visit.open(scene);
         // Past the opening: the travel globe, the lesson's first showing.
-        visit.wait(10);
+        visit.wait(after);
         float drawn = 0;
         int counted = 0, idle = 0;
         (void)visit.waitUntil(

@@ -15,10 +15,20 @@
 
 namespace Nimbrook {
 
+Spot middle(Visit& visit, const std::string& name) {
+    const Object& object = visit[name];
+    const Vec2 centre = screenRect(object).intersected({{}, Screen::size()}).centre();
+    const auto reached = touchPoint(object);
+    EXPECT_TRUE(reached && glm::distance(*reached, centre) < 0.5f)
+        << name << " is not reached at its middle on " << Screen::size().x << "x"
+        << Screen::size().y;
+    return centre;
+}
+
 namespace SupermarketPlay {
 // Presses a thing of the vegetable stand and lets go over the basket.
 void carry(Visit& visit, const std::string& from, const Spot& to) {
-    visit.down(from);
+    visit.down(middle(visit, from));
     visit.wait(0.4f);
     visit.slide(to, 0.3f);
     visit.up();
@@ -45,9 +55,9 @@ bool ticked(Visit& visit, int row, float seconds) {
 // Lifts a full scoop from a bin and tips it over the bag.
 void scoop(Visit& visit, const std::string& bin) {
     visit.forgetSounds();
-    visit.tap(bin);
+    visit.tap(middle(visit, bin));
     visit.wait(1.6f);
-    visit.down("scoop");
+    visit.down(middle(visit, "scoop"));
     visit.slide("bag", 0.4f);
     visit.up();
 }
@@ -109,16 +119,16 @@ void playSupermarket(Visit& visit) {
     EXPECT_EQ(flashes(visit, "alert", 1.8f), 4);
     EXPECT_TRUE(visit.hears("supermarket/wrong-girl", 0.5f));
     visit.forgetSounds();
-    visit.tap("lightPineApple");
+    visit.tap(middle(visit, "lightPineApple"));
     EXPECT_TRUE(visit.hears("supermarket/praise-girl", 1));
     EXPECT_TRUE(visit.hears("supermarket/label-girl", 3));
-    visit.down("label1");
+    visit.down(middle(visit, "label1"));
     visit.slide("VegetablesBag", 0.4f);
     visit.up();
     EXPECT_TRUE(visit.hears("supermarket/basket-girl", 5));
     visit.snap("label");
     EXPECT_TRUE(visit["label1"].isWithin(visit["VegetablesBag"]));
-    visit.down("VegetablesBag");
+    visit.down(middle(visit, "VegetablesBag"));
     visit.slide("basket", 0.4f);
     visit.up();
     ASSERT_TRUE(visit.waitUntil([] { return !findActive("weighing"); }, 4));
@@ -127,7 +137,7 @@ void playSupermarket(Visit& visit) {
 
     // A wrong candy: the bag drops away and comes back empty; meanwhile the bins wait.
     visit.forgetSounds();
-    visit.tap("btnCandies");
+    visit.tap(middle(visit, "btnCandies"));
     EXPECT_TRUE(visit.hears("supermarket/intro-candies", 1));
     visit.wait(1.5f);
     visit.snap("candies");
@@ -151,7 +161,7 @@ void playSupermarket(Visit& visit) {
     visit.wait(1.5f);
 
     // A wrong toy is flung away for good; the right one bobs and drops into the basket.
-    visit.tap("btnToys");
+    visit.tap(middle(visit, "btnToys"));
     visit.wait(1.2f);
     visit.snap("toys");
     visit.tap("shelfToy5");
@@ -160,7 +170,7 @@ void playSupermarket(Visit& visit) {
     visit.wait(2.1f);
     EXPECT_FALSE(visit.sees("Toy5"));
     visit.forgetSounds();
-    visit.tap("shelfToy1");
+    visit.tap(middle(visit, "shelfToy1"));
     EXPECT_TRUE(visit.hears("supermarket/praise-girl", 1));
     ASSERT_TRUE(ticked(visit, 2, 5));
 
@@ -175,7 +185,7 @@ void playSupermarket(Visit& visit) {
     visit.wait(0.6f);
     for (int tap = 0; tap < 3; ++tap) {
         visit.forgetSounds();
-        visit.tap("basket");
+        visit.tap(middle(visit, "basket"));
         if (tap == 0) {
             // A second tap within the pause throws nothing more.
             visit.tap("basket");
@@ -209,7 +219,7 @@ constexpr const char* rooms[] = {"Animals", "Plants", "Jobs"};
 
 // Presses a shelf book, waits for the basket to come up, and lets go over it.
 void carry(Visit& visit, const std::string& book, const Spot& to) {
-    visit.down(book);
+    visit.down(middle(visit, book));
     visit.wait(0.7f);
     visit.slide(to, 0.3f);
     visit.up();
@@ -281,7 +291,7 @@ void playLibrary(Visit& visit) {
     visit.snap("first-book");
 
     for (int room = 1; room < 3; ++room) {
-        visit.tap(fmt::format("btn{}", rooms[room]));
+        visit.tap(middle(visit, fmt::format("btn{}", rooms[room])));
         EXPECT_TRUE(visit.hears(room == 1 ? "library/plants-girl" : "library/jobs-girl", 1));
         visit.wait(1.2f);
         carry(visit, fmt::format("{}Book0", rooms[room]));
@@ -304,7 +314,7 @@ void playLibrary(Visit& visit) {
     for (int book = 0; book < 3; ++book) {
         const std::string name = fmt::format("topBook{}", book);
         EXPECT_TRUE(withinReach(visit, name, wideScreen));
-        visit.tap(name);
+        visit.tap(middle(visit, name));
         // While its cover turns, no other book answers.
         if (book == 0) {
             visit.tap("topBook1");

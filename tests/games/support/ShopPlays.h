@@ -11,6 +11,10 @@
 
 namespace Nimbrook {
 
+// The middle of something the child must take, where the child's finger goes; it fails the test
+// when a press there would not reach it, as under a bubble, a hand or a card.
+Spot middle(Visit& visit, const std::string& name);
+
 namespace SupermarketPlay {
 // Presses a thing of the vegetable stand and lets go over the basket.
 void carry(Visit& visit, const std::string& from, const Spot& to = "basket");

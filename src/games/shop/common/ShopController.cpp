@@ -53,8 +53,9 @@ void ShopController::initScene() {
     onInitScene();
     const auto fader = floor_.fader;
     if (!fader) return;
+    // From the door to the first section: a dimming, at the ambient steps.
     fader->setActive(true);
-    fader->fadeTo(1, fadeSeconds).onComplete(*this, [this, fader] {
+    fader->fadeTo(1, fadeSeconds).ambient().onComplete(*this, [this, fader] {
         if (floor_.intro) floor_.intro->setActive(false);
         if (const auto zoom = floor_.zoom) {
             onZoomStarts();
@@ -64,7 +65,7 @@ void ShopController::initScene() {
                 floor_.basket->setPosition(zoom->getBasketPositionNextToCharacter());
             }
         }
-        fader->fadeTo(0, fadeSeconds).onComplete(*this, [this, fader] {
+        fader->fadeTo(0, fadeSeconds).ambient().onComplete(*this, [this, fader] {
             if (floor_.basket) floor_.basket->setActive(true);
             fader->setActive(false);
             after(panelAfter, "showPanelFirstTime", [this] { showHidePanel(true, true); });

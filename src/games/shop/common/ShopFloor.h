@@ -50,6 +50,13 @@ struct Door {
     Handle<Object> intro;
 };
 
+// The child walking into the first section while the view widens, and the puff in which it goes.
+struct Walker {
+    Handle<Object> character;
+    Handle<Object> puff;
+};
+Walker addWalker(Object& section, Vec2 at, int order);
+
 // The child at the shop's door with an empty basket, and home again with a full one.
 Door addDoor(Object& scene, const FloorLook& look, int order, bool narrow,
              IntroOutroSceneController::Setup outro);

@@ -47,20 +47,30 @@ void ZoomOutController::onZoomOut(Handle<Object> basketMain, Vec2 basketMainDefS
     after(setup_.waitSeconds, "onZoomToNormal", [this] { onZoomToNormal(); });
 }
 
+// The widening is a slow motion of the scenery, which moves at the ambient steps: a whole section
+// and the child drawn again at every frame would cost more than anything else in the shop.
 void ZoomOutController::onZoomToNormal() {
-    if (setup_.vegetablesScene) setup_.vegetablesScene->scaleTo(1, zoomSeconds);
-    if (setup_.character) setup_.character->moveLocalXTo(characterFinalPositionX_, zoomSeconds);
+    if (setup_.vegetablesScene) setup_.vegetablesScene->scaleTo(1, zoomSeconds).ambient();
+    if (setup_.character) {
+        setup_.character->moveLocalXTo(characterFinalPositionX_, zoomSeconds).ambient();
+    }
     if (basketMain_) {
-        basketMain_->moveTo(basketMainDefPosition_, zoomSeconds);
-        basketMain_->scaleTo(basketMainDefScale_, zoomSeconds);
+        basketMain_->moveTo(basketMainDefPosition_, zoomSeconds).ambient();
+        basketMain_->scaleTo(basketMainDefScale_, zoomSeconds).ambient();
     }
     const auto fader = setup_.zoomSceneFader;
     if (!fader) return;
     fader->setActive(true);
-    fader->fadeTo(1, faderSeconds).delay(faderDelay).onComplete(*this, [this, fader] {
+    fader->fadeTo(1, faderSeconds).delay(faderDelay).ambient().onComplete(*this, [this, fader] {
         if (setup_.onFaderOpaque) setup_.onFaderOpaque();
-        if (setup_.character) setup_.character->destroy();
-        fader->fadeTo(0, faderOutSeconds).onComplete(*this, [this, fader] {
+        if (const auto character = setup_.character) {
+            // A fader that hides only the child stays where the child was, to clear again.
+            if (fader->parent() == character && character->parent()) {
+                fader->setParent(*character->parent());
+            }
+            character->destroy();
+        }
+        fader->fadeTo(0, faderOutSeconds).ambient().onComplete(*this, [this, fader] {
             fader->setActive(false);
             if (setup_.onDone) setup_.onDone();
         });

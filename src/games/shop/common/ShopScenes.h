@@ -14,8 +14,10 @@ class ZoomOutController : public Component {
 public:
     struct Setup {
         Handle<Object> character;
-        // Shown a little smaller until the view has widened.
+        // Shown a little smaller until the view has widened: what stands in the section, before
+        // its walls, which stay as they are.
         Handle<Object> vegetablesScene;
+        // It hides the child going, and may be the child's own: a puff in which the child goes.
         Handle<Object> zoomSceneFader;
         // How long the child stands there before the view widens.
         float waitSeconds = 7;

@@ -49,7 +49,9 @@ constexpr float basketXAt4by3 = 1.7f;
 constexpr Vec2 chartAt{-1.6f, 4.1f};
 constexpr float chartRise = 2.5f;
 
-constexpr Vec2 deskSpots[] = {{-2.6f, -1.15f}, {0, -1.15f}, {2.6f, -1.15f}};
+// The books lie beside the clerk, who stands whole behind the counter.
+constexpr Vec2 deskSpots[] = {{-4.4f, -1.15f}, {-1.8f, -1.15f}, {0.8f, -1.15f}};
+constexpr Vec2 deskClerkAt{3.9f, 1.2f};
 constexpr Vec2 deskBasketAt{5.2f, -2.2f};
 // At their spines: the covers lie to the right of them, and open to the left.
 constexpr float topBooksX[] = {-6.1f, -1.17f, 3.76f};
@@ -92,7 +94,9 @@ RoomParts addRoom(Object& strip, Room room, Object& basket, Object& scene,
     auto& wash =
         place.child("wash").sized(roomWidth, 10).fill(Color::rgb(0xFFFFFF)).ordered(washOrder);
     place.add<Shop::SectionMainController>({.blurredObj = wash});
-    auto& stand = place.child("stand").at(standAt).sprite("library/bookcase", standOrder);
+    // What grows as the view widens, before the walls.
+    auto& stand =
+        place.child("front").child("stand").at(standAt).sprite("library/bookcase", standOrder);
     std::vector<Handle<Object>> shelved;
     for (int book = 0; book < bookCount; ++book) {
         const Vec2 at{bookSpacing.x * static_cast<float>(book % 3 - 1),
@@ -251,15 +255,13 @@ void buildLibraryScene(Object& scene) {
                                      }});
 
     // The child walks into the animals' room while the view widens.
-    auto& walker = addAvatar(*roomObjects[Room::Animals], "walker");
-    walker.object().at(2.6f, -3.6f).ordered(clerkOrder);
-    walker.loadAvatar(true, false, false);
-    auto& zoomFader = addFader(scene, "zoomFader");
+    const auto walker =
+        Shop::addWalker(*roomObjects[Room::Animals]->find("front"), {2.6f, -3.6f}, clerkOrder);
     const Handle<Shop::StandController> animals = rooms[Room::Animals];
     auto& zoom = roomObjects[Room::Animals]->add<Shop::ZoomOutController>(
-        {.character = walker.object(),
-         .vegetablesScene = roomObjects[Room::Animals],
-         .zoomSceneFader = zoomFader,
+        {.character = walker.character,
+         .vegetablesScene = roomObjects[Room::Animals]->find("front"),
+         .zoomSceneFader = walker.puff,
          .waitSeconds = 2.7f,
          .onFaderOpaque =
              [animals] {
@@ -275,8 +277,10 @@ void buildLibraryScene(Object& scene) {
     auto& desk = scene.child("desk");
     auto& deskView = desk.child("deskView");
     deskView.child("backdrop").sprite("library/desk-front", deskOrder);
-    auto& deskClerk =
-        deskView.child("deskClerk").at(0, 1.2f).scaled(1.1f).sprite("library/clerk", deskOrder + 1);
+    auto& deskClerk = deskView.child("deskClerk")
+                          .at(deskClerkAt)
+                          .scaled(1.1f)
+                          .sprite("library/clerk", deskOrder + 1);
     deskClerk.add<Resident>(Resident::Setup{.picture = "library/clerk"});
     deskView.child("counter").at(0, -3).sprite("library/counter", deskOrder + 2);
     auto& basketContainer =

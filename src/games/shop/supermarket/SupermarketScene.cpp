@@ -97,7 +97,9 @@ Object& addSectionHand(Object& section, const std::string& name) {
 
 Handle<Shop::StandController> addVegetables(Object& section, Object& basket,
                                             const Session& session) {
-    auto& stand = section.child("stand").at(-1.8f, -0.9f).sprite(picture("stand"), standOrder);
+    // What grows as the view widens, before the walls.
+    auto& front = section.child("front");
+    auto& stand = front.child("stand").at(-1.8f, -0.9f).sprite(picture("stand"), standOrder);
     std::vector<Handle<Object>> buttons;
     std::vector<std::string> names;
     std::vector<Picture> shown;
@@ -464,20 +466,18 @@ void buildSupermarketScene(Object& scene) {
                        }});
 
     // The child walks into the vegetables while the view widens.
-    auto& walker = addAvatar(vegetablesSection, "walker");
-    walker.object().at(narrow ? -3.3f : 1.2f, -3.6f).ordered(cashierOrder);
-    walker.loadAvatar(true, false, false);
-    auto& zoomFader = addFader(scene, "zoomFader");
+    const auto walker = Shop::addWalker(*vegetablesSection.find("front"),
+                                        {narrow ? -3.3f : 1.2f, -3.6f}, cashierOrder);
 
     auto game = std::make_shared<Handle<SuperMarketGameController>>();
-    auto& zoom =
-        vegetablesSection.add<Shop::ZoomOutController>({.character = walker.object(),
-                                                        .vegetablesScene = vegetablesSection,
-                                                        .zoomSceneFader = zoomFader,
-                                                        .onDone = [game, stand] {
-                                                            if (*game) (*game)->canClick = true;
-                                                            if (stand) stand->onStartScene();
-                                                        }});
+    auto& zoom = vegetablesSection.add<Shop::ZoomOutController>(
+        {.character = walker.character,
+         .vegetablesScene = vegetablesSection.find("front"),
+         .zoomSceneFader = walker.puff,
+         .onDone = [game, stand] {
+             if (*game) (*game)->canClick = true;
+             if (stand) stand->onStartScene();
+         }});
 
     const auto checkout = addCheckout(scene, basket, session, halfWidth,
                                       [game](const std::vector<Handle<Object>>& items) {

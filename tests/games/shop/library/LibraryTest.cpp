@@ -53,6 +53,15 @@ TEST(Library, IsPlayedFromTheFlightToTheStampsAndAgainWithoutHands) {
     EXPECT_FALSE(visit.sees("handJobs"));
 }
 
+// Each book to take, and each to stamp, is taken at its middle: nothing lies over it.
+TEST(Library, IsPlayedAtTheMiddleOfWhatIsTakenOnNarrowAndWidestScreens) {
+    for (const Vec2 size : {squareScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::girl});
+        visit.open(Scenes::LIBRARY_GAME);
+        ASSERT_NO_FATAL_FAILURE(playLibrary(visit)) << size.x;
+    }
+}
+
 TEST(Library, LeavingBeforeTheDeskQueuesAnUnfinishedVisitWhenOffline) {
     Visit visit({.child = Child::boy, .offline = true});
     visit.open(Scenes::LIBRARY_GAME);

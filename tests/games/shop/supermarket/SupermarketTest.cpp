@@ -59,6 +59,15 @@ TEST(Supermarket, IsPlayedFromTheDoorToTheTillAndAgainWithoutHands) {
     EXPECT_TRUE(visit.hears("supermarket/praise-girl", 1.5f));
 }
 
+// Each thing to take, in every step, is taken at its middle: nothing lies over it.
+TEST(Supermarket, IsPlayedAtTheMiddleOfWhatIsTakenOnWideScreens) {
+    for (const Vec2 size : {wideScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::girl});
+        visit.open(Scenes::SUPERMARKET_GAME);
+        ASSERT_NO_FATAL_FAILURE(playSupermarket(visit)) << size.x;
+    }
+}
+
 TEST(Supermarket, LeavingBeforeTheTillQueuesAnUnfinishedVisitWhenOffline) {
     Visit visit({.child = Child::boy, .offline = true});
     visit.open(Scenes::SUPERMARKET_GAME);
