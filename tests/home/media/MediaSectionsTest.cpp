@@ -2,6 +2,7 @@
 // screen after it.
 #include <nlohmann/json.hpp>
 
+#include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "core/catalogue/ContentTitles.h"
@@ -260,6 +261,24 @@ TEST(MediaSections, BackDuringAFilmStaysOnTheWheelAndSparesTheNextEndScreen) {
     ASSERT_TRUE(visit.filmShows());
     visit.tap("controls/btnClose");
     EXPECT_TRUE(visit.endScreenOpens());
+}
+
+TEST(MediaSections, APausedFilmChangesNoScreenAndTwoBacksLeadHome) {
+    MediaVisit visit;
+    visit.enter(Scenes::VIDEOS_SCREEN);
+    visit.tapCentre();
+    ASSERT_TRUE(visit.filmShows());
+    visit.tap("tray/btnPause");
+    visit.wait(5);
+    EXPECT_TRUE(visit.film().isShowing());
+    // The overlay only lies under the film: whatever waits for a change of screen goes on.
+    EXPECT_FALSE(isChangingScene());
+    // The second back comes before the overlay under the film has gone.
+    visit.back();
+    visit.wait(0.5f);
+    EXPECT_FALSE(visit.film().isShowing());
+    visit.back();
+    EXPECT_TRUE(visit.arrivesAt(Scenes::HOME_SCREEN, 5));
 }
 
 TEST(MediaSections, AFailedLookupLeavesAUsableWheel) {
