@@ -5,6 +5,7 @@
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "core/catalogue/Games.h"
+#include "core/loading/LoadingSceneController.h"
 #include "games/arcade/balloon/BalloonGame.h"
 #include "games/arcade/blocks/BlocksGame.h"
 #include "games/arcade/jar/CalmJarGame.h"
@@ -126,8 +127,11 @@ void openScene(const std::string& name) {
 
 bool isChangingScene() {
     if (SceneManager::isLoading()) return true;
-    return AppManager::instance &&
-           (hub().majorAnimationPlaying || SceneManager::activeScene() == Scenes::INIT_SCREEN);
+    if (!AppManager::instance) return false;
+    if (SceneManager::activeScene() == Scenes::INIT_SCREEN) return true;
+    const auto overlay = hub().loadingScreen;
+    const auto controller = overlay ? overlay->get<LoadingSceneController>() : nullptr;
+    return controller ? controller->changesScreen() : hub().majorAnimationPlaying;
 }
 
 }  // namespace Nimbrook

@@ -10,7 +10,8 @@ SceneTable sceneTable();
 
 // Starts a change of screen, as a button would.
 void openScene(const std::string& name);
-// True during the splash, and for as long as the loading overlay is on screen.
+// True during the splash, and from the start of a change of screen until the overlay has opened
+// on the next; not while it merely covers a screen, as under a film.
 bool isChangingScene();
 
 }  // namespace Nimbrook

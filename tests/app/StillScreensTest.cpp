@@ -16,6 +16,8 @@ struct Still {
     float after = 10;
 };
 
+// Counted on the visit's own clock, where each picture that the workers make arrives at the next
+// frame, as on a device, however busy the machine is.
 TEST(StillScreens, RedrawLittleAndManyFramesNothing) {
     // Once these redrew at each frame: a road that ran on under a lesson waiting for the child,
     // four sheets swaying together, a falling flurry and a spotlight, a hand pressing endlessly

@@ -110,6 +110,41 @@ TEST(Navigation, AMereCoverStaysUntilItIsHiddenAndAnOpenPopupKeepsThePause) {
     EXPECT_THAT(visit.loads, IsEmpty());
 }
 
+TEST(Navigation, NoOrderOfCoversHidesAndChangesLeavesTheOverlayUp) {
+    enum Step { cover, change, hide, hideAtOnce };
+    ShellVisit visit;
+    for (const Step first : {cover, change, hide, hideAtOnce}) {
+        for (const Step second : {cover, change, hide, hideAtOnce}) {
+            for (const Step third : {cover, change, hide, hideAtOnce}) {
+                // Within the growing circle, and after it has covered the screen.
+                for (const float pause : {0.1f, 1.1f}) {
+                    const std::string order =
+                        fmt::format("{} {} {} {}", int{first}, int{second}, int{third}, pause);
+                    visit.startIn(SONGS_SCREEN);
+                    bool changed = false;
+                    std::string coveredOn;
+                    for (const Step step : {first, second, third}) {
+                        if (step == cover) coveredOn = visit.scene();
+                        if (step == cover) hub().showLoadingScreen(true);
+                        if (step == change) hub().changeScene(PARENTS_SCREEN);
+                        if (step == hide) hub().hideLoadingScreen(0.7f, true);
+                        if (step == hideAtOnce) hub().hideLoadingScreen(0, false);
+                        changed = changed || step == change;
+                        visit.wait(pause);
+                    }
+                    // A cover goes when its screen hides it; a change of screen by itself.
+                    if (coveredOn == visit.scene()) hub().hideLoadingScreen();
+                    EXPECT_TRUE(visit.waitUntil([] { return !hub().majorAnimationPlaying; }, 6))
+                        << order;
+                    visit.settle();
+                    EXPECT_FALSE(hub().paused) << order;
+                    EXPECT_EQ(visit.scene(), changed ? PARENTS_SCREEN : SONGS_SCREEN) << order;
+                }
+            }
+        }
+    }
+}
+
 TEST(Back, LeadsFromAGameToTheWheelToHomeAndNoFurther) {
     ShellVisit visit;
     visit.startIn(MATCHING_GAME_BEACH);

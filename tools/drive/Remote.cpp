@@ -152,7 +152,9 @@ Engine& Remote::engine() {
 void Remote::frame() {
     engine().update(frameSeconds);
     engine().draw();
-    // Replies take no simulated time, so that a run does not depend on the machine's speed.
+    // Replies and pictures take no simulated time, so that a run does not depend on the machine's
+    // speed.
+    engine().finishPictures();
     for (; device().http().busy(); device().http().poll()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

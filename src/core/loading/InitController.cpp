@@ -14,7 +14,9 @@ void InitController::OnStarted() {
 void InitController::navToSceneHandler() {
     // Another screen has been asked for, by a developer's pick or a notification.
     if (!hub().sceneToLoad.empty() && hub().majorAnimationPlaying) return;
-    // With no target the overlay loads nothing; the home screen hides it.
+    // With no target the overlay loads nothing; the home screen hides it. The splash itself may
+    // still be the target, when it was opened again.
+    hub().setSceneToLoad("");
     hub().showLoadingScreen(false);
     if (navToScene && navToScene->isActive()) return;
     onLeave();

@@ -16,14 +16,38 @@ public:
     // The globe's scale while the overlay covers the screen.
     static constexpr float fullGlobeScale = 60;
 
+    enum class Phase {
+        hidden,
+        growing,
+        // Over a screen that stays, until it is hidden.
+        covering,
+        // In the empty scene between two screens.
+        hopping,
+        loading,
+        closing,
+    };
+
     LoadingSceneController(Object& mask, Object& globe) : mask_(mask), globe_(globe) {}
 
-    // Replaces whatever an earlier start had still to do.
+    // A change of screen asked for meanwhile goes on: a mere cover does not replace it.
     void onShow(bool isJustLoader);
-    // Stops a circle that is still growing, so that nothing is loaded.
+    // Opens a cover. A change of screen opens the circle itself when the next screen is loaded.
     void onHide(float delay, bool playAnimation);
 
+    Phase phase() const { return phase_; }
+    // From the start of a change of screen until the circle has opened on the next one; not for a
+    // cover, as under a film.
+    bool changesScreen() const;
+
+    void OnUpdate() override;
+
 private:
+    // Each phase lasts for as long as what it does: a circle that was stopped on its way, by
+    // whomever, counts as arrived, so that no order of calls leaves the overlay up.
+    void moveOn();
+    // The circle grows to change the screen, or the next one is being loaded.
+    bool loadsNext() const;
+    void enter(Phase phase);
     void loadSceneNow();
     void loadRealScene();
     Routine LoadAsyncScene();
@@ -32,6 +56,11 @@ private:
 
     Handle<Object> mask_;
     Handle<Object> globe_;
+    Phase phase_ = Phase::hidden;
+    // The growing circle leads to a change of screen, and not only to a cover.
+    bool changesScreen_ = false;
+    Tween circle_;
+    Tween hop_;
     RunningRoutine loading_;
     std::string sceneLeft_;
 };

@@ -19,6 +19,11 @@ struct NotificationTarget {
     std::optional<int> wheelPosition;
 
     static NotificationTarget of(std::string_view msg);
+
+    bool namesAnEpisode() const {
+        using enum AppManager::SectionTypes;
+        return (sectionType == song || sectionType == video) && wheelPosition && !sceneName.empty();
+    }
 };
 
 }  // namespace Nimbrook

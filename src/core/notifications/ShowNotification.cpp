@@ -84,7 +84,9 @@ void ShowNotification::onNavigate() {
     Log::info("sectionType = {}", nameOf(target_.sectionType));
     Log::info("contentIndex = {}", target_.wheelPosition.value_or(-1));
     setActiveSection();
-    app.isFromPushNotification = true;
+    // Only an episode that the message names starts by itself on its wheel. A message about a
+    // section opens the wheel as a tap on it would, and one back leaves it again.
+    app.isFromPushNotification = target_.namesAnEpisode();
     storeSelection();
 }
 

@@ -113,6 +113,10 @@ void Engine::showAgain() {
     if (output_ == Output::window) services_->renderer().forgetWindow();
 }
 
+void Engine::finishPictures() {
+    if (services_->hasRenderer()) services_->renderer().finishPictures();
+}
+
 bool Engine::wantsToQuit() const {
     return services_->quitRequested;
 }

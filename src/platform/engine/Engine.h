@@ -46,6 +46,10 @@ public:
     // The window has gained or lost the focus: the microphone rests meanwhile.
     void setFocused(bool focused);
 
+    // Returns when the pictures that the workers have begun are made, so that a frame on a clock of
+    // its own takes them in as a device's next frame would, however busy the machine.
+    void finishPictures();
+
     bool wantsToQuit() const;
     // Whether the last frame waited for something outside the app, see `Time::keepPace`.
     bool waitsForTheWorld() const;

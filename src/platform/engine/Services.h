@@ -42,6 +42,7 @@ public:
 
     // Made on first use, so that a run that draws nothing needs no graphics.
     FrameRenderer& renderer();
+    bool hasRenderer() const { return renderer_ != nullptr; }
 
 private:
     std::unique_ptr<FrameRenderer> renderer_;

@@ -20,6 +20,7 @@ public:
     // Sets the workers to the pictures of a scene that has just been built.
     void prepareScene();
     bool isPreparing() const { return textures_.isPreparing(); }
+    void finishPictures() { textures_.finishBegun(); }
 
     // The screen lies in the middle of a window of that many pixels, with black bars around it.
     // `bufferAge` is how many frames ago the back buffer was drawn, 0 if nobody knows. False if it

@@ -255,6 +255,13 @@ bool RasterWorkers::isIdle() {
     return waiting_.empty() && finished_.empty() && heldPixels_ == 0;
 }
 
+void RasterWorkers::finishBegun() {
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] {
+        return making_ == 0 && banded_.empty() && nextThatFits() == waiting_.end();
+    });
+}
+
 void RasterWorkers::work(std::stop_token stop) {
     std::unique_lock lock(mutex_);
     const auto hasWork = [this] { return !banded_.empty() || nextThatFits() != waiting_.end(); };
@@ -266,6 +273,7 @@ void RasterWorkers::work(std::stop_token stop) {
         const auto next = nextThatFits();
         Job job = std::move(*next);
         waiting_.erase(next);
+        ++making_;
         const std::size_t pixels = pixelsOf(job);
         heldPixels_ += pixels;
         const auto bands = static_cast<int>(std::min(pixels / pixelsInABand, threads_.size()));
@@ -280,7 +288,7 @@ void RasterWorkers::work(std::stop_token stop) {
         lock.unlock();
         job.result = Raster::of(*job.drawing, job.scale);
         lock.lock();
-        finished_.push_back(std::move(job));
+        finish(std::move(job));
     }
 }
 
@@ -299,7 +307,13 @@ void RasterWorkers::paintBand(std::unique_lock<std::mutex>& lock) {
     Job& job = picture->job;
     job.result = Raster::from(*job.drawing, std::move(picture->bitmap), job.scale);
     lock.lock();
+    finish(std::move(job));
+}
+
+void RasterWorkers::finish(Job job) {
     finished_.push_back(std::move(job));
+    --making_;
+    wake_.notify_all();
 }
 
 }  // namespace Nimbrook

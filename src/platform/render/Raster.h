@@ -58,6 +58,8 @@ public:
     std::optional<Job> takeFinished();
     // No job waits, is being made or is still to be taken.
     bool isIdle();
+    // Returns when no job is being made and none waits that a worker could begin.
+    void finishBegun();
     // The workers begin no job that would make the pixels being made or waiting to be taken
     // more than this, unless there are none: large pictures side by side would hold their
     // pixels, and the rasteriser's own, all at once.
@@ -76,6 +78,8 @@ private:
     std::deque<Job>::iterator nextThatFits();
     // Paints the next band of the first picture in bands, and finishes the picture with its last.
     void paintBand(std::unique_lock<std::mutex>& lock);
+    // With the lock held.
+    void finish(Job job);
 
     std::mutex mutex_;
     std::condition_variable_any wake_;
@@ -83,6 +87,7 @@ private:
     // The pictures with bands that no worker has begun.
     std::deque<std::shared_ptr<Banded>> banded_;
     std::size_t heldPixels_ = 0;
+    int making_ = 0;
     std::size_t pixelLimit_ = SIZE_MAX;
     std::vector<std::jthread> threads_;
 };

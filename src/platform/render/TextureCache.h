@@ -69,6 +69,8 @@ public:
     void prepare(const DrawingRef& drawing, float scale, bool neededAtOnce);
     void endScene();
     bool isPreparing() const;
+    // Until the workers have made what they could begin: the next frame takes it all in.
+    void finishBegun() { workers_.finishBegun(); }
 
 private:
     struct Entry {

@@ -62,7 +62,7 @@ TEST_F(Notification, OfTheTestEntryLeadsToTheSongsWheel) {
     visit.tap("btnRedirect");
     EXPECT_TRUE(visit.arrivesAt(Scenes::SONGS_SCREEN));
     EXPECT_EQ(section, "Songs Section");
-    EXPECT_TRUE(hub().isFromPushNotification);
+    EXPECT_FALSE(hub().isFromPushNotification);
     EXPECT_FALSE(hub().paused);
 }
 

@@ -2,9 +2,11 @@
 // screen after it.
 #include <nlohmann/json.hpp>
 
+#include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "core/catalogue/ContentTitles.h"
+#include "core/notifications/PushNotificationController.h"
 #include "home/media/MediaSectionRotator.h"
 #include "home/media/film/FilmScreen.h"
 #include "platform/base/AssetFolder.h"
@@ -261,6 +263,24 @@ TEST(MediaSections, BackDuringAFilmStaysOnTheWheelAndSparesTheNextEndScreen) {
     EXPECT_TRUE(visit.endScreenOpens());
 }
 
+TEST(MediaSections, APausedFilmChangesNoScreenAndTwoBacksLeadHome) {
+    MediaVisit visit;
+    visit.enter(Scenes::VIDEOS_SCREEN);
+    visit.tapCentre();
+    ASSERT_TRUE(visit.filmShows());
+    visit.tap("tray/btnPause");
+    visit.wait(5);
+    EXPECT_TRUE(visit.film().isShowing());
+    // The overlay only lies under the film: whatever waits for a change of screen goes on.
+    EXPECT_FALSE(isChangingScene());
+    // The second back comes before the overlay under the film has gone.
+    visit.back();
+    visit.wait(0.5f);
+    EXPECT_FALSE(visit.film().isShowing());
+    visit.back();
+    EXPECT_TRUE(visit.arrivesAt(Scenes::HOME_SCREEN, 5));
+}
+
 TEST(MediaSections, AFailedLookupLeavesAUsableWheel) {
     TestServer server;
     const std::vector<std::pair<std::string, TestServer::Answer>> answers{
@@ -308,6 +328,32 @@ TEST(MediaSections, AMessageAboutASongPlaysItWithoutATap) {
     ASSERT_TRUE(visit.filmShows());
     EXPECT_EQ(hub().activeSong, wheelOrder[3]);
     EXPECT_FALSE(hub().isFromPushNotification);
+}
+
+TEST(MediaSections, AMessageAboutASectionOpensItsWheelThatOneBackLeaves) {
+    struct Case {
+        std::string from, message, wheel;
+    };
+    const Case cases[] = {
+        {Scenes::HOME_SCREEN, "استمتع معنا بالأغان مع فيسكو و ميريل", Scenes::SONGS_SCREEN},
+        {Scenes::BLOCKS_GAME, "حلقة يوم المرح", Scenes::VIDEOS_SCREEN},
+        {Scenes::BLOCKS_GAME, "ألعاب جديدة", Scenes::GAMES_NAVIGATOR_SCREEN},
+    };
+    for (const auto& [from, message, wheel] : cases) {
+        SCOPED_TRACE(from + ": " + message);
+        MediaVisit visit;
+        visit.open(from);
+        instanceOf<PushNotificationController>()->deliver(message);
+        ASSERT_TRUE(visit.canTouch("btnRedirect", 10));
+        visit.tap("btnRedirect");
+        ASSERT_TRUE(visit.arrivesAt(wheel));
+        EXPECT_FALSE(visit.filmShows());
+        visit.back();
+        EXPECT_TRUE(visit.arrivesAt(Scenes::HOME_SCREEN, 4));
+        // Nor does the message play anything on a later visit.
+        visit.open(Scenes::SONGS_SCREEN);
+        EXPECT_FALSE(visit.sees("filmScreen/picture", 4));
+    }
 }
 
 TEST(MediaSections, OfflineATapOnlySaysSo) {
