@@ -111,8 +111,10 @@ bool AnalyticsManager::sendOrQueue(const Report& report, bool quitting) {
         return TrackGroupEvent(report.event, parameters);
     }
     Log::info("No Internet push to local queue");
-    return LocalDataManager::UpdateLocalQueue(record,
-                                              report.file.empty() ? report.event : report.file);
+    // Written on the device's writer: a failure that shows only later is logged there.
+    const auto queued =
+        LocalDataManager::queueLater(record, report.file.empty() ? report.event : report.file);
+    return !DiskWriter::isDone(queued) || queued.get();
 }
 
 bool AnalyticsManager::TrackGroupEvent(const std::string& eventName, const EventParameters& props) {

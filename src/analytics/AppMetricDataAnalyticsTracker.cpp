@@ -70,8 +70,9 @@ void AppMetricDataAnalyticsTracker::CaptureEvents(bool overwrite) {
         analytics->sendOrQueue(figures);
     } else if (prefs().getInt(newSessionKey) != 0) {
         // Until this run has queued a record, the last one in the file is an earlier run's.
-        hasQueued_ |= LocalDataManager::UpdateLocalQueueAppmetric(
-            figures.sessionRecord(), figures.file, overwrite && hasQueued_);
+        const auto queued = LocalDataManager::queueLater(figures.sessionRecord(), figures.file,
+                                                         overwrite && hasQueued_);
+        hasQueued_ |= !DiskWriter::isDone(queued) || queued.get();
     }
 }
 

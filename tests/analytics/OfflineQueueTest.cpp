@@ -1,4 +1,8 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -186,6 +190,122 @@ TEST_F(OfflineQueue, AnEndThatAPowerCutLeftPartWrittenIsWrittenAgainByTheNextRea
         EXPECT_EQ(folder.read("Game.json"),
                   written.substr(0, written.size() - 2) + R"(,{"n":"after"}]})");
     }
+}
+
+// Whether the file may be changed or replaced at all; false where the system cannot say so.
+bool makeImmutable(const std::filesystem::path& file, bool immutable) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY);
+    int flags = 0;
+    bool done = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    if (descriptor >= 0) ::close(descriptor);
+    return done;
+}
+
+// A record is sent only where its note can then be written: while it cannot, no start sends
+// anything from the queue, and once it can, each record goes once.
+TEST_F(OfflineQueue, NothingIsSentWhileItsNoteCannotBeWritten) {
+    const auto queue = queueOf(3);
+    folder.write("Game.json", queue);
+    const auto note = folder.write("Game.sent", noteText({0, fingerprintOf(queue)}));
+    if (!makeImmutable(note, true)) GTEST_SKIP() << "files cannot be made immutable here";
+    int sends = 0;
+    const auto taken = [&] { return ++sends, true; };
+    for (int start = 0; start < 4; ++start) {
+        auto replay = Replay::of("Game", folder.read("Game.json")).value();
+        EXPECT_FALSE(replay.sendNext(taken));
+    }
+    makeImmutable(note, false);
+    EXPECT_EQ(sends, 0);
+    EXPECT_THAT(log.all(), Contains(HasSubstr("its note of the records sent cannot be written")));
+    auto replay = Replay::of("Game", folder.read("Game.json")).value();
+    while (replay.sendNext(taken)) {
+    }
+    EXPECT_EQ(sends, 3);
+    EXPECT_TRUE(replay.finish());
+    EXPECT_EQ(folder.read("Game.json"), "[]");
+}
+
+// A note that cannot be true of its queue is not believed: the queue is read as it stands, and
+// sends every record it holds.
+TEST_F(OfflineQueue, ANoteIsBelievedOnlyWhereItCanBeTrue) {
+    const auto queue = queueOf(300);
+    const auto fingerprint = fingerprintOf(queue);
+    // Where the 101st record begins, less its comma: a write that began there was not cut, as
+    // 199 records lie after it.
+    const auto from = queue.find(R"({"n":100})") - 1;
+    const std::string end = R"(,{"n":"new"}]})";
+    const QueueNote farBack{
+        0, "0", std::nullopt,
+        QueueEnd{from, end, fingerprintOf(queue.substr(0, from)), {101, from + 1}}};
+    const auto last = queue.rfind(R"({"n":)");
+    const struct {
+        const char* what;
+        std::string note;
+        bool setAside;
+    } cases[] = {
+        {"an end that no cut write leaves", noteText(farBack), false},
+        {"more sent than the queue holds", noteText({301, fingerprint}), true},
+        {"more sent than it says the queue holds", noteText({300, fingerprint, {{200, last}}}),
+         true},
+    };
+    for (const auto& [what, note, setAside] : cases) {
+        SCOPED_TRACE(what);
+        folder.write("Game.json", queue);
+        folder.write("Game.sent", note);
+        EXPECT_EQ(unsentRecords(Folder(folder.path()), "Game").value().size(), 300u);
+        EXPECT_EQ(folder.read("Game.json"), queue);
+        EXPECT_EQ(std::filesystem::exists(folder.path() / "Game.sent.unreadable-1"), setAside);
+        // Nor does a replay or an append believe it.
+        folder.write("Game.sent", note);
+        int sent = 0;
+        auto replay = Replay::of("Game", queue).value();
+        while (replay.sendNext([&] { return ++sent, true; })) {
+        }
+        EXPECT_EQ(sent, 300);
+        folder.write("Game.json", queue);
+        folder.write("Game.sent", note);
+        EXPECT_TRUE(UpdateLocalQueue({{"n", "after"}}, "Game"));
+        EXPECT_EQ(unsentRecords(Folder(folder.path()), "Game").value().size(), 301u);
+        std::filesystem::remove(folder.path() / "Game.sent");
+        for (const auto& file : Folder(folder.path()).list()) {
+            if (file.find("unreadable") != std::string::npos) Folder(folder.path()).remove(file);
+        }
+    }
+    EXPECT_THAT(log.all(), Each(HasSubstr("counts more records sent than its queue holds")));
+}
+
+// Appends never take a queue past what can be read: at the limit its oldest records make room,
+// each named in the log, and all the others are sent.
+TEST_F(OfflineQueue, AppendsKeepAQueueWithinWhatCanBeReadAgain) {
+    const std::string padding(1000, 'x');
+    const auto recordOf = [&](int n) { return Json({{"n", n}, {"pad", padding}}); };
+    std::string queue = R"({"Sessions":[)";
+    int records = 0;
+    for (const auto next = printJson(recordOf(0));
+         queue.size() + 2 * next.size() < Folder::largestFile; ++records) {
+        queue += printJson(recordOf(records)) + ",";
+    }
+    queue.back() = ']';
+    folder.write("Game.json", queue + "}");
+    constexpr int appended = 8;
+    for (int n = records; n < records + appended; ++n) {
+        EXPECT_TRUE(UpdateLocalQueue(recordOf(n), "Game"));
+        ASSERT_LE(std::filesystem::file_size(folder.path() / "Game.json"), Folder::largestFile);
+    }
+    const auto leftOut = std::ranges::count_if(
+        log.all(), [](const auto& line) { return line.find("is left out") != line.npos; });
+    EXPECT_GT(leftOut, 0) << "the queue never reached its limit";
+    const auto kept = folder.read("Game.json");
+    const auto spans = recordsIn(kept).value();
+    const auto record = [&](const RecordSpan& span) {
+        return Json::parse(kept.substr(span.begin, span.length));
+    };
+    EXPECT_EQ(spans.size() + leftOut, records + appended) << "each is kept or named as left out";
+    EXPECT_EQ(record(spans.front()), recordOf(static_cast<int>(leftOut)));
+    EXPECT_EQ(record(spans.back()), recordOf(records + appended - 1));
+    EXPECT_EQ(*Replay::of("Game", kept)->next(), recordOf(static_cast<int>(leftOut)));
 }
 
 // A long queue is checked only as far as its replay has gone, so a fault further on shows late:

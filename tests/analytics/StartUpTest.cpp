@@ -68,6 +68,41 @@ TEST(QueueReplay, RemovesExactlyWhatItSentEvenWhenCutShort) {
     EXPECT_EQ(usersOf(sentEvents("FTO_Fruits_Game")), "abc");
 }
 
+// As in the app, the notes are written while the frames go on: each record still goes once, and
+// one queued meanwhile waits for the next start.
+TEST(QueueReplay, SendsEachRecordOnceWhileItsWritesAreLeftToTheWriter) {
+    VisitOptions options;
+    options.writesAsTheAppDoes = true;
+    AnalyticsVisit visit(options);
+    std::string queue = R"({"Sessions":[)", users;
+    for (int n = 0; n < 26; ++n) {
+        const char user = static_cast<char>('a' + n);
+        queue += fmt::format(R"({}{{"userId":"{}"}})", n ? "," : "", user);
+        users += user;
+    }
+    visit.data().write("FTO_Traveling_Game.json", queue + "]}");
+    visit.data().write("FTO_Fruits_Game.json", threeRecords);
+    visit.waitTill(2.5);
+    LocalDataManager::queueLater({{"userId", "late"}}, "FTO_Traveling_Game");
+    // The writes take the disk's time, while the frames here come far faster than in the app.
+    const auto sendsTill = [&](std::size_t count) {
+        for (int second = 0; second < 600 && sentEvents("FTO_Traveling_Game").size() < count;)
+            visit.waitTill(++second);
+        visit.wait(1);
+    };
+    sendsTill(users.size());
+    EXPECT_EQ(usersOf(sentEvents("FTO_Traveling_Game")), users);
+    EXPECT_EQ(usersOf(sentEvents("FTO_Fruits_Game")), "abc");
+    device().writer().drain();
+    EXPECT_EQ(usersOf(queuedRecords("FTO_Traveling_Game")), "late");
+    EXPECT_EQ(visit.data().read("FTO_Fruits_Game.json"), "[]");
+
+    visit.restart();
+    sendsTill(users.size() + 1);
+    EXPECT_EQ(usersOf(sentEvents("FTO_Traveling_Game")), users + "late");
+    EXPECT_EQ(usersOf(sentEvents("FTO_Fruits_Game")), "abc");
+}
+
 TEST(QueueReplay, AFullDiskNeverMakesTheNextStartSendAgain) {
     AnalyticsVisit visit;
     // Records too large to be written again while the disk is full, though their events are small.

@@ -10,6 +10,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -190,6 +191,58 @@ class DriveTest(unittest.TestCase):
         self.assertEqual(missing, start)
         self.assertIn("No microphone", ran.stderr)
 
+    def test_one_copy_at_a_time_has_a_data_folder_and_a_killed_one_lets_go_of_it(self):
+        data, records = self.folder / "data", 200
+        data.mkdir()
+        (data / "FTO_Traveling_Game.json").write_text(json.dumps(
+            {"Sessions": [{"userId": str(n)} for n in range(records)]}, separators=(",", ":")))
+
+        def start(script, number):
+            """With its answers and its log in files, which never fill as a pipe does."""
+            out, log = (open(self.folder / f"{number}.{kind}", "w+") for kind in ("out", "log"))
+            app = subprocess.Popen([DRIVE, "--data", str(data)], stdin=subprocess.PIPE,
+                                   stdout=out, stderr=log, text=True)
+            app.stdin.write(script)
+            app.stdin.flush()
+            return app, out, log
+
+        def ended_run(started):
+            app, out, log = started
+            app.stdin.close()
+            status = app.wait(timeout=300)
+            out.seek(0)
+            log.seek(0)
+            run = (status, out.read(), log.read())
+            out.close()
+            log.close()
+            return run
+
+        # Two started at once, as by a double click: both are told to replay the whole queue.
+        replaying = "wait 45\nscene\n"
+        copies = [start(replaying, 1), start(replaying, 2)]
+        ran = [ended_run(copy) for copy in copies]
+        refused = [run for run in ran if run[0] != 0 and "already" in run[2]]
+        self.assertEqual(len(refused), 1, [run[2][-500:] for run in ran])
+        self.assertEqual(refused[0][1], "", "the refused copy ran no command")
+        self.assertEqual(len(refused[0][2].strip().splitlines()), 1, refused[0][2])
+        events = [json.loads(line) for line in (data / "events.jsonl").read_text().splitlines()]
+        sent = [event["params"][0][1] for event in events if event["name"] == "FTO_Traveling_Game"]
+        self.assertEqual(sorted(sent, key=int), [str(n) for n in range(records)],
+                         "each queued record went out once")
+
+        # A holder killed outright lets the next copy in.
+        holder, out, log = start("wait 1\nscene\n", 3)
+        for _ in range(3000):
+            out.seek(0)
+            if out.read():
+                break
+            time.sleep(0.01)
+        self.assertNotEqual(self.drive("wait 1\n", "--data", str(data)).returncode, 0)
+        holder.kill()
+        holder.wait()
+        for stream in (holder.stdin, out, log):
+            stream.close()
+        self.assertEqual(self.drive("wait 1\n", "--data", str(data)).returncode, 0)
 
 if __name__ == "__main__":
     unittest.main()

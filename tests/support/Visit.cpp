@@ -39,7 +39,9 @@ EngineOptions VisitSurroundings::engineOptions(const VisitOptions& options) cons
         const auto same = std::ranges::find(engine.scenes, own.name, &SceneEntry::name);
         (same == engine.scenes.end() ? engine.scenes.emplace_back() : *same) = own;
     }
-    engine.device = {.dataFolder = data_.path(), .offline = options.offline};
+    engine.device = {.dataFolder = data_.path(),
+                     .offline = options.offline,
+                     .writesAsTheAppDoes = options.writesAsTheAppDoes};
     if (!options.settings.empty())
         engine.device.settingsFile = data_.write("installation.json", options.settings);
     if (options.prepare) options.prepare(data_);

@@ -38,6 +38,9 @@ struct VisitOptions {
     bool draws = false;
     // Fills the data folder before the app starts.
     std::function<void(const TemporaryFolder&)> prepare;
+    // The offline queues are written while the frames go on, as in the app, rather than each
+    // write being waited for.
+    bool writesAsTheAppDoes = false;
 };
 
 // What has to be there before the app starts and until it has ended.

@@ -24,7 +24,10 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
-constexpr auto usage = "usage: bench [--seconds S] [--changes N] [--still] [--after S] [SCENE...]";
+constexpr auto usage =
+    "usage: bench [--seconds S] [--changes N] [--still] [--after S] [--queue N] [SCENE...]";
+// Where `--queue` puts its records: the first queue that the start-up's replay sends.
+constexpr auto benchQueue = "FTO_Traveling_Game";
 // Besides the scenes: an episode of the parents' corner playing, its controls left alone.
 constexpr auto filmRow = "film";
 constexpr auto filmScene = "Parents";
@@ -92,6 +95,7 @@ public:
         if (measuring && (film || !isChangingScene())) {
             logics.push_back(logic);
             wholes.push_back(whole);
+            longestMeasured = std::max(longestMeasured, whole);
             processors.push_back(processorMilliseconds() - processorStart);
             redrawn.push_back(lastDrawnFrame().share);
         }
@@ -107,7 +111,7 @@ public:
             std::this_thread::sleep_for(std::chrono::duration<float>(frameSeconds));
     }
 
-    double logic = 0, whole = 0, longest = 0;
+    double logic = 0, whole = 0, longest = 0, longestMeasured = 0;
     bool measuring = false, paced = false, film = false;
     std::vector<double> logics, wholes, processors, redrawn;
 };
@@ -140,6 +144,22 @@ void print(const Row& row) {
         row.processorWorstMs, row.coreShare, row.redrawnPercent, row.logicMedianMs,
         row.logicWorstMs, row.peakMiB);
     std::cout.flush();
+}
+
+// A queue of `count` sessions of a travel game, as after long weeks offline, for the start-up's
+// replay to send while the rows are measured.
+void writeQueue(const Folder& folder, int count) {
+    std::string queue = R"({"Sessions":[)";
+    for (int n = 0; n < count; ++n) {
+        queue += fmt::format(
+            R"({}{{"userId":"bench_Avatar_1","deviceId":"bench","sessionLength":{}.5,)"
+            R"("timestamp":1740819600.0,"gameName":"FTO_Traveling_Game","offlineSession":true,)"
+            R"("homeButton":0,"exitApplication":0,"Category":"Traveling","isCompleted":1,)"
+            R"("isStarted":1,"isReplayed":0,"isNext":0,"gameExit":0,"demoCompleted":1,)"
+            R"("avatarGender":"girl","wrongAttempts":{},"totalItemsCount":8}})",
+            n ? "," : "", n % 300, n % 7);
+    }
+    folder.write(fmt::format("{}.json", benchQueue), queue + "]}");
 }
 
 class Bench {
@@ -224,6 +244,7 @@ int bench(std::span<char*> arguments) {
     int changes = defaultChanges;
     bool still = false;
     float after = 0;
+    int queued = 0;
     std::vector<std::string> scenes;
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
         const std::string word = *next;
@@ -239,6 +260,8 @@ int bench(std::span<char*> arguments) {
             still = true;
         else if (word == "--after")
             after = static_cast<float>(value());
+        else if (word == "--queue")
+            queued = static_cast<int>(value());
         else if (word.starts_with("-"))
             throw std::runtime_error(usage);
         else
@@ -253,7 +276,8 @@ int bench(std::span<char*> arguments) {
     }
 
     ScratchFolder data;
-    TimedApp app({.device = {.dataFolder = data.path()},
+    if (queued > 0) writeQueue(Folder(data.path()), queued);
+    TimedApp app({.device = {.dataFolder = data.path(), .writesAsTheAppDoes = true},
                   .size = {1280, 720},
                   .output = EngineOptions::Output::offscreen});
     app.frame();
@@ -291,6 +315,18 @@ int bench(std::span<char*> arguments) {
                percentile(app.logics, 0.5), percentile(app.logics, 0.99), memory("VmHWM")});
     }
     fmt::print("peak resident memory: {:.0f} MiB\n", std::max(peak, memory("VmHWM")));
+    fmt::print("longest frame in the rows: {:.1f} ms\n", app.longestMeasured);
+    if (queued > 0) {
+        std::size_t sent = 0;
+        for (const auto* journal : {"events.1.jsonl", "events.jsonl"}) {
+            const auto lines = device().files().read(journal).value_or("");
+            constexpr std::string_view replayed = R"(["offlineSession","true"])";
+            for (auto at = lines.find(replayed); at != lines.npos;
+                 at = lines.find(replayed, at + 1))
+                ++sent;
+        }
+        fmt::print("records sent from the queue by then: {}\n", sent);
+    }
 
     std::erase(scenes, filmRow);
     if (changes > 0 && !scenes.empty()) {

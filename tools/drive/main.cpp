@@ -56,6 +56,8 @@ int drive(std::span<char*> arguments) {
     }
     std::optional<ScratchFolder> scratch;
     if (options.device.dataFolder.empty()) options.device.dataFolder = scratch.emplace().path();
+    // For the whole run, also while the app starts again after a reset.
+    const auto held = FolderLock::hold(options.device.dataFolder);
 
     Remote app(std::move(options));
     return runScript(app, file.is_open() ? file : std::cin, std::cout, std::cerr);

@@ -2,12 +2,14 @@
 
 #include "analytics/offline/QueueText.h"
 
+#include <future>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"
+#include "platform/device/Folder.h"
 
 namespace Nimbrook::LocalDataManager {
 namespace {
@@ -15,9 +17,28 @@ namespace {
 constexpr std::size_t minimumJsonLength = 3;
 // Below this many records sent, a queue is rewritten only when its replay ends.
 constexpr std::size_t fewestToCompact = 10'000;
+// A queue is never written longer than can be read again. One that an append would take past
+// that keeps its newest records, up to a little less, so that the appends after go in place.
+constexpr std::size_t largestQueue = Folder::largestFile;
+constexpr std::size_t trimmedQueue = largestQueue / 16 * 15;
+constexpr std::size_t queueFrame = std::string_view(R"({"Sessions":[]})").size();
 
 // The writes to each queue in this process, so that a replay knows when to read its queue again.
+// Counted on the thread that asks for them, as they are asked for.
 std::map<std::string, std::uint64_t, std::less<>> queueWrites;
+
+// The last write to each queue asked of the writer: once it is done, so are all before it.
+std::map<std::string, std::shared_future<bool>, std::less<>> lastWrites;
+
+std::shared_future<bool> postWrite(const std::string& name, DiskWriter::Job job) {
+    return lastWrites[name] = device().writer().post(std::move(job));
+}
+
+std::shared_future<bool> answered(bool answer) {
+    std::promise<bool> promise;
+    promise.set_value(answer);
+    return promise.get_future().share();
+}
 
 }  // namespace
 
@@ -37,12 +58,37 @@ namespace {
 bool writeWhole(const std::string& name, const std::string& text,
                 const std::optional<QueueLayout>& layout) {
     const auto& files = device().files();
-    ++queueWrites[name];
     if (!files.write(queueFile(name), text)) return false;
     if (layout && files.write(noteFile(name), noteText({0, fingerprintOf(text), layout}))) {
         return true;
     }
     return !files.exists(noteFile(name)) || files.remove(noteFile(name));
+}
+
+bool writeQueue(const std::string& name, const std::string& text) {
+    const auto spans = recordsIn(text);
+    return writeWhole(name, text, spans ? layoutOf(text, *spans) : std::nullopt);
+}
+
+// Writes a queue of the records of `text`, followed by `more`, leaving out as many of the oldest
+// as it takes to keep it within what can be read.
+bool writeWithin(const std::string& name, std::string_view text,
+                 std::span<const RecordSpan> records, std::string_view more) {
+    std::size_t length = queueFrame + more.size();
+    for (const auto& record : records) length += record.length + 1;
+    if (length <= largestQueue) return writeQueue(name, queueText(text, records, more));
+    if (queueFrame + more.size() > trimmedQueue) {
+        Log::error("the session is not queued in {}: it is longer than a queue may be", name);
+        return false;
+    }
+    while (!records.empty() && length > trimmedQueue) {
+        const auto& oldest = records.front();
+        Log::error("the queue {} is full: its oldest session is left out: {}", name,
+                   text.substr(oldest.begin, oldest.length));
+        length -= oldest.length + 1;
+        records = records.subspan(1);
+    }
+    return writeQueue(name, queueText(text, records, more));
 }
 
 // What the write of a queue's end starts from: a queue of the app's own form, the record to
@@ -82,7 +128,6 @@ bool writeEnd(EndWrite write) {
                         write.replacing ? layout.last : write.from + 1}};
     const QueueNote written{write.note.sent, write.front.add(end.text).value(), end.layout,
                             std::nullopt};
-    ++queueWrites[name];
     auto noted = write.note;
     noted.end = end;
     if (!files.write(noteFile(name), noteText(noted)) ||
@@ -113,7 +158,15 @@ std::optional<bool> writeEndInPlace(const std::string& name, std::string_view re
         if (spans) layout = layoutOf(text, *spans);
     }
     if (!layout) return std::nullopt;
+    holds(files, name, *note, layout->records);
     auto write = endWrite(name, *note, *layout, text.size(), record, overwrite);
+    if (write.from + (write.replacing ? 0 : 1) + record.size() + 2 > largestQueue) {
+        const auto spans = recordsIn(text);
+        if (!spans) return std::nullopt;
+        auto kept = std::span(*spans).subspan(std::min(note->sent, spans->size()));
+        if (write.replacing && !kept.empty()) kept = kept.first(kept.size() - 1);
+        return writeWithin(name, text, kept, record);
+    }
     // The mapping may show the new end once it is written: what it replaces is kept apart.
     const std::string was(text.substr(write.from));
     write.was = was;
@@ -123,22 +176,9 @@ std::optional<bool> writeEndInPlace(const std::string& name, std::string_view re
 
 }  // namespace
 
-bool CreateJsonFile(const std::string& jsonString, const std::string& outputFileName) {
-    const auto spans = recordsIn(jsonString);
-    return writeWhole(outputFileName, jsonString,
-                      spans ? layoutOf(jsonString, *spans) : std::nullopt);
-}
+namespace {
 
-bool ClearFileContent(const std::string& outputFileName) {
-    return CreateJsonFile("[]", outputFileName);
-}
-
-bool UpdateLocalQueue(const Json& record, const std::string& outputFileName) {
-    return UpdateLocalQueueAppmetric(record, outputFileName, false);
-}
-
-bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFileName,
-                               bool overwrite) {
+bool append(const Json& record, const std::string& outputFileName, bool overwrite) {
     // A queue of the usual form keeps its records' text as it stands: an append costs a look
     // through the queue, and writes only its end.
     const auto& files = device().files();
@@ -154,9 +194,11 @@ bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFile
                 return *written;
         }
         if (const auto spans = recordsIn(state.text)) {
-            auto kept = std::span(*spans).subspan(std::min(state.note.sent, spans->size()));
+            auto note = state.note;
+            holds(files, outputFileName, note, spans->size());
+            auto kept = std::span(*spans).subspan(note.sent);
             if (overwrite && !kept.empty()) kept = kept.first(kept.size() - 1);
-            return CreateJsonFile(queueText(state.text, kept, printed), outputFileName);
+            return writeWithin(outputFileName, state.text, kept, printed);
         }
     }
     std::string fault = "it cannot be read";
@@ -166,30 +208,71 @@ bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFile
         records.emplace();
     }
     if (overwrite && !records->empty()) records->pop_back();
-    records->push_back(record);
-    return CreateJsonFile(ToJson(*records), outputFileName);
+    const auto kept = ToJson(*records);
+    return writeWithin(outputFileName, kept, recordsIn(kept).value_or(std::vector<RecordSpan>()),
+                       printed);
+}
+
+}  // namespace
+
+bool written(const std::string& fileName) {
+    const auto last = lastWrites.find(fileName);
+    if (last == lastWrites.end()) return true;
+    if (!DiskWriter::isDone(last->second)) return false;
+    lastWrites.erase(last);
+    return true;
+}
+
+bool CreateJsonFile(const std::string& jsonString, const std::string& outputFileName) {
+    ++queueWrites[outputFileName];
+    return writeQueue(outputFileName, jsonString);
+}
+
+bool ClearFileContent(const std::string& outputFileName) {
+    return CreateJsonFile("[]", outputFileName);
+}
+
+bool UpdateLocalQueue(const Json& record, const std::string& outputFileName) {
+    return UpdateLocalQueueAppmetric(record, outputFileName, false);
+}
+
+bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFileName,
+                               bool overwrite) {
+    ++queueWrites[outputFileName];
+    return append(record, outputFileName, overwrite);
+}
+
+std::shared_future<bool> queueLater(const Json& record, const std::string& outputFileName,
+                                    bool overwrite) {
+    ++queueWrites[outputFileName];
+    return postWrite(outputFileName, [record, outputFileName, overwrite] {
+        return append(record, outputFileName, overwrite);
+    });
 }
 
 std::optional<Replay> Replay::of(const std::string& fileName, std::string read,
                                  std::string* fault) {
-    auto [text, note] = settle(device().files(), fileName, std::move(read));
-    const auto sent = note.sent;
+    const auto& files = device().files();
+    auto [text, note] = settle(files, fileName, std::move(read));
     // Only the records that went and the next are found now; the rest as their turn comes.
     RecordCursor cursor;
     std::vector<RecordSpan> spans;
-    while (spans.size() <= sent) {
+    while (spans.size() <= note.sent) {
         const auto span = cursor.next(text);
         if (!span) break;
         spans.push_back(*span);
     }
     if (!cursor.failed()) {
-        const auto noted = std::min(sent, spans.size());
-        return Replay(fileName, std::move(text), std::move(spans), cursor, noted, std::move(note));
+        holds(files, fileName, note, spans.size());
+        const auto sent = note.sent;
+        return Replay(fileName, std::move(text), std::move(spans), cursor, sent, std::move(note));
     }
+    const auto sent = note.sent;
     auto replay = Replay(fileName, "", {}, cursor, 0, std::move(note));
     replay.text_ = std::move(text);
     if (!replay.layOutAgain(fault)) return std::nullopt;
-    replay.sent_ = std::min(sent, replay.records_.size());
+    holds(files, fileName, replay.note_, replay.records_.size());
+    replay.sent_ = std::min(sent, replay.note_.sent);
     return replay;
 }
 
@@ -201,7 +284,8 @@ Replay::Replay(std::string fileName, std::string text, std::vector<RecordSpan> r
       cursor_(cursor),
       sent_(sent),
       note_(std::move(note)),
-      writes_(queueWrites[fileName_]) {}
+      writes_(queueWrites[fileName_]),
+      steps_(std::make_shared<NoteSteps>()) {}
 
 std::string_view Replay::recordText(std::size_t index) const {
     return std::string_view(text_).substr(records_[index].begin, records_[index].length);
@@ -271,23 +355,81 @@ const Json* Replay::next() {
     return next_.get();
 }
 
-bool Replay::sendNext(const std::function<bool()>& send) {
-    if (!next()) return false;
-    auto note = device().files().draft(noteFile(fileName_),
-                                       noteText({sent_ + 1, note_.queue, note_.layout}));
-    if (!note || !send() || !note->commit()) return false;
+bool Replay::stale() const {
+    return writes_ != queueWrites[fileName_];
+}
+
+std::shared_future<bool> Replay::prepare() {
+    if (!next()) return answered(false);
+    // The note of the record as sent is made ready, so that a full disk sends nothing; and before
+    // the first, the note is put in place again as it stands, so that a note that cannot be
+    // replaced sends nothing either.
+    return postWrite(fileName_, [files = device().files(), name = fileName_, steps = steps_,
+                                 now = noteText({sent_, note_.queue, note_.layout}),
+                                 next = noteText({sent_ + 1, note_.queue, note_.layout})] {
+        if (steps->broken) return false;
+        if (!steps->proven && !files.write(noteFile(name), now)) {
+            Log::error("the queue {} is not sent: its note of the records sent cannot be written",
+                       name);
+            return false;
+        }
+        steps->proven = true;
+        steps->draft.reset();
+        auto draft = files.draft(noteFile(name), next);
+        if (!draft) return false;
+        steps->draft.emplace(std::move(*draft));
+        return true;
+    });
+}
+
+void Replay::abandon() {
+    postWrite(fileName_, [steps = steps_] {
+        steps->draft.reset();
+        return true;
+    });
+}
+
+std::shared_future<bool> Replay::noteSent() {
     ++sent_;
     next_.reset();
+    auto noted = postWrite(fileName_, [name = fileName_, steps = steps_] {
+        const bool noted = !steps->broken && steps->draft && steps->draft->commit();
+        steps->draft.reset();
+        if (!noted && !steps->broken) {
+            // What went is not noted: nothing more is sent, and the next start sends nothing
+            // from the queue while its note cannot be written.
+            Log::error(
+                "the queue {} is sent no further: its note of the records sent cannot be "
+                "written",
+                name);
+            steps->broken = true;
+        }
+        return noted;
+    });
     // Rewriting the queue costs what it holds: often enough only that it never holds mostly
     // records that went.
     if (sent_ >= fewestToCompact && sent_ >= total() - sent_) compact();
-    return true;
+    return noted;
+}
+
+bool Replay::sendNext(const std::function<bool()>& send) {
+    if (!prepare().get()) return false;
+    if (!send()) {
+        abandon();
+        return false;
+    }
+    return noteSent().get();
+}
+
+std::shared_future<bool> Replay::finishLater() {
+    if (stale() && !readAgain()) return answered(false);
+    // A text that could not be read to its end is left as it is, its note keeping what went.
+    if (sent_ != total() || cursor_.failed()) return answered(false);
+    return compact();
 }
 
 bool Replay::finish() {
-    if (writes_ != queueWrites[fileName_] && !readAgain()) return false;
-    // A text that could not be read to its end is left as it is, its note keeping what went.
-    return sent_ == total() && !cursor_.failed() && compact();
+    return finishLater().get();
 }
 
 bool Replay::readAgain() {
@@ -301,23 +443,32 @@ bool Replay::readAgain() {
         return false;
     }
     again->end_ = again->sent_ + remaining;
+    again->steps_ = std::move(steps_);
     *this = std::move(*again);
     return true;
 }
 
-bool Replay::compact() {
+std::shared_future<bool> Replay::compact() {
     const auto remaining = total() - sent_;
     scanTo(std::numeric_limits<std::size_t>::max());
-    if (cursor_.failed()) return false;
+    if (cursor_.failed()) return answered(false);
     auto text = queueText(text_, std::span(records_).subspan(sent_));
     auto spans = recordsIn(text).value_or(std::vector<RecordSpan>());
     auto layout = layoutOf(text, spans);
-    if (!writeWhole(fileName_, text, layout)) return false;
+    ++queueWrites[fileName_];
+    auto written = postWrite(fileName_, [name = fileName_, text, layout, steps = steps_] {
+        if (writeWhole(name, text, layout)) return true;
+        // The note no longer counts for the queue that this replay goes on with.
+        steps->broken = true;
+        return false;
+    });
     RecordCursor whole{.state = RecordCursor::State::ended};
     QueueNote note{0, fingerprintOf(text), std::move(layout)};
+    auto steps = std::move(steps_);
     *this = Replay(fileName_, std::move(text), std::move(spans), whole, 0, std::move(note));
+    steps_ = std::move(steps);
     end_ = remaining;
-    return true;
+    return written;
 }
 
 }  // namespace Nimbrook::LocalDataManager

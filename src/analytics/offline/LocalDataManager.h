@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -17,11 +18,8 @@
 #include <vector>
 
 #include "analytics/offline/QueueText.h"
+#include "platform/device/Folder.h"
 #include "platform/device/Json.h"
-
-namespace Nimbrook {
-class Folder;
-}
 
 namespace Nimbrook::LocalDataManager {
 
@@ -37,7 +35,9 @@ std::string ToJson(std::span<const Json> records);
 std::optional<std::vector<Json>> unsentRecords(const Folder& folder, const std::string& fileName,
                                                std::string* fault = nullptr);
 
-// The following say whether the file was written. Each leaves a queue without a note.
+// The following write at once, and say whether the file was written. Each leaves a queue without a
+// note. A queue is never written longer than can be read again: an append that would take it
+// past that leaves out its oldest records, naming each in the log.
 
 bool CreateJsonFile(const std::string& jsonString, const std::string& outputFileName);
 bool ClearFileContent(const std::string& outputFileName);
@@ -46,11 +46,21 @@ bool UpdateLocalQueue(const Json& record, const std::string& outputFileName);
 // The same, but with `overwrite` the record takes the place of the last one not yet sent.
 bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFileName,
                                bool overwrite);
+// Whether every write to the queue asked of the device's writer is done, so that it may be read.
+// Asked on the thread that asks for the writes.
+bool written(const std::string& fileName);
+// The same on the device's writer, after every write to a queue asked for before it.
+std::shared_future<bool> queueLater(const Json& record, const std::string& outputFileName,
+                                    bool overwrite = false);
 
 // Sends, one by one, the records that a queue held when it was read, and takes them out of it. A
-// record is noted as sent only once `send` says that it went, and the note of it is on the disk
-// before `send` runs: a full disk sends nothing, and a power cut sends again at worst the record in
-// flight. Records queued in the meantime stay queued.
+// record is noted as sent only once it went, but before it is sent the note is proven writable and
+// the note of it made ready on the disk: a full disk, or a note that cannot be replaced, sends
+// nothing, and a power cut sends again at worst the record in flight. Records queued in the
+// meantime stay queued.
+//
+// Its writes go to the device's writer, in order, so that the thread that sends never waits on
+// them; it reads the queue again only once `written`.
 class Replay {
 public:
     // From the text of the queue as it was just read; none, and the reason in `fault`, when the
@@ -60,9 +70,22 @@ public:
 
     // The record to send next; none once all have gone, or the queue was replaced by another.
     const Json* next();
-    // Sends the next record through `send`: false when it did not go, or could not be noted.
-    bool sendNext(const std::function<bool()>& send);
+    // Whether a write to the queue was asked for since it was read, so that it must be read again.
+    bool stale() const;
+
+    // For the next record: true once it may be sent.
+    std::shared_future<bool> prepare();
+    // It went: its note is put in place. False when that could not be done, and nothing more is
+    // prepared.
+    std::shared_future<bool> noteSent();
+    // It did not go.
+    void abandon();
     // Once all have gone, leaves in the queue only what was queued since it was read, or "[]".
+    std::shared_future<bool> finishLater();
+
+    // The same, waiting for the writer: false when the next record did not go, or could not be
+    // noted.
+    bool sendNext(const std::function<bool()>& send);
     bool finish();
 
 private:
@@ -80,7 +103,7 @@ private:
     // After another write to a queue: reads this one again, and goes on if it still holds what
     // remains to be sent.
     bool readAgain();
-    bool compact();
+    std::shared_future<bool> compact();
 
     std::string fileName_;
     // Of the queue as last read, where each record lies in it: those noted as sent come first.
@@ -96,6 +119,16 @@ private:
     // Of the text as last read.
     QueueNote note_;
     std::uint64_t writes_;
+    // Only the writer's jobs touch these.
+    struct NoteSteps {
+        // That of the next record as sent.
+        std::optional<Folder::Draft> draft;
+        // Once the note has been put in place again.
+        bool proven = false;
+        // Once a note could not be written.
+        bool broken = false;
+    };
+    std::shared_ptr<NoteSteps> steps_;
 };
 
 }  // namespace Nimbrook::LocalDataManager

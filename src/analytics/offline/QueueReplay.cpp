@@ -53,6 +53,9 @@ Routine QueueReplay::FlushLocalData() {
 }
 
 Routine QueueReplay::FetchLocalData(const ReplayedFile* file) {
+    const auto written = [name = file->name] { return LocalDataManager::written(name); };
+    // What is read comes after every write to the queue asked for before.
+    if (!written()) co_await until(written);
     auto text = LocalDataManager::FetchJsonString(file->name);
     if (!LocalDataManager::ContainData(text)) co_return;
     std::string fault;
@@ -64,17 +67,32 @@ Routine QueueReplay::FetchLocalData(const ReplayedFile* file) {
 
     Timetable timetable;
     // Each record is noted as sent as it goes, so that neither a power cut nor a full disk makes
-    // the next start send again what this one has sent.
-    while (const auto* record = replay->next()) {
-        const auto send = [&] {
-            return analytics_->TrackGroupEvent(file->name, file->parametersOf(*record));
-        };
-        if (!replay->sendNext(send)) co_return;
+    // the next start send again what this one has sent. The notes are written on the writer, and
+    // waited for here between frames.
+    while (true) {
+        if (replay->stale() && !written()) co_await until(written);
+        const auto* record = replay->next();
+        if (!record) break;
+        const auto ready = replay->prepare();
+        if (!DiskWriter::isDone(ready))
+            co_await until([&ready] { return DiskWriter::isDone(ready); });
+        // A session queued meanwhile: the queue is read again first.
+        if (replay->stale()) {
+            replay->abandon();
+            continue;
+        }
+        if (!ready.get()) co_return;
+        if (!analytics_->TrackGroupEvent(file->name, file->parametersOf(*record))) {
+            replay->abandon();
+            co_return;
+        }
+        replay->noteSent();
         if (file->sentLine) Log::write(*file->sentLine, "Event Sent");
         co_await timetable.wait(delayBetweenRecords);
     }
     co_await timetable.wait(delayBeforeEmptying);
-    replay->finish();
+    if (replay->stale() && !written()) co_await until(written);
+    replay->finishLater();
 }
 
 }  // namespace Nimbrook

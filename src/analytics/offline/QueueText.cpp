@@ -26,6 +26,7 @@ constexpr auto endKey = "end";
 constexpr auto fromKey = "from";
 constexpr auto textKey = "text";
 constexpr std::uint64_t prime = 0x100000001b3;
+constexpr auto tooManySent = "it counts more records sent than its queue holds";
 
 // As deep as the full reader goes, counting the document's object and its list.
 constexpr int deepestNesting = 64;
@@ -444,7 +445,20 @@ std::optional<QueueNote> readNote(const Folder& folder, const std::string& name)
         folder.setAside(noteFile(name), "it is not a note of records sent");
         return std::nullopt;
     }
-    return QueueNote{*sent, *queue, layoutIn(json), endIn(json)};
+    QueueNote note{*sent, *queue, layoutIn(json), endIn(json)};
+    if ((note.layout && note.layout->records < note.sent) ||
+        (note.end && note.end->layout.records < note.sent)) {
+        folder.setAside(noteFile(name), tooManySent);
+        return std::nullopt;
+    }
+    return note;
+}
+
+bool holds(const Folder& folder, const std::string& name, QueueNote& note, std::size_t records) {
+    if (note.sent <= records) return true;
+    folder.setAside(noteFile(name), tooManySent);
+    note.sent = 0;
+    return false;
 }
 
 bool fits(const QueueLayout& layout, std::string_view text) {
@@ -468,8 +482,10 @@ QueueState settle(const Folder& folder, const std::string& name, std::string tex
     }
     // Otherwise the note is void, as the queue was rewritten since, unless the write of its end
     // was cut short: its front is then as it was.
+    // A cut write leaves at most the front and the noted end: a longer queue was not cut by it.
     const auto& end = noted->end;
-    if (!end || end->from > state.text.size() || !onlyTheLastRecord(*end) ||
+    if (!end || end->from > state.text.size() || state.text.size() - end->from > end->text.size() ||
+        !onlyTheLastRecord(*end) ||
         fingerprintOf(std::string_view(state.text).substr(0, end->from)) != end->front)
         return state;
     // The records noted as sent are all in the front.
@@ -513,8 +529,9 @@ std::optional<std::vector<Json>> unsentRecords(const Folder& folder, const std::
     const auto state = settle(folder, fileName, std::move(*text));
     auto records = recordsOf(state.text, fault);
     if (!records) return std::nullopt;
-    const auto sent = std::min(state.note.sent, records->size());
-    records->erase(records->begin(), records->begin() + static_cast<std::ptrdiff_t>(sent));
+    auto note = state.note;
+    holds(folder, fileName, note, records->size());
+    records->erase(records->begin(), records->begin() + static_cast<std::ptrdiff_t>(note.sent));
     return records;
 }
 

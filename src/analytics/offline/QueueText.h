@@ -98,8 +98,12 @@ struct QueueNote {
     std::optional<QueueEnd> end;
 };
 std::string noteText(const QueueNote& note);
-// None for a missing note, or one that is set aside for being unreadable.
+// None for a missing note, or one that is set aside for being unreadable or for counting more
+// records sent than it says its queue holds.
 std::optional<QueueNote> readNote(const Folder& folder, const std::string& name);
+// Whether the note counts no more records sent than the queue holds. One that counts more cannot
+// be true: it is set aside, and nothing counts as sent.
+bool holds(const Folder& folder, const std::string& name, QueueNote& note, std::size_t records);
 // Whether the last record begins where the layout says, and the text ends right after it.
 bool fits(const QueueLayout& layout, std::string_view text);
 

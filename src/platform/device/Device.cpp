@@ -63,7 +63,8 @@ std::tm calendarDate(system_clock::time_point moment, bool inUtc) {
 }  // namespace
 
 Device::Device(DeviceOptions options)
-    : files_(options.dataFolder),
+    : lock_(FolderLock::hold(options.dataFolder)),
+      files_(options.dataFolder),
       preferences_(files_),
       gallery_(options.picturesFolder.empty() ? options.dataFolder / "Pictures"
                                               : options.picturesFolder),
@@ -72,7 +73,8 @@ Device::Device(DeviceOptions options)
       id_(loadOrMakeId(files_)),
       microphone_(options.simulated),
       offline_(options.offline),
-      simulated_(options.simulated) {
+      simulated_(options.simulated),
+      writer_(options.simulated && !options.writesAsTheAppDoes) {
     if (current) throw std::logic_error("a Device already exists: end the first app before this");
     current = this;
     http_.setConnected(!offline_);
@@ -80,6 +82,8 @@ Device::Device(DeviceOptions options)
 }
 
 Device::~Device() {
+    // Its jobs may still ask for the device.
+    writer_.drain();
     current = nullptr;
 }
 

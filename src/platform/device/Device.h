@@ -9,7 +9,9 @@
 
 #include "platform/base/Math.h"
 #include "platform/device/DeviceFacts.h"
+#include "platform/device/DiskWriter.h"
 #include "platform/device/Folder.h"
+#include "platform/device/FolderLock.h"
 #include "platform/device/Gallery.h"
 #include "platform/device/Http.h"
 #include "platform/device/InstallationSettings.h"
@@ -25,16 +27,21 @@ struct DeviceOptions {
     // When empty, "Pictures" in the data folder.
     std::filesystem::path picturesFolder;
     bool offline = false;
-    // The date starts at a fixed moment in UTC and moves only with poll(); no link is opened.
+    // The date starts at a fixed moment in UTC and moves only with poll(); no link is opened. Each
+    // write asked of the writer is waited for, so that a run is the same however fast the disk.
     bool simulated = false;
+    // Even so, the writes are left to the writer as in the app, whose frames they must not hold.
+    bool writesAsTheAppDoes = false;
 
     // The user's own folders, by the XDG conventions.
     static DeviceOptions forThisUser();
 };
 
-// Only one may live at a time; device() and prefs() lead to it.
+// Only one may live at a time; device() and prefs() lead to it. It holds its data folder for as
+// long as it lives.
 class Device {
 public:
+    // Throws `FolderLock::Held`, having touched nothing, when another process holds the folder.
     explicit Device(DeviceOptions options);
     ~Device();
 
@@ -44,6 +51,9 @@ public:
     Preferences& preferences() { return preferences_; }
     // The data folder.
     const Folder& files() const { return files_; }
+    // For the writes of the offline queues, in order and off the thread that draws. On a simulated
+    // device each is waited for.
+    DiskWriter& writer() { return writer_; }
     Http& http() { return http_; }
     const Gallery& gallery() const { return gallery_; }
     Microphone& microphone() { return microphone_; }
@@ -76,6 +86,7 @@ public:
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
 private:
+    std::shared_ptr<const FolderLock> lock_;
     Folder files_;
     Preferences preferences_;
     Gallery gallery_;
@@ -90,6 +101,8 @@ private:
     std::chrono::duration<double> simulatedTime_{};
     std::vector<std::string> openedUrls_;
     std::vector<int> openerProcesses_;
+    // Last, so that every write posted is done before the rest goes.
+    DiskWriter writer_;
 };
 
 Device& device();

@@ -18,7 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t largestFile = 16 << 20;
 constexpr std::string_view draftEnding = ".tmp";
 
 // "<name>.<process id>.tmp"
@@ -173,7 +172,7 @@ std::optional<std::string> Folder::read(std::string_view name) const {
     if (!exists(name)) return std::nullopt;
     const OpenFile in(path_ / name, O_RDONLY | O_NOFOLLOW);
     const auto bytes = in.regularSize();
-    if (bytes && *bytes > largestFile) {
+    if (bytes && *bytes > Folder::largestFile) {
         errno = EFBIG;
     } else if (std::string text(bytes.value_or(0), '\0'); bytes && in.read(text)) {
         return text;
@@ -192,7 +191,7 @@ std::optional<Folder::Mapping> Folder::map(std::string_view name) const {
     if (!exists(name)) return std::nullopt;
     const OpenFile in(path_ / name, O_RDONLY | O_NOFOLLOW);
     const auto bytes = in.regularSize();
-    if (bytes && *bytes > largestFile) {
+    if (bytes && *bytes > Folder::largestFile) {
         errno = EFBIG;
     } else if (bytes && *bytes == 0) {
         return Mapping({});
@@ -277,8 +276,9 @@ bool Folder::replaceEnd(std::string_view name, std::uintmax_t from, std::string_
         errno = ESTALE;
         return fail("write", file);
     }
-    if (out.writeAt(with, from) &&
-        (with.size() >= was.size() || out.truncate(from + with.size())) && out.sync())
+    // Cut short first, so that the file is never longer than the front and either end.
+    if ((with.size() >= was.size() || out.truncate(from + with.size())) &&
+        out.writeAt(with, from) && out.sync())
         return true;
     const int reason = errno;
     if (out.writeAt(was, from) && out.truncate(from + was.size())) out.sync();

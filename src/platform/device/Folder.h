@@ -15,6 +15,9 @@ namespace Nimbrook {
 
 class Folder {
 public:
+    // The largest file that is read: its writers keep theirs within it.
+    static constexpr std::uintmax_t largestFile = 16 << 20;
+
     explicit Folder(std::filesystem::path path) : path_(std::move(path)) {}
 
     // A folder inside this one. Whatever stands in its place that is not a folder is set aside.
@@ -28,7 +31,7 @@ public:
     // In bytes; 0 when there is no such file.
     std::uintmax_t size(std::string_view name) const;
 
-    // None when the file is missing, cannot be read, or is far larger than any that we write.
+    // None when the file is missing, cannot be read, or is larger than `largestFile`.
     std::optional<std::string> read(std::string_view name) const;
     // A file's content as it stood when it was mapped, read from the system's cache as it is
     // looked at rather than copied, so that a long file costs little more to look through than a
@@ -76,7 +79,8 @@ public:
     // Puts `with` in the place of the file's end from byte `from` on, which must still be `was`
     // (the file is `from + was.size()` bytes long), and is on the disk when it returns. Costs what
     // the end holds, not the file. An end that cannot be written whole is put back as it was; a
-    // power cut may leave it part written, which only its reader can tell and mend.
+    // power cut may leave it part written, which only its reader can tell and mend, but never
+    // longer than `from` and the longer of the two.
     bool replaceEnd(std::string_view name, std::uintmax_t from, std::string_view was,
                     std::string_view with) const;
 

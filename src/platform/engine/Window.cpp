@@ -20,10 +20,10 @@ using WallClock = std::chrono::steady_clock;
 
 class WindowedApp {
 public:
-    WindowedApp(const std::string& title, SceneTable scenes)
+    WindowedApp(const std::string& title, SceneTable scenes, DeviceOptions device)
         : display_(title, true),
           engine_({.scenes = std::move(scenes),
-                   .device = DeviceOptions::forThisUser(),
+                   .device = std::move(device),
                    .seed = std::random_device()(),
                    .size = display_.sizeInPixels(),
                    .output = EngineOptions::Output::window}) {
@@ -138,7 +138,16 @@ private:
 
 int runInWindow(const std::string& title, const Picture& icon, SceneTable scenes) {
     try {
-        WindowedApp app(title, std::move(scenes));
+        auto device = DeviceOptions::forThisUser();
+        // Before anything shows or is written: a second copy on the same data would send every
+        // queued session again, and write over the first one's preferences.
+        const auto held = FolderLock::take(device.dataFolder);
+        if (!held) {
+            Log::error("{} is already open: close it first (its data folder {} is in use)", title,
+                       device.dataFolder.string());
+            return EXIT_FAILURE;
+        }
+        WindowedApp app(title, std::move(scenes), std::move(device));
         app.setIcon(icon);
         app.run();
         return EXIT_SUCCESS;
