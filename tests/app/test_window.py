@@ -357,6 +357,22 @@ class WindowTest(unittest.TestCase):
                 self.assertEqual(status, 0, log)
                 self.assertIn("Quitting", log)
 
+    def test_a_second_start_while_it_is_open_says_so_and_ends(self):
+        app = self.app.start()
+        self.window_of(app)
+        status, log = self.app.ends(self.app.start())
+        self.assertEqual(status, 1, log)
+        self.assertEqual(log.strip().splitlines(), [log.strip()], "one line")
+        self.assertIn("Nimbrook is already open", log)
+        app.send_signal(signal.SIGTERM)
+        status, log = self.app.ends(app)
+        self.assertEqual(status, 0, log)
+        # Once the first has ended, the folder is free again.
+        again = self.app.start()
+        self.window_of(again)
+        again.send_signal(signal.SIGTERM)
+        self.assertEqual(self.app.ends(again)[0], 0)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -152,11 +152,8 @@ void writeQueue(const Folder& folder, int count) {
     std::string queue = R"({"Sessions":[)";
     for (int n = 0; n < count; ++n) {
         queue += fmt::format(
-            R"({}{{"userId":"bench_Avatar_1","deviceId":"bench","sessionLength":{}.5,)"
-            R"("timestamp":1740819600.0,"gameName":"FTO_Traveling_Game","offlineSession":true,)"
-            R"("homeButton":0,"exitApplication":0,"Category":"Traveling","isCompleted":1,)"
-            R"("isStarted":1,"isReplayed":0,"isNext":0,"gameExit":0,"demoCompleted":1,)"
-            R"("avatarGender":"girl","wrongAttempts":{},"totalItemsCount":8}})",
+            R"({}{{"userId":"bench_Avatar_1","sessionLength":{}.5,"timestamp":1740819600.0,)"
+            R"("offlineSession":true,"isCompleted":1,"wrongAttempts":{}}})",
             n ? "," : "", n % 300, n % 7);
     }
     folder.write(fmt::format("{}.json", benchQueue), queue + "]}");
@@ -320,7 +317,7 @@ int bench(std::span<char*> arguments) {
         std::size_t sent = 0;
         for (const auto* journal : {"events.1.jsonl", "events.jsonl"}) {
             const auto lines = device().files().read(journal).value_or("");
-            constexpr std::string_view replayed = R"(["offlineSession","true"])";
+            const auto replayed = fmt::format(R"("name":"{}")", benchQueue);
             for (auto at = lines.find(replayed); at != lines.npos;
                  at = lines.find(replayed, at + 1))
                 ++sent;
