@@ -18,12 +18,13 @@ constexpr float arrowsY = -3.55f;
 constexpr float arrowScale = 0.8f;
 
 constexpr float basketScale = 0.55f;
-// The child at the door stands with the head below the shop's sign.
-constexpr float childAtDoorScale = 0.8f;
+// The child stands with the head below the shop's sign at the door, and walks in no taller than
+// what stands in the shop.
+constexpr float childScale = 0.8f;
 
 // Over the whole child, from the feet up.
-constexpr Vec2 puffAbove{0, 3.2f};
-constexpr Vec2 puffSize{6.5f, 8};
+constexpr Vec2 puffAbove{0, 3.1f};
+constexpr Vec2 puffSize{5.2f, 7};
 constexpr int puffOrder = 1000;
 
 // The keeper is drawn to the waist: the counter hides where the picture ends, and the head stays
@@ -86,7 +87,7 @@ FloorPanels addFloorPanels(Object& floor, const FloorLook& look, float halfWidth
 
 Walker addWalker(Object& section, Vec2 at, int order) {
     auto& walker = addAvatar(section, "walker");
-    walker.object().at(at).ordered(order);
+    walker.object().at(at).scaled(childScale).ordered(order);
     walker.loadAvatar(true, false, false);
     auto& puff = walker.object()
                      .child("zoomFader")
@@ -102,7 +103,7 @@ Door addDoor(Object& scene, const FloorLook& look, int order, bool narrow,
     auto& intro = scene.child("intro").grouped().ordered(order);
     intro.child("backdrop").sprite(picture("entrance"), 0);
     auto& child = addAvatar(intro, "avatar");
-    child.object().at(narrow ? -2.9f : -1.6f, -3.7f).scaled(childAtDoorScale).ordered(2);
+    child.object().at(narrow ? -2.9f : -1.6f, -3.7f).scaled(childScale).ordered(2);
     child.loadAvatar(true, false, false);
     auto& basketEmpty = intro.child("basketEmpty")
                             .at(narrow ? -1.5f : -0.2f, -3.1f)
