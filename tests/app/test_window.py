@@ -269,6 +269,22 @@ class WindowTest(unittest.TestCase):
         self.assertNotIn("Quitting", log, "the debug log is off unless it is asked for")
         self.assertTrue((self.app.home / "data/nimbrook/preferences.json").exists())
 
+    def test_a_still_screen_fills_the_window_after_each_change_of_size(self):
+        # The developers' scene picker stands still: what a lost frame leaves black stays so.
+        app = self.app.start(NIMBROOK_DEVELOPER="1")
+        window = self.window_of(app)
+        time.sleep(8)
+        self.x("windowfocus", "--sync", window)
+        for size, name in ((SCREEN, "full"), (WINDOW, "window"), (SCREEN, "full-again")):
+            self.x("key", "F11")
+            time.sleep(1.5)
+            self.assertEqual(self.size_of(window), size)
+            black = magick(self.shot(window, f"picker-{name}"), "-fill", "white", "+opaque",
+                           "black", "-format", "%[fx:1-mean]", "info:")
+            self.assertLess(float(black), 0.01, f"{name}: black where nothing was drawn")
+        app.kill()
+        self.app.ends(app, 5)
+
     def test_a_user_reads_only_warnings_and_the_switch_gives_the_debug_log(self):
         profile = self.folder / "log-profile"
         tree = self.drive(WINDOW, "open GenderSelection\ntap btnFemale\nwait 3\n"
