@@ -43,8 +43,8 @@
 namespace Nimbrook {
 namespace {
 
-// A game is added with one row here. The first 36 are the games wheel in the order in which it is
-// built: profiles store positions on it, so a row is never moved.
+// A game is added with one row here. The unbroken run of `onWheel` rows at the top is the games
+// wheel in the order in which it is built: profiles store positions on it, so a row is never moved.
 std::span<const Game> gameList() {
     static const std::vector<Game> all{
         travelingRoomGame(),

@@ -266,8 +266,61 @@ class WindowTest(unittest.TestCase):
         close_window(self.display, int(window))
         status, log = self.app.ends(app)
         self.assertEqual(status, 0, log)
-        self.assertIn("Quitting", log)
+        self.assertNotIn("Quitting", log, "the debug log is off unless it is asked for")
         self.assertTrue((self.app.home / "data/nimbrook/preferences.json").exists())
+
+    def test_a_still_screen_fills_the_window_after_each_change_of_size(self):
+        # The developers' scene picker stands still: what a lost frame leaves black stays so.
+        app = self.app.start(NIMBROOK_DEVELOPER="1")
+        window = self.window_of(app)
+        time.sleep(8)
+        self.x("windowfocus", "--sync", window)
+        for size, name in ((SCREEN, "full"), (WINDOW, "window"), (SCREEN, "full-again")):
+            self.x("key", "F11")
+            time.sleep(1.5)
+            self.assertEqual(self.size_of(window), size)
+            black = magick(self.shot(window, f"picker-{name}"), "-fill", "white", "+opaque",
+                           "black", "-format", "%[fx:1-mean]", "info:")
+            self.assertLess(float(black), 0.01, f"{name}: black where nothing was drawn")
+        app.kill()
+        self.app.ends(app, 5)
+
+    def test_a_user_reads_only_warnings_and_the_switch_gives_the_debug_log(self):
+        profile = self.folder / "log-profile"
+        tree = self.drive(WINDOW, "open GenderSelection\ntap btnFemale\nwait 3\n"
+                                  f"open HomeNavigator\nwait {SETTLED}\ntree\n"
+                                  "tap btnSettings\nwait 2\ntree\n", data=profile)
+        places = []
+        for name in ("btnSettings", "btnRate", "btnCloseSettings"):
+            found = re.search(rf"/{name} (\d+) (\d+) (\d+) (\d+) touchable", tree)
+            self.assertTrue(found, name)
+            x, y, width, height = map(int, found.groups())
+            places.append((x + width // 2, y + height // 2))
+
+        logs = {}
+        for switch in ("", "1"):
+            data = self.app.home / "data"
+            shutil.rmtree(data, ignore_errors=True)
+            shutil.copytree(profile, data / "nimbrook")
+            app = self.app.start(NIMBROOK_DEBUG_LOG=switch)
+            window = self.window_of(app)
+            time.sleep(SETTLED)
+            # Home, the settings, rating the app, home again; then the window is closed.
+            for x, y in places:
+                self.x("mousemove", "--window", window, str(x), str(y), "click", "1")
+                time.sleep(3)
+            close_window(self.display, int(window))
+            status, logs[switch] = self.app.ends(app)
+            self.assertEqual(status, 0, logs[switch])
+
+        # What a user reads: at most a warning, such as that there is no sound card here.
+        for line in logs[""].splitlines():
+            self.assertTrue(line.startswith("warning: "), logs[""])
+        for log in logs.values():
+            self.assertNotIn("xdg-open", log)
+        debug = logs["1"]
+        for line in ("Internet reachable: ", "rateApp!! ", "market://details?id=", "Quitting"):
+            self.assertIn(line, debug)
 
     def test_draws_the_pixels_that_drive_draws_once_pictures_rest(self):
         """A seam between the pieces of a picture, or a picture off by a pixel, shows in the window
@@ -349,7 +402,7 @@ class WindowTest(unittest.TestCase):
     def test_a_signal_quits_as_closing_does(self):
         for ending in (signal.SIGTERM, signal.SIGINT):
             with self.subTest(ending.name):
-                app = self.app.start()
+                app = self.app.start(NIMBROOK_DEBUG_LOG="1")
                 self.window_of(app)
                 time.sleep(1)
                 app.send_signal(ending)

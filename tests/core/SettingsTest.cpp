@@ -22,8 +22,10 @@ TEST(Settings, FreezeTheWorldWhileTheyAreOpen) {
     visit.snap("open");
     const double frozenAt = Time::now();
     visit.tap("btnRate");
-    EXPECT_THAT(device().openedUrls(),
-                testing::ElementsAre("market://details?id=" + device().facts().bundleId));
+    // A desktop has no store: nothing is opened, and the link is left in the debug log.
+    EXPECT_THAT(device().openedUrls(), testing::IsEmpty());
+    EXPECT_TRUE(visit.logged("rateApp!! " + device().facts().appVersion));
+    EXPECT_TRUE(visit.logged("market://details?id=" + device().facts().bundleId));
     EXPECT_EQ(Time::now(), frozenAt);
     EXPECT_TRUE(hub().paused);
     EXPECT_FALSE(visit.sees("btnBack"));

@@ -77,7 +77,7 @@ public:
 
 private:
     const OptionCounts& options() const;
-    // 3.104: profile, heads, thumbnails.
+    // Takes the current profile's gender, and the add button away once the profiles are full.
     void initParams();
     void loadCurrentAvatar();
     void loadAvatars();

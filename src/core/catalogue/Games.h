@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "analytics/offline/ReplayKind.h"
+#include "core/catalogue/ReplayKind.h"
 #include "platform/render/Picture.h"
 
 namespace Nimbrook {
@@ -41,10 +41,11 @@ struct Game {
 using GameList = std::span<const Game> (*)();
 void provideGames(GameList list);
 
-// The 36 games of the wheel in the order in which it is built, which is also the order in which
-// next goes through them; then the games that only an episode or a message leads to.
+// The games of the wheel in the order in which it is built, which is also the order in which next
+// goes through them; then the games that only an episode or a message leads to.
 std::span<const Game> games();
-// The first 36: the wheel holds game k at position (36 - k) % 36.
+// The unbroken run of games on the wheel at the top of the list, n of them: the wheel holds game k
+// at position (n - k) % n.
 std::span<const Game> wheelGames();
 
 // By scene or by any button name, the other one included; null for any other name.

@@ -59,7 +59,7 @@ const Episode* findEpisode(std::string_view buttonName);
 // The episodes' button names, in the order of ButtonType.
 const std::vector<std::string>& getListContents();
 
-// The scenes of the 36 games in the order of the games wheel. Profiles store positions in it.
+// The scenes of the wheel's games in the order of the games wheel. Profiles store positions in it.
 const std::vector<std::string>& getListGamesInOrder();
 // A scene's position in that order, or -1.
 int gamePosition(std::string_view scene);

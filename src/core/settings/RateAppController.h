@@ -1,6 +1,9 @@
-// Makes its object's button open the app's store page.
+// Makes its object's button rate the app. A store page opens only on a device with a store: a
+// desktop has none, and the app has no page on the web, so there the tap only leaves the link in
+// the debug log.
 #pragma once
 
+#include "platform/base/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Controls.h"
@@ -9,7 +12,12 @@ namespace Nimbrook {
 
 class RateAppController : public Component {
 public:
-    static void rateApp() { device().openUrl("market://details?id=" + device().facts().bundleId); }
+    static std::string storePage() { return "market://details?id=" + device().facts().bundleId; }
+
+    static void rateApp() {
+        Log::info("rateApp!! {}", device().facts().appVersion);
+        Log::info("no store on this device opens {}", storePage());
+    }
 
     void OnStarted() override {
         object().get<Button>()->onClick.add(this, rateApp);

@@ -1,4 +1,4 @@
-// The games wheel: 36 games on six places, the profile's last game centred on arrival. A tap
+// The games wheel: all its games on six places, the profile's last game centred on arrival. A tap
 // squashes the centred card and opens its game; the strip below jumps to any game.
 #pragma once
 

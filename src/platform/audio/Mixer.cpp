@@ -21,7 +21,7 @@ Mixer::~Mixer() = default;
 
 void Mixer::unplugCard() {
     card_.reset();
-    Log::error("the sound card is gone: playing silently");
+    Log::warning("the sound card is gone: the app plays on without sound");
 }
 
 Mixer::Voice Mixer::play(const AudioClip& clip, PlayOptions options) {

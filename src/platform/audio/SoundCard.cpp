@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -21,16 +22,26 @@ constexpr std::size_t samplesPerBuffer = 8192;
 constexpr std::size_t buffersPerStream = 4;
 constexpr std::chrono::milliseconds refillInterval{20};
 
-// Without a card, OpenAL and ALSA would print a page of their own before our one line. The first
-// is told before main, while no other thread can be reading the environment.
-[[maybe_unused]] const int openAlHushed = setenv("ALSOFT_LOGLEVEL", "0", false);
+// Without a card, ALSA would print a page of its own before our one line, wherever it is called
+// from (the film player opens it too): its lines are the developer's.
+[[gnu::format(printf, 5, 6)]] void alsaSays(const char* file, int line, const char* function,
+                                            int error, const char* format, ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    Log::info("ALSA: {} ({}:{} {}, {})", text.data(), file, line, function, error);
+}
 
-void hushAlsaOnThisThread() {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, va_list);
-    void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
-    if (void* const setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_local") : nullptr) {
-        reinterpret_cast<Handler (*)(Handler)>(setHandler)([](auto...) {});
-    }
+void takeAlsaLines() {
+    using Handler = decltype(&alsaSays);
+    [[maybe_unused]] static const bool taken = [] {
+        void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+        void* const setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+        if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(alsaSays);
+        return setHandler != nullptr;
+    }();
 }
 
 // One voice: a source that is fed a few buffers ahead of what is being heard.
@@ -134,18 +145,18 @@ void SoundCard::setMasterVolume(float volume) {
 }
 
 void SoundCard::run() {
-    hushAlsaOnThisThread();
+    takeAlsaLines();
     ALCdevice* const card = alcOpenDevice(nullptr);
     ALCcontext* const context = card ? alcCreateContext(card, nullptr) : nullptr;
     if (context && alcMakeContextCurrent(context)) {
         if (!stream(card)) {
-            Log::error("the sound card is gone: playing silently");
+            Log::warning("the sound card is gone: the app plays on without sound");
             const std::lock_guard lock(mutex_);
             closed_ = true;
         }
         alcMakeContextCurrent(nullptr);
     } else {
-        Log::error("no sound card could be opened: playing silently");
+        Log::warning("no sound card could be opened: the app plays without sound");
         const std::lock_guard lock(mutex_);
         closed_ = true;
     }

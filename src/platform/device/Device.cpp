@@ -135,7 +135,8 @@ void Device::openUrl(const std::string& url) {
     const std::array<char*, 3> arguments{program.data(), link.data(), nullptr};
     pid_t id = 0;
     if (const int error = posix_spawnp(&id, arguments[0], {}, {}, arguments.data(), environ)) {
-        Log::error("cannot run {}: {}", program, std::generic_category().message(error));
+        Log::warning("cannot open {}: {} cannot be run ({})", url, program,
+                     std::generic_category().message(error));
     } else {
         openerProcesses_.push_back(id);
     }

@@ -124,7 +124,7 @@ std::string reasonOf(int error) {
 }
 
 bool fail(std::string_view action, const fs::path& file) {
-    Log::error("cannot {} {}: {}", action, file.string(), reasonOf(errno));
+    Log::warning("cannot {} {}: {}", action, file.string(), reasonOf(errno));
     return false;
 }
 
@@ -320,7 +320,7 @@ bool Folder::setAside(std::string_view name, std::string_view reason) const {
         newName = fmt::format("{}.unreadable-{}", name, number);
     }
     if (!rename(name, newName)) return false;
-    Log::error("{} was set aside as {}: {}", (path_ / name).string(), newName, reason);
+    Log::warning("{} was set aside as {}: {}", (path_ / name).string(), newName, reason);
     return true;
 }
 

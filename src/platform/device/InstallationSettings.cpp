@@ -52,7 +52,7 @@ void readSetting(InstallationSettings& settings, const std::string& key, const J
     } else if (key == "songIds") {
         settings.songIds = readIds(key, value);
     } else {
-        Log::error("{}: the unknown setting {:?} is ignored", file.string(), key);
+        Log::warning("{}: the unknown setting {:?} is ignored", file.string(), key);
     }
 }
 
@@ -68,14 +68,15 @@ InstallationSettings parse(std::string_view text, const std::filesystem::path& f
         try {
             readSetting(settings, key, value, file);
         } catch (const std::runtime_error& fault) {
-            Log::error("{}: {}; that setting is left at its default", file.string(), fault.what());
+            Log::warning("{}: {}; that setting is left at its default", file.string(),
+                         fault.what());
             endpointRefused = endpointRefused || key == "videoEndpoint";
         }
     }
     // The token is the named service's alone.
     if (endpointRefused && !settings.videoToken.empty()) {
         settings.videoToken.clear();
-        Log::error("{}: the video token is not used without its service", file.string());
+        Log::warning("{}: the video token is not used without its service", file.string());
     }
     return settings;
 }
@@ -88,7 +89,7 @@ InstallationSettings InstallationSettings::load(const std::filesystem::path& fil
     try {
         if (text) return parse(*text, file);
     } catch (const std::runtime_error& fault) {
-        Log::error("{}: {}; using the default settings", file.string(), fault.what());
+        Log::warning("{}: {}; using the default settings", file.string(), fault.what());
     }
     return {};
 }

@@ -62,14 +62,14 @@ void Microphone::open() {
     written_ = 0;
     ring_.fill(0);
     if (!present_) {
-        Log::info("No microphone to be had: the app hears silence");
+        Log::warning("No microphone to be had: the game that listens hears silence");
         return;
     }
     if (simulated_) return;
     auto capture = std::make_unique<Capture>();
     capture->device = alcCaptureOpenDevice(nullptr, sampleRate, AL_FORMAT_MONO16, deviceBuffer);
     if (!capture->device) {
-        Log::info("No microphone to be had: the app hears silence");
+        Log::warning("No microphone to be had: the game that listens hears silence");
         return;
     }
     alcCaptureStart(capture->device);
@@ -85,7 +85,7 @@ void Microphone::unplug() {
     if (!present_) return;
     present_ = false;
     close();
-    Log::info("The microphone is gone: the app hears silence");
+    Log::warning("The microphone is gone: the game that listens hears silence");
 }
 
 void Microphone::plugIn() {
@@ -120,7 +120,7 @@ void Microphone::poll(float realSeconds) {
     alcGetIntegerv(capture_->device, ALC_CONNECTED, 1, &connected);
     if (!connected) {
         close();
-        Log::info("The microphone is gone: the app hears silence");
+        Log::warning("The microphone is gone: the game that listens hears silence");
         return;
     }
     ALCint ready = 0;

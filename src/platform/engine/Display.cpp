@@ -43,6 +43,12 @@ void keepBackBuffer() {
     eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
 }
 
+// A driver may go on drawing into buffers of the old size for the first frames after the window
+// has changed its size, and then swap in new ones that hold none of it: with a driver that draws
+// without a graphics card, the frames of the next few swaps may never reach the window. As many as
+// this are drawn and shown whole, so that the window is whole again whichever of them is lost.
+constexpr int framesShownWholeAfterResize = 4;
+
 }  // namespace
 
 // Copies the boxes of the back buffer that changed into an X window. Where the graphics are drawn
@@ -207,13 +213,18 @@ Vec2 Display::sizeInPixels() const {
 
 bool Display::show(std::span<const Rect> changed) {
     const Rect window{{}, sizeInPixels()};
-    const bool resized = std::exchange(shownSize_, window.max) != window.max;
-    if (copier_ && !resized && !(changed.size() == 1 && changed.front() == window)) {
+    if (std::exchange(shownSize_, window.max) != window.max) {
+        wholeFramesToShow_ = framesShownWholeAfterResize;
+    }
+    const bool whole = changed.size() == 1 && changed.front() == window;
+    if (copier_ && wholeFramesToShow_ == 0 && !whole) {
         copier_->copy(changed, glm::ivec2(window.max));
         return false;
     }
     SDL_GL_SwapWindow(window_);
-    return resized;
+    if (wholeFramesToShow_ == 0) return false;
+    --wholeFramesToShow_;
+    return true;
 }
 
 int Display::bufferAge() const {

@@ -27,8 +27,8 @@ public:
     // How many frames ago the back buffer was drawn, or 0 when the driver does not say.
     int bufferAge() const;
     // Shows the back buffer, of which only these pixels, from the bottom left, have changed since
-    // it was last shown. True if the window has changed its size since: the driver then gives a
-    // new back buffer, to be drawn whole.
+    // it was last shown. True while the window has lately changed its size: the driver then gives
+    // new back buffers, and the next frame is to be drawn whole.
     bool show(std::span<const Rect> changed);
 
 private:
@@ -39,6 +39,7 @@ private:
     // Where the driver would send all the window's pixels to the display at each swap.
     std::unique_ptr<Copier> copier_;
     Vec2 shownSize_;
+    int wholeFramesToShow_ = 0;
 };
 
 }  // namespace Nimbrook

@@ -152,7 +152,7 @@ int runInWindow(const std::string& title, const Picture& icon, SceneTable scenes
         app.run();
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
-        Log::error("{} cannot run: {}", title, failure.what());
+        Log::warning("{} cannot run: {}", title, failure.what());
         return EXIT_FAILURE;
     }
 }

@@ -76,6 +76,8 @@ bool Film::open(const std::string& link, bool useSoundCard) {
         if (!succeeded(library_->setOption(player_, name, value))) return false;
     }
     for (const char* script : builtInScripts) library_->setOption(player_, script, "no");
+    // The player's own terminal is off: what it has to say comes as events, for the debug log.
+    library_->requestLog(player_, "warn");
     if (!useSoundCard) library_->setOption(player_, "ao", "null");
     // Any value that is not an address keeps the user's proxy out of a loopback link.
     if (Url::isLoopback(link)) library_->setOption(player_, "http-proxy", "none");
@@ -93,7 +95,7 @@ bool Film::open(const std::string& link, bool useSoundCard) {
 }
 
 bool Film::succeeded(int status) const {
-    if (status < 0) Log::error("the film cannot be played: {}", library_->errorText(status));
+    if (status < 0) Log::warning("a film cannot be played: {}", library_->errorText(status));
     return status >= 0;
 }
 
@@ -135,6 +137,11 @@ void Film::readEvents() {
         if (event.event_id == MPV_EVENT_NONE) return;
         if (event.event_id == MPV_EVENT_PROPERTY_CHANGE) {
             readProperty(*static_cast<const mpv_event_property*>(event.data));
+        } else if (event.event_id == MPV_EVENT_LOG_MESSAGE) {
+            const auto& message = *static_cast<const mpv_event_log_message*>(event.data);
+            std::string_view text = message.text;
+            while (text.ends_with('\n')) text.remove_suffix(1);
+            Log::info("film player: {}: {}", message.prefix, text);
         } else if (event.event_id == MPV_EVENT_END_FILE) {
             succeeded(static_cast<const mpv_event_end_file*>(event.data)->error);
             ended_ = true;

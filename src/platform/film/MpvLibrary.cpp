@@ -31,6 +31,7 @@ std::optional<MpvLibrary> load() {
         find(mpv.destroy, "mpv_terminate_destroy") &&
         find(mpv.setOption, "mpv_set_option_string") && find(mpv.command, "mpv_command_async") &&
         find(mpv.observe, "mpv_observe_property") && find(mpv.waitEvent, "mpv_wait_event") &&
+        find(mpv.requestLog, "mpv_request_log_messages") &&
         find(mpv.errorText, "mpv_error_string") &&
         find(mpv.createRenderer, "mpv_render_context_create") &&
         find(mpv.updateRenderer, "mpv_render_context_update") &&
@@ -43,7 +44,7 @@ std::optional<MpvLibrary> load() {
 
 const MpvLibrary* MpvLibrary::get() {
     static const auto library = load();
-    if (!library) Log::error("cannot load {}; install it to play songs and videos", libraryName);
+    if (!library) Log::warning("cannot load {}: install it to play songs and videos", libraryName);
     return library ? &*library : nullptr;
 }
 

@@ -20,6 +20,7 @@ struct MpvLibrary {
     decltype(&mpv_command_async) command;
     decltype(&mpv_observe_property) observe;
     decltype(&mpv_wait_event) waitEvent;
+    decltype(&mpv_request_log_messages) requestLog;
     decltype(&mpv_error_string) errorText;
     decltype(&mpv_render_context_create) createRenderer;
     decltype(&mpv_render_context_update) updateRenderer;

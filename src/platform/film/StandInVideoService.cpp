@@ -33,7 +33,7 @@ void sendFile(const std::filesystem::path& path, httplib::Response& response) {
     const auto size = std::filesystem::file_size(path, error);
     const auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
     if (error || size == 0 || !*file) {
-        Log::error("cannot read the film {}", path.string());
+        Log::warning("cannot read the film {}", path.string());
         response.status = 404;
         return;
     }
@@ -74,7 +74,7 @@ StandInVideoService::StandInVideoService(FindFilm findFilm)
 
     const int port = http.bind_to_any_port(host);
     if (port <= 0) {
-        Log::error("the stand-in video service cannot listen on {}", host);
+        Log::warning("the app cannot serve its films: it cannot listen on {}", host);
         return;
     }
     endpoint_ = fmt::format("http://{}:{}", host, port);

@@ -56,12 +56,12 @@ Routine VideoUrlParserController::request(std::string videoID) {
                     .maxReplyBytes = largestDescription};
     device().http().send(*this, std::move(ask), [this, videoID](const HttpReply& reply) {
         if (!reply.ok()) {
-            Log::error("the video {} cannot be looked up: {}", videoID, reply.error);
+            Log::warning("the video {} cannot be looked up: {}", videoID, reply.error);
             finish("");
             return;
         }
         const auto choice = chooseFilm(reply.body);
-        if (!choice.fault.empty()) Log::error("the video {}: {}", videoID, choice.fault);
+        if (!choice.fault.empty()) Log::warning("the video {}: {}", videoID, choice.fault);
         finish(choice.link);
     });
 }

@@ -153,33 +153,33 @@ Handle<FrozenMakingDish> addDish(Object& scene, Object& bowl, Handle<Object> pos
         {.slicesItems = slices, .dropSfx = "fx/drop", .postHandTut = postHand});
 }
 
-Object& addItem(Object& shelf, const Shelf::Item& spec, Object& scene) {
-    auto& item = shelf.child(spec.name)
-                     .at(spec.x, itemHeight)
+Object& addItem(Object& shelf, const Shelf::Item& entry, Object& scene) {
+    auto& item = shelf.child(entry.name)
+                     .at(entry.x, itemHeight)
                      .scaled(itemScale)
-                     .sprite(spec.picture, itemOrder);
+                     .sprite(entry.picture, itemOrder);
     item.add<Collider>({.size = {1.5f, 1.8f}, .offset = {0, 0.1f}});
     Handle<Object> flow;
     AudioClip sound = "froyo/pour";
-    if (spec.groupId == 1) {
+    if (entry.groupId == 1) {
         flow = &stream(item, "berries", cupMouth, "froyo/berry", itemOrder + 1, outOfTheMouth);
         sound = "froyo/berries";
-    } else if (spec.groupId == 3) {
+    } else if (entry.groupId == 3) {
         sound = "froyo/honey";
-    } else if (spec.groupId == 4) {
+    } else if (entry.groupId == 4) {
         flow = &stream(item, "juice", cupMouth, "froyo/juice-drop", itemOrder + 1, outOfTheMouth);
     } else {
         flow = &stream(item, "pour", cupMouth,
-                       spec.groupId == 2 ? "froyo/ice-cube" : "froyo/yogurt-drop", itemOrder + 1,
+                       entry.groupId == 2 ? "froyo/ice-cube" : "froyo/yogurt-drop", itemOrder + 1,
                        outOfTheMouth);
-        sound = spec.groupId == 2 ? "froyo/ice" : "froyo/pour";
+        sound = entry.groupId == 2 ? "froyo/ice" : "froyo/pour";
     }
-    item.add<DraggableFrozenItem>({.itemId = spec.itemId,
-                                   .groupId = spec.groupId,
+    item.add<DraggableFrozenItem>({.itemId = entry.itemId,
+                                   .groupId = entry.groupId,
                                    .innerParticle = flow,
                                    .placeSfx = sound,
-                                   .isInfinite = spec.groupId == 3});
-    if (spec.groupId == 3) {
+                                   .isInfinite = entry.groupId == 3});
+    if (entry.groupId == 3) {
         auto& spoon = item.child("spoon")
                           .at(0.2f, 0.95f)
                           .turned(-20)
@@ -188,7 +188,7 @@ Object& addItem(Object& shelf, const Shelf::Item& spec, Object& scene) {
             stream(spoon, "honey-stream", {0.05f, -0.6f}, "froyo/honey-drop", itemOrder + 1);
         spoon.add<FrozenHoneySpoon>(Handle<Object>(&honey));
     }
-    if (spec.groupId == 4) {
+    if (entry.groupId == 4) {
         auto& juicer = item.child("juicer").at(0, 0.45f).sprite("froyo/juicer", itemOrder + 1);
         juicer.add<Collider>({.size = {1.4f, 0.6f}});
         auto& half = juicer.child("lemon-half")
@@ -214,13 +214,13 @@ Handle<ShelfSlides> addShelves(Object& scene) {
     auto& holder = scene.child("shelves");
     holder.add<AudioSource>();
     std::vector<Handle<AnimateObject>> slides;
-    for (const auto& spec : shelves) {
-        auto& shelf = holder.child(spec.name).at(shelfOut);
+    for (const auto& entry : shelves) {
+        auto& shelf = holder.child(entry.name).at(shelfOut);
         // As long as its items need, and no longer.
         shelf.child("plank")
-            .scaled(spec.items.size() > 1 ? 1.f : singlePlank, 1)
+            .scaled(entry.items.size() > 1 ? 1.f : singlePlank, 1)
             .sprite("froyo/shelf", shelfOrder);
-        for (const auto& item : spec.items) addItem(shelf, item, scene);
+        for (const auto& item : entry.items) addItem(shelf, item, scene);
         slides.emplace_back(&shelf.add<AnimateObject>({.insideScreenValue = shelfIn,
                                                        .outsideScreenValue = shelfOut,
                                                        .animateSpeed = 0.6f,
