@@ -143,8 +143,8 @@ int runInWindow(const std::string& title, const Picture& icon, SceneTable scenes
         // queued session again, and write over the first one's preferences.
         const auto held = FolderLock::take(device.dataFolder);
         if (!held) {
-            Log::error("{} is already open: close it first (its data folder {} is in use)", title,
-                       device.dataFolder.string());
+            Log::warning("{} is already open: close it first (its data folder {} is in use)", title,
+                         device.dataFolder.string());
             return EXIT_FAILURE;
         }
         WindowedApp app(title, std::move(scenes), std::move(device));
