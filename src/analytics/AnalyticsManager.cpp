@@ -108,17 +108,16 @@ bool AnalyticsManager::sendOrQueue(const Report& report, bool quitting) {
     const auto record = report.sessionRecord();
     if (device().isOnline() && !quitting) {
         Log::info("event sent: {}", report.event);
-        return TrackGroupEvent(report.event, parameters);
+        return !DiskWriter::hasFailed(TrackGroupEvent(report.event, parameters));
     }
     Log::info("No Internet push to local queue");
-    // Written on the device's writer: a failure that shows only later is logged there.
-    const auto queued =
-        LocalDataManager::queueLater(record, report.file.empty() ? report.event : report.file);
-    return !DiskWriter::isDone(queued) || queued.get();
+    return !DiskWriter::hasFailed(
+        LocalDataManager::queueLater(record, report.file.empty() ? report.event : report.file));
 }
 
-bool AnalyticsManager::TrackGroupEvent(const std::string& eventName, const EventParameters& props) {
-    const bool stored = service_->logEvent(eventName, props);
+std::shared_future<bool> AnalyticsManager::TrackGroupEvent(const std::string& eventName,
+                                                           const EventParameters& props) {
+    auto stored = service_->logEvent(eventName, props);
     for (std::size_t i = 0; i < props.size(); ++i) Log::info("TrackGroupEvent: {}", eventName);
     return stored;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,10 +51,13 @@ public:
     EventParameters sessionValues(double sessionLength) const;
 
     // Sends the report if the device is online and the app is not quitting, else queues it. False
-    // when it could not be stored.
+    // when it could not be stored; the writes are left to the device's writer, so a failure that
+    // shows only later is logged there.
     bool sendOrQueue(const Report& report, bool quitting = false);
-    // False when the event could not be stored, as on a full disk.
-    bool TrackGroupEvent(const std::string& eventName, const EventParameters& props);
+    // Its line is written on the device's writer, after every write asked for before: the answer
+    // is false once it is known that the event could not be stored, as on a full disk.
+    std::shared_future<bool> TrackGroupEvent(const std::string& eventName,
+                                             const EventParameters& props);
     void TrackEventHappening(const std::string& eventName);
     void TrackSingleEvent(const std::string& eventName, const EventParameter& prop);
     void SetCustomScreenId(std::string screenId);

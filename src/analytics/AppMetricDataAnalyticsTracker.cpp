@@ -72,7 +72,7 @@ void AppMetricDataAnalyticsTracker::CaptureEvents(bool overwrite) {
         // Until this run has queued a record, the last one in the file is an earlier run's.
         const auto queued = LocalDataManager::queueLater(figures.sessionRecord(), figures.file,
                                                          overwrite && hasQueued_);
-        hasQueued_ |= !DiskWriter::isDone(queued) || queued.get();
+        hasQueued_ |= !DiskWriter::hasFailed(queued);
     }
 }
 

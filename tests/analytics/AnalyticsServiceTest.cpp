@@ -1,5 +1,7 @@
 #include "analytics/service/AnalyticsService.h"
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "platform/device/Device.h"
@@ -11,15 +13,17 @@ namespace Nimbrook {
 namespace {
 
 using namespace testing;
+using namespace std::chrono_literals;
 
 struct AnalyticsServiceTest : Test {
-    void restart(const std::string& endpoint) {
+    void restart(const std::string& endpoint, bool writesAsTheAppDoes = false) {
         service.reset();
         running.emplace(DeviceOptions{
             .dataFolder = folder.path(),
             .settingsFile = folder.write("installation.json",
                                          fmt::format(R"({{"analyticsEndpoint":"{}"}})", endpoint)),
-            .simulated = true});
+            .simulated = true,
+            .writesAsTheAppDoes = writesAsTheAppDoes});
         service.emplace();
     }
 
@@ -115,6 +119,38 @@ TEST_F(AnalyticsServiceTest, PostsOnceBackOnlineAndPastDamagedBatches) {
                             Field(&TestServer::Request::body, HasSubstr("first")),
                             Field(&TestServer::Request::body, HasSubstr("second")),
                             Field(&TestServer::Request::body, HasSubstr("during"))));
+}
+
+// As in the app, whose frames a slow disk must never hold up.
+TEST_F(AnalyticsServiceTest, LeavesEachLineToTheWriterAndPostsABatchOnlyOnceItIsWritten) {
+    TestServer server;
+    server.answer("/", {});
+    restart(server.url(), true);
+    std::atomic<bool> slow = true;
+    const auto held = device().writer().post([&slow] {
+        for (int ms = 0; slow && ms < 20'000; ++ms) std::this_thread::sleep_for(1ms);
+        return true;
+    });
+    const auto asked = std::chrono::steady_clock::now();
+    const auto first = service->logEvent("first");
+    wait(3);
+    const auto second = service->logEvent("second");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 10s) << "the disk is not waited for";
+    EXPECT_FALSE(DiskWriter::isDone(first));
+    EXPECT_EQ(folder.read("events.jsonl"), "") << "the lines are written on the writer alone";
+    EXPECT_THAT(server.requests(), IsEmpty()) << "a batch is read only once it is written";
+
+    slow = false;
+    EXPECT_TRUE(held.get() && first.get() && second.get());
+    EXPECT_EQ(folder.read("events.jsonl"), R"({"name":"first","params":[]}
+{"name":"second","params":[]}
+)");
+    wait(5);
+    EXPECT_THAT(server.requests(),
+                ElementsAre(Field(&TestServer::Request::body, HasSubstr("first")),
+                            Field(&TestServer::Request::body, HasSubstr("second"))));
+    device().writer().drain();
+    EXPECT_THAT(waitingBatches(), IsEmpty());
 }
 
 }  // namespace

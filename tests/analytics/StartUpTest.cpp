@@ -103,24 +103,52 @@ TEST(QueueReplay, SendsEachRecordOnceWhileItsWritesAreLeftToTheWriter) {
     EXPECT_EQ(usersOf(sentEvents("FTO_Fruits_Game")), "abc");
 }
 
+// Also while its writes are left to the writer, as in the app: a record is counted as sent only
+// once its event is on the disk.
 TEST(QueueReplay, AFullDiskNeverMakesTheNextStartSendAgain) {
-    AnalyticsVisit visit;
-    // Records too large to be written again while the disk is full, though their events are small.
-    const std::string padding(100'000, '.');
-    visit.data().write("FTO_Traveling_Game.json",
-                       fmt::format(R"({{"Sessions":[{{"userId":"a","x":"{0}"}},)"
-                                   R"({{"userId":"b","x":"{0}"}},{{"userId":"c","x":"{0}"}}]}})",
-                                   padding));
-    visit.waitTill(0.9);
-    {
-        // Room for about one more event as the replay begins.
-        const FullDisk full(visit.data().read("events.jsonl").size() + 600);
-        visit.waitTill(2);
+    struct Case {
+        std::string users;
+        std::size_t padding;
+        // For more events as the replay begins.
+        std::size_t room;
+    };
+    // Records too large to be written again while the disk is full, though their events are
+    // small, with room for about one more event; and a queue that could be written again, whose
+    // one event cannot be stored.
+    for (const auto& [users, padding, room] : {Case{"abc", 100'000, 600}, Case{"a", 0, 200}}) {
+        for (const bool asTheApp : {false, true}) {
+            SCOPED_TRACE(fmt::format(
+                "{}, {}", users, asTheApp ? "written as the app does" : "each write waited for"));
+            VisitOptions options;
+            options.writesAsTheAppDoes = asTheApp;
+            AnalyticsVisit visit(options);
+            std::string queue;
+            for (const char user : users) {
+                queue += fmt::format(R"({}{{"userId":"{}","x":"{}"}})", queue.empty() ? "" : ",",
+                                     user, std::string(padding, '.'));
+            }
+            visit.data().write("FTO_Traveling_Game.json", R"({"Sessions":[)" + queue + "]}");
+            visit.waitTill(0.9);
+            device().writer().drain();
+            {
+                const FullDisk full(visit.data().read("events.jsonl").size() + room);
+                // Till the replay has given up, which the writer says when it does.
+                if (asTheApp) {
+                    EXPECT_TRUE(visit.waitUntil([&] { return visit.logged("not be stored"); }));
+                } else {
+                    visit.waitTill(2);
+                }
+                device().writer().drain();
+            }
+            visit.restart();
+            const auto emptied = [&] {
+                return visit.data().read("FTO_Traveling_Game.json") == "[]";
+            };
+            EXPECT_TRUE(visit.waitUntil(emptied, 60));
+            device().writer().drain();
+            EXPECT_EQ(usersOf(sentEvents("FTO_Traveling_Game")), users);
+        }
     }
-    visit.restart();
-    visit.waitTill(3);
-    EXPECT_EQ(usersOf(sentEvents("FTO_Traveling_Game")), "abc");
-    EXPECT_EQ(visit.data().read("FTO_Traveling_Game.json"), "[]");
 }
 
 // The longest frame of two seconds of the replay of a queue of that many records, once it was read.

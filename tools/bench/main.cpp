@@ -314,6 +314,8 @@ int bench(std::span<char*> arguments) {
     fmt::print("peak resident memory: {:.0f} MiB\n", std::max(peak, memory("VmHWM")));
     fmt::print("longest frame in the rows: {:.1f} ms\n", app.longestMeasured);
     if (queued > 0) {
+        // The lines of the events sent are written on the device's writer.
+        device().writer().drain();
         std::size_t sent = 0;
         for (const auto* journal : {"events.1.jsonl", "events.jsonl"}) {
             const auto lines = device().files().read(journal).value_or("");

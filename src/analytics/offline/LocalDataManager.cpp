@@ -389,10 +389,22 @@ void Replay::abandon() {
     });
 }
 
-std::shared_future<bool> Replay::noteSent() {
+std::shared_future<bool> Replay::noteSent(std::shared_future<bool> stored) {
     ++sent_;
     next_.reset();
-    auto noted = postWrite(fileName_, [name = fileName_, steps = steps_] {
+    auto noted = postWrite(fileName_, [name = fileName_, steps = steps_, stored, sent = sent_] {
+        // The write that answers it was asked of the writer before this, and has run.
+        if (stored.valid() && !stored.get()) {
+            if (!steps->broken) {
+                Log::error(
+                    "the queue {} is sent no further: the event of its record {} could "
+                    "not be stored",
+                    name, sent);
+            }
+            steps->draft.reset();
+            steps->broken = steps->unsent = true;
+            return false;
+        }
         const bool noted = !steps->broken && steps->draft && steps->draft->commit();
         steps->draft.reset();
         if (!noted && !steps->broken) {
@@ -457,6 +469,7 @@ std::shared_future<bool> Replay::compact() {
     auto layout = layoutOf(text, spans);
     ++queueWrites[fileName_];
     auto written = postWrite(fileName_, [name = fileName_, text, layout, steps = steps_] {
+        if (steps->unsent) return false;
         if (writeWhole(name, text, layout)) return true;
         // The note no longer counts for the queue that this replay goes on with.
         steps->broken = true;

@@ -75,9 +75,11 @@ public:
 
     // For the next record: true once it may be sent.
     std::shared_future<bool> prepare();
-    // It went: its note is put in place. False when that could not be done, and nothing more is
-    // prepared.
-    std::shared_future<bool> noteSent();
+    // It went, once `stored` answers true: its note is put in place. `stored` is the answer of a
+    // write asked of the writer before, such as that of the line of the record's event, so that a
+    // record is counted as sent only once its event is on the disk. False when the note could
+    // not be put in place or the event was not stored, and nothing more is prepared.
+    std::shared_future<bool> noteSent(std::shared_future<bool> stored = {});
     // It did not go.
     void abandon();
     // Once all have gone, leaves in the queue only what was queued since it was read, or "[]".
@@ -127,6 +129,8 @@ private:
         bool proven = false;
         // Once a note could not be written.
         bool broken = false;
+        // Once a record did not go, as its event could not be stored: the queue keeps it.
+        bool unsent = false;
     };
     std::shared_ptr<NoteSteps> steps_;
 };

@@ -82,11 +82,13 @@ Routine QueueReplay::FetchLocalData(const ReplayedFile* file) {
             continue;
         }
         if (!ready.get()) co_return;
-        if (!analytics_->TrackGroupEvent(file->name, file->parametersOf(*record))) {
+        // Its note is written after its event's line, and only if that was.
+        const auto stored = analytics_->TrackGroupEvent(file->name, file->parametersOf(*record));
+        if (DiskWriter::hasFailed(stored)) {
             replay->abandon();
             co_return;
         }
-        replay->noteSent();
+        replay->noteSent(stored);
         if (file->sentLine) Log::write(*file->sentLine, "Event Sent");
         co_await timetable.wait(delayBetweenRecords);
     }

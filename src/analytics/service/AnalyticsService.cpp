@@ -31,12 +31,16 @@ AnalyticsService::AnalyticsService() {
     if (!endpoint.empty()) outbox_.emplace(endpoint);
 }
 
-bool AnalyticsService::logEvent(const std::string& name, const EventParameters& parameters) {
-    const auto line = lineOf(name, parameters);
-    const auto& files = device().files();
-    if (files.size(journal) + line.size() >= largestJournal) files.rename(journal, previousJournal);
-    const bool inJournal = files.appendLine(journal, line);
-    return outbox_ ? outbox_->add(line) : inJournal;
+std::shared_future<bool> AnalyticsService::logEvent(const std::string& name,
+                                                    const EventParameters& parameters) {
+    auto line = lineOf(name, parameters);
+    auto inJournal = device().writer().post([files = device().files(), line] {
+        if (files.size(journal) + line.size() >= largestJournal) {
+            files.rename(journal, previousJournal);
+        }
+        return files.appendLine(journal, line);
+    });
+    return outbox_ ? outbox_->add(std::move(line)) : inJournal;
 }
 
 void AnalyticsService::setUserId(std::string userId) {

@@ -2,6 +2,7 @@
 // installation's analytics endpoint if it names one.
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 
@@ -16,8 +17,11 @@ public:
 
     AnalyticsService();
 
-    // Says whether the event is safely on disk. From then on its delivery is this class's care.
-    bool logEvent(const std::string& name, const EventParameters& parameters = {});
+    // Its line is written on the device's writer, after every write asked for before it, so that
+    // the thread that draws never waits on the disk. The answer says whether the event is safely
+    // on the disk; from then on its delivery is this class's care.
+    std::shared_future<bool> logEvent(const std::string& name,
+                                      const EventParameters& parameters = {});
     // These two go with each post to the endpoint.
     void setUserId(std::string userId);
     void setCurrentScreen(std::string screenName, std::string screenClass);

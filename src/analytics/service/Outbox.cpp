@@ -25,28 +25,35 @@ Outbox::Outbox(std::string endpoint)
     for (const auto& name : folder_.list()) {
         const auto number = std::strtoull(name.c_str(), nullptr, 10);
         if (name != batchName(number)) continue;
-        batches_.push_back(name);
+        batches_.push_back({name});
         lastNumber_ = number;
     }
 }
 
-bool Outbox::add(const std::string& event) {
+std::shared_future<bool> Outbox::add(std::string event) {
     if (room_ == 0) {
-        batches_.push_back(batchName(++lastNumber_));
+        batches_.push_back({batchName(++lastNumber_)});
         room_ = eventsPerBatch;
     }
     --room_;
-    return folder_.appendLine(batches_.back(), event);
+    auto& batch = batches_.back();
+    return batch.written = device().writer().post(
+               [folder = folder_, name = batch.name, event = std::move(event)] {
+                   return folder.appendLine(name, event);
+               });
 }
 
 void Outbox::poll(float realSeconds) {
     secondsToNextPost_ -= realSeconds;
     if (posting_ || batches_.empty() || secondsToNextPost_ > 0) return;
-    if (device().isOnline()) {
-        post();
-    } else {
+    if (!device().isOnline()) {
         secondsToNextPost_ = firstRetryDelay;
+        return;
     }
+    // The batch takes no more events, and is read once all it was given is on the disk.
+    if (batches_.size() == 1) room_ = 0;
+    const auto& written = batches_.front().written;
+    if (!written.valid() || DiskWriter::isDone(written)) post();
 }
 
 std::optional<std::string> Outbox::bodyOf(const std::string& batch) const {
@@ -66,8 +73,7 @@ std::optional<std::string> Outbox::bodyOf(const std::string& batch) const {
 }
 
 void Outbox::post() {
-    if (batches_.size() == 1) room_ = 0;
-    const auto batch = batches_.front();
+    const auto batch = batches_.front().name;
     auto body = bodyOf(batch);
     if (!body) {
         if (folder_.exists(batch)) folder_.setAside(batch, "no event in it can be read");
@@ -87,7 +93,8 @@ void Outbox::onReply(const HttpReply& reply) {
     posting_ = false;
     // By the status alone: the events have arrived even if the rest of the answer has not.
     if (reply.status / 100 == 2) {
-        folder_.remove(batches_.front());
+        device().writer().post(
+            [folder = folder_, name = batches_.front().name] { return folder.remove(name); });
         batches_.pop_front();
         retryDelay_ = 0;
     } else {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,8 +21,10 @@ public:
     // Takes up the batches that earlier runs left.
     explicit Outbox(std::string endpoint);
 
-    // Takes an event as one line of JSON, and says whether it is on disk.
-    bool add(const std::string& event);
+    // Takes an event as one line of JSON, which the device's writer adds to the newest batch; the
+    // answer says whether it is on the disk. A batch is read to be posted only once every line
+    // asked for is written.
+    std::shared_future<bool> add(std::string event);
     // Once a frame.
     void poll(float realSeconds);
 
@@ -35,7 +38,12 @@ private:
 
     std::string endpoint_;
     Folder folder_;
-    std::deque<std::string> batches_;
+    struct Batch {
+        std::string name;
+        // Its last line asked of the writer, if any.
+        std::shared_future<bool> written;
+    };
+    std::deque<Batch> batches_;
     std::uint64_t lastNumber_ = 0;
     // How many more events the newest batch takes. One that has been posted takes none.
     int room_ = 0;

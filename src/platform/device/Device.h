@@ -51,8 +51,8 @@ public:
     Preferences& preferences() { return preferences_; }
     // The data folder.
     const Folder& files() const { return files_; }
-    // For the writes of the offline queues, in order and off the thread that draws. On a simulated
-    // device each is waited for.
+    // For the writes of the offline queues, the journal of events and the outbox, in order and off
+    // the thread that draws. On a simulated device each is waited for.
     DiskWriter& writer() { return writer_; }
     Http& http() { return http_; }
     const Gallery& gallery() const { return gallery_; }

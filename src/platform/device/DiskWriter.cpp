@@ -41,6 +41,10 @@ bool DiskWriter::isDone(const std::shared_future<bool>& answer) {
     return answer.valid() && answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+bool DiskWriter::hasFailed(const std::shared_future<bool>& answer) {
+    return isDone(answer) && !answer.get();
+}
+
 bool DiskWriter::idle() const {
     const std::lock_guard lock(mutex_);
     return jobs_.empty() && !busy_;

@@ -4,7 +4,7 @@
 //     const auto written = device().writer().post([folder, text] { return folder.write("a", text);
 //     });
 //     ...
-//     if (DiskWriter::isDone(written) && !written.get()) Log::error(...);
+//     if (DiskWriter::hasFailed(written)) Log::error(...);
 //
 // A job must hold all it uses: it may run after whoever posted it is gone. Those posted on one
 // thread run in the order posted, each after every one before it has ended.
@@ -34,6 +34,8 @@ public:
     // The job's answer, once it has run.
     std::shared_future<bool> post(Job job);
     static bool isDone(const std::shared_future<bool>& answer);
+    // Whether it has run and failed: one not yet run may still succeed.
+    static bool hasFailed(const std::shared_future<bool>& answer);
 
     // Whether every job posted has ended. For the thread that posts, this stays true until it
     // posts again.
