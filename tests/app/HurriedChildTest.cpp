@@ -6,6 +6,7 @@
 
 #include "core/Scenes.h"
 #include "core/catalogue/Games.h"
+#include "support/OpenedScenes.h"
 #include "support/Visit.h"
 
 namespace Nimbrook {
@@ -100,12 +101,8 @@ std::vector<std::string> gameScenes() {
     return scenes;
 }
 
-INSTANTIATE_TEST_SUITE_P(App, EveryGame, testing::ValuesIn(gameScenes()), [](const auto& info) {
-    std::string name = info.param;
-    std::ranges::replace_if(
-        name, [](char letter) { return !std::isalnum(letter); }, '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(App, EveryGame, testing::ValuesIn(gameScenes()),
+                         [](const auto& info) { return sceneTestName(info.param); });
 
 }  // namespace
 }  // namespace Nimbrook

@@ -75,12 +75,8 @@ TEST_P(EveryScene, DrawsOnlyWhatChangedToTheSamePixels) {
     EXPECT_EQ(damageProof().differing, 0) << damageProof().firstDifference;
 }
 
-INSTANTIATE_TEST_SUITE_P(App, EveryScene, testing::ValuesIn(openedScenes()), [](const auto& info) {
-    std::string name = info.param;
-    std::ranges::replace_if(
-        name, [](char letter) { return !std::isalnum(letter); }, '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(App, EveryScene, testing::ValuesIn(openedScenes()),
+                         [](const auto& info) { return sceneTestName(info.param); });
 
 // Next on each game's end screen opens the game one place down the wheel, round to the last
 // from the first, and from a game that is not on the wheel.
