@@ -286,6 +286,7 @@ void ThrowMatch::OnUpdate() {
 
 void ThrowMatch::thrown() {
     canControl_ = false;
+    thrownAt_ = Time::now();
     landed_ = false;
     lastY_ = setup_.thrown->position().y;
     if (setup_.front) setup_.front->ordered(setup_.backOrder);
@@ -466,10 +467,11 @@ Routine ThrowMatch::turn() {
         startRoutine(remindToThrow());
     }
 
-    const double openedAt = Time::now();
-    co_await until([this, openedAt] {
+    // The wait for a result counts from the throw, not from the turn's start: a child who touched
+    // the ball and thought a while would else see her good throw called a miss as it left.
+    co_await until([this] {
         return hitSeen_ || missSeen_ ||
-               (ball()->isThrown() && Time::now() - openedAt > noResultAfter);
+               (ball()->isThrown() && Time::now() - thrownAt_ > noResultAfter);
     });
     resultTaken_ = true;
     const bool scored = hitSeen_;

@@ -9,7 +9,8 @@
 // - at the bin, the detectors wake by height: the bin's walls and the area inside it once the
 //   rubbish has risen above its mouth, the band along the lawn once it has risen past the ground
 //   height and soon after every throw.
-// A throw that finds no result in 8 s is a miss, and the wait for a ball to land ends after 4 s.
+// A throw that finds no result 8 s after it left the hand is a miss, and the wait for a ball to
+// land ends after 4 s.
 #pragma once
 
 #include <string>
@@ -272,6 +273,7 @@ private:
     bool handShown_ = false;
     bool hintShown_ = false;
     float lastY_ = 0;
+    double thrownAt_ = 0;
     MatchResult final_ = MatchResult::undecided;
 };
 
