@@ -248,6 +248,22 @@ TEST(ThrowMatch, TheComputerThrowsItsFixedShotAboutHalfTheTime) {
     }
 }
 
+// The rim, the net and the board ring out together: the net and the board have voices of their own.
+TEST(ThrowMatch, TheNetAndTheBoardSoundOverTheRim) {
+    Visit visit;
+    ThrownObject& ball = firstTurn(visit, Scenes::BASKETBALL, "basketball");
+    ball.OnCollisionEntered({.other = visit["hoop/rimCollider"].get<Collider>()});
+    ball.OnCollisionEntered({.other = visit["hoop/netCollider"].get<Collider>()});
+    ball.OnAreaEntered(*visit["hoop/BoardSoundTrigger"].get<Collider>());
+    visit.frame();
+    const auto sounding = visit.soundingNow();
+    for (const char* clip : {"hoops/rim", "hoops/net", "hoops/board"}) {
+        EXPECT_TRUE(std::ranges::any_of(sounding, [&](const std::string& each) {
+            return each.starts_with(clip);
+        })) << clip;
+    }
+}
+
 TEST(ThrowMatch, AHitAndAMissFoundInOneFrameCountAsAHit) {
     Visit visit;
     ThrownObject& ball = firstTurn(visit, Scenes::BASKETBALL, "basketball");

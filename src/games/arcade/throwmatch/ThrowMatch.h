@@ -86,7 +86,9 @@ struct ThrowVariant {
 
 class ThrowMatch;
 
-// The thrown ball or rubbish: it takes the swipe, flies, sounds its contacts and goes back.
+// The thrown ball or rubbish: it takes the swipe, flies, sounds its contacts and goes back. The
+// throw, the bounces, the rim and the bin sound on one source, the net and the board each on one
+// of their own, so that a swish or a knock on the board never cuts the sound before it.
 class ThrownObject : public Component {
 public:
     struct Setup {
@@ -109,8 +111,10 @@ public:
 
 private:
     void launch(Vec2 impulse);
+    void sound(const Handle<AudioSource>& source, const AudioClip& clip);
 
     Setup setup_;
+    Handle<AudioSource> main_, net_, board_;
     Vec2 home_;
     Vec2 homeScale_;
     Vec2 swipeStart_;
