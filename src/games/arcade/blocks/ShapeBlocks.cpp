@@ -16,7 +16,9 @@ constexpr float turnSeconds = 0.75f;
 constexpr float quarterTurn = 90;
 // Block on block sounds at most this often for one block.
 constexpr float contactGap = 1;
-// Slower than this, a touch is a block settling or shifting in the pile, which no one hears.
+// Slower than this, a touch is a block settling or shifting in the pile, which no one hears. The
+// blocks of a resting pile jitter apart and meet again, each meeting a fresh contact: without this
+// the pile would knock and thud on and on, long after the last block landed.
 constexpr float audibleImpact = 1.2f;
 constexpr float buttonResetDelay = 1;
 constexpr float buttonDropHeight = 1500;
@@ -148,10 +150,8 @@ void ShapeItem::OnCollisionEntered(const Collision& collision) {
         restedOnBlock_ = true;
         if (creator_) creator_->stacked();
     }
-    // Both blocks of a knock hear it; the one above, or on the right, sounds it.
-    const bool sounds =
-        collision.normal.y > 0 || (collision.normal.y == 0 && collision.normal.x > 0);
-    if (!heard || !sounds || Time::now() - lastContactTime_ <= contactGap) return;
+    // Each of the two blocks that meet knocks, at most once a second.
+    if (!heard || Time::now() - lastContactTime_ <= contactGap) return;
     lastContactTime_ = Time::now();
     playEffect(*sound_, setup_.hitOther);
 }
