@@ -391,6 +391,25 @@ TEST(Blocks, TapsTurnABlockAQuarterAtATimeAndTheTurnButtonTurnsTheNextOnes) {
     visit.up();
 }
 
+// A pause between a tap's press and its lift takes the tap: the block stays as it lies. The next
+// tap, unpaused, turns it.
+TEST(Blocks, ATapThatEndsWhileThePlayIsPausedDoesNotTurnTheBlock) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::BLOCKS_GAME);
+    const auto block = dropAtRest(visit, 1);
+    ASSERT_TRUE(block);
+    const float lying = turnedTo(block->object());
+    visit.down(Spot::inWorld(block->object().position()));
+    hub().setPaused(true);
+    visit.up();
+    hub().setPaused(false);
+    visit.wait(1.5f);
+    EXPECT_NEAR(turnedTo(block->object()), lying, 1);
+    visit.tap(Spot::inWorld(block->object().position()));
+    visit.wait(1.5f);
+    EXPECT_NEAR(std::fmod(lying - turnedTo(block->object()) + 360, 360.f), 90, 1);
+}
+
 TEST(Blocks, TheCameraClimbsAfterTheTowerButALookAtTheFlagComesFirst) {
     auto visit = bareVisit([](Object& scene) {
         camera().object().setPosition({0, 0});

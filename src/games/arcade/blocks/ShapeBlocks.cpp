@@ -62,9 +62,15 @@ void ShapeItem::OnCreated() {
 
 void ShapeItem::InitItemAfterInstantiate(ShapeCreator& creator) {
     canFollowPosition_ = true;
+    SetRigidbodyKinematic(false);
     firstInst_ = true;
     creator_ = &creator;
     SetItemPositionToMouse();
+}
+
+void ShapeItem::SetRigidbodyKinematic(bool kinematic) {
+    Log::info("Setting rigid body kinimatics {}", kinematic ? "True" : "False");
+    if (body_) body_->isKinematic = kinematic;
 }
 
 void ShapeItem::SetItemPositionToMouse() {
@@ -87,6 +93,7 @@ void ShapeItem::OnUpdate() {
     firstInst_ = false;
     canFollowPosition_ = false;
     wasDragged_ = false;
+    SetRigidbodyKinematic(false);
     restedOnBlock_ = false;
 }
 
@@ -108,11 +115,17 @@ void ShapeItem::OnDragged() {
 
 void ShapeItem::OnReleased() {
     const bool wasTouched = std::exchange(touched_, false);
-    canFollowPosition_ = false;
-    initMousePos_ = {};
-    if (wasTouched) CheckRotation();
-    wasDragged_ = false;
-    mouseOffset_ = {};
+    // A touch that ends while the game is paused neither turns the block nor lets it go; a block
+    // that follows the finger still drops, as the finger lifts, and the toy box still takes it.
+    if (!isPaused()) {
+        canFollowPosition_ = false;
+        initMousePos_ = {};
+        SetRigidbodyKinematic(false);
+        if (wasTouched) CheckRotation();
+        wasDragged_ = false;
+        mouseOffset_ = {};
+    }
+    Log::info("Check Destroy : {}", canDestroy_ ? "True" : "False");
     if (!canDestroy_ || !effect_) return;
     effect_->ShowDestroyEffect(object());
     if (creator_) creator_->removeDeleted(*this);
@@ -162,13 +175,18 @@ void ShapeItem::OnCollisionExited(const Collision& collision) {
 
 void ShapeItem::OnAreaEntered(Collider& area) {
     const auto zone = area.object().get<DeleteZone>();
+    Log::info("Destroy collider found, is first inst : {} is collider tag is destory : {}",
+              firstInst_ ? "False" : "True", zone ? "True" : "False");
     if (!zone || firstInst_) return;
     effect_ = zone;
     canDestroy_ = true;
 }
 
 void ShapeItem::OnAreaExited(Collider& area) {
-    if (area.object().get<DeleteZone>() && !firstInst_) canDestroy_ = false;
+    Log::info("Destroy collider exit");
+    if (!area.object().get<DeleteZone>() || firstInst_) return;
+    Log::info("Destroy collider exit");
+    canDestroy_ = false;
 }
 
 // --- The factory
