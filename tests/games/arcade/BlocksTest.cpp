@@ -225,7 +225,25 @@ TEST(Blocks, APileKnocksAsItsBlocksLandAndIsStillOnceItRests) {
     listen(4);
     heard = 0;
     listen(10);
-    EXPECT_LE(heard, 1) << "a pile at rest, unless a block slides off";
+    EXPECT_LE(heard, 2) << "a pile at rest, unless a block slides off onto another, both knocking";
+}
+
+// A block of the first button dropped from that high above the middle of the tower, come to rest.
+Handle<ShapeItem> dropAtRest(Visit& visit, float above) {
+    if (!visit.canTouch("btnShape1", 4)) return nullptr;
+    const auto block = pull(visit, "btnShape1", {0, towerTop(visit) + above});
+    return block && settles(visit, block) ? block : nullptr;
+}
+
+// A block landing on another is heard from both, each once however it bounces.
+TEST(Blocks, TwoBlocksThatMeetBothKnock) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::BLOCKS_GAME);
+    ASSERT_TRUE(dropAtRest(visit, 0.5f));
+    visit.wait(1);
+    visit.forgetSounds();
+    ASSERT_TRUE(dropAtRest(visit, 1.5f));
+    EXPECT_EQ(visit.timesHeard("blocks/knock"), 2);
 }
 
 // However high the flag, it and its line are in view when the level starts, the camera climbs
@@ -371,6 +389,25 @@ TEST(Blocks, TapsTurnABlockAQuarterAtATimeAndTheTurnButtonTurnsTheNextOnes) {
     creator.CreateShapeByType(ShapeType::Shape1);
     EXPECT_NEAR(turnedTo(creator.createdItems().back()->object()), 270, 1);
     visit.up();
+}
+
+// A pause between a tap's press and its lift takes the tap: the block stays as it lies. The next
+// tap, unpaused, turns it.
+TEST(Blocks, ATapThatEndsWhileThePlayIsPausedDoesNotTurnTheBlock) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::BLOCKS_GAME);
+    const auto block = dropAtRest(visit, 1);
+    ASSERT_TRUE(block);
+    const float lying = turnedTo(block->object());
+    visit.down(Spot::inWorld(block->object().position()));
+    hub().setPaused(true);
+    visit.up();
+    hub().setPaused(false);
+    visit.wait(1.5f);
+    EXPECT_NEAR(turnedTo(block->object()), lying, 1);
+    visit.tap(Spot::inWorld(block->object().position()));
+    visit.wait(1.5f);
+    EXPECT_NEAR(std::fmod(lying - turnedTo(block->object()) + 360, 360.f), 90, 1);
 }
 
 TEST(Blocks, TheCameraClimbsAfterTheTowerButALookAtTheFlagComesFirst) {

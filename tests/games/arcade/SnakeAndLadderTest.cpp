@@ -129,9 +129,9 @@ TEST(SnakeAndLadderGame, AChildWhoWaitsIsShownTheDieAndThenTheCell) {
     EXPECT_FALSE(visit.sees("hint-hand"));
 }
 
-// The board takes the height a child can use, with cells a finger large, and the pawns wait off
-// it, so that the first roll's cells are all ahead of them.
-TEST(SnakeAndLadderGame, TheBoardFillsTheScreenAndThePawnsWaitOffItOnEveryShape) {
+// The board takes the height a child can use, with cells a finger large, and the pawns, whose
+// faces a child knows across the room, stand on cell 1 to start.
+TEST(SnakeAndLadderGame, TheBoardFillsTheScreenAndThePawnsStartOnCellOneOnEveryShape) {
     for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::girl});
         visit.open(Scenes::SNAKE_AND_LADDER_GAME);
@@ -148,13 +148,13 @@ TEST(SnakeAndLadderGame, TheBoardFillsTheScreenAndThePawnsWaitOffItOnEveryShape)
         EXPECT_EQ(visit["cell-7/number"].get<Text>()->text, "٧");
         EXPECT_EQ(visit["cell-40/number"].get<Text>()->text, "٤٠");
         EXPECT_GT(screenRect(visit["board/frame"]).size().y, 0.6f * size.y) << size.x;
+        const Rect first = screenRect(visit["cell-1/bg"]);
         for (const char* pawn : {"pawn-1", "pawn-2"}) {
             const Rect body = screenRect(visit[pawn]);
             EXPECT_TRUE(clearOfTheHeader(body, size)) << pawn << " on " << size.x;
-            for (int cell = 1; cell <= 40; ++cell) {
-                EXPECT_FALSE(overlap(body, screenRect(visit[fmt::format("cell-{}/bg", cell)])))
-                    << pawn << " stands on cell " << cell << " on " << size.x << "x" << size.y;
-            }
+            EXPECT_TRUE(first.contains(body.centre())) << pawn << " on " << size.x;
+            const float face = screenRect(visit[fmt::format("{}/face", pawn)]).size().y;
+            EXPECT_GT(face, 0.085f * size.y) << pawn << " on " << size.x;
         }
         visit.snap(fmt::format("{}x{}", size.x, size.y));
     }

@@ -140,6 +140,44 @@ TEST(ThrowMatch, AChildWhoWaitsIsShownHowToThrowAgain) {
     }
 }
 
+// A touch that throws nothing, a tap or a stroke too short, leaves nothing behind, however long the
+// child then thinks: the throw after it is judged as if it came first, in either place, alone or
+// with a friend.
+TEST(ThrowMatch, AThrowAfterATouchThatThrewNothingScoresAsItWould) {
+    enum class Touch { tap, shortStroke };
+    const std::tuple<std::string, std::string, std::string, const char*> places[] = {
+        {Scenes::BASKETBALL, "basketball", "btnOnePlayer", "hoops/hit"},
+        {Scenes::BASKETBALL, "basketball", "btnTwoPlayers", "hoops/hit"},
+        {Scenes::GARBAGE_THROW_GAME, "TrashObject", "btnOnePlayer", "litter/hit"},
+        {Scenes::GARBAGE_THROW_GAME, "TrashObject", "btnTwoPlayers", "litter/hit"}};
+    for (const auto& [scene, thrown, players, hitLine] : places) {
+        for (const Touch touch : {Touch::tap, Touch::shortStroke}) {
+            const std::string label = fmt::format("{} {} {}", scene, players,
+                                                  touch == Touch::tap ? "tap" : "short stroke");
+            Visit visit({.child = Child::girl});
+            visit.open(scene);
+            ASSERT_TRUE(visit.canTouch(players, 6)) << label;
+            visit.tap(players);
+            ASSERT_TRUE(visit.waitUntil([&] { return matchOf(visit).canThrow(); }, 8)) << label;
+            const Vec2 home = visit[thrown].position();
+            if (touch == Touch::tap) {
+                visit.tap(Spot::inWorld(home));
+            } else {
+                visit.drag(Spot::inWorld(home), Spot::inWorld(home + Vec2(0, 0.6f)), 0.2f);
+            }
+            visit.wait(8.5f);
+            ASSERT_TRUE(matchOf(visit).canThrow()) << label << ": it threw nothing";
+            EXPECT_EQ(visit[thrown].position(), home) << label;
+            visit.forgetSounds();
+            swipe(visit, thrown, Swipe::in);
+            ASSERT_TRUE(waitForResult(visit, thrown, 1, 0, home)) << label;
+            EXPECT_EQ(slotPicture(visit, 1, 0), "versus/slot-in") << label;
+            EXPECT_EQ(matchOf(visit).points(1), 1) << label;
+            EXPECT_TRUE(visit.hears(hitLine)) << label;
+        }
+    }
+}
+
 TEST(ThrowMatch, ASwipeThrowsOnlyUpwardsAndHoldsItsForceWithinThePlacesBounds) {
     struct Case {
         Vec2 direction;
@@ -207,6 +245,22 @@ TEST(ThrowMatch, TheComputerThrowsItsFixedShotAboutHalfTheTime) {
         }
         EXPECT_GT(fixedOnes, 15) << scene;
         EXPECT_LT(fixedOnes, 45) << scene;
+    }
+}
+
+// The rim, the net and the board ring out together: the net and the board have voices of their own.
+TEST(ThrowMatch, TheNetAndTheBoardSoundOverTheRim) {
+    Visit visit;
+    ThrownObject& ball = firstTurn(visit, Scenes::BASKETBALL, "basketball");
+    ball.OnCollisionEntered({.other = visit["hoop/rimCollider"].get<Collider>()});
+    ball.OnCollisionEntered({.other = visit["hoop/netCollider"].get<Collider>()});
+    ball.OnAreaEntered(*visit["hoop/BoardSoundTrigger"].get<Collider>());
+    visit.frame();
+    const auto sounding = visit.soundingNow();
+    for (const char* clip : {"hoops/rim", "hoops/net", "hoops/board"}) {
+        EXPECT_TRUE(std::ranges::any_of(sounding, [&](const std::string& each) {
+            return each.starts_with(clip);
+        })) << clip;
     }
 }
 

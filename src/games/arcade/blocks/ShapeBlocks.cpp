@@ -16,7 +16,9 @@ constexpr float turnSeconds = 0.75f;
 constexpr float quarterTurn = 90;
 // Block on block sounds at most this often for one block.
 constexpr float contactGap = 1;
-// Slower than this, a touch is a block settling or shifting in the pile, which no one hears.
+// Slower than this, a touch is a block settling or shifting in the pile, which no one hears. The
+// blocks of a resting pile jitter apart and meet again, each meeting a fresh contact: without this
+// the pile would knock and thud on and on, long after the last block landed.
 constexpr float audibleImpact = 1.2f;
 constexpr float buttonResetDelay = 1;
 constexpr float buttonDropHeight = 1500;
@@ -60,9 +62,15 @@ void ShapeItem::OnCreated() {
 
 void ShapeItem::InitItemAfterInstantiate(ShapeCreator& creator) {
     canFollowPosition_ = true;
+    SetRigidbodyKinematic(false);
     firstInst_ = true;
     creator_ = &creator;
     SetItemPositionToMouse();
+}
+
+void ShapeItem::SetRigidbodyKinematic(bool kinematic) {
+    Log::info("Setting rigid body kinimatics {}", kinematic ? "True" : "False");
+    if (body_) body_->isKinematic = kinematic;
 }
 
 void ShapeItem::SetItemPositionToMouse() {
@@ -85,6 +93,7 @@ void ShapeItem::OnUpdate() {
     firstInst_ = false;
     canFollowPosition_ = false;
     wasDragged_ = false;
+    SetRigidbodyKinematic(false);
     restedOnBlock_ = false;
 }
 
@@ -106,11 +115,17 @@ void ShapeItem::OnDragged() {
 
 void ShapeItem::OnReleased() {
     const bool wasTouched = std::exchange(touched_, false);
-    canFollowPosition_ = false;
-    initMousePos_ = {};
-    if (wasTouched) CheckRotation();
-    wasDragged_ = false;
-    mouseOffset_ = {};
+    // A touch that ends while the game is paused neither turns the block nor lets it go; a block
+    // that follows the finger still drops, as the finger lifts, and the toy box still takes it.
+    if (!isPaused()) {
+        canFollowPosition_ = false;
+        initMousePos_ = {};
+        SetRigidbodyKinematic(false);
+        if (wasTouched) CheckRotation();
+        wasDragged_ = false;
+        mouseOffset_ = {};
+    }
+    Log::info("Check Destroy : {}", canDestroy_ ? "True" : "False");
     if (!canDestroy_ || !effect_) return;
     effect_->ShowDestroyEffect(object());
     if (creator_) creator_->removeDeleted(*this);
@@ -148,10 +163,8 @@ void ShapeItem::OnCollisionEntered(const Collision& collision) {
         restedOnBlock_ = true;
         if (creator_) creator_->stacked();
     }
-    // Both blocks of a knock hear it; the one above, or on the right, sounds it.
-    const bool sounds =
-        collision.normal.y > 0 || (collision.normal.y == 0 && collision.normal.x > 0);
-    if (!heard || !sounds || Time::now() - lastContactTime_ <= contactGap) return;
+    // Each of the two blocks that meet knocks, at most once a second.
+    if (!heard || Time::now() - lastContactTime_ <= contactGap) return;
     lastContactTime_ = Time::now();
     playEffect(*sound_, setup_.hitOther);
 }
@@ -162,13 +175,18 @@ void ShapeItem::OnCollisionExited(const Collision& collision) {
 
 void ShapeItem::OnAreaEntered(Collider& area) {
     const auto zone = area.object().get<DeleteZone>();
+    Log::info("Destroy collider found, is first inst : {} is collider tag is destory : {}",
+              firstInst_ ? "False" : "True", zone ? "True" : "False");
     if (!zone || firstInst_) return;
     effect_ = zone;
     canDestroy_ = true;
 }
 
 void ShapeItem::OnAreaExited(Collider& area) {
-    if (area.object().get<DeleteZone>() && !firstInst_) canDestroy_ = false;
+    Log::info("Destroy collider exit");
+    if (!area.object().get<DeleteZone>() || firstInst_) return;
+    Log::info("Destroy collider exit");
+    canDestroy_ = false;
 }
 
 // --- The factory

@@ -60,6 +60,7 @@ public:
 
 private:
     void SetItemPositionToMouse();
+    void SetRigidbodyKinematic(bool kinematic);
     void FreezRigidBody();
     void CheckRotation();
     bool isSupport(const Collider& other) const;

@@ -1,5 +1,6 @@
 // The calm jar stands on a windowsill at dusk; the pouring buttons wait down both sides of the
 // screen, and whatever is poured falls through the jar's open mouth and rests inside.
+#include "core/Look.h"
 #include "core/motion/Resident.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/arcade/jar/CalmJarGame.h"
@@ -100,7 +101,10 @@ void addShelfThings(Object& scene) {
     if (room < leastRoom) return;
     const float size = std::min(room - 0.15f, largestThing);
     const float x = curtainEdge + room / 2;
+    // Nothing stands up into the band of the header's buttons.
+    const float headerLine = cameraHalfHeight * (1 - 2 * HeaderArea::buttonsDepth / canvasHeight);
     for (std::size_t shelf = 0; shelf < std::size(shelfTops); ++shelf) {
+        if (shelfTops[shelf] + size > headerLine) continue;
         const float y = shelfTops[shelf] + size / 2;
         scene.child("shelf-thing").at(-x, y).scaled(size).sprite(leftShelf[shelf], roomOrder + 1);
         scene.child("shelf-thing").at(x, y).scaled(size).sprite(rightShelf[shelf], roomOrder + 1);

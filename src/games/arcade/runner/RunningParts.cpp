@@ -5,6 +5,7 @@
 #include "core/AppManager.h"
 #include "core/sound/Effects.h"
 #include "core/sound/MuteController.h"
+#include "platform/base/Format.h"
 
 namespace Nimbrook {
 namespace {
@@ -465,7 +466,7 @@ void RunningPlayerController::HitAnObstacle(RunningObstacle& obstacle) {
         if (const auto tracked = tracker()) tracked->lifeLeft = attempts;
     }
     if (!MuteController::IsSfxMuted() && startRunning) playOnEffects(setup_.clips.hit);
-    if (setup_.attemptsText) setup_.attemptsText->text = std::to_string(std::max(attempts, 0));
+    if (setup_.attemptsText) setup_.attemptsText->text = inArabicDigits(std::max(attempts, 0));
     if (attempts > 0) {
         startRoutine(HitEffect(0.1f));
     } else {

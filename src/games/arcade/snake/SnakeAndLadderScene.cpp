@@ -44,19 +44,19 @@ constexpr float floorY = -512;
 constexpr float pawnGap = 12;
 constexpr Vec2 dieButtonSize{140, 140};
 constexpr float dieButtonLift = 76;
-constexpr Vec2 pawnSize{56, 104};
+constexpr Vec2 pawnSize{88, 150};
 constexpr float pawnRoom = 163;
-// The face on the pawn's head, and the shadow at its feet.
-constexpr float pawnFaceScale = 0.185f;
+// The face on the pawn's head, large enough to tell who is who across the board, set deep on its
+// neck so that it stays within the pawn's own cell; and the shadow at its feet.
+constexpr float pawnFaceScale = 0.34f;
+constexpr float pawnFaceAt = 0.5f;
 constexpr Vec2 pawnShadowSize{62, 19};
 // The pawn's pivot, at its feet, as a share of its height, and the top of its face above them.
 constexpr float pawnFeet = 0.12f;
 constexpr float pawnTop = 1.05f;
-// Pawns that wait beside the board stand apart by this share of the strip, the second higher
-// by this share of its height.
-constexpr float pawnsApart = 0.17f;
-constexpr float pawnStepBehind = 0.25f;
-constexpr Vec2 wideParkSize{102, 163};
+// On a cell, the feet stand near its bottom edge, the head over its own number.
+constexpr float pawnStandsLower = 0.52f * cellSize.y;
+constexpr Vec2 wideParkSize{102, 150};
 constexpr float ladderWidth = 78;
 constexpr Vec2 diceAt{0, 0.3f};
 // Once read, the die lies beside its button, off the board, this much smaller, with this gap.
@@ -124,21 +124,19 @@ Template describePawn(const char* body, Vec2 size) {
             .sized(pawnShadowSize.x, pawnShadowSize.y)
             .image("ui/shadow");
         pawn.child("body").stretched().image(body);
-        auto& head =
-            addAvatarHead(pawn.child("face").at(0, size.y * 0.62f).scaled(pawnFaceScale), "head");
+        auto& head = addAvatarHead(
+            pawn.child("face").at(0, size.y * pawnFaceAt).scaled(pawnFaceScale), "head");
         pawn.add<PawnController>(Handle<AvatarHeadController>(&head));
     };
 }
 
-// Where the board, the die and the waiting pawns go on a screen of this shape.
+// Where the board and the die go on a screen of this shape.
 struct BoardLayout {
     Vec2 roomAt{};
     float fit = 1;
     // Beside the board at the bottom left, or under its middle.
     bool dieAside = false;
     float stripWidth = 0;
-    // In the board's own units.
-    Vec2 pawn1Start{}, pawn2Start{};
     // Where the die lies once read, on the canvas from its middle: above its button in the strip,
     // or on the rug at the button's left, away from the pawns.
     Vec2 dieRest{};
@@ -155,13 +153,12 @@ BoardLayout layoutFor(Vec2 screen) {
             std::min((usableTop - usableBottom) / frame.y, (canvasWidth - 2 * sideStrip) / frame.x);
         layout.dieAside = true;
     }
-    // The room a pawn takes in the board's units; its feet are a little above its bottom. It is
-    // kept taller than the pawn, so that the die's button also fits under the board.
+    // The room that the die's button takes under a board that has no strip beside it.
     const float pawnHeight = pawnRoom * (2 - stretch.y);
     const bool besideBoard = (canvasWidth - frame.x) / 2 >= pawnStrip || layout.dieAside;
     float middle = layout.dieAside ? (usableTop + usableBottom) / 2 : boardAt.y;
     if (!besideBoard) {
-        // The board makes room below it for the pawns, clear of its cells.
+        // The board makes room below it for the button, clear of its cells.
         const float above = pawnHeight * pawnTop * stretch.y;
         layout.fit = std::min(1.f, (usableTop - floorY - pawnGap) / (frame.y + above));
         middle = usableTop - frame.y * layout.fit / 2;
@@ -174,21 +171,6 @@ BoardLayout layoutFor(Vec2 screen) {
             ? Vec2(-canvasWidth / 2 + layout.stripWidth / 2,
                    -canvasHeight / 2 + dieButtonLift * 2 + buttonHalf + dieRestGap + dieRestHalf)
             : Vec2(-(buttonHalf + dieRestGap + dieRestHalf), -canvasHeight / 2 + dieButtonLift);
-    if (besideBoard) {
-        // On the rug beside cell 1, side by side, the second a step behind.
-        const float toLocal = 1 / (stretch.x * layout.fit);
-        const float x = frameSize.x / 2 + layout.stripWidth / 2 * toLocal;
-        const float apart = layout.stripWidth * pawnsApart * toLocal;
-        const float y = -frameSize.y / 2 + frameMargin;
-        layout.pawn1Start = {x - apart, y};
-        layout.pawn2Start = {x + apart, y + pawnHeight * pawnStepBehind};
-    } else {
-        // Below cells 1 and 2.
-        const float y = ((floorY - layout.roomAt.y) / layout.fit - boardAt.y) / stretch.y;
-        const float x = frameSize.x / 2 - frameMargin - cellSize.x / 2;
-        layout.pawn1Start = {x, y};
-        layout.pawn2Start = {x - cellSize.x, y};
-    }
     return layout;
 }
 
@@ -305,8 +287,9 @@ void buildSnakeAndLadderScene(Object& scene, const std::vector<BoardObstacle>& o
                              .listLaddersPrefs = ladders,
                              .pawnPref1 = describePawn("snake/pawn-coral", pawnSize),
                              .pawnPref2 = describePawn("snake/pawn-blue", wideParkSize),
-                             .pawn1Start = layout.pawn1Start,
-                             .pawn2Start = layout.pawn2Start,
+                             .pawn1Start = Vec2(cellSize.x / 5, 0),
+                             .pawn2Start = Vec2(-cellSize.x / 5, 0),
+                             .pawnStandsLower = pawnStandsLower,
                              .diceImage = prompt});
     board.add<SnakeAndLadderSfxManager>(
         SnakeAndLadderSfxManager::Setup{.listSfxSlideUp = {"snake/slide-up"},

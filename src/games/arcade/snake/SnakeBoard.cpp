@@ -155,7 +155,8 @@ void GridGenerator::addSquare(int index, Object& row) {
 std::vector<Vec2> GridGenerator::getListPositions() const {
     std::vector<Vec2> positions;
     for (std::size_t index = 0; index < listSquares_.size(); ++index) {
-        positions.push_back(cellPosition(static_cast<int>(index)));
+        positions.push_back(cellPosition(static_cast<int>(index)) -
+                            Vec2(0, setup_.pawnStandsLower));
     }
     return positions;
 }
@@ -191,13 +192,13 @@ void GridGenerator::addLadder(const Template& ladderPref, int ind) {
 }
 
 void GridGenerator::setPlayers() {
-    const Vec2 first = cellPosition(0);
+    const Vec2 first = getListPositions().front();
     const Vec2 cell = setup_.cellSize;
     auto& two = object().instantiate("pawn-2", setup_.pawnPref2);
-    two.localPosition = setup_.pawn2Start.value_or(first + Vec2(cell.x / 4, cell.y * 1.2f));
+    two.localPosition = first + setup_.pawn2Start.value_or(Vec2(cell.x / 4, cell.y * 1.2f));
     two.scale = Vec2(0);
     auto& one = object().instantiate("pawn-1", setup_.pawnPref1);
-    one.localPosition = setup_.pawn1Start.value_or(first + Vec2(cell.x / 4, 0));
+    one.localPosition = first + setup_.pawn1Start.value_or(Vec2(cell.x / 4, 0));
     one.scale = Vec2(0);
     pawn1_ = one;
     pawn2_ = two;

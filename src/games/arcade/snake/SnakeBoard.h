@@ -79,9 +79,13 @@ public:
         // from its start cell to its end cell.
         std::vector<Template> listLaddersPrefs;
         Template pawnPref1, pawnPref2;
-        // Where each pawn waits for its first move, in the board's units; on cell 1 and above
-        // it unless given.
+        // Where each pawn waits for its first move, in the board's units from where a pawn stands
+        // on cell 1: a quarter of a cell to the right, the second also a cell and a fifth higher,
+        // unless given.
         std::optional<Vec2> pawn1Start, pawn2Start;
+        // How far below a cell's middle its pawn stands: a pawn taller than a cell then leaves the
+        // number of the cell above readable.
+        float pawnStandsLower = 0;
         Handle<Object> diceImage;
         int maxSquares = 40;
         int maxColsNum = 8;

@@ -35,6 +35,10 @@ bool isNamed(const Collider& collider, std::string_view name) {
 // --- The thrown object
 
 void ThrownObject::OnCreated() {
+    main_ = object().get<AudioSource>();
+    if (!main_) main_ = &object().add<AudioSource>();
+    net_ = &object().add<AudioSource>();
+    board_ = &object().add<AudioSource>();
     home_ = object().position();
     homeScale_ = object().scale;
     putBack();
@@ -92,11 +96,15 @@ void ThrownObject::launch(Vec2 impulse) {
     body.angularVelocity = 0;
     body.addImpulse(impulse);
     object().scaleTo(homeScale_ * setup_.thrownScale, 0.3f).ease(Ease::OutCubic);
-    if (const auto source = object().get<AudioSource>())
-        playEffect(*source, setup_.match->variant().throwSound);
+    sound(main_, setup_.match->variant().throwSound);
     thrown_ = true;
     thrownAt_ = static_cast<float>(Time::now());
     setup_.match->thrown();
+}
+
+// A sound starts its source afresh, cutting only what that source still played.
+void ThrownObject::sound(const Handle<AudioSource>& source, const AudioClip& clip) {
+    if (source && clip) replaceEffect(*source, clip);
 }
 
 void ThrownObject::putBack() {
@@ -113,22 +121,22 @@ void ThrownObject::putBack() {
 
 void ThrownObject::OnCollisionEntered(const Collision& collision) {
     const ThrowVariant& variant = setup_.match->variant();
-    const auto source = object().get<AudioSource>();
     const float now = static_cast<float>(Time::now());
     const Collider& other = *collision.other;
     const Vec2 velocity = object().get<Body>()->velocity;
-    const auto play = [&](const AudioClip& clip, float& last, float spacing) {
+    const auto play = [&](const Handle<AudioSource>& source, const AudioClip& clip, float& last,
+                          float spacing) {
         if (!clip || now - last <= spacing) return;
         last = now;
-        if (source) playEffect(*source, clip);
+        sound(source, clip);
     };
     if (isNamed(other, "rimCollider")) {
         float never = -10;
-        play(variant.rimSound, never, 0);
+        play(main_, variant.rimSound, never, 0);
     } else if (isNamed(other, "netCollider")) {
-        play(variant.netSound, lastNet_, netSpacing);
+        play(net_, variant.netSound, lastNet_, netSpacing);
     } else if (isNamed(other, "BinCollider")) {
-        play(variant.binSound, lastBin_, bounceSpacing);
+        play(main_, variant.binSound, lastBin_, bounceSpacing);
         if (const auto bin = other.object().parent(); bin && now - lastShake_ >= shakeSpacing) {
             lastShake_ = now;
             bin->shakeRotation({.seconds = 0.5f,
@@ -139,7 +147,7 @@ void ThrownObject::OnCollisionEntered(const Collision& collision) {
         }
     } else if (glm::dot(velocity, velocity) > 5 &&
                (variant.detection == Detection::whenSinking || now - thrownAt_ > paperAfterThrow)) {
-        play(variant.bounceSound, lastBounce_, bounceSpacing);
+        play(main_, variant.bounceSound, lastBounce_, bounceSpacing);
     }
     // Bouncing off the ground: the solve has already turned the ball upwards.
     if (isNamed(other, "GroundDetector") && velocity.y > 0) setup_.match->landed();
@@ -150,8 +158,7 @@ void ThrownObject::OnAreaEntered(Collider& area) {
     const float now = static_cast<float>(Time::now());
     if (now - lastBoard_ <= netSpacing) return;
     lastBoard_ = now;
-    if (const auto source = object().get<AudioSource>())
-        playEffect(*source, setup_.match->variant().boardSound);
+    sound(board_, setup_.match->variant().boardSound);
 }
 
 // --- Detectors
@@ -286,6 +293,7 @@ void ThrowMatch::OnUpdate() {
 
 void ThrowMatch::thrown() {
     canControl_ = false;
+    thrownAt_ = Time::now();
     landed_ = false;
     lastY_ = setup_.thrown->position().y;
     if (setup_.front) setup_.front->ordered(setup_.backOrder);
@@ -466,10 +474,11 @@ Routine ThrowMatch::turn() {
         startRoutine(remindToThrow());
     }
 
-    const double openedAt = Time::now();
-    co_await until([this, openedAt] {
+    // The wait for a result counts from the throw, not from the turn's start: a child who touched
+    // the ball and thought a while would else see her good throw called a miss as it left.
+    co_await until([this] {
         return hitSeen_ || missSeen_ ||
-               (ball()->isThrown() && Time::now() - openedAt > noResultAfter);
+               (ball()->isThrown() && Time::now() - thrownAt_ > noResultAfter);
     });
     resultTaken_ = true;
     const bool scored = hitSeen_;

@@ -9,7 +9,8 @@
 // - at the bin, the detectors wake by height: the bin's walls and the area inside it once the
 //   rubbish has risen above its mouth, the band along the lawn once it has risen past the ground
 //   height and soon after every throw.
-// A throw that finds no result in 8 s is a miss, and the wait for a ball to land ends after 4 s.
+// A throw that finds no result 8 s after it left the hand is a miss, and the wait for a ball to
+// land ends after 4 s.
 #pragma once
 
 #include <string>
@@ -85,7 +86,9 @@ struct ThrowVariant {
 
 class ThrowMatch;
 
-// The thrown ball or rubbish: it takes the swipe, flies, sounds its contacts and goes back.
+// The thrown ball or rubbish: it takes the swipe, flies, sounds its contacts and goes back. The
+// throw, the bounces, the rim and the bin sound on one source, the net and the board each on one
+// of their own, so that a swish or a knock on the board never cuts the sound before it.
 class ThrownObject : public Component {
 public:
     struct Setup {
@@ -108,8 +111,10 @@ public:
 
 private:
     void launch(Vec2 impulse);
+    void sound(const Handle<AudioSource>& source, const AudioClip& clip);
 
     Setup setup_;
+    Handle<AudioSource> main_, net_, board_;
     Vec2 home_;
     Vec2 homeScale_;
     Vec2 swipeStart_;
@@ -272,6 +277,7 @@ private:
     bool handShown_ = false;
     bool hintShown_ = false;
     float lastY_ = 0;
+    double thrownAt_ = 0;
     MatchResult final_ = MatchResult::undecided;
 };
 

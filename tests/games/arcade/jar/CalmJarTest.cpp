@@ -23,7 +23,8 @@ float middleOfContents(Visit& visit) {
 // The room reaches every edge: a wide screen shows the shelves beside the window with things on
 // them, clear of the buttons; a narrow one has no room for them.
 TEST(CalmJar, TheShelvesBesideTheWindowHoldThingsWhereAWideScreenShowsThem) {
-    for (const auto& [size, things] : {std::pair{widestScreen, 6}, std::pair{squareScreen, 0}}) {
+    // The top shelf stands under the header's buttons: it stays bare.
+    for (const auto& [size, things] : {std::pair{widestScreen, 4}, std::pair{squareScreen, 0}}) {
         Visit visit({.size = size, .child = Child::girl});
         visit.open(Scenes::MASON_JAR);
         std::vector<Rect> shown;
@@ -35,6 +36,7 @@ TEST(CalmJar, TheShelvesBesideTheWindowHoldThingsWhereAWideScreenShowsThem) {
         ASSERT_EQ(static_cast<int>(shown.size()), things) << size.x;
         for (const Rect& thing : shown) {
             EXPECT_TRUE(thing.min.x >= 0 && thing.max.x <= size.x) << size.x;
+            EXPECT_TRUE(clearOfTheHeader(thing, size)) << size.x;
             for (const char* button :
                  {"btnWater", "btnStars", "btnMarbles", "btnGold", "btnPurple", "btnLid"}) {
                 const Rect other = screenRect(visit[button]);
