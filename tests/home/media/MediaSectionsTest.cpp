@@ -337,7 +337,7 @@ TEST(MediaSections, AMessageAboutASectionOpensItsWheelThatOneBackLeaves) {
         std::string from, message, wheel;
     };
     const Case cases[] = {
-        {Scenes::HOME_SCREEN, "استمتع معنا بالأغان مع فيسكو و ميريل", Scenes::SONGS_SCREEN},
+        {Scenes::HOME_SCREEN, "استمتع معنا بأغانٍ مع فيسكو و ميريل", Scenes::SONGS_SCREEN},
         {Scenes::BLOCKS_GAME, "حلقة يوم المرح", Scenes::VIDEOS_SCREEN},
         {Scenes::BLOCKS_GAME, "ألعاب جديدة", Scenes::GAMES_NAVIGATOR_SCREEN},
     };
