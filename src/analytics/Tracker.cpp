@@ -47,6 +47,7 @@ void CaptureOnceTracker::onEnabled() {
 
 void CaptureOnceTracker::CaptureEvents() {
     if (!running_ || !AnalyticsManager::Instance()) return;
+    onCapture();
     running_ = false;
     isAlreadyCaptured_ = true;
     if (isCompleted <= 0) gameExit = 1;

@@ -57,12 +57,16 @@ protected:
     // Reads the clock, then sends or queues the report. False when it could not be stored.
     bool deliver(SessionClock clock);
 
+    // The name of the scene object that carries it, taken when it is enabled.
+    const std::string& hostName() const { return hostName_; }
+
     bool running_ = false;
     // That of the capture under way, for `report` to read.
     double sessionLength_ = 0;
 
 private:
     friend class TrackerHost;
+    std::string hostName_;
     // Adds what the base knows.
     virtual void complete(Report&) const {}
     virtual void onEnabled() = 0;
@@ -86,6 +90,10 @@ public:
 protected:
     explicit CaptureOnceTracker(std::string gameName, std::string category = "")
         : gameName(std::move(gameName)), category(std::move(category)) {}
+
+protected:
+    // At each capture, before the report is built.
+    virtual void onCapture() const {}
 
 private:
     void complete(Report& report) const final;
@@ -165,7 +173,10 @@ public:
 
     Tracker& tracker() const { return *tracker_; }
 
-    void OnEnabled() override { tracker_->onEnabled(); }
+    void OnEnabled() override {
+        tracker_->hostName_ = object().name;
+        tracker_->onEnabled();
+    }
     void OnDestroyed() override { tracker_->onSceneLeft(); }
     void OnQuit() override;
 

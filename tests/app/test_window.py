@@ -89,17 +89,18 @@ def close_window(display, window):
 
 
 class Installed:
-    """The app installed into a fresh prefix, with a home of its own."""
+    """The app installed as the README says, into the prefix ~/.local of a home of its own, where
+    the data folder is ~/.local/share/nimbrook."""
 
     def __init__(self, folder):
-        self.prefix = folder / "prefix"
         self.home = folder / "home"
         self.home.mkdir()
-        run("cmake", "--install", str(RELEASE), "--prefix", str(self.prefix))
+        self.prefix = self.home / ".local"
+        self.data = self.prefix / "share/nimbrook"
+        self.installed = run("cmake", "--install", str(RELEASE), "--prefix", str(self.prefix))
         self.environment = {
             "PATH": os.environ["PATH"],
             "HOME": str(self.home),
-            "XDG_DATA_HOME": str(self.home / "data"),
             "XDG_CONFIG_HOME": str(self.home / "config"),
             "XDG_RUNTIME_DIR": str(folder),
         }
@@ -198,7 +199,37 @@ class WindowTest(unittest.TestCase):
             self.assertIn(line + "\n", entry)
         icon = self.app.prefix / "share/icons/hicolor/scalable/apps/nimbrook.svg"
         self.assertIn("<svg", icon.read_text())
-        self.assertTrue((self.app.prefix / "share/nimbrook/fonts").is_dir())
+
+    def test_installs_nothing_into_the_data_folder_and_runs_from_its_own(self):
+        with tempfile.TemporaryDirectory() as folder:
+            fresh = Installed(Path(folder))
+            written = re.findall(r"(?m)^-- (?:Installing|Up-to-date): (.+)$", fresh.installed)
+            self.assertGreater(len(written), 100, fresh.installed)
+            own = fresh.prefix / "share/games/nimbrook"
+            for file in written:
+                self.assertFalse(Path(file).is_relative_to(fresh.data), file)
+            self.assertFalse(fresh.data.exists())
+            for file in ("fonts/Baloo.ttf", "films/sample-song.mp4", "films/sample-episode.mp4"):
+                self.assertTrue((own / file).is_file(), file)
+
+        # What an older installation left in the data folder, beside the family's own film, is
+        # not taken for the app's: it draws its art from its own folder.
+        leftovers = self.app.data
+        shutil.rmtree(leftovers, ignore_errors=True)
+        for name in ("art", "audio", "fonts", "films"):
+            (leftovers / name).mkdir(parents=True)
+        (leftovers / "films/sample-episode.mp4").write_text("not a film")
+        app = self.app.start(NIMBROOK_DEBUG_LOG="1")
+        window = self.window_of(app)
+        deadline = time.monotonic() + 20
+        while int(magick(self.shot(window, "own-files"), "-format", "%k", "info:")) < 500:
+            self.assertLess(time.monotonic(), deadline, "the splash shows drawn art")
+            time.sleep(0.2)
+        app.send_signal(signal.SIGTERM)
+        status, log = self.app.ends(app)
+        self.assertEqual(status, 0, log)
+        self.assertNotIn(str(leftovers / "art"), log)
+        self.assertEqual((leftovers / "films/sample-episode.mp4").read_text(), "not a film")
 
     def test_without_a_display_or_graphics_it_says_so_and_fails(self):
         cases = {
@@ -267,7 +298,7 @@ class WindowTest(unittest.TestCase):
         status, log = self.app.ends(app)
         self.assertEqual(status, 0, log)
         self.assertNotIn("Quitting", log, "the debug log is off unless it is asked for")
-        self.assertTrue((self.app.home / "data/nimbrook/preferences.json").exists())
+        self.assertTrue((self.app.data / "preferences.json").exists())
 
     def test_a_still_screen_fills_the_window_after_each_change_of_size(self):
         # The developers' scene picker stands still: what a lost frame leaves black stays so.
@@ -299,9 +330,8 @@ class WindowTest(unittest.TestCase):
 
         logs = {}
         for switch in ("", "1"):
-            data = self.app.home / "data"
-            shutil.rmtree(data, ignore_errors=True)
-            shutil.copytree(profile, data / "nimbrook")
+            shutil.rmtree(self.app.data, ignore_errors=True)
+            shutil.copytree(profile, self.app.data)
             app = self.app.start(NIMBROOK_DEBUG_LOG=switch)
             window = self.window_of(app)
             time.sleep(SETTLED)
@@ -376,9 +406,8 @@ class WindowTest(unittest.TestCase):
                             x, y, width, height = map(int, found.groups())
                             places.append((x + width // 2, y + height // 2))
 
-                data = self.app.home / "data"
-                shutil.rmtree(data, ignore_errors=True)
-                shutil.copytree(profile, data / "nimbrook")
+                shutil.rmtree(self.app.data, ignore_errors=True)
+                shutil.copytree(profile, self.app.data)
                 app = self.app.start(**environment)
                 window = self.window_of(app)
                 time.sleep(SETTLED)

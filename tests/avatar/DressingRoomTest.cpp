@@ -192,13 +192,20 @@ TEST(DressingRoom, TheHandAndTheVoiceTeachEachPartInTurn) {
             << "the hand lies over the face at " << part;
         visit.tap(part);
         EXPECT_TRUE(visit.hears("fx/")) << part;
+        if (std::string(part) == "btnShoes") break;
         visit.wait(0.3f);
-        if (std::string(part) != "btnShoes") {
-            EXPECT_NE(visit["handTutorial"].position(), hand) << part << " at step " << point;
-        }
+        EXPECT_NE(visit["handTutorial"].position(), hand) << part << " at step " << point;
     }
+    // From the last body tap: the unseen hand's walk to the closet, the closet's two rises, the
+    // walk to the shoe rack, the rack's two slides and the hand's shrinking away.
+    const double lastTap = Time::now();
     EXPECT_FALSE(screen(visit).isTutorial());
-    EXPECT_TRUE(visit.sees("handCloset", 0.5f));
+    visit.frame();
+    ASSERT_TRUE(visit.sees("handTutorial"));
+    EXPECT_EQ(visit["handTutorial"].opacity, 0) << "the body's hand walks unseen";
+    ASSERT_TRUE(visit.sees("handCloset", 0.5f));
+    const double closetShown = Time::now();
+    EXPECT_NEAR(closetShown - lastTap, 0.225, 0.05);
     float highest = visit["closet/content"].localPosition.y, lowest = highest;
     for (int frame = 0; frame < 80; ++frame) {
         visit.frame();
@@ -209,10 +216,12 @@ TEST(DressingRoom, TheHandAndTheVoiceTeachEachPartInTurn) {
     visit.snap("closet");
     visit.tap("btnHair");
     EXPECT_TRUE(visit.sees("handShoes", 2.5f)) << "a tap dresses but does not step the tutorial";
+    const double shoesShown = Time::now();
+    EXPECT_NEAR(shoesShown - closetShown, 2.4 + 0.225, 0.05);
     visit.wait(1.2f);
     visit.snap("shoes");
-    visit.wait(1.5f);
-    EXPECT_EQ(prefs().getInt("tutorial_Avatar_player_1"), 1);
+    ASSERT_TRUE(visit.waitUntil([] { return prefs().getInt("tutorial_Avatar_player_1") == 1; }, 2));
+    EXPECT_NEAR(Time::now() - shoesShown, 2.4 + 0.25, 0.05);
     EXPECT_TRUE(visit.sees("btnBack/hint"));
     EXPECT_TRUE(visit.hears("avatar/home-boy"));
     EXPECT_TRUE(visit.hears("app/your-turn-boy", 7.5f));

@@ -96,7 +96,7 @@ def main():
                 print(f"warning: {project.shown(file)} takes the place of no clip, and is not used: "
                       "name it assets/recordings/<file>/<id>.wav (or .ogg, .flac), with <file> the "
                       "name of the lines', tunes' or effects' file without its folder or extension, "
-                      "and <id> the clip's", file=sys.stderr)
+                      "and <id> the id of the clip in that file", file=sys.stderr)
             count, errors = update(jobs, project.OUTPUT, project.STATE / "made.json")
     except AssetError as error:
         errors = [error]

@@ -599,11 +599,26 @@ void AvatarController::removeTutorial() {
     demonstrating_ = true;
     if (auto tracker = AvatarSectionAnalyticsTracker::Instance()) tracker->setIsDemoCompleted();
     hand.killTweens();
-    hand.setActive(false);
+    // From now on it only walks, unseen, to where each demonstration starts.
+    hand.opacity = 0;
     startCupboardTutorial();
 }
 
+void AvatarController::walkUnseenHand(std::function<void()> then) {
+    auto& walker = *setup_.handTutorial;
+    walker.setActive(true);
+    walker.moveTo(setup_.listTutorialPoints.at(tutorialStep_)->position(), handStepSeconds)
+        .onComplete(*this, [this, then = std::move(then)] {
+            setup_.handTutorial->setActive(false);
+            then();
+        });
+}
+
 void AvatarController::startCupboardTutorial() {
+    walkUnseenHand([this] { showCloset(); });
+}
+
+void AvatarController::showCloset() {
     auto& hand = *setup_.handClosetTutorial;
     auto& closet = *setup_.closetContainer;
     hand.setActive(true);
@@ -622,6 +637,11 @@ void AvatarController::startCupboardTutorial() {
 }
 
 void AvatarController::startShoesTutorial() {
+    setup_.handClosetTutorial->setActive(false);
+    walkUnseenHand([this] { showShoeRack(); });
+}
+
+void AvatarController::showShoeRack() {
     auto& hand = *setup_.handShoesTutorial;
     auto& rack = *setup_.shoesContainer;
     hand.setActive(true);

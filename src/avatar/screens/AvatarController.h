@@ -143,7 +143,11 @@ private:
     void startTutorial();
     void removeTutorial();
     void startCupboardTutorial();
+    void showCloset();
     void startShoesTutorial();
+    void showShoeRack();
+    // Moves the body's hand, unseen, to the tutorial's current point; then hides it and goes on.
+    void walkUnseenHand(std::function<void()> then);
     void endTutorial();
     void bounceHomeButton();
     void addHintParticle(Object& rect);

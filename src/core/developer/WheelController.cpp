@@ -39,7 +39,9 @@ void WheelController::OnReleased() {
 }
 
 void WheelController::OnClicked(int id) {
-    if (!canClick_ || (id != 0 && id != 1)) return;
+    if (!canClick_) return;
+    Log::info("Clicked");
+    if (id != 0 && id != 1) return;
     const auto mainWheel = setup_.objectToShow[0];
     mainWheel->moveLocalYTo(hiddenY, slideSeconds)
         .ease(Ease::InOutBack)

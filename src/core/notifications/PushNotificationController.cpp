@@ -11,7 +11,10 @@ void PushNotificationController::deliver(std::string msg) {
 }
 
 void PushNotificationController::testPushNotification() {
-    deliver("استمتع معنا بالأغان مع فيسكو و ميريل");
+    // "Songs" spelt as Arabic writes it without the article, "أغانٍ": "الأغاني" would hold two of
+    // the words that name a section ("أغان" and "أغاني"), and a message with more than one leads
+    // nowhere.
+    deliver("استمتع معنا بأغانٍ مع فيسكو و ميريل");
 }
 
 PushNotificationController& addNotifications(Object& parent) {

@@ -1,5 +1,7 @@
 #include "games/engines/MemoryAnalyticsTracker.h"
 
+#include "platform/base/Log.h"
+
 namespace Nimbrook {
 
 namespace {
@@ -26,6 +28,10 @@ MemoryAnalyticsTracker::MemoryAnalyticsTracker(ScreenNames screenName, int total
     : CaptureOnceTracker(gameNameOf(screenName)),
       screenName(screenName),
       totalItemsCount(totalItemsCount) {}
+
+void MemoryAnalyticsTracker::onCapture() const {
+    Log::info("{}: captured event", hostName());
+}
 
 Report MemoryAnalyticsTracker::report() {
     return {.values = {{"levelCompleted", levelCompleted},

@@ -21,6 +21,7 @@ public:
     int totalItemsCount;
 
 private:
+    void onCapture() const override;
     Report report() override;
 };
 

@@ -194,8 +194,7 @@ Object& buildVideoEndScreen(Object& scene, PopUpController& connectionError) {
                                           .imgVideo = imgVideo,
                                           .imgSong = imgSong,
                                           .connectionError = connectionError,
-                                          .showEpisode = showEpisode,
-                                          .whatNext = "end-of-film/what-next"});
+                                          .showEpisode = showEpisode});
     return screen;
 }
 

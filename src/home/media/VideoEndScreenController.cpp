@@ -7,7 +7,6 @@
 #include "core/Scenes.h"
 #include "core/popups/PopUpController.h"
 #include "core/sound/SfxAppManager.h"
-#include "core/sound/Speech.h"
 #include "home/media/Films.h"
 #include "home/media/MediaSectionRotator.h"
 #include "home/media/SongAnalyticsTracker.h"
@@ -83,7 +82,6 @@ void VideoEndScreenController::OnEnabled() {
     setup_.btnPlayNextVideo->setActive(isVideo);
     setup_.btnPlayNextSong->setActive(!isVideo);
     if (const auto tracker = trackerOf<SongAnalyticsTracker>()) tracker->setLengthWatched();
-    speech().say(setup_.whatNext, Turn::interrupt, object());
 }
 
 const Episode* VideoEndScreenController::episodeOnShow() const {

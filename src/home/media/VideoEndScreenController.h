@@ -29,8 +29,6 @@ public:
         Handle<PopUpController> connectionError;
         // Fills the buttons' pictures for the episode and the kind just seen.
         std::function<void(const ParentsSectionData::Episode&, bool isVideo)> showEpisode;
-        // Said each time it opens.
-        AudioClip whatNext;
     };
 
     explicit VideoEndScreenController(Setup setup) : setup_(std::move(setup)) {}

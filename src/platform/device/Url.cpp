@@ -49,4 +49,17 @@ bool isLoopback(const std::string& url) {
     return host == "localhost" || host == "[::1]" || (isNumeric && host.starts_with("127."));
 }
 
+std::string shown(const std::string& url) {
+    if (url.find('\0') != std::string::npos) return "";
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return "";
+    for (const auto secret : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS,
+                              CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
+        curl_url_set(parsed.get(), secret, nullptr, 0);
+    }
+    char* text = nullptr;
+    if (curl_url_get(parsed.get(), CURLUPART_URL, &text, 0) != CURLUE_OK) return "";
+    return std::unique_ptr<char, decltype(&curl_free)>(text, &curl_free).get();
+}
+
 }  // namespace Nimbrook::Url

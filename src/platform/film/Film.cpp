@@ -48,7 +48,7 @@ constexpr const char* builtInScripts[] = {"ytdl", "osc", "load-stats-overlay", "
 
 }  // namespace
 
-Film::Film(const std::string& link, bool useSoundCard) {
+Film::Film(const std::string& link, bool useSoundCard) : shownLink_(Url::shown(link)) {
     ended_ = !open(link, useSoundCard);
 }
 
@@ -95,7 +95,10 @@ bool Film::open(const std::string& link, bool useSoundCard) {
 }
 
 bool Film::succeeded(int status) const {
-    if (status < 0) Log::warning("a film cannot be played: {}", library_->errorText(status));
+    if (status < 0) {
+        // Said with the address that was asked for, so that a parent can tell which film it is.
+        Log::warning("the film {} cannot be played: {}", shownLink_, library_->errorText(status));
+    }
     return status >= 0;
 }
 

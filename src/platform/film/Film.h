@@ -43,6 +43,8 @@ private:
     void readProperty(const mpv_event_property& property);
     void render(Vec2 room, Bitmap& frame);
 
+    // What the warnings call it.
+    std::string shownLink_;
     const MpvLibrary* library_ = nullptr;
     mpv_handle* player_ = nullptr;
     mpv_render_context* renderer_ = nullptr;

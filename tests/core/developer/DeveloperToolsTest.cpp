@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/Scenes.h"
@@ -5,6 +6,7 @@
 #include "core/developer/ProfilingSamplers.h"
 #include "core/developer/WheelController.h"
 #include "platform/render/Bitmap.h"
+#include "support/LogLines.h"
 #include "support/TestServer.h"
 #include "support/Visit.h"
 
@@ -40,6 +42,7 @@ TEST(ProfilingSamplers, AverageEachFramesTimeButTheFirst) {
 }
 
 TEST(DemoWheel, TurnsFurtherForFastLongSwipesAndOpensASubWheelOnlyAtRest) {
+    const LogLines log;
     auto visit = bareVisit(
         [](Object& root) {
             root.child("pad").collider({40, 20}).add<Demo::WheelController>(
@@ -64,6 +67,9 @@ TEST(DemoWheel, TurnsFurtherForFastLongSwipesAndOpensASubWheelOnlyAtRest) {
     controller->OnBackClicked();
     visit.wait(1.1f);
     EXPECT_GT(visit["main"].localPosition.y, visit["second"].localPosition.y);
+    // The press at rest that opened the sub-wheel, and the short drag's: a press while the wheel
+    // turns is no click, and says nothing.
+    EXPECT_EQ(std::ranges::count(log.all(), "Clicked"), 2);
 }
 
 TEST(LoaderImage, ChangesItsImageOnlyForARealPicture) {

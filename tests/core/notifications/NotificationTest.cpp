@@ -56,7 +56,7 @@ TEST_F(Notification, OfTheTestEntryLeadsToTheSongsWheel) {
     EXPECT_FALSE(visit.canTouch("btnSettings"));
     // The lone "and" stays with the name after it when the line breaks.
     EXPECT_EQ(visit["notification/content/card/text"].get<Text>()->text,
-              "استمتع معنا بالأغان مع فيسكو و\u00A0ميريل");
+              "استمتع معنا بأغانٍ مع فيسكو و\u00A0ميريل");
     visit.snap("open");
 
     visit.tap("btnRedirect");

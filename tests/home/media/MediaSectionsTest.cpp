@@ -138,9 +138,11 @@ TEST(MediaSections, AFilmFillsTheWindowAndTheEndScreenFollowsWithGamesReplayNext
     EXPECT_NEAR(Time::now(), filmEnded + 1.2, 0.1);
     EXPECT_NEAR(filmEnded, gameTime, 0.1);
     EXPECT_FALSE(visit.sees("videoEndScreen"));
+    ASSERT_TRUE(visit.canTouch("content/btnReplay", 3));
+    EXPECT_FALSE(std::ranges::any_of(visit.soundingNow(), isSpokenLine))
+        << "it opens without a word";
     ASSERT_TRUE(visit.endScreenOpens());
     EXPECT_FALSE(Screen::isKeptAwake());
-    EXPECT_TRUE(visit.hears("end-of-film/what-next"));
     visit.snap("end screen");
     // The later episodes' games come from the catalogue.
     EXPECT_TRUE(visit.sees("btnGame1"));
@@ -335,7 +337,7 @@ TEST(MediaSections, AMessageAboutASectionOpensItsWheelThatOneBackLeaves) {
         std::string from, message, wheel;
     };
     const Case cases[] = {
-        {Scenes::HOME_SCREEN, "استمتع معنا بالأغان مع فيسكو و ميريل", Scenes::SONGS_SCREEN},
+        {Scenes::HOME_SCREEN, "استمتع معنا بأغانٍ مع فيسكو و ميريل", Scenes::SONGS_SCREEN},
         {Scenes::BLOCKS_GAME, "حلقة يوم المرح", Scenes::VIDEOS_SCREEN},
         {Scenes::BLOCKS_GAME, "ألعاب جديدة", Scenes::GAMES_NAVIGATOR_SCREEN},
     };

@@ -103,5 +103,20 @@ TEST(Film, NeverOpensALocalFileEvenThroughAPlaylist) {
     }
 }
 
+// A parent reads which film failed, and none of the secrets that its address may carry.
+TEST(Film, NamesTheFilmThatCannotBePlayedWithoutItsSecrets) {
+    TestServer server;
+    server.answer("/broken.mp4", {.body = std::string(4096, 'x')});
+    const auto address = server.url("/broken.mp4");
+    auto link = address + "?signature=hidden#start";
+    link.insert(link.find("//") + 2, "parent:hidden@");
+    const LogLines log;
+    Film film(link, false);
+    Bitmap frame;
+    EXPECT_TRUE(eventually([&] { return film.poll({640, 360}, frame), film.hasEnded(); }));
+    EXPECT_THAT(log.all(), Contains(HasSubstr("the film " + address + " cannot be played: ")));
+    EXPECT_THAT(log.all(), testing::Not(Contains(HasSubstr("hidden"))));
+}
+
 }  // namespace
 }  // namespace Nimbrook

@@ -28,6 +28,7 @@ TEST(MemoryEmotions, IsPlayedFromTheSpotlightToTheEndAndAgainWithoutIt) {
     ASSERT_TRUE(visit.arrivesAt(Scenes::MEMORY_GAME_EMOTIONS));
     const auto events = sentEvents("Memory_Emotions_Game");
     ASSERT_EQ(events.size(), 1u);
+    EXPECT_TRUE(visit.logged("analytics: captured event"));
     const auto& event = events[0];
     EXPECT_EQ(event.keys(),
               "userId deviceId sessionLength timestamp gameName offlineSession isCompleted "
