@@ -15,6 +15,31 @@
 
 namespace Nimbrook {
 
+std::string reachedAt(Visit& visit, const std::string& name) {
+    const Vec2 centre = screenRect(visit[name]).intersected({{}, Screen::size()}).centre();
+    const auto hit = touchAreaAt({centre.x, Screen::size().y - centre.y});
+    return hit ? hit->object().path() : "nothing";
+}
+
+::testing::AssertionResult showsInView(Visit& visit, const std::string& hand, const std::string& on,
+                                       float seconds) {
+    const Vec2 size = Screen::size();
+    for (float waited = 0; waited < seconds; waited += 1.0f / 60) {
+        const Object& pointer = visit[hand];
+        const Rect shown = shownRect(pointer);
+        if (shown.min.x < 0 || shown.min.y < 0 || shown.max.x > size.x || shown.max.y > size.y) {
+            return ::testing::AssertionFailure()
+                   << hand << " shows at " << shown.min.x << "," << shown.min.y << " to "
+                   << shown.max.x << "," << shown.max.y << " on " << size.x << "x" << size.y;
+        }
+        if (!on.empty() && !visit[on].worldBounds().contains(pointer.position())) {
+            return ::testing::AssertionFailure() << hand << " points beside " << on;
+        }
+        visit.wait(1.0f / 60);
+    }
+    return ::testing::AssertionSuccess();
+}
+
 Spot middle(Visit& visit, const std::string& name) {
     const Object& object = visit[name];
     const Vec2 centre = screenRect(object).intersected({{}, Screen::size()}).centre();
@@ -86,6 +111,7 @@ void playSupermarket(Visit& visit) {
     visit.snap("door");
     waitForTheShop(visit);
     EXPECT_TRUE(visit.sees("handVegetables"));
+    EXPECT_TRUE(showsInView(visit, "handVegetables", "", 2));
     EXPECT_TRUE(breathes(visit, "cashier"));
     visit.snap("vegetables");
 
@@ -180,6 +206,7 @@ void playSupermarket(Visit& visit) {
     EXPECT_FALSE(visit.sees("shoppingList"));
     visit.wait(0.3f);
     EXPECT_TRUE(breathes(visit, "tillCashier"));
+    EXPECT_TRUE(showsInView(visit, "handTill", "basket", 1));
     EXPECT_EQ(visit["price"].get<Text>()->text, "00.00");
     ASSERT_EQ(till().listItems().size(), 3u);
     visit.wait(0.6f);
@@ -260,6 +287,7 @@ void playLibrary(Visit& visit) {
     visit.snap("door");
     waitForTheRooms(visit);
     visit.snap("animals");
+    EXPECT_TRUE(showsInView(visit, "handAnimals", "", 2));
     EXPECT_TRUE(breathes(visit, "clerk"));
     EXPECT_TRUE(visit.hears("library/animals-find-girl", 8));
 

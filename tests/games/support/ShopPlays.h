@@ -14,6 +14,12 @@ namespace Nimbrook {
 // The middle of something the child must take, where the child's finger goes; it fails the test
 // when a press there would not reach it, as under a bubble, a hand or a card.
 Spot middle(Visit& visit, const std::string& name);
+// The path of what a press on the middle of the object reaches.
+std::string reachedAt(Visit& visit, const std::string& name);
+// Whether the hand shows wholly on the screen, with its fingertip on the object if one is named,
+// for that long.
+::testing::AssertionResult showsInView(Visit& visit, const std::string& hand, const std::string& on,
+                                       float seconds);
 
 namespace SupermarketPlay {
 // Presses a thing of the vegetable stand and lets go over the basket.

@@ -183,9 +183,13 @@ void StandController::showTutrial() {
         *this, *hand, setup_.listButtons[at]->position(),
         [this] {
             if (!setup_.basket) return Vec2();
-            // The basket as it stands in this stand's view, wherever the strip is now.
-            const Vec2 basket =
+            // The basket as it stands in this stand's view, wherever the strip is now. One that
+            // waits out of sight has gone down by the time the hand has grown.
+            Vec2 basket =
                 setup_.kind.handToBasketStart ? basketDefPosition_ : setup_.basket->position();
+            if (!setup_.kind.handToBasketStart && setup_.kind.basketRises) {
+                basket.y = basketHidePositionY_;
+            }
             return basket + Vec2(object().position().x, 0);
         },
         handMoveSeconds, setup_.kind.handId, handGrowDelay);

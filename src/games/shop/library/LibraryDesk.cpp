@@ -289,10 +289,12 @@ void LibraryCashSceneController::onStartScene() {
         .ease(Ease::OutBack)
         .id(handId)
         .onComplete(*this, [hand] {
+            // A tap, again and again, each from the hand's full size, with a rest between two: a
+            // hand that tapped on without a pause had the screen drawn again at every frame.
             if (hand)
                 hand->scaleTo(0.9f, handPulseSeconds)
                     .ease(Ease::OutBack)
-                    .loops(Tween::forever)
+                    .loops(Tween::forever, Loop::restart)
                     .rests(showingRest)
                     .id(handId);
         });
