@@ -8,6 +8,7 @@
 #include "games/shop/supermarket/SupermarketCheckout.h"
 #include "games/support/OnScreen.h"
 #include "games/support/Residents.h"
+#include "platform/base/Format.h"
 #include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Controls.h"
@@ -337,8 +338,13 @@ void playLibrary(Visit& visit) {
     EXPECT_FALSE(visit.sees("deskView"));
     visit.wait(1.5f);
     visit.snap("top-view");
-    const std::string today = device().formatDate("%Y-%m-%d");
-    EXPECT_TRUE(std::regex_match(today, std::regex(R"(\d{4}-\d{2}-\d{2})")));
+    EXPECT_TRUE(showsInView(visit, "handDesk", "topBook0", 1));
+    // Today, in the digits of the game's other numbers.
+    std::string today;
+    for (const char character : device().formatDate("%Y-%m-%d")) {
+        today += character == '-' ? std::string("-") : inArabicDigits(character - '0');
+    }
+    EXPECT_FALSE(std::regex_search(today, std::regex("[0-9]"))) << today;
     for (int book = 0; book < 3; ++book) {
         const std::string name = fmt::format("topBook{}", book);
         EXPECT_TRUE(withinReach(visit, name, wideScreen));
@@ -351,9 +357,16 @@ void playLibrary(Visit& visit) {
         }
         ASSERT_TRUE(visit.waitUntil([&] { return visit[name].find("mark")->isActive(); }, 2.5f));
         EXPECT_EQ(visit[name].find("mark/date")->get<Text>()->text, today);
+        // Well inside the stamp's frame.
+        const Rect mark = shownRect(*visit[name].find("mark"));
+        const Rect date = shownRect(*visit[name].find("mark/date"));
+        EXPECT_LT(date.size().x, 0.8f * mark.size().x) << name;
+        EXPECT_TRUE(mark.contains(date.centre())) << name;
+        // The date shows from the press until the cover closes, while the stamp flies off.
+        visit.wait(0.5f);
         if (book == 1) visit.snap("stamped");
         // Tapped again once its cover has closed, before the stamp has gone: it counts once.
-        visit.wait(1.5f);
+        visit.wait(1);
         visit.tap(name);
         visit.wait(0.5f);
         EXPECT_EQ(desk().stampItemsCount(), book + 1);

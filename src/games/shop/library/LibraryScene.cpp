@@ -153,7 +153,8 @@ Object& addTopBook(Object& view, int at, bool narrow) {
     auto& spot = book.child("spot").at(0.9f, -0.35f);
     spot.add<LibraryStampContainer>();
     auto& mark = book.child("mark").at(0.9f, -0.35f).sprite("library/stamp-mark", 2);
-    auto& date = mark.child("date").at(0, -0.02f).text("", 26, Color::rgb(0xB23A48)).ordered(3);
+    // Today, well inside the frame of the mark.
+    auto& date = mark.child("date").at(0, -0.02f).text("", 23, Color::rgb(0xB23A48)).ordered(3);
     auto& cover = book.child("cover").at(0, 0).sprite("library/animalBook1Flat", 4);
     book.collider(coverSize, {coverSize.x / 2, 0});
     book.add<LibraryStampingController>(
