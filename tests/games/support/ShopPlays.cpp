@@ -101,6 +101,34 @@ int flashes(Visit& visit, const std::string& name, float seconds) {
     return count;
 }
 
+// At the scale with the pineapple: a wrong button flashes the alarm four times, then the board
+// listens again; the right one, the label on the bag, and the bag in the basket.
+void weigh(Visit& visit) {
+    EXPECT_TRUE(visit.hears("supermarket/weigh", 1));
+    visit.wait(1.5f);
+    visit.snap("scale");
+    visit.forgetSounds();
+    visit.tap("lightTomato");
+    EXPECT_EQ(flashes(visit, "alert", 1.8f), 4);
+    EXPECT_TRUE(visit.hears("supermarket/wrong-girl", 0.5f));
+    visit.forgetSounds();
+    visit.tap(middle(visit, "lightPineApple"));
+    EXPECT_TRUE(visit.hears("supermarket/praise-girl", 1));
+    EXPECT_TRUE(visit.hears("supermarket/label-girl", 3));
+    visit.down(middle(visit, "label1"));
+    visit.slide("VegetablesBag", 0.4f);
+    visit.up();
+    EXPECT_TRUE(visit.hears("supermarket/basket-girl", 5));
+    visit.snap("label");
+    EXPECT_TRUE(visit["label1"].isWithin(visit["VegetablesBag"]));
+    visit.down(middle(visit, "VegetablesBag"));
+    visit.slide("basket", 0.4f);
+    visit.up();
+    ASSERT_TRUE(visit.waitUntil([] { return !findActive("weighing"); }, 4));
+    ASSERT_TRUE(visit.sees("Vegetables", 1));
+    visit.wait(1.5f);
+}
+
 CashSceneController& till() {
     return *SceneManager::root().getInChildren<CashSceneController>();
 }
@@ -136,31 +164,8 @@ void playSupermarket(Visit& visit) {
     EXPECT_TRUE(visit["btnToys"].get<Button>()->isInteractable());
     EXPECT_FALSE(visit["btnVegetables"].get<Button>()->isInteractable());
 
-    // At the scale: a wrong button flashes the alarm four times, then the board listens again.
     ASSERT_TRUE(visit.sees("weighing", 4));
-    EXPECT_TRUE(visit.hears("supermarket/weigh", 1));
-    visit.wait(1.5f);
-    visit.snap("scale");
-    visit.forgetSounds();
-    visit.tap("lightTomato");
-    EXPECT_EQ(flashes(visit, "alert", 1.8f), 4);
-    EXPECT_TRUE(visit.hears("supermarket/wrong-girl", 0.5f));
-    visit.forgetSounds();
-    visit.tap(middle(visit, "lightPineApple"));
-    EXPECT_TRUE(visit.hears("supermarket/praise-girl", 1));
-    EXPECT_TRUE(visit.hears("supermarket/label-girl", 3));
-    visit.down(middle(visit, "label1"));
-    visit.slide("VegetablesBag", 0.4f);
-    visit.up();
-    EXPECT_TRUE(visit.hears("supermarket/basket-girl", 5));
-    visit.snap("label");
-    EXPECT_TRUE(visit["label1"].isWithin(visit["VegetablesBag"]));
-    visit.down(middle(visit, "VegetablesBag"));
-    visit.slide("basket", 0.4f);
-    visit.up();
-    ASSERT_TRUE(visit.waitUntil([] { return !findActive("weighing"); }, 4));
-    ASSERT_TRUE(visit.sees("Vegetables", 1));
-    visit.wait(1.5f);
+    ASSERT_NO_FATAL_FAILURE(weigh(visit));
 
     // A wrong candy: the bag drops away and comes back empty; meanwhile the bins wait.
     visit.forgetSounds();

@@ -25,7 +25,11 @@ namespace SupermarketPlay {
 // Presses a thing of the vegetable stand and lets go over the basket.
 void carry(Visit& visit, const std::string& from, const Spot& to = "basket");
 void waitForTheShop(Visit& visit);
+// From the door on, until the view has widened to the whole stand.
+void waitForTheStand(Visit& visit);
 bool ticked(Visit& visit, int row, float seconds);
+// At the scale, from its opening to the bag in the basket and back in the store.
+void weigh(Visit& visit);
 // Lifts a full scoop from a bin and tips it over the bag.
 void scoop(Visit& visit, const std::string& bin);
 // How often the light comes on within that time.

@@ -101,7 +101,8 @@ Door addDoor(Object& scene, const FloorLook& look, int order, bool narrow,
              IntroOutroSceneController::Setup outro) {
     const auto picture = [&look](const std::string& name) { return look.sheet + "/" + name; };
     auto& intro = scene.child("intro").grouped().ordered(order);
-    intro.child("backdrop").sprite(picture("entrance"), 0);
+    // The shop behind the door takes no press while the door shows.
+    intro.child("backdrop").sprite(picture("entrance"), 0).touchable();
     auto& child = addAvatar(intro, "avatar");
     child.object().at(narrow ? -2.9f : -1.6f, -3.7f).scaled(childScale).ordered(2);
     child.loadAvatar(true, false, false);
@@ -125,7 +126,8 @@ Judged addKeeper(Object& floor, const FloorLook& look, const std::string& keeper
     const std::string picture = look.sheet + "/" + keeper;
     auto& figure = floor.child(keeper).at(x, keeperY).scaled(keeperScale).sprite(picture, order);
     floor.child("kiosk").at(x, kioskY).sprite(look.sheet + "/kiosk", order + 1);
-    touchedOnItsInk(figure);
+    // It answers the child's choices, not a finger: between two sections nothing is asked of it,
+    // and a press on it would take the child nowhere.
     const Handle<Resident> life(&figure.add<Resident>(Resident::Setup{.picture = picture}));
     return [life](bool right) {
         if (!life) return;

@@ -277,7 +277,8 @@ void buildLibraryScene(Object& scene) {
     // The desk, first as the child sees it, then from above.
     auto& desk = scene.child("desk");
     auto& deskView = desk.child("deskView");
-    deskView.child("backdrop").sprite("library/desk-front", deskOrder);
+    // Each view covers what lies behind it, which takes no press while it shows.
+    deskView.child("backdrop").sprite("library/desk-front", deskOrder).touchable();
     auto& deskClerk = deskView.child("deskClerk")
                           .at(deskClerkAt)
                           .scaled(1.1f)
@@ -292,7 +293,7 @@ void buildLibraryScene(Object& scene) {
         spots.emplace_back(deskView.child(fmt::format("deskSpot{}", at)).at(deskSpots[at]));
 
     auto& topView = desk.child("topView");
-    topView.child("backdrop").sprite("library/desk-top", topViewOrder);
+    topView.child("backdrop").sprite("library/desk-top", topViewOrder).touchable();
     std::vector<Handle<LibraryStampingController>> topBooks;
     std::vector<std::vector<Picture>> flats;
     for (int at = 0; at < 3; ++at) {
