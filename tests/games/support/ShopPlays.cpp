@@ -63,6 +63,10 @@ void carry(Visit& visit, const std::string& from, const Spot& to) {
 void waitForTheShop(Visit& visit) {
     // The door, the title, and the view widening from the child to the whole stand.
     ASSERT_TRUE(visit.sees("intro", 5));
+    waitForTheStand(visit);
+}
+
+void waitForTheStand(Visit& visit) {
     ASSERT_TRUE(visit.waitUntil(
         [] {
             return findActive("basket") && !findActive("intro") && !findActive("walker") &&

@@ -270,7 +270,7 @@ void buildLibraryScene(Object& scene) {
              },
          .onDone =
              [game, animals] {
-                 if (*game) (*game)->canClick = true;
+                 if (*game) (*game)->allowClicks();
                  if (animals) animals->onStartScene();
              }});
 

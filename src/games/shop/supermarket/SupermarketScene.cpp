@@ -476,7 +476,7 @@ void buildSupermarketScene(Object& scene) {
          .vegetablesScene = vegetablesSection.find("front"),
          .zoomSceneFader = walker.puff,
          .onDone = [game, stand] {
-             if (*game) (*game)->canClick = true;
+             if (*game) (*game)->allowClicks();
              if (stand) stand->onStartScene();
          }});
 
