@@ -58,10 +58,6 @@ FloorPanels addFloorPanels(Object& floor, const FloorLook& look, float halfWidth
         cards.emplace_back(card);
     }
     FloorPanels panels;
-    panels.list = &listPanel.add<ListOrderController>({.listBtns = cards,
-                                                       .shownX = halfWidth - look.listInset,
-                                                       .hiddenX = halfWidth + listHiddenBeyond});
-
     auto& panel = floor.child("leftPanel").ordered(order);
     for (std::size_t section = 0; section < look.sections.size(); ++section) {
         auto& tab = panel.child("btn" + look.sections[section])
@@ -82,6 +78,11 @@ FloorPanels addFloorPanels(Object& floor, const FloorLook& look, float halfWidth
                       .scaled(arrowScale)
                       .sprite("ui/arrow-right", order)
                       .button();
+    panels.list = &listPanel.add<ListOrderController>({.listBtns = cards,
+                                                       .shownX = halfWidth - look.listInset,
+                                                       .hiddenX = halfWidth + listHiddenBeyond,
+                                                       .btnNext = panels.next,
+                                                       .btnPrev = panels.previous});
     return panels;
 }
 

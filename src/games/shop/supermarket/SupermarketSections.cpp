@@ -110,6 +110,7 @@ void VegetablesSelectionController::onTicked(const std::string& name) {
 void VegetablesSelectionController::showWeightSection() {
     const auto session = setup_.session;
     if (session->showHideList) session->showHideList(false, true);
+    if (session->showHideNavigationButtons) session->showHideNavigationButtons(false);
     const auto basket = setup_.basket;
     if (!basket) return;
     basket->moveYTo(basketHidePositionY_, basketSeconds)
@@ -147,6 +148,9 @@ void VegetablesSelectionController::onBackToStore() {
                 .onStart(*this,
                          [session] {
                              if (session->showHideList) session->showHideList(true, true);
+                             if (session->showHideNavigationButtons) {
+                                 session->showHideNavigationButtons(true);
+                             }
                          })
                 .onComplete(*this, [session] {
                     session->isVegetableSectionCompleted = true;
