@@ -461,8 +461,8 @@ void ToysSelectionController::addItemToBasket(int toy, Object& itemOriginal) {
                     if (!held || !setup_.basket) return;
                     const auto basket = setup_.basket->get<Shop::BasketController>();
                     const Vec2 slot = basket ? basket->getPositions() : setup_.basket->position();
+                    // It lies in the basket as it left the shelf, a little aslant.
                     held->scaleTo(shelfScale, toyIntoBasket).ease(Ease::InOutCubic);
-                    held->turnTo(0, toyIntoBasket);
                     held->moveTo(slot, toyIntoBasket)
                         .ease(Ease::InOutCubic)
                         .onComplete(*this, [this, held, basket, name] {
