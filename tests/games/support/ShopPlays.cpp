@@ -8,12 +8,38 @@
 #include "games/shop/supermarket/SupermarketCheckout.h"
 #include "games/support/OnScreen.h"
 #include "games/support/Residents.h"
+#include "platform/base/Format.h"
 #include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Controls.h"
 #include "support/Reported.h"
 
 namespace Nimbrook {
+
+std::string reachedAt(Visit& visit, const std::string& name) {
+    const Vec2 centre = screenRect(visit[name]).intersected({{}, Screen::size()}).centre();
+    const auto hit = touchAreaAt({centre.x, Screen::size().y - centre.y});
+    return hit ? hit->object().path() : "nothing";
+}
+
+::testing::AssertionResult showsInView(Visit& visit, const std::string& hand, const std::string& on,
+                                       float seconds) {
+    const Vec2 size = Screen::size();
+    for (float waited = 0; waited < seconds; waited += 1.0f / 60) {
+        const Object& pointer = visit[hand];
+        const Rect shown = shownRect(pointer);
+        if (shown.min.x < 0 || shown.min.y < 0 || shown.max.x > size.x || shown.max.y > size.y) {
+            return ::testing::AssertionFailure()
+                   << hand << " shows at " << shown.min.x << "," << shown.min.y << " to "
+                   << shown.max.x << "," << shown.max.y << " on " << size.x << "x" << size.y;
+        }
+        if (!on.empty() && !visit[on].worldBounds().contains(pointer.position())) {
+            return ::testing::AssertionFailure() << hand << " points beside " << on;
+        }
+        visit.wait(1.0f / 60);
+    }
+    return ::testing::AssertionSuccess();
+}
 
 Spot middle(Visit& visit, const std::string& name) {
     const Object& object = visit[name];
@@ -37,6 +63,10 @@ void carry(Visit& visit, const std::string& from, const Spot& to) {
 void waitForTheShop(Visit& visit) {
     // The door, the title, and the view widening from the child to the whole stand.
     ASSERT_TRUE(visit.sees("intro", 5));
+    waitForTheStand(visit);
+}
+
+void waitForTheStand(Visit& visit) {
     ASSERT_TRUE(visit.waitUntil(
         [] {
             return findActive("basket") && !findActive("intro") && !findActive("walker") &&
@@ -75,42 +105,9 @@ int flashes(Visit& visit, const std::string& name, float seconds) {
     return count;
 }
 
-CashSceneController& till() {
-    return *SceneManager::root().getInChildren<CashSceneController>();
-}
-}  // namespace SupermarketPlay
-
-void playSupermarket(Visit& visit) {
-    using namespace SupermarketPlay;
-    EXPECT_TRUE(visit.hears("supermarket/title", 3));
-    visit.snap("door");
-    waitForTheShop(visit);
-    EXPECT_TRUE(visit.sees("handVegetables"));
-    EXPECT_TRUE(breathes(visit, "cashier"));
-    visit.snap("vegetables");
-
-    // A wrong vegetable goes back to the stand; the cashier shakes her head kindly.
-    visit.forgetSounds();
-    carry(visit, "standTomato");
-    EXPECT_TRUE(visit.hears("supermarket/wrong-girl", 1));
-    EXPECT_TRUE(shakesItsHead(visit, "cashier"));
-    visit.wait(0.6f);
-    EXPECT_FALSE(visit.sees("vegetableTomato"));
-
-    // The right one; while it flies in, the panel takes the child nowhere.
-    visit.forgetSounds();
-    carry(visit, "standPineApple");
-    visit.wait(1.1f);
-    visit.tap("btnToys");
-    EXPECT_TRUE(visit.hears("supermarket/praise-girl", 1));
-    ASSERT_TRUE(ticked(visit, 0, 1));
-    visit.wait(0.6f);
-    EXPECT_NEAR(visit["Vegetables"].position().x, 0, 0.01f);
-    EXPECT_TRUE(visit["btnToys"].get<Button>()->isInteractable());
-    EXPECT_FALSE(visit["btnVegetables"].get<Button>()->isInteractable());
-
-    // At the scale: a wrong button flashes the alarm four times, then the board listens again.
-    ASSERT_TRUE(visit.sees("weighing", 4));
+// At the scale with the pineapple: a wrong button flashes the alarm four times, then the board
+// listens again; the right one, the label on the bag, and the bag in the basket.
+void weigh(Visit& visit) {
     EXPECT_TRUE(visit.hears("supermarket/weigh", 1));
     visit.wait(1.5f);
     visit.snap("scale");
@@ -134,6 +131,45 @@ void playSupermarket(Visit& visit) {
     ASSERT_TRUE(visit.waitUntil([] { return !findActive("weighing"); }, 4));
     ASSERT_TRUE(visit.sees("Vegetables", 1));
     visit.wait(1.5f);
+}
+
+CashSceneController& till() {
+    return *SceneManager::root().getInChildren<CashSceneController>();
+}
+}  // namespace SupermarketPlay
+
+void playSupermarket(Visit& visit) {
+    using namespace SupermarketPlay;
+    EXPECT_TRUE(visit.hears("supermarket/title", 3));
+    visit.snap("door");
+    waitForTheShop(visit);
+    EXPECT_TRUE(visit.sees("handVegetables"));
+    EXPECT_TRUE(showsInView(visit, "handVegetables", "", 2));
+    EXPECT_TRUE(breathes(visit, "cashier"));
+    visit.snap("vegetables");
+
+    // A wrong vegetable goes back to the stand; the cashier shakes her head kindly.
+    visit.forgetSounds();
+    carry(visit, "standTomato");
+    EXPECT_TRUE(visit.hears("supermarket/wrong-girl", 1));
+    EXPECT_TRUE(shakesItsHead(visit, "cashier"));
+    visit.wait(0.6f);
+    EXPECT_FALSE(visit.sees("vegetableTomato"));
+
+    // The right one; while it flies in, the panel takes the child nowhere.
+    visit.forgetSounds();
+    carry(visit, "standPineApple");
+    visit.wait(1.1f);
+    visit.tap("btnToys");
+    EXPECT_TRUE(visit.hears("supermarket/praise-girl", 1));
+    ASSERT_TRUE(ticked(visit, 0, 1));
+    visit.wait(0.6f);
+    EXPECT_NEAR(visit["Vegetables"].position().x, 0, 0.01f);
+    EXPECT_TRUE(visit["btnToys"].get<Button>()->isInteractable());
+    EXPECT_FALSE(visit["btnVegetables"].get<Button>()->isInteractable());
+
+    ASSERT_TRUE(visit.sees("weighing", 4));
+    ASSERT_NO_FATAL_FAILURE(weigh(visit));
 
     // A wrong candy: the bag drops away and comes back empty; meanwhile the bins wait.
     visit.forgetSounds();
@@ -180,6 +216,7 @@ void playSupermarket(Visit& visit) {
     EXPECT_FALSE(visit.sees("shoppingList"));
     visit.wait(0.3f);
     EXPECT_TRUE(breathes(visit, "tillCashier"));
+    EXPECT_TRUE(showsInView(visit, "handTill", "basket", 1));
     EXPECT_EQ(visit["price"].get<Text>()->text, "00.00");
     ASSERT_EQ(till().listItems().size(), 3u);
     visit.wait(0.6f);
@@ -260,6 +297,7 @@ void playLibrary(Visit& visit) {
     visit.snap("door");
     waitForTheRooms(visit);
     visit.snap("animals");
+    EXPECT_TRUE(showsInView(visit, "handAnimals", "", 2));
     EXPECT_TRUE(breathes(visit, "clerk"));
     EXPECT_TRUE(visit.hears("library/animals-find-girl", 8));
 
@@ -309,8 +347,13 @@ void playLibrary(Visit& visit) {
     EXPECT_FALSE(visit.sees("deskView"));
     visit.wait(1.5f);
     visit.snap("top-view");
-    const std::string today = device().formatDate("%Y-%m-%d");
-    EXPECT_TRUE(std::regex_match(today, std::regex(R"(\d{4}-\d{2}-\d{2})")));
+    EXPECT_TRUE(showsInView(visit, "handDesk", "topBook0", 1));
+    // Today, in the digits of the game's other numbers.
+    std::string today;
+    for (const char character : device().formatDate("%Y-%m-%d")) {
+        today += character == '-' ? std::string("-") : inArabicDigits(character - '0');
+    }
+    EXPECT_FALSE(std::regex_search(today, std::regex("[0-9]"))) << today;
     for (int book = 0; book < 3; ++book) {
         const std::string name = fmt::format("topBook{}", book);
         EXPECT_TRUE(withinReach(visit, name, wideScreen));
@@ -323,9 +366,16 @@ void playLibrary(Visit& visit) {
         }
         ASSERT_TRUE(visit.waitUntil([&] { return visit[name].find("mark")->isActive(); }, 2.5f));
         EXPECT_EQ(visit[name].find("mark/date")->get<Text>()->text, today);
+        // Well inside the stamp's frame.
+        const Rect mark = shownRect(*visit[name].find("mark"));
+        const Rect date = shownRect(*visit[name].find("mark/date"));
+        EXPECT_LT(date.size().x, 0.8f * mark.size().x) << name;
+        EXPECT_TRUE(mark.contains(date.centre())) << name;
+        // The date shows from the press until the cover closes, while the stamp flies off.
+        visit.wait(0.5f);
         if (book == 1) visit.snap("stamped");
         // Tapped again once its cover has closed, before the stamp has gone: it counts once.
-        visit.wait(1.5f);
+        visit.wait(1);
         visit.tap(name);
         visit.wait(0.5f);
         EXPECT_EQ(desk().stampItemsCount(), book + 1);

@@ -22,7 +22,9 @@ constexpr float flashHold = 0.13f;
 
 void ShopController::OnCreated() {
     canClick = false;
+    // The arrows come once they take the child somewhere, when the view has widened.
     if (floor_.btnPrev) floor_.btnPrev->scale = Vec2(0);
+    if (floor_.btnNext) floor_.btnNext->scale = Vec2(0);
     if (floor_.cashScene) floor_.cashScene->setActive(false);
     if (floor_.basket) {
         basketDefPosition_ = floor_.basket->position();
@@ -168,7 +170,13 @@ void ShopController::onChangeButtonsState(int index) {
     setNavigationButtonsState();
 }
 
+void ShopController::allowClicks() {
+    canClick = true;
+    if (!disablePanelButtons) setNavigationButtonsState();
+}
+
 void ShopController::setNavigationButtonsState() {
+    if (!canClick) return;
     const int last = static_cast<int>(floor_.listPanelButtons.size()) - 1;
     const auto grow = [](const Handle<Object>& button) {
         if (button && button->scale.x < 1) button->scaleTo(1, buttonSeconds).ease(Ease::OutBack);

@@ -49,6 +49,8 @@ public:
     // A short white flash.
     void showFader();
     void onShowLastScene(const std::vector<Handle<Object>>& listItems);
+    // The view has widened into the first section: from now on the child's presses count.
+    void allowClicks();
 
     bool canClick = false;
     bool disablePanelButtons = false;

@@ -58,10 +58,6 @@ FloorPanels addFloorPanels(Object& floor, const FloorLook& look, float halfWidth
         cards.emplace_back(card);
     }
     FloorPanels panels;
-    panels.list = &listPanel.add<ListOrderController>({.listBtns = cards,
-                                                       .shownX = halfWidth - look.listInset,
-                                                       .hiddenX = halfWidth + listHiddenBeyond});
-
     auto& panel = floor.child("leftPanel").ordered(order);
     for (std::size_t section = 0; section < look.sections.size(); ++section) {
         auto& tab = panel.child("btn" + look.sections[section])
@@ -82,6 +78,11 @@ FloorPanels addFloorPanels(Object& floor, const FloorLook& look, float halfWidth
                       .scaled(arrowScale)
                       .sprite("ui/arrow-right", order)
                       .button();
+    panels.list = &listPanel.add<ListOrderController>({.listBtns = cards,
+                                                       .shownX = halfWidth - look.listInset,
+                                                       .hiddenX = halfWidth + listHiddenBeyond,
+                                                       .btnNext = panels.next,
+                                                       .btnPrev = panels.previous});
     return panels;
 }
 
@@ -101,7 +102,8 @@ Door addDoor(Object& scene, const FloorLook& look, int order, bool narrow,
              IntroOutroSceneController::Setup outro) {
     const auto picture = [&look](const std::string& name) { return look.sheet + "/" + name; };
     auto& intro = scene.child("intro").grouped().ordered(order);
-    intro.child("backdrop").sprite(picture("entrance"), 0);
+    // The shop behind the door takes no press while the door shows.
+    intro.child("backdrop").sprite(picture("entrance"), 0).touchable();
     auto& child = addAvatar(intro, "avatar");
     child.object().at(narrow ? -2.9f : -1.6f, -3.7f).scaled(childScale).ordered(2);
     child.loadAvatar(true, false, false);
@@ -125,7 +127,8 @@ Judged addKeeper(Object& floor, const FloorLook& look, const std::string& keeper
     const std::string picture = look.sheet + "/" + keeper;
     auto& figure = floor.child(keeper).at(x, keeperY).scaled(keeperScale).sprite(picture, order);
     floor.child("kiosk").at(x, kioskY).sprite(look.sheet + "/kiosk", order + 1);
-    touchedOnItsInk(figure);
+    // It answers the child's choices, not a finger: between two sections nothing is asked of it,
+    // and a press on it would take the child nowhere.
     const Handle<Resident> life(&figure.add<Resident>(Resident::Setup{.picture = picture}));
     return [life](bool right) {
         if (!life) return;

@@ -41,7 +41,7 @@ FloorPanels addFloorPanels(Object& floor, const FloorLook& look, float halfWidth
 
 // Whoever keeps the shop, watching from behind a little counter in the corner below the list,
 // under its sheet's "<keeper>" and "kiosk". It cheers a right choice and shakes its head kindly at
-// a wrong one.
+// a wrong one, and takes no press.
 using Judged = std::function<void(bool right)>;
 Judged addKeeper(Object& floor, const FloorLook& look, const std::string& keeper, float halfWidth,
                  int order);

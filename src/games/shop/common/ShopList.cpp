@@ -12,6 +12,7 @@ constexpr float panelSeconds = 0.55f;
 constexpr float panelFadeSeconds = 0.11f;
 constexpr float panelHideDelay = 0.44f;
 constexpr float showPanelDelay = 1.2f;
+constexpr float arrowsSeconds = 0.35f;
 
 constexpr float chartUpSeconds = 0.12f;
 constexpr float chartDownSeconds = 0.4f;
@@ -82,6 +83,20 @@ bool ListOrderController::showTick(std::string_view name) {
         return true;
     }
     return false;
+}
+
+void ListOrderController::showHideNavigationButtons(bool show) {
+    const std::pair<Handle<Object>, Vec2*> arrows[] = {{setup_.btnNext, &btnNextScaleState_},
+                                                       {setup_.btnPrev, &btnPrevScaleState_}};
+    for (const auto& [arrow, scale] : arrows) {
+        if (!arrow) continue;
+        if (show) {
+            arrow->scaleTo(*scale, arrowsSeconds).ease(Ease::OutBack);
+        } else {
+            *scale = arrow->scale;
+            arrow->scaleTo(0, arrowsSeconds).ease(Ease::InBack);
+        }
+    }
 }
 
 void ScenesSliderController::OnCreated() {

@@ -23,6 +23,8 @@ public:
         // The panel's local x when shown, and when out of view.
         float shownX = 0;
         float hiddenX = 0;
+        // The shop's arrows, which the list may take out of sight for a while.
+        Handle<Object> btnNext, btnPrev;
     };
 
     explicit ListOrderController(Setup setup) : setup_(std::move(setup)) {}
@@ -34,6 +36,8 @@ public:
     void showHidePanel(bool show, bool animate);
     // Ticks the first row of that name; false if there is none.
     bool showTick(std::string_view name);
+    // Shrinks the arrows away, or grows them back to the sizes they had then.
+    void showHideNavigationButtons(bool show);
 
     // The names of the rows, in order.
     std::vector<std::string> l;
@@ -42,6 +46,7 @@ public:
 private:
     Setup setup_;
     int index_ = 0;
+    Vec2 btnNextScaleState_{1}, btnPrevScaleState_{1};
 };
 
 // Slides the strip to a section, drops that section's sign, washes the sections over for a

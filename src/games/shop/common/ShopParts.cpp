@@ -19,20 +19,39 @@ constexpr float handPressDelay = 0.35f;
 
 }  // namespace
 
+void faceInward(Object& hand, std::initializer_list<Vec2> tips) {
+    const auto picture = hand.find("picture");
+    if (!picture) return;
+    picture->scale = glm::abs(picture->scale);
+    // At its full size, whatever it is grown to now.
+    const Vec2 unit = hand.parent() ? hand.parent()->worldScale() : Vec2(1);
+    const Rect own = hand.localBounds();
+    const Rect view = camera().visibleRect();
+    for (const Vec2 tip : tips) {
+        if (tip.x + own.max.x * unit.x > view.max.x) picture->scale.x = -picture->scale.x;
+        if (tip.y + own.min.y * unit.y < view.min.y) picture->scale.y = -picture->scale.y;
+        if (picture->scale != glm::abs(picture->scale)) return;
+    }
+}
+
 void pulseHand(Component& owner, Object& hand, Vec2 at, const std::string& id) {
     Tweens::kill(id);
     hand.setActive(true);
     hand.scale = Vec2(0);
     hand.setPosition(at);
+    faceInward(hand, {at});
     const Handle<Object> held(hand);
     hand.scaleTo(1, handGrowSeconds)
         .delay(handPressDelay)
         .ease(Ease::OutBack)
         .id(id)
         .onComplete(owner, [held, id] {
+            // A press, again and again: down to 0.9 and back at once to its full size. It rests
+            // between two presses: one that pressed on without a pause had the whole screen drawn
+            // again at every frame for as long as the child thought.
             if (held) {
                 held->scaleTo(Vec2(0.9f, 0.9f), handGrowSeconds)
-                    .loops(Tween::forever, Loop::yoyo)
+                    .loops(Tween::forever, Loop::restart)
                     .rests(showingRest)
                     .id(id);
             }
@@ -45,6 +64,7 @@ void leadHand(Component& owner, Object& hand, Vec2 from, std::function<Vec2()> t
     hand.setActive(true);
     hand.scale = Vec2(0);
     hand.setPosition(from);
+    faceInward(hand, {from, to()});
     const Handle<Object> held(hand);
     hand.scaleTo(1, handGrowSeconds)
         .delay(delay)

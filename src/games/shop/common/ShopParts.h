@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,11 @@ private:
     Setup setup_;
     GenderedClip clip_;
 };
+
+// Turns a hand's picture, whose fingertip stays where it is, to the side on which, at its full
+// size, it stays inside the view with its fingertip at each of those points: from the left near
+// the right edge, from above near the bottom.
+void faceInward(Object& hand, std::initializer_list<Vec2> tips);
 
 // The shops' teaching hands, which all carry an id that a new show kills first. A hand that grows
 // where the child should press, and pulses there:

@@ -10,6 +10,7 @@ namespace {
 constexpr float basketDrop = 1.75f;
 constexpr float basketSeconds = 0.57f;
 constexpr float itemFadeSeconds = 0.2f;
+constexpr float notYetOpacity = 0.55f;
 constexpr float spawnBelowButton = 0.13f;
 constexpr float spawnGrowth = 1.3f;
 constexpr float spawnSeconds = 0.33f;
@@ -58,6 +59,26 @@ void StandController::OnCreated() {
 void StandController::OnStarted() {
     showHideBasket(false, false);
     if (setup_.kind.startsAtOnce) onStartScene();
+    if (setup_.canClick && !setup_.canClick()) startRoutine(waitUntilTakeable());
+}
+
+Routine StandController::waitUntilTakeable() {
+    // Until the shop lets the child take things, the stand's things are faded and let presses
+    // through, so that none looks as if it could be taken and then refuses the finger.
+    const auto setTakeable = [this](bool takeable) {
+        for (const auto& button : setup_.listButtons) {
+            if (!button) continue;
+            if (const auto area = button->get<TouchArea>()) area->takesTouches = takeable;
+            if (takeable) {
+                button->fadeTo(1, itemFadeSeconds);
+            } else {
+                button->opacity = notYetOpacity;
+            }
+        }
+    };
+    setTakeable(false);
+    co_await until([this] { return setup_.canClick(); });
+    setTakeable(true);
 }
 
 void StandController::onStartScene() {
@@ -183,9 +204,13 @@ void StandController::showTutrial() {
         *this, *hand, setup_.listButtons[at]->position(),
         [this] {
             if (!setup_.basket) return Vec2();
-            // The basket as it stands in this stand's view, wherever the strip is now.
-            const Vec2 basket =
+            // The basket as it stands in this stand's view, wherever the strip is now. One that
+            // waits out of sight has gone down by the time the hand has grown.
+            Vec2 basket =
                 setup_.kind.handToBasketStart ? basketDefPosition_ : setup_.basket->position();
+            if (!setup_.kind.handToBasketStart && setup_.kind.basketRises) {
+                basket.y = basketHidePositionY_;
+            }
             return basket + Vec2(object().position().x, 0);
         },
         handMoveSeconds, setup_.kind.handId, handGrowDelay);

@@ -88,6 +88,7 @@ public:
     Vec2 itemDefScale() const { return itemDefScale_; }
 
 private:
+    Routine waitUntilTakeable();
     void setItem(int index, const Object& button);
     void showTick();
     std::string nameOf(int index) const;

@@ -1,10 +1,13 @@
 #include "games/shop/library/LibraryDesk.h"
 
+#include <cctype>
+
 #include "core/AppManager.h"
 #include "core/sound/Effects.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/shop/library/LibraryBooks.h"
 #include "platform/Runtime.h"
+#include "platform/base/Format.h"
 #include "platform/device/Device.h"
 
 namespace Nimbrook {
@@ -35,6 +38,17 @@ constexpr float handGrowDelay = 0.35f;
 constexpr float handGrowSeconds = 0.37f;
 constexpr float handPulseSeconds = 0.75f;
 constexpr const char* handId = "handTutorialAnimation5";
+
+// Today, in the Arabic-Indic digits of the game's other numbers.
+std::string stampDate() {
+    std::string date;
+    for (const char character : device().formatDate("%Y-%m-%d")) {
+        date += std::isdigit(static_cast<unsigned char>(character))
+                    ? inArabicDigits(character - '0')
+                    : std::string(1, character);
+    }
+    return date;
+}
 
 }  // namespace
 
@@ -168,7 +182,7 @@ void LibraryStampingController::setStamp() {
     setup_.stamp->setActive(true);
     if (setup_.stampTxt) {
         if (const auto text = setup_.stampTxt->get<Text>()) {
-            text->text = device().formatDate("%Y-%m-%d");
+            text->text = stampDate();
         }
     }
 }
@@ -289,10 +303,12 @@ void LibraryCashSceneController::onStartScene() {
         .ease(Ease::OutBack)
         .id(handId)
         .onComplete(*this, [hand] {
+            // A tap, again and again, each from the hand's full size, with a rest between two: a
+            // hand that tapped on without a pause had the screen drawn again at every frame.
             if (hand)
                 hand->scaleTo(0.9f, handPulseSeconds)
                     .ease(Ease::OutBack)
-                    .loops(Tween::forever)
+                    .loops(Tween::forever, Loop::restart)
                     .rests(showingRest)
                     .id(handId);
         });

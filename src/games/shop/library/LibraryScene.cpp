@@ -153,7 +153,8 @@ Object& addTopBook(Object& view, int at, bool narrow) {
     auto& spot = book.child("spot").at(0.9f, -0.35f);
     spot.add<LibraryStampContainer>();
     auto& mark = book.child("mark").at(0.9f, -0.35f).sprite("library/stamp-mark", 2);
-    auto& date = mark.child("date").at(0, -0.02f).text("", 26, Color::rgb(0xB23A48)).ordered(3);
+    // Today, well inside the frame of the mark.
+    auto& date = mark.child("date").at(0, -0.02f).text("", 23, Color::rgb(0xB23A48)).ordered(3);
     auto& cover = book.child("cover").at(0, 0).sprite("library/animalBook1Flat", 4);
     book.collider(coverSize, {coverSize.x / 2, 0});
     book.add<LibraryStampingController>(
@@ -269,14 +270,15 @@ void buildLibraryScene(Object& scene) {
              },
          .onDone =
              [game, animals] {
-                 if (*game) (*game)->canClick = true;
+                 if (*game) (*game)->allowClicks();
                  if (animals) animals->onStartScene();
              }});
 
     // The desk, first as the child sees it, then from above.
     auto& desk = scene.child("desk");
     auto& deskView = desk.child("deskView");
-    deskView.child("backdrop").sprite("library/desk-front", deskOrder);
+    // Each view covers what lies behind it, which takes no press while it shows.
+    deskView.child("backdrop").sprite("library/desk-front", deskOrder).touchable();
     auto& deskClerk = deskView.child("deskClerk")
                           .at(deskClerkAt)
                           .scaled(1.1f)
@@ -291,7 +293,7 @@ void buildLibraryScene(Object& scene) {
         spots.emplace_back(deskView.child(fmt::format("deskSpot{}", at)).at(deskSpots[at]));
 
     auto& topView = desk.child("topView");
-    topView.child("backdrop").sprite("library/desk-top", topViewOrder);
+    topView.child("backdrop").sprite("library/desk-top", topViewOrder).touchable();
     std::vector<Handle<LibraryStampingController>> topBooks;
     std::vector<std::vector<Picture>> flats;
     for (int at = 0; at < 3; ++at) {

@@ -28,6 +28,9 @@ void SuperMarketGameController::OnCreated() {
     session.showHideList = [this](bool show, bool animate) {
         if (floor().listOrderPanel) floor().listOrderPanel->showHidePanel(show, animate);
     };
+    session.showHideNavigationButtons = [this](bool show) {
+        if (floor().listOrderPanel) floor().listOrderPanel->showHideNavigationButtons(show);
+    };
     if (const auto slider = floor().sliderController) {
         slider->beforeSlide = [this](int) {
             if (Shop::tutorialSeen()) return;

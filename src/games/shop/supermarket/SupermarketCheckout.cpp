@@ -168,9 +168,17 @@ void CashSceneController::collectItems() {
     Log::info("{} things to pay for", listItems_.size());
 }
 
+Vec2 CashSceneController::basketMiddle() const {
+    const auto container = setup_.basketContainer;
+    const auto picture = setup_.basket ? setup_.basket->get<Sprite>() : nullptr;
+    if (!picture) return container->position();
+    // Where the basket stands at the till, which it reaches a moment after the till opens.
+    return container->toWorld(picture->bounds().centre() * basketScale);
+}
+
 void CashSceneController::showHandTutorial() {
     if (Shop::tutorialSeen() || !setup_.handTutorial || !setup_.basketContainer) return;
-    Shop::pulseHand(*this, *setup_.handTutorial, setup_.basketContainer->position(), handId);
+    Shop::pulseHand(*this, *setup_.handTutorial, basketMiddle(), handId);
 }
 
 void CashSceneController::stopHandTutorial() {

@@ -112,6 +112,7 @@ private:
     Routine placeBasket();
     void collectItems();
     void showHandTutorial();
+    Vec2 basketMiddle() const;
     void onBasketClicked();
     Routine onScanFinished(Handle<Object> item);
     void updatePrice();

@@ -234,7 +234,8 @@ Handle<CandiesSelectionController> addCandies(Object& section, Object& basket,
 Handle<VegetablesWeightController> addWeighing(Object& scene, Object& basket,
                                                const Session& session) {
     auto& view = scene.child("weighing");
-    view.child("backdrop").sprite(picture("weighing-room"), weighingOrder);
+    // It covers the shop, which takes no press while it shows.
+    view.child("backdrop").sprite(picture("weighing-room"), weighingOrder).touchable();
     auto& cook = addAvatar(view, "weigher");
     cook.object().at(-3.3f, -3.6f).scaled(0.85f).ordered(weighingOrder + 3);
     cook.loadAvatar(true, false, false);
@@ -305,7 +306,7 @@ Handle<CashSceneController> addCheckout(
     Object& scene, Object& basket, const Session& session, float halfWidth,
     std::function<void(const std::vector<Handle<Object>>&)> onDone) {
     auto& till = scene.child("checkout");
-    till.child("backdrop").sprite(picture("checkout-room"), checkoutOrder);
+    till.child("backdrop").sprite(picture("checkout-room"), checkoutOrder).touchable();
     auto& cashier = till.child("tillCashier")
                         .at(1.2f, 0.35f)
                         .scaled(1.05f)
@@ -475,7 +476,7 @@ void buildSupermarketScene(Object& scene) {
          .vegetablesScene = vegetablesSection.find("front"),
          .zoomSceneFader = walker.puff,
          .onDone = [game, stand] {
-             if (*game) (*game)->canClick = true;
+             if (*game) (*game)->allowClicks();
              if (stand) stand->onStartScene();
          }});
 

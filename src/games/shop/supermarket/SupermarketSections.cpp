@@ -110,6 +110,7 @@ void VegetablesSelectionController::onTicked(const std::string& name) {
 void VegetablesSelectionController::showWeightSection() {
     const auto session = setup_.session;
     if (session->showHideList) session->showHideList(false, true);
+    if (session->showHideNavigationButtons) session->showHideNavigationButtons(false);
     const auto basket = setup_.basket;
     if (!basket) return;
     basket->moveYTo(basketHidePositionY_, basketSeconds)
@@ -147,6 +148,9 @@ void VegetablesSelectionController::onBackToStore() {
                 .onStart(*this,
                          [session] {
                              if (session->showHideList) session->showHideList(true, true);
+                             if (session->showHideNavigationButtons) {
+                                 session->showHideNavigationButtons(true);
+                             }
                          })
                 .onComplete(*this, [session] {
                     session->isVegetableSectionCompleted = true;
@@ -457,8 +461,8 @@ void ToysSelectionController::addItemToBasket(int toy, Object& itemOriginal) {
                     if (!held || !setup_.basket) return;
                     const auto basket = setup_.basket->get<Shop::BasketController>();
                     const Vec2 slot = basket ? basket->getPositions() : setup_.basket->position();
+                    // It lies in the basket as it left the shelf, a little aslant.
                     held->scaleTo(shelfScale, toyIntoBasket).ease(Ease::InOutCubic);
-                    held->turnTo(0, toyIntoBasket);
                     held->moveTo(slot, toyIntoBasket)
                         .ease(Ease::InOutCubic)
                         .onComplete(*this, [this, held, basket, name] {

@@ -68,6 +68,7 @@ struct SupermarketSessionManager {
     std::function<void()> showFader;
     std::function<void(const std::string& name)> showTick;
     std::function<void(bool show, bool animate)> showHideList;
+    std::function<void(bool show)> showHideNavigationButtons;
     // Whoever watches answers the child's choice.
     std::function<void(bool right)> judged;
 

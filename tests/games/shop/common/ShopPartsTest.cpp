@@ -1,4 +1,7 @@
 // The shops' small parts on a bare scene: the basket's places, and the narrator's follow-ups.
+#include <map>
+
+#include "core/tutorial/TutorialProps.h"
 #include "games/shop/common/ShopList.h"
 #include "games/shop/common/ShopParts.h"
 #include "support/Visit.h"
@@ -54,9 +57,10 @@ TEST(ShopList, TicksTheRowOfANameAndNothingForAnother) {
     EXPECT_EQ(visit["row1"].find("tick")->scale, Vec2(1));
 }
 
-// A hand that shows a press or a way again and again stands still between its showings, as a child
-// thinks: the screen is then not drawn again at each frame.
-TEST(ShopHands, PressAndLeadWithARestBetweenShowings) {
+// A hand that shows a press goes down to 0.9 and starts again at its full size, press after press,
+// not to and fro; both it and one that shows the way stand still between their showings, as a
+// child thinks: the screen is then not drawn again at each frame.
+TEST(ShopHands, PressFromTheFullSizeAndLeadWithARestBetweenShowings) {
     Visit visit = bareVisit([](Object& scene) {
         scene.child("presser").sized(1, 1).fill({1, 1, 1, 1});
         scene.child("leader").sized(1, 1).fill({1, 1, 1, 1});
@@ -68,18 +72,58 @@ TEST(ShopHands, PressAndLeadWithARestBetweenShowings) {
         owner, visit["leader"], {-2, 0}, [] { return Vec2(2, 0); }, 1, "lead", 0);
     // Grown in; then four seconds of showing.
     visit.wait(1.5f);
+    struct Seen {
+        int still = 0, moves = 0, restarts = 0;
+    };
+    std::map<std::string, Seen> seen;
     for (const char* name : {"presser", "leader"}) {
         Object& hand = visit[name];
         auto pose = std::pair(hand.position(), hand.scale);
-        int still = 0, moves = 0;
         for (int frame = 0; frame < 4 * 60; ++frame) {
             visit.frame();
             const auto now = std::pair(hand.position(), hand.scale);
-            (now == pose ? still : moves) += 1;
+            (now == pose ? seen[name].still : seen[name].moves) += 1;
+            if (now.second.x > pose.second.x + 0.05f) ++seen[name].restarts;
             pose = now;
         }
-        EXPECT_GT(moves, 60) << name << " shows it";
-        EXPECT_GT(still, 60) << name << " and rests";
+    }
+    // Two presses or more of 0.37 s, each from the full size, with a rest of 1.2 s between two.
+    EXPECT_GE(seen["presser"].restarts, 2);
+    for (const char* name : {"presser", "leader"}) {
+        EXPECT_GT(seen[name].moves, 40) << name << " shows it";
+        EXPECT_GT(seen[name].still, 60) << name << " and rests";
+    }
+}
+
+// Near the right edge or the bottom of any screen, a hand comes from the side that keeps it in
+// view, its fingertip where it was; elsewhere it comes from the lower right.
+TEST(ShopHands, FaceIntoTheScreenWhereverTheyPoint) {
+    for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+        Visit visit = bareVisit(
+            [](Object& scene) {
+                scene.child("owner");
+                addHand(scene, "hand");
+            },
+            size);
+        auto& owner = visit["owner"].add<Shop::BasketController>(Shop::BasketController::Setup{});
+        const Rect view = camera().visibleRect();
+        const struct {
+            Vec2 at;
+            bool fromLeft, fromAbove;
+        } spots[] = {{{0, 0}, false, false},
+                     {{view.max.x - 0.6f, 0}, true, false},
+                     {{0, view.min.y + 0.6f}, false, true},
+                     {{view.max.x - 0.6f, view.min.y + 0.6f}, true, true}};
+        for (const auto& spot : spots) {
+            Shop::pulseHand(owner, visit["hand"], spot.at, "press");
+            visit.wait(1);
+            const Rect shown = visit["hand"].worldBounds();
+            EXPECT_TRUE(view.contains(shown.min) && view.contains(shown.max))
+                << size.x << "x" << size.y << " at " << spot.at.x << "," << spot.at.y;
+            EXPECT_EQ(visit["hand"].position(), spot.at);
+            EXPECT_EQ(visit["hand/picture"].scale.x < 0, spot.fromLeft);
+            EXPECT_EQ(visit["hand/picture"].scale.y < 0, spot.fromAbove);
+        }
     }
 }
 

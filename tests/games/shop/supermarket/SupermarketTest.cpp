@@ -68,6 +68,27 @@ TEST(Supermarket, IsPlayedAtTheMiddleOfWhatIsTakenOnWideScreens) {
     }
 }
 
+// While the scale shows, the shop's tabs and its cashier, which it covers, take no press; back in
+// the store, the tabs take the child on. The cashier never takes one: nothing is asked of her.
+TEST(Supermarket, TheScaleTakesThePressesMeantForWhatItCovers) {
+    Visit visit({.child = Child::girl});
+    visit.open(Scenes::SUPERMARKET_GAME);
+    waitForTheShop(visit);
+    carry(visit, "standPineApple");
+    ASSERT_TRUE(visit.sees("weighing", 5));
+    visit.wait(1);
+    for (const char* covered : {"btnToys", "btnCandies", "shopFloor/cashier"}) {
+        EXPECT_EQ(reachedAt(visit, covered), visit["weighing/backdrop"].path()) << covered;
+    }
+    visit.tap("btnToys");
+    ASSERT_NO_FATAL_FAILURE(weigh(visit));
+    EXPECT_NEAR(visit["Vegetables"].position().x, 0, 0.01f);
+    EXPECT_NE(reachedAt(visit, "shopFloor/cashier"), visit["shopFloor/cashier"].path());
+    visit.forgetSounds();
+    visit.tap(middle(visit, "btnToys"));
+    EXPECT_TRUE(visit.hears("supermarket/intro-toys", 1));
+}
+
 TEST(Supermarket, LeavingBeforeTheTillQueuesAnUnfinishedVisitWhenOffline) {
     Visit visit({.child = Child::boy, .offline = true});
     visit.open(Scenes::SUPERMARKET_GAME);
