@@ -84,7 +84,7 @@ TEST(QueueReplay, SendsEachRecordOnceWhileItsWritesAreLeftToTheWriter) {
     visit.data().write("FTO_Fruits_Game.json", threeRecords);
     visit.waitTill(2.5);
     LocalDataManager::queueLater({{"userId", "late"}}, "FTO_Traveling_Game");
-    // The writes take the disk's time, while the frames here come far faster than in the app.
+    // Till that many have gone; each frame waits for the writes asked for in it.
     const auto sendsTill = [&](std::size_t count) {
         for (int second = 0; second < 600 && sentEvents("FTO_Traveling_Game").size() < count;)
             visit.waitTill(++second);

@@ -84,11 +84,10 @@ Routine QueueReplay::FetchLocalData(const ReplayedFile* file) {
         if (!ready.get()) co_return;
         // Its note is written after its event's line, and only if that was.
         const auto stored = analytics_->TrackGroupEvent(file->name, file->parametersOf(*record));
-        if (DiskWriter::hasFailed(stored)) {
-            replay->abandon();
-            co_return;
-        }
+        // Whether or not the writer has already found that the event could not be stored, the
+        // replay ends there and says so in the same way.
         replay->noteSent(stored);
+        if (DiskWriter::hasFailed(stored)) co_return;
         if (file->sentLine) Log::write(*file->sentLine, "Event Sent");
         co_await timetable.wait(delayBetweenRecords);
     }
