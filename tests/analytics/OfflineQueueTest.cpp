@@ -47,7 +47,7 @@ TEST_F(OfflineQueue, AppendsOverwritesAndKeepsWhatIsQueuedWhileAReplaySends) {
     EXPECT_TRUE(replay.finish());
     EXPECT_EQ(folder.read("A game.json"), R"({"Sessions":[{"n":5}]})");
     EXPECT_THAT(Folder(folder.path()).list(),
-                ElementsAre("A game.json", "A game.sent", "device-id"));
+                ElementsAre("A game.json", "A game.sent", "device-id", "lock"));
     EXPECT_THAT(log.all(), IsEmpty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(OfflineQueue, NotesARecordAsSentOnlyOnceItWentAndTheNextStartGoesOnAfterI
     EXPECT_EQ(sends, 4);
     EXPECT_TRUE(replay.finish());
     EXPECT_EQ(folder.read("Game.json"), "[]");
-    EXPECT_THAT(Folder(folder.path()).list(), ElementsAre("Game.json", "device-id"));
+    EXPECT_THAT(Folder(folder.path()).list(), ElementsAre("Game.json", "device-id", "lock"));
 }
 
 TEST_F(OfflineQueue, ANoteOfRecordsSentCountsOnlyForTheQueueItWasWrittenFor) {

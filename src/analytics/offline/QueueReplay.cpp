@@ -41,7 +41,15 @@ Routine QueueReplay::FlushLocalData() {
     co_await timetable.wait(startDelay);
     const bool online = device().isOnline();
     Log::info("Internet reachable: {}", online);
-    if (online) {
+    // Where the data folder cannot be locked, another copy of the app may be sending the same
+    // queues: they wait for a visit that can lock it.
+    const bool owned = device().ownsItsData();
+    if (online && !owned) {
+        Log::warning(
+            "the sessions kept from earlier visits are not sent in this one: its data folder could "
+            "be open in another copy of the app");
+    }
+    if (online && owned) {
         for (const auto& file : replayTable()) {
             startRoutine(FetchLocalData(&file));
             if (&file != &replayTable().back()) co_await timetable.wait(flushInBetweenDelay);
