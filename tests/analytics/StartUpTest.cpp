@@ -6,6 +6,7 @@
 #include "analytics/offline/LocalDataManager.h"
 #include "analytics/offline/QueueText.h"
 #include "analytics/offline/ReplayTable.h"
+#include "platform/device/FolderLock.h"
 #include "support/FullDisk.h"
 #include "support/TestServer.h"
 
@@ -150,6 +151,27 @@ TEST(QueueReplay, AFullDiskNeverMakesTheNextStartSendAgain) {
             EXPECT_EQ(usersOf(sentEvents("FTO_Traveling_Game")), users);
         }
     }
+}
+
+// Where the data folder cannot be locked, another copy of the app could be sending its queues:
+// this one sends none of them, nor finishes their writes, and says so.
+TEST(QueueReplay, SendsNothingQueuedFromADataFolderThatCannotBeLocked) {
+    const auto system = FolderLock::system;
+    FolderLock::system.lock = [](int) {
+        errno = ENOLCK;
+        return -1;
+    };
+    {
+        AnalyticsVisit visit({.prepare = [](const TemporaryFolder& data) {
+            data.write("FTO_Traveling_Game.json", threeRecords);
+        }});
+        visit.waitTill(31);
+        EXPECT_EQ(visit.data().read("FTO_Traveling_Game.json"), threeRecords);
+        EXPECT_THAT(sentEvents("FTO_Traveling_Game"), IsEmpty());
+        EXPECT_TRUE(visit.logged("cannot lock the data folder"));
+        EXPECT_TRUE(visit.logged("the sessions kept from earlier visits are not sent in this one"));
+    }
+    FolderLock::system = system;
 }
 
 // An append is noted, then written: a kill after the note, before the first byte of the end or
