@@ -26,6 +26,8 @@ void AnalyticsManager::OnCreated() {
 }
 
 void AnalyticsManager::OnStarted() {
+    // Before any session of this visit is queued, and whether or not the queues are sent.
+    if (device().ownsItsData()) LocalDataManager::finishCutWritesLater();
     LogAppStartUpEvents();
     auto& replay = object().add<QueueReplay>(*this);
     replay.startRoutine(replay.FlushLocalData());

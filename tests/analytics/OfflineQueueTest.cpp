@@ -47,7 +47,7 @@ TEST_F(OfflineQueue, AppendsOverwritesAndKeepsWhatIsQueuedWhileAReplaySends) {
     EXPECT_TRUE(replay.finish());
     EXPECT_EQ(folder.read("A game.json"), R"({"Sessions":[{"n":5}]})");
     EXPECT_THAT(Folder(folder.path()).list(),
-                ElementsAre("A game.json", "A game.sent", "device-id"));
+                ElementsAre("A game.json", "A game.sent", "device-id", "lock"));
     EXPECT_THAT(log.all(), IsEmpty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(OfflineQueue, NotesARecordAsSentOnlyOnceItWentAndTheNextStartGoesOnAfterI
     EXPECT_EQ(sends, 4);
     EXPECT_TRUE(replay.finish());
     EXPECT_EQ(folder.read("Game.json"), "[]");
-    EXPECT_THAT(Folder(folder.path()).list(), ElementsAre("Game.json", "device-id"));
+    EXPECT_THAT(Folder(folder.path()).list(), ElementsAre("Game.json", "device-id", "lock"));
 }
 
 TEST_F(OfflineQueue, ANoteOfRecordsSentCountsOnlyForTheQueueItWasWrittenFor) {
@@ -140,9 +140,9 @@ TEST_F(OfflineQueue, AnAppendToALongQueueWritesOnlyItsEnd) {
     EXPECT_THAT(log.all(), IsEmpty());
 }
 
-// A power cut in the middle of writing a queue's end leaves on the disk any part of the new end,
-// in any order; the next reader writes it again, and loses nothing queued before it, nor the count
-// of those sent.
+// A power cut or a kill while a queue's end is written leaves on the disk any part of the new end,
+// none included, in any order; the next reader writes it again, and loses nothing queued before it,
+// nor the count of those sent.
 TEST_F(OfflineQueue, AnEndThatAPowerCutLeftPartWrittenIsWrittenAgainByTheNextReader) {
     const auto queue = queueOf(300);
     const std::string last = R"({"n":299}]})";
@@ -176,11 +176,11 @@ TEST_F(OfflineQueue, AnEndThatAPowerCutLeftPartWrittenIsWrittenAgainByTheNextRea
             folder.write("Game.json", cut);
             folder.write("Game.sent", note);
             const auto unsent = unsentRecords(Folder(folder.path()), "Game").value();
-            const bool untouched = cut == queue;
-            EXPECT_EQ(folder.read("Game.json"), untouched ? queue : written) << cut.substr(from);
-            EXPECT_EQ(unsent.size(), untouched || overwrite ? 299u : 300u) << cut.substr(from);
+            // Also where the cut came before the first byte of the end.
+            EXPECT_EQ(folder.read("Game.json"), written) << cut.substr(from);
+            EXPECT_EQ(unsent.size(), overwrite ? 299u : 300u) << cut.substr(from);
             EXPECT_EQ(unsent.front(), Json({{"n", 1}}));
-            EXPECT_EQ(unsent.back() == Json({{"n", "new"}}), !untouched);
+            EXPECT_EQ(unsent.back(), Json({{"n", "new"}}));
             EXPECT_EQ(folder.read("Game.sent").find("end"), std::string::npos);
         }
         // The end written again is known to the next write, which writes only its own end.
@@ -240,21 +240,28 @@ TEST_F(OfflineQueue, ANoteIsBelievedOnlyWhereItCanBeTrue) {
         0, "0", std::nullopt,
         QueueEnd{from, end, fingerprintOf(queue.substr(0, from)), {101, from + 1}}};
     const auto last = queue.rfind(R"({"n":)");
+    // Of this very text, with an end that no write of it leaves: the end is set aside, the count
+    // kept.
+    auto ownText = farBack;
+    ownText.sent = 5;
+    ownText.queue = fingerprint;
     const struct {
         const char* what;
         std::string note;
         bool setAside;
+        std::size_t unsent;
     } cases[] = {
-        {"an end that no cut write leaves", noteText(farBack), false},
-        {"more sent than the queue holds", noteText({301, fingerprint}), true},
+        {"an end that no cut write leaves", noteText(farBack), false, 300},
+        {"such an end, noted for this text", noteText(ownText), false, 295},
+        {"more sent than the queue holds", noteText({301, fingerprint}), true, 300},
         {"more sent than it says the queue holds", noteText({300, fingerprint, {{200, last}}}),
-         true},
+         true, 300},
     };
-    for (const auto& [what, note, setAside] : cases) {
+    for (const auto& [what, note, setAside, unsent] : cases) {
         SCOPED_TRACE(what);
         folder.write("Game.json", queue);
         folder.write("Game.sent", note);
-        EXPECT_EQ(unsentRecords(Folder(folder.path()), "Game").value().size(), 300u);
+        EXPECT_EQ(unsentRecords(Folder(folder.path()), "Game").value().size(), unsent);
         EXPECT_EQ(folder.read("Game.json"), queue);
         EXPECT_EQ(std::filesystem::exists(folder.path() / "Game.sent.unreadable-1"), setAside);
         // Nor does a replay or an append believe it.
@@ -263,11 +270,11 @@ TEST_F(OfflineQueue, ANoteIsBelievedOnlyWhereItCanBeTrue) {
         auto replay = Replay::of("Game", queue).value();
         while (replay.sendNext([&] { return ++sent, true; })) {
         }
-        EXPECT_EQ(sent, 300);
+        EXPECT_EQ(sent, static_cast<int>(unsent));
         folder.write("Game.json", queue);
         folder.write("Game.sent", note);
         EXPECT_TRUE(UpdateLocalQueue({{"n", "after"}}, "Game"));
-        EXPECT_EQ(unsentRecords(Folder(folder.path()), "Game").value().size(), 301u);
+        EXPECT_EQ(unsentRecords(Folder(folder.path()), "Game").value().size(), unsent + 1);
         std::filesystem::remove(folder.path() / "Game.sent");
         for (const auto& file : Folder(folder.path()).list()) {
             if (file.find("unreadable") != std::string::npos) Folder(folder.path()).remove(file);

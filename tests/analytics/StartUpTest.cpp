@@ -4,7 +4,9 @@
 #include "analytics/AnalyticsVisit.h"
 #include "analytics/AppMetricDataAnalyticsTracker.h"
 #include "analytics/offline/LocalDataManager.h"
+#include "analytics/offline/QueueText.h"
 #include "analytics/offline/ReplayTable.h"
+#include "platform/device/FolderLock.h"
 #include "support/FullDisk.h"
 #include "support/TestServer.h"
 
@@ -84,7 +86,7 @@ TEST(QueueReplay, SendsEachRecordOnceWhileItsWritesAreLeftToTheWriter) {
     visit.data().write("FTO_Fruits_Game.json", threeRecords);
     visit.waitTill(2.5);
     LocalDataManager::queueLater({{"userId", "late"}}, "FTO_Traveling_Game");
-    // The writes take the disk's time, while the frames here come far faster than in the app.
+    // Till that many have gone; each frame waits for the writes asked for in it.
     const auto sendsTill = [&](std::size_t count) {
         for (int second = 0; second < 600 && sentEvents("FTO_Traveling_Game").size() < count;)
             visit.waitTill(++second);
@@ -148,6 +150,67 @@ TEST(QueueReplay, AFullDiskNeverMakesTheNextStartSendAgain) {
             device().writer().drain();
             EXPECT_EQ(usersOf(sentEvents("FTO_Traveling_Game")), users);
         }
+    }
+}
+
+// Where the data folder cannot be locked, another copy of the app could be sending its queues:
+// this one sends none of them, nor finishes their writes, and says so.
+TEST(QueueReplay, SendsNothingQueuedFromADataFolderThatCannotBeLocked) {
+    const auto system = FolderLock::system;
+    FolderLock::system.lock = [](int) {
+        errno = ENOLCK;
+        return -1;
+    };
+    {
+        AnalyticsVisit visit({.prepare = [](const TemporaryFolder& data) {
+            data.write("FTO_Traveling_Game.json", threeRecords);
+        }});
+        visit.waitTill(31);
+        EXPECT_EQ(visit.data().read("FTO_Traveling_Game.json"), threeRecords);
+        EXPECT_THAT(sentEvents("FTO_Traveling_Game"), IsEmpty());
+        EXPECT_TRUE(visit.logged("cannot lock the data folder"));
+        EXPECT_TRUE(visit.logged("the sessions kept from earlier visits are not sent in this one"));
+    }
+    FolderLock::system = system;
+}
+
+// An append is noted, then written: a kill after the note, before the first byte of the end or
+// after some of it, leaves the next start to write the session back at once, whatever the
+// queue, and it is sent once.
+TEST(QueueReplay, TheNextStartWritesBackAnAppendThatAKillCut) {
+    using namespace LocalDataManager;
+    const std::string& queue = threeRecords;
+    const std::string end = R"(,{"userId":"d"}]})";
+    const auto from = queue.size() - 2;
+    const auto whole = queue.substr(0, from) + end;
+    // Of a queue whose first record went.
+    const QueueNote noted{1, fingerprintOf(queue), layoutOf(queue, recordsIn(queue).value()),
+                          QueueEnd{from, end, fingerprintOf(queue.substr(0, from)), {4, from + 1}}};
+    // One sent in this order, one sent last, and one never sent.
+    const std::vector<std::string> games = {"FTO_Traveling_Game", "UserDeviceInfo", "Snake_Ladder"};
+    for (const std::size_t written : {std::size_t{0}, std::size_t{1}, std::size_t{8}, end.size()}) {
+        SCOPED_TRACE(fmt::format("{} bytes of the end written", written));
+        const auto cut = queue.substr(0, from) + end.substr(0, written) +
+                         (written < 2 ? queue.substr(from + written) : "");
+        AnalyticsVisit visit({.offline = true, .prepare = [&](const TemporaryFolder& data) {
+                                  for (const auto& game : games) {
+                                      data.write(game + ".json", cut);
+                                      data.write(game + ".sent", noteText(noted));
+                                  }
+                              }});
+        visit.frame();
+        device().writer().drain();
+        for (const auto& game : games) {
+            EXPECT_EQ(visit.data().read(game + ".json"), whole) << game;
+            EXPECT_EQ(usersOf(queuedRecords(game)), "bcd") << game;
+        }
+        visit.restart();
+        device().setOffline(false);
+        visit.waitTill(32);
+        EXPECT_EQ(usersOf(sentEvents("FTO_Traveling_Game")), "bcd");
+        // And this visit's own.
+        EXPECT_EQ(sentEvents("UserDeviceInfo").size(), 4u);
+        EXPECT_EQ(visit.data().read("Snake_Ladder.json"), whole);
     }
 }
 

@@ -152,9 +152,11 @@ Engine& Remote::engine() {
 void Remote::frame() {
     engine().update(frameSeconds);
     engine().draw();
-    // Replies and pictures take no simulated time, so that a run does not depend on the machine's
-    // speed.
+    // Replies, pictures and writes to the disk take no simulated time, so that a run does not
+    // depend on the machine's speed: what a frame asked of the writer is done before the next, as
+    // the app's frames are slower than its disk.
     engine().finishPictures();
+    device().writer().drain();
     for (; device().http().busy(); device().http().poll()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

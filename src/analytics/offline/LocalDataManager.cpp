@@ -6,7 +6,9 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "analytics/offline/ReplayTable.h"
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"
 #include "platform/device/Folder.h"
@@ -29,6 +31,14 @@ std::map<std::string, std::uint64_t, std::less<>> queueWrites;
 
 // The last write to each queue asked of the writer: once it is done, so are all before it.
 std::map<std::string, std::shared_future<bool>, std::less<>> lastWrites;
+
+// The start-up's finishing of cut writes, which comes before any other write to a queue.
+std::shared_future<bool> cutWritesFinished;
+
+// For a write or a read done here rather than on the writer.
+void waitForTheStartUp() {
+    if (cutWritesFinished.valid()) cutWritesFinished.wait();
+}
 
 std::shared_future<bool> postWrite(const std::string& name, DiskWriter::Job job) {
     return lastWrites[name] = device().writer().post(std::move(job));
@@ -215,7 +225,29 @@ bool append(const Json& record, const std::string& outputFileName, bool overwrit
 
 }  // namespace
 
+std::shared_future<bool> finishCutWritesLater() {
+    return cutWritesFinished = device().writer().post([files = device().files()] {
+        std::set<std::string> names;
+        constexpr std::string_view noteEnding = ".sent";
+        for (const auto& file : files.list()) {
+            if (file.ends_with(noteEnding))
+                names.insert(file.substr(0, file.size() - noteEnding.size()));
+        }
+        // Also where the folder cannot be listed, as at mode 0300.
+        for (const auto& file : replayTable()) names.insert(file.name);
+        names.insert(deviceInfoFile().name);
+        for (const auto& name : names) {
+            if (!files.exists(noteFile(name))) continue;
+            const auto note = readNote(files, name);
+            if (!note || !note->end) continue;
+            if (auto text = files.read(queueFile(name))) settle(files, name, std::move(*text));
+        }
+        return true;
+    });
+}
+
 bool written(const std::string& fileName) {
+    if (cutWritesFinished.valid() && !DiskWriter::isDone(cutWritesFinished)) return false;
     const auto last = lastWrites.find(fileName);
     if (last == lastWrites.end()) return true;
     if (!DiskWriter::isDone(last->second)) return false;
@@ -224,6 +256,7 @@ bool written(const std::string& fileName) {
 }
 
 bool CreateJsonFile(const std::string& jsonString, const std::string& outputFileName) {
+    waitForTheStartUp();
     ++queueWrites[outputFileName];
     return writeQueue(outputFileName, jsonString);
 }
@@ -238,6 +271,7 @@ bool UpdateLocalQueue(const Json& record, const std::string& outputFileName) {
 
 bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFileName,
                                bool overwrite) {
+    waitForTheStartUp();
     ++queueWrites[outputFileName];
     return append(record, outputFileName, overwrite);
 }
@@ -252,6 +286,7 @@ std::shared_future<bool> queueLater(const Json& record, const std::string& outpu
 
 std::optional<Replay> Replay::of(const std::string& fileName, std::string read,
                                  std::string* fault) {
+    waitForTheStartUp();
     const auto& files = device().files();
     auto [text, note] = settle(files, fileName, std::move(read));
     // Only the records that went and the next are found now; the rest as their turn comes.

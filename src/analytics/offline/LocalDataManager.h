@@ -46,6 +46,10 @@ bool UpdateLocalQueue(const Json& record, const std::string& outputFileName);
 // The same, but with `overwrite` the record takes the place of the last one not yet sent.
 bool UpdateLocalQueueAppmetric(const Json& record, const std::string& outputFileName,
                                bool overwrite);
+// Once at start-up, before any other write to a queue is asked for: has the device's writer do
+// again every noted write of a queue's end that a cut stopped, whichever the queue, so that no
+// session is lost nor a queue left unreadable until it is next used.
+std::shared_future<bool> finishCutWritesLater();
 // Whether every write to the queue asked of the device's writer is done, so that it may be read.
 // Asked on the thread that asks for the writes.
 bool written(const std::string& fileName);

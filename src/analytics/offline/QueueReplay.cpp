@@ -41,7 +41,15 @@ Routine QueueReplay::FlushLocalData() {
     co_await timetable.wait(startDelay);
     const bool online = device().isOnline();
     Log::info("Internet reachable: {}", online);
-    if (online) {
+    // Where the data folder cannot be locked, another copy of the app may be sending the same
+    // queues: they wait for a visit that can lock it.
+    const bool owned = device().ownsItsData();
+    if (online && !owned) {
+        Log::warning(
+            "the sessions kept from earlier visits are not sent in this one: its data folder could "
+            "be open in another copy of the app");
+    }
+    if (online && owned) {
         for (const auto& file : replayTable()) {
             startRoutine(FetchLocalData(&file));
             if (&file != &replayTable().back()) co_await timetable.wait(flushInBetweenDelay);
@@ -84,11 +92,10 @@ Routine QueueReplay::FetchLocalData(const ReplayedFile* file) {
         if (!ready.get()) co_return;
         // Its note is written after its event's line, and only if that was.
         const auto stored = analytics_->TrackGroupEvent(file->name, file->parametersOf(*record));
-        if (DiskWriter::hasFailed(stored)) {
-            replay->abandon();
-            co_return;
-        }
+        // Whether or not the writer has already found that the event could not be stored, the
+        // replay ends there and says so in the same way.
         replay->noteSent(stored);
+        if (DiskWriter::hasFailed(stored)) co_return;
         if (file->sentLine) Log::write(*file->sentLine, "Event Sent");
         co_await timetable.wait(delayBetweenRecords);
     }

@@ -433,6 +433,15 @@ bool onlyTheLastRecord(const QueueEnd& end) {
            fits({end.layout.records, end.layout.last - end.from}, end.text);
 }
 
+// Whether the write is one of the end of a queue of this layout and size: it adds a record after
+// the last, or takes the last one's place.
+bool isEndOf(const QueueEnd& end, const std::optional<QueueLayout>& layout, std::size_t size) {
+    if (!layout) return false;
+    const bool replacing = end.layout.last == end.from;
+    return replacing ? end.from == layout->last && end.layout.records == layout->records
+                     : end.from + 2 == size && end.layout.records == layout->records + 1;
+}
+
 }  // namespace
 
 std::optional<QueueNote> readNote(const Folder& folder, const std::string& name) {
@@ -473,30 +482,35 @@ QueueState settle(const Folder& folder, const std::string& name, std::string tex
     state.note.queue = fingerprintOf(state.text);
     const auto noted = readNote(folder, name);
     if (!noted) return state;
-    if (noted->queue == state.note.queue) {
+    // The count is of this very text, whatever becomes of a noted end.
+    const bool unchanged = noted->queue == state.note.queue;
+    if (unchanged) {
         state.note.sent = noted->sent;
         if (noted->layout && fits(*noted->layout, state.text)) state.note.layout = noted->layout;
-        // A write of the end that never began is forgotten.
-        if (noted->end) folder.write(noteFile(name), noteText(state.note));
+    }
+    if (!noted->end) return state;
+    // A noted write of the end is done again wherever it could have been cut, from before its
+    // first byte (the text is the one the note was written for) to after its last: the front is as
+    // it was, and a cut write leaves no more after it than the noted end. Any other end is set
+    // aside; a note that is then of another text is void, as the queue was rewritten since.
+    const auto& end = *noted->end;
+    const auto size = state.text.size();
+    if (end.from > size || !onlyTheLastRecord(end) ||
+        !(unchanged ? isEndOf(end, state.note.layout, size) : size - end.from <= end.text.size()) ||
+        fingerprintOf(std::string_view(state.text).substr(0, end.from)) != end.front) {
+        if (unchanged) folder.write(noteFile(name), noteText(state.note));
         return state;
     }
-    // Otherwise the note is void, as the queue was rewritten since, unless the write of its end
-    // was cut short: its front is then as it was.
-    // A cut write leaves at most the front and the noted end: a longer queue was not cut by it.
-    const auto& end = noted->end;
-    if (!end || end->from > state.text.size() || state.text.size() - end->from > end->text.size() ||
-        !onlyTheLastRecord(*end) ||
-        fingerprintOf(std::string_view(state.text).substr(0, end->from)) != end->front)
-        return state;
     // The records noted as sent are all in the front.
     state.note.sent = noted->sent;
-    const auto was = std::string_view(state.text).substr(end->from);
-    if (was != end->text) {
-        if (!folder.replaceEnd(queueFile(name), end->from, was, end->text)) return state;
+    const auto was = std::string_view(state.text).substr(end.from);
+    if (was != end.text) {
+        // Left noted for the next reader to do again.
+        if (!folder.replaceEnd(queueFile(name), end.from, was, end.text)) return state;
         Log::info("the queue {} was given again the end that a cut write left out", name);
     }
-    state.text.replace(end->from, std::string::npos, end->text);
-    state.note = {noted->sent, fingerprintOf(state.text), end->layout, std::nullopt};
+    state.text.replace(end.from, std::string::npos, end.text);
+    state.note = {noted->sent, fingerprintOf(state.text), end.layout, std::nullopt};
     folder.write(noteFile(name), noteText(state.note));
     return state;
 }

@@ -113,8 +113,9 @@ struct QueueState {
     // For this text, whatever the note on the disk says; never a write under way.
     QueueNote note;
 };
-// The queue that `text` was just read from. A note that is unreadable is set aside; the write of
-// a queue's end that a power cut stopped is done again, and noted.
+// The queue that `text` was just read from. A note that is unreadable is set aside; a noted write
+// of the queue's end that a power cut or a kill stopped, before its first byte or after some, is
+// done again, and noted.
 QueueState settle(const Folder& folder, const std::string& name, std::string text);
 
 // A missing or empty file is an empty queue.

@@ -3,6 +3,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +80,13 @@ Device::Device(DeviceOptions options)
     current = this;
     http_.setConnected(!offline_);
     files_.removeAbandonedDrafts();
+    struct statvfs disk {};
+    if (::statvfs(options.dataFolder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY)) {
+        Log::warning(
+            "the data folder {} is on a disk that cannot be written: the sessions played in this "
+            "visit are not kept, nor changes to the profiles and settings",
+            options.dataFolder.string());
+    }
 }
 
 Device::~Device() {

@@ -63,6 +63,9 @@ public:
     const std::string& id() const { return id_; }
 
     bool isSimulated() const { return simulated_; }
+    // Whether no other copy of the app can have the data folder while this one does. Where the
+    // folder cannot be locked, what earlier visits left to be sent is for a later visit that can.
+    bool ownsItsData() const { return lock_->holds(); }
     // True with a network, and also when no service is configured that would need one.
     bool isOnline() const;
     // Pulls the plug, or puts it back. Web requests under way when it goes fail.

@@ -1,5 +1,7 @@
 #include "platform/device/Device.h"
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -118,6 +120,44 @@ TEST_F(DeviceTest, PlaysOnWithAnUnwritableFolderAndSavesOnceItCan) {
     std::filesystem::remove(folder.path() / "blocked");
     restart("blocked/data");
     EXPECT_EQ(prefs().getInt("stars"), 5);
+}
+
+// Where the data folder is on a disk mounted read-only, a user is told at start what is lost.
+TEST_F(DeviceTest, SaysAtStartThatADiskThatCannotBeWrittenKeepsNothingOfTheVisit) {
+    int answer[2];
+    ASSERT_EQ(::pipe(answer), 0);
+    const auto child = ::fork();
+    if (child == 0) {
+        // A read-only disk on the folder, which only this process sees.
+        const auto data = folder.path().c_str();
+        const bool mounted = ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
+                             ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                             ::mount("tmpfs", data, "tmpfs", MS_RDONLY, nullptr) == 0;
+        char told = 's';
+        if (mounted) {
+            restart();
+            running.reset();
+            told = std::ranges::any_of(
+                       log.all(),
+                       [](const std::string& line) {
+                           return line.find("the sessions played in this visit are not kept") !=
+                                  line.npos;
+                       })
+                       ? 'y'
+                       : 'n';
+        }
+        (void)!::write(answer[1], &told, 1);
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    char told = 0;
+    EXPECT_EQ(::read(answer[0], &told, 1), 1);
+    ::close(answer[0]);
+    ::waitpid(child, nullptr, 0);
+    if (told == 's') GTEST_SKIP() << "no disk can be mounted here";
+    EXPECT_EQ(told, 'y');
+    restart();
+    EXPECT_THAT(log.all(), Each(Not(HasSubstr("not kept")))) << "nor on one that can be";
 }
 
 TEST_F(DeviceTest, PlaysOnWithAFullDiskAndSavesOnceThereIsRoom) {
