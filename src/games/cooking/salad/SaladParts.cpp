@@ -68,6 +68,14 @@ void strokeAcross(Object& hand, const Object& vegetable, const Rect& view, float
     if (again) stroke.loops(Tween::forever, Loop::yoyo);
 }
 
+// The hand carries a thing from where it rests to where it goes, again and again while it shows.
+void showCarrying(Object& hand, Vec2 from, Vec2 to) {
+    hand.killTweens();
+    hand.setActive(true);
+    hand.setPosition(from);
+    hand.moveTo(to, 1.2f).ease(Ease::InOutQuad).delay(0.3f).loops(Tween::forever, Loop::restart);
+}
+
 // The delay of item `index` of `count` as they pop in one after another.
 float popDelay(std::size_t index, std::size_t count) {
     const float step = 1.f / static_cast<float>(std::max<std::size_t>(count, 2) - 1);
@@ -479,7 +487,16 @@ void LemonJuicer::SlideOut() {
 void LemonJuicer::PlayLemonJuicerIntoDishAnimation() {
     level()->zoomOut();
     setColliderEnabled(object(), true);
-    if (setup.handTut) setup.handTut->setActive(true);
+    showTheWay();
+}
+
+void LemonJuicer::showTheWay() {
+    auto controller = level();
+    if (!setup.handTut || !controller) return;
+    // From where the juicer stands, once the camera is back on the whole table, to the bowl.
+    const Vec2 rest = object().parent() ? object().parent()->toWorld(setup.insideScreenVal)
+                                        : setup.insideScreenVal;
+    showCarrying(*setup.handTut, rest, controller->setup.saladDish->object().position());
 }
 
 void LemonJuicer::pour(bool pouring) {
@@ -505,6 +522,8 @@ void LemonJuicer::OnPressed() {
 void LemonJuicer::OnReleased() {
     DraggableItem::OnReleased();
     object().turnTo(0, 0.2f);
+    // Brought back without pouring, it shows the way to the bowl again.
+    if (auto salad = tracker(); salad && salad->isLemonAdded == 0 && !freeze) showTheWay();
 }
 
 void LemonJuicer::OnAreaEntered(Collider& other) {
@@ -558,12 +577,7 @@ void SaladMamlaha::OnAreaEntered(Collider&) {
 }
 
 void SaladSpoon::showTheWay() {
-    if (!handTut) return;
-    Object& hand = *handTut;
-    hand.killTweens();
-    hand.setActive(true);
-    hand.setPosition(object().position());
-    hand.moveTo(mouth, 1.2f).ease(Ease::InOutQuad).delay(0.3f).loops(Tween::forever, Loop::restart);
+    if (handTut) showCarrying(*handTut, object().position(), mouth);
 }
 
 void SaladSpoon::OnReleased() {

@@ -183,6 +183,8 @@ public:
     void SlideIn(bool showAnim);
     void SlideOut();
     void PlayLemonJuicerIntoDishAnimation();
+    // The hand carries the juicer to the bowl, again and again, until the child takes it.
+    void showTheWay();
     // Tilted over the bowl, juice running.
     void pour(bool pouring);
     bool isOverBowl() const { return overBowl_; }

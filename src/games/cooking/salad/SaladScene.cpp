@@ -203,7 +203,8 @@ void buildSaladScene(Object& scene) {
     salt.add<SaladMamlaha>();
 
     auto& juicerHand = addHand(scene, "juicer-hand").inactive();
-    auto& rubHand = addHand(scene, "rub-hand").inactive();
+    // Shown in the close-up on the juicer: drawn smaller, to look as big as on the whole table.
+    auto& rubHand = addHand(scene, "rub-hand").scaled(0.6f).inactive();
     auto& juicer = scene.child("juicer").at(juicerOut).sprite("salad/juicer", juicerOrder);
     juicer.add<Collider>({.size = {2.2f, 1.5f}, .offset = {0, -0.1f}});
     juicer.add<AudioSource>({.clip = "salad/juice", .loop = true});

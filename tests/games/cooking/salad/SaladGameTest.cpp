@@ -135,6 +135,29 @@ TEST(SaladGame, TheHandsOfTheCutTheDoneButtonAndTheFeedingAreOnTheScreenAndOnThe
         visit.tap("board");
         visit.wait(2.6f);
         SaladPlay::makeSalad(visit, "cucumber");
+        // The lemon on the juicer: the hand rubs it when the child stops; then it carries the
+        // juicer to the bowl.
+        visit.drag("lemon", "bowl");
+        ASSERT_TRUE(visit.sees("lemon-half", 3)) << where;
+        ASSERT_TRUE(visit.sees("rub-hand", 3)) << where;
+        for (int look = 0; look < 3; ++look) {
+            visit.wait(0.15f);
+            EXPECT_TRUE(pointsAt(visit, "rub-hand", screenRect(visit["lemon-half"]), size))
+                << where << " rubbing, look " << look;
+        }
+        visit.down({size.x / 2, 40});
+        for (int rub = 0; rub < 10; ++rub) {
+            visit.move("lemon-half");
+            visit.move({size.x / 2, 40});
+        }
+        visit.up();
+        ASSERT_TRUE(visit.sees("juicer-hand", 1)) << where;
+        visit.wait(0.6f);
+        EXPECT_TRUE(pointsAt(visit, "juicer-hand", screenRect(visit["juicer"]), size)) << where;
+        EXPECT_TRUE(visit.waitUntil(
+            [&] { return bool(pointsAt(visit, "juicer-hand", screenRect(visit["bowl"]), size)); },
+            2))
+            << where;
         SaladPlay::dragAndHold(visit, "salt", "bowl", 0.3f);
         ASSERT_TRUE(visit.sees("btnDone", 1)) << where;
         visit.wait(0.6f);
