@@ -131,6 +131,30 @@ TEST(DrawOnWall, IsTaughtThenPaintedStampedWashedByTheRainAndPaintedAgain) {
     EXPECT_GE(events[0].integer("brushUseCount"), 6);
 }
 
+// The lesson ends with the press on the brushes: the rain is timed from there, as on a later visit
+// from the start of play, and not from the end of the drawing hand and the your-turn line.
+TEST(DrawOnWall, OnAFirstVisitTheRainIsTimedFromThePressThatEndsTheLesson) {
+    Visit visit({.child = Child::girl, .seed = 3});
+    openTheWall(visit);
+    learnTheWall(visit);
+    ASSERT_FALSE(HasFailure());
+    // From a second after the press on the brushes.
+    float clock = 1;
+    const auto waitFor = [&](bool raining, float until) {
+        for (; clock < until; clock += Remote::frameSeconds) {
+            if (rain().isRaining() == raining) return true;
+            visit.frame();
+        }
+        return rain().isRaining() == raining;
+    };
+    EXPECT_FALSE(waitFor(true, 36.9f));
+    ASSERT_TRUE(waitFor(true, 46.1f));
+    const float first = clock;
+    ASSERT_TRUE(waitFor(false, first + 10));
+    ASSERT_TRUE(waitFor(true, first + 131));
+    EXPECT_NEAR(clock - first, 130, 0.05f);
+}
+
 TEST(DrawOnWall, AReturningChildPaintsAtOnceAndTheRainComesTwiceAMinuteApart) {
     Visit visit({.size = squareScreen, .child = Child::boy, .offline = true});
     openTheWall(visit);

@@ -1,7 +1,7 @@
 // The thank-you card: the welcome a few seconds in, and after a New only every other time; four
 // lit steps without colours; its own names for what it counts, and a session timed from its start.
-// The craft tables: a child who stops is shown what to try, every tool is in reach, and the tool
-// tabs come out of a rack at the screen's edge.
+// The craft tables: a child who stops is shown what to try, every tool is in reach, the tool tabs
+// come out of a rack at the screen's edge, and the lesson's light is all on the screen.
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
@@ -145,15 +145,19 @@ TEST(CraftTables, AChildWhoStopsIsShownWhatToTryNext) {
         ASSERT_TRUE(visit.sees("hand", 4)) << scene;
         EXPECT_TRUE(answersWith(visit, "mirel/figure", "cast/mirel-point")) << scene;
         visit.wait(0.8f);
+        // On the end of the tab that the finger presses.
         const Vec2 first =
-            visit[scene == Scenes::THANKYOU_CARD_GAME ? "btnBackgrounds" : "btnColors"].position();
+            visit[scene == Scenes::THANKYOU_CARD_GAME ? "btnBackgrounds" : "btnColors"]
+                .get<Collider>()
+                ->worldBounds()
+                .centre();
         EXPECT_LT(glm::distance(visit["hand"].position(), first), 0.3f) << scene;
     }
 }
 
-TEST(CraftTables, EveryToolIsInReachAtBothEndsOfTheScreenShapes) {
+TEST(CraftTables, EveryToolIsInReachOnEveryScreenShape) {
     for (const auto& scene : {Scenes::DECORATION_CARD_GAME, Scenes::THANKYOU_CARD_GAME}) {
-        for (const Vec2 size : {squareScreen, widestScreen}) {
+        for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
             Visit visit({.size = size, .child = Child::girl});
             visit.open(scene);
             visit.wait(12);
@@ -164,6 +168,93 @@ TEST(CraftTables, EveryToolIsInReachAtBothEndsOfTheScreenShapes) {
                                      "btnNew", "btnErase", "btnSave"}) {
                 EXPECT_TRUE(withinReach(visit, name, size)) << scene << " " << name;
             }
+            if (scene == Scenes::DECORATION_CARD_GAME) {
+                EXPECT_TRUE(wholeInView(visit, "bin", size)) << size.x;
+            }
+        }
+    }
+}
+
+TEST(CraftTables, APaletteAtRestShowsWholeRowsOnly) {
+    Visit visit({.size = squareScreen, .child = Child::girl});
+    ASSERT_TRUE(openTheTable(visit, Scenes::DECORATION_BOOK_GAME));
+    hub().setTutorialSeen(true);
+    visit.open(Scenes::DECORATION_BOOK_GAME);
+    ASSERT_TRUE(visit.hears("craft/book-welcome", 5));
+    ASSERT_TRUE(visit.waitUntil([] { return !speech().isSpeaking(); }, 8));
+    for (const char* tab : {"btnColors", "btnBackgrounds", "btnStickers", "btnBrushes"}) {
+        visit.tap(tab);
+        visit.wait(1.5f);
+        const Rect window = screenRect(*findActive("view"));
+        int shown = 0;
+        for (const auto& item : findActive("view/content")->children()) {
+            const Rect rect = shownRect(*item);
+            if (!overlap(rect, window)) continue;
+            ++shown;
+            EXPECT_TRUE(window.contains(rect.min) && window.contains(rect.max))
+                << tab << " " << item->name << " is cut at " << rect.min.y << " to " << rect.max.y;
+        }
+        EXPECT_GE(shown, 6) << tab;
+    }
+}
+
+TEST(CraftTables, EachLitStepOfTheLessonIsWhollyOnTheScreenAndOnWhatItAsksFor) {
+    struct Step {
+        // What the light is on, and what the child then does.
+        const char* lit;
+        std::function<void(Visit&)> take;
+    };
+    const auto use = [](const char* tab, const char* item) {
+        return Step{tab, [tab, item](Visit& visit) { useInTutorial(visit, tab, item); }};
+    };
+    const Step brushes{"btnBrushes", [](Visit& visit) { visit.tap("btnBrushes"); }};
+    const std::pair<std::string, std::vector<Step>> lessons[] = {
+        {Scenes::DECORATION_BOOK_GAME,
+         {use("btnColors", "item1"), use("btnBackgrounds", "item1"), use("btnStickers", "item1"),
+          brushes}},
+        {Scenes::DECORATION_CARD_GAME,
+         {use("btnColors", "item1"), use("btnBackgrounds", "item1"), use("btnStickers", "item1"),
+          brushes}},
+        {Scenes::THANKYOU_CARD_GAME,
+         {use("btnBackgrounds", "item1"), use("btnStickers", "item1"), use("btnShapes", "item1"),
+          brushes}},
+        {Scenes::DECORATION_DRAW_ON_WALL_GAME,
+         {{"bucket1", [](Visit& visit) { visit.tap("bucket1"); }},
+          {"btnHandPrints",
+           [](Visit& visit) {
+               useInTutorial(visit, "btnHandPrints", "item1");
+               visit.tap(Spot::inWorld({-1, 1}));
+           }},
+          brushes}},
+    };
+    for (const auto& [scene, steps] : lessons) {
+        for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+            Visit visit({.size = size, .child = Child::girl});
+            visit.open(scene);
+            for (const Step& step : steps) {
+                const std::string where =
+                    fmt::format("{} at {}x{}, {}", scene, size.x, size.y, step.lit);
+                // The light of a palette that has no tab stays on until the next step moves it.
+                ASSERT_TRUE(visit.sees("dimmer", 40)) << where;
+                visit.wait(1.5f);
+                const Object& spotlight = visit["spotlight"];
+                const Rect light =
+                    pixelsOf(glm::mat4(1), Rect::around(spotlight.position(), spotlight.size));
+                EXPECT_TRUE(Rect({}, size).contains(light.min) &&
+                            Rect({}, size).contains(light.max))
+                    << where << ": lit from " << light.min.x << "," << light.min.y << " to "
+                    << light.max.x << "," << light.max.y;
+                // Its middle, where a finger presses it, is in the light; and so is a tab's
+                // picture.
+                EXPECT_TRUE(light.contains(screenRect(visit[step.lit]).centre())) << where;
+                if (visit[step.lit].find("icon")) {
+                    const Rect icon = shownRect(visit[fmt::format("{}/icon", step.lit)]);
+                    EXPECT_TRUE(light.contains(icon.centre())) << where;
+                }
+                step.take(visit);
+                ASSERT_FALSE(HasFailure());
+            }
+            EXPECT_TRUE(hub().getTutorialSeen()) << scene;
         }
     }
 }

@@ -598,6 +598,15 @@ void playSoap(Visit& visit) {
 
     ASSERT_TRUE(visit.hears("soap/essence-girl", 2));
     visit.wait(2.2f);
+    // A scent taken from the holder leaves the outline of its bottle in its place, until it is
+    // back there.
+    const auto place = [&] { return visit["place-lavender"].get<Sprite>()->picture.name(); };
+    EXPECT_EQ(place(), "soap/essence-place");
+    visit.down("essence-lavender");
+    visit.slide(Vec2(Spot("essence-lavender").pixels().x, 60), 0.2f);
+    EXPECT_EQ(place(), "soap/essence-place-empty");
+    visit.up();
+    EXPECT_TRUE(visit.waitUntil([&] { return place() == "soap/essence-place"; }, 1.5f));
     visit.drag("essence-lavender", "dish");
     ASSERT_TRUE(visit.canTouch("btnEssencesDone", 3));
     visit.wait(0.5f);

@@ -933,6 +933,11 @@ void play(Visit& visit) {
     EXPECT_TRUE(visit.sees("bgChoseImage"));
     visit.snap("picker");
     pick(visit, "sheet0");
+    // While the picture comes, Mirel is glad of the choice, then shows the easel.
+    visit.wait(0.45f);
+    EXPECT_TRUE(answersWith(visit, "mirel/figure", "cast/mirel-cheer"));
+    visit.wait(1);
+    EXPECT_TRUE(answersWith(visit, "mirel/figure", "cast/mirel-point"));
     EXPECT_TRUE(visit.hears("colours/intro1-girl", 5));
     ASSERT_TRUE(visit.canTouch(region("roof"), 3));
 

@@ -41,6 +41,18 @@ inline bool clearOfTheHeader(const Rect& rect, Vec2 size) {
     return onScreen && !underButtons && !underBar;
 }
 
+// In pixels from the top left, where a rectangle in those units lies on the screen.
+inline Rect pixelsOf(const glm::mat4& toWorld, const Rect& local) {
+    const Rect seen = Projection(camera().viewProjection() * toWorld).toScreen(local);
+    const Vec2 size = Screen::size();
+    const auto pixels = [&](Vec2 clip) {
+        const Vec2 up = (clip + 1.f) / 2.f * size;
+        return Vec2(up.x, size.y - up.y);
+    };
+    const Vec2 one = pixels(seen.min), other = pixels(seen.max);
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
 // In pixels from the top left: what the object and those below it show now, whatever their touch
 // areas are.
 inline Rect shownRect(const Object& object) {
@@ -48,15 +60,7 @@ inline Rect shownRect(const Object& object) {
     Rect rect;
     if (const auto renderer = object.get<Renderer>();
         renderer && renderer->isEnabled() && renderer->color.a > 0) {
-        const Rect seen = Projection(camera().viewProjection() * object.worldMatrix())
-                              .toScreen(renderer->bounds());
-        const Vec2 size = Screen::size();
-        const auto pixels = [&](Vec2 clip) {
-            const Vec2 up = (clip + 1.f) / 2.f * size;
-            return Vec2(up.x, size.y - up.y);
-        };
-        const Vec2 one = pixels(seen.min), other = pixels(seen.max);
-        rect = {glm::min(one, other), glm::max(one, other)};
+        rect = pixelsOf(object.worldMatrix(), renderer->bounds());
     }
     for (const auto& child : object.children()) rect = rect.united(shownRect(*child));
     return rect;

@@ -40,6 +40,42 @@ void markTutorialSeen() {
     if (auto salad = tracker()) salad->demoCompleted = 1;
 }
 
+// What the camera shows once it has come close to that point.
+Rect closeUp(Vec2 at, float size) {
+    const Vec2 screen = Screen::size();
+    return Rect::around(at, {2 * size * screen.x / screen.y, 2 * size});
+}
+
+// The board's hand strokes across the vegetable, a little below its middle, from left to right,
+// at the size it has on the whole table; the stroke is shortened, and lifted, where the hand's
+// picture would pass the edge of the close-up.
+void strokeAcross(Object& hand, const Object& vegetable, const Rect& view, float scale,
+                  bool again) {
+    constexpr Vec2 below{0, -0.2f};
+    constexpr float reach = 1.2f, margin = 0.1f, seconds = 0.5f;
+    Vec2 across = vegetable.position() + below;
+    hand.killTweens();
+    hand.setActive(true);
+    hand.scale = Vec2(scale);
+    hand.setPosition(across);
+    const Rect shape = hand.worldBounds();
+    across.y = std::max(across.y, view.min.y + margin + across.y - shape.min.y);
+    const float fromX = std::max(across.x - reach, view.min.x + margin + across.x - shape.min.x);
+    const float toX =
+        std::max(fromX, std::min(across.x + reach, view.max.x - margin - shape.max.x + across.x));
+    hand.setPosition({fromX, across.y});
+    auto stroke = hand.moveTo({toX, across.y}, seconds).ease(Ease::Linear);
+    if (again) stroke.loops(Tween::forever, Loop::yoyo);
+}
+
+// The hand carries a thing from where it rests to where it goes, again and again while it shows.
+void showCarrying(Object& hand, Vec2 from, Vec2 to) {
+    hand.killTweens();
+    hand.setActive(true);
+    hand.setPosition(from);
+    hand.moveTo(to, 1.2f).ease(Ease::InOutQuad).delay(0.3f).loops(Tween::forever, Loop::restart);
+}
+
 // The delay of item `index` of `count` as they pop in one after another.
 float popDelay(std::size_t index, std::size_t count) {
     const float step = 1.f / static_cast<float>(std::max<std::size_t>(count, 2) - 1);
@@ -190,6 +226,14 @@ void SaladLevelController::SetDraggableItemsState(bool state) {
     draggablesDisabled = !state;
 }
 
+Rect SaladLevelController::closeUpOnTheBoard() const {
+    return closeUp(boardZoom, MaframehCameraOrthoSize);
+}
+
+float SaladLevelController::handScaleInCloseUp() const {
+    return MaframehCameraOrthoSize / initCameraAspectRatio;
+}
+
 void SaladLevelController::zoomIn(Vec2 at) {
     camera().zoomTo(MaframehCameraOrthoSize, zoomSeconds);
     camera().object().moveTo(at, zoomSeconds);
@@ -218,6 +262,7 @@ Routine SaladLevelController::PlayEnding() {
     }
     co_await seconds(0.6f);
     setup.food->object().setActive(true);
+    setup.food->showTheWay();
 }
 
 Routine SaladLevelController::ShowEndScreen() {
@@ -278,9 +323,11 @@ void SaladMaframeh::IngredientItemDropped(IngredientItem& ingredientItem) {
     }
     setColliderEnabled(false);
     ingredientItem.object().setActive(false);
-    if (!handTutShowed && handTut) {
+    // The hand shows the first cut on the vegetable, again and again until the knife goes in.
+    if (!handTutShowed && handTut && id < cuttableItems.size() && cuttableItems[id]) {
         handTutShowed = true;
-        handTut->setActive(true);
+        strokeAcross(*handTut, cuttableItems[id]->object(), controller->closeUpOnTheBoard(),
+                     controller->handScaleInCloseUp(), true);
     }
     controller->SetDraggableItemsState(false);
 }
@@ -316,6 +363,13 @@ Routine SaladMaframeh::PlayMaframahIntoDishAnimation() {
     return Maframeh::PlayMaframahIntoDishAnimation();
 }
 
+void CuttableVegeItem::onIdle() {
+    auto controller = level();
+    if (!controller || !maframeh || !maframeh->handTut || maframeh->handTut->isActiveSelf()) return;
+    strokeAcross(*maframeh->handTut, object(), controller->closeUpOnTheBoard(),
+                 controller->handScaleInCloseUp(), false);
+}
+
 void CuttableVegeItem::DoneSlicing() {
     if (!sliced) {
         if (auto controller = level()) controller->zoomOut();
@@ -349,6 +403,8 @@ void SaladDish::countDressing(bool always) {
 
 Routine SaladDish::OnMaframehTriggerEnter(Handle<SaladMaframeh> board) {
     maframeh_ = board;
+    // The camera is back on the whole table, and so is the hand's size.
+    if (board->handTut) board->handTut->scale = {1, 1};
     board->tiltOverDish();
     maframehEntered = true;
     co_await seconds(0.5f);
@@ -431,7 +487,16 @@ void LemonJuicer::SlideOut() {
 void LemonJuicer::PlayLemonJuicerIntoDishAnimation() {
     level()->zoomOut();
     setColliderEnabled(object(), true);
-    if (setup.handTut) setup.handTut->setActive(true);
+    showTheWay();
+}
+
+void LemonJuicer::showTheWay() {
+    auto controller = level();
+    if (!setup.handTut || !controller) return;
+    // From where the juicer stands, once the camera is back on the whole table, to the bowl.
+    const Vec2 rest = object().parent() ? object().parent()->toWorld(setup.insideScreenVal)
+                                        : setup.insideScreenVal;
+    showCarrying(*setup.handTut, rest, controller->setup.saladDish->object().position());
 }
 
 void LemonJuicer::pour(bool pouring) {
@@ -457,6 +522,8 @@ void LemonJuicer::OnPressed() {
 void LemonJuicer::OnReleased() {
     DraggableItem::OnReleased();
     object().turnTo(0, 0.2f);
+    // Brought back without pouring, it shows the way to the bowl again.
+    if (auto salad = tracker(); salad && salad->isLemonAdded == 0 && !freeze) showTheWay();
 }
 
 void LemonJuicer::OnAreaEntered(Collider& other) {
@@ -507,6 +574,15 @@ void SaladMamlaha::OnReleased() {
 void SaladMamlaha::OnAreaEntered(Collider&) {
     // Its rattle is part of the shaking, heard whatever the effects switch says.
     if (auto source = object().get<AudioSource>()) source->play();
+}
+
+void SaladSpoon::showTheWay() {
+    if (handTut) showCarrying(*handTut, object().position(), mouth);
+}
+
+void SaladSpoon::OnReleased() {
+    CookedFood::OnReleased();
+    if (canDrag) showTheWay();
 }
 
 Routine SaladSpoon::StartFoodEatingAnim() {

@@ -67,6 +67,10 @@ public:
     // Over the board or the juicer, and back to the whole table.
     void zoomIn(Vec2 at);
     void zoomOut();
+    // What the camera shows while a vegetable is cut, and how much smaller a hand is drawn there
+    // to look as big as on the whole table.
+    Rect closeUpOnTheBoard() const;
+    float handScaleInCloseUp() const;
 
 private:
     bool cookAside_ = false;
@@ -130,6 +134,9 @@ public:
     using BaseVegeItem::BaseVegeItem;
 
     void DoneSlicing() override;
+
+protected:
+    void onIdle() override;
 };
 
 class SaladDish : public ItemViewBase {
@@ -176,6 +183,8 @@ public:
     void SlideIn(bool showAnim);
     void SlideOut();
     void PlayLemonJuicerIntoDishAnimation();
+    // The hand carries the juicer to the bowl, again and again, until the child takes it.
+    void showTheWay();
     // Tilted over the bowl, juice running.
     void pour(bool pouring);
     bool isOverBowl() const { return overBowl_; }
@@ -210,6 +219,14 @@ public:
 class SaladSpoon : public CookedFood {
 public:
     using CookedFood::CookedFood;
+
+    // Where the eater's mouth is once it stands to eat.
+    Vec2 mouth;
+
+    // The hand carries the spoon to the mouth, again and again, until the child takes it.
+    void showTheWay();
+    // A spoon that comes back unfed shows the way again.
+    void OnReleased() override;
 
 protected:
     Routine StartFoodEatingAnim() override;

@@ -3,6 +3,7 @@
 // table and watches.
 #include "analytics/Tracker.h"
 #include "avatar/AvatarHeadController.h"
+#include "core/motion/UIAnimatedObject.h"
 #include "core/motion/UIController.h"
 #include "core/sound/MuteController.h"
 #include "core/tutorial/TutorialProps.h"
@@ -62,6 +63,8 @@ constexpr Vec2 avatarIn{-6.4f, -2};
 constexpr Vec2 avatarOut{-13, -2};
 constexpr Vec2 avatarEating{-0.8f, -2};
 constexpr float avatarScale = 0.68f;
+// From where the avatar stands to its mouth.
+constexpr Vec2 mouthAbove{0, 3.2f};
 
 Object& addVegetables(Object& scene) {
     auto& holder = scene.child("vegetables");
@@ -200,7 +203,8 @@ void buildSaladScene(Object& scene) {
     salt.add<SaladMamlaha>();
 
     auto& juicerHand = addHand(scene, "juicer-hand").inactive();
-    auto& rubHand = addHand(scene, "rub-hand").inactive();
+    // Shown in the close-up on the juicer: drawn smaller, to look as big as on the whole table.
+    auto& rubHand = addHand(scene, "rub-hand").scaled(0.6f).inactive();
     auto& juicer = scene.child("juicer").at(juicerOut).sprite("salad/juicer", juicerOrder);
     juicer.add<Collider>({.size = {2.2f, 1.5f}, .offset = {0, -0.1f}});
     juicer.add<AudioSource>({.clip = "salad/juice", .loop = true});
@@ -233,6 +237,7 @@ void buildSaladScene(Object& scene) {
     spoon.add<Collider>({.size = {1, 2.5f}});
     auto& saladSpoon = spoon.add<SaladSpoon>(CookedFood::Setup{
         .handTut = spoonHand, .emptySpoon = "salad/spoon-empty", .eater = character});
+    saladSpoon.mouth = avatarEating + mouthAbove;
     spoon.inactive();
 
     auto& decor =
@@ -249,7 +254,15 @@ void buildSaladScene(Object& scene) {
                      .sized(190, 190)
                      .image("ui/button-green");
     done.child("icon").sized(110, 110).image("ui/ok");
-    auto& completed = done.add<SaladCompleted>();
+    // A hand presses the button as long as it waits.
+    auto& doneHand = addHand(done, "done-hand").at(15, -80);
+    doneHand.add<UIAnimatedObject>(UIAnimatedObject::Setup{
+        .animationSettings = {.animationType = AnimationType::Scale,
+                              .startValue = {0.75f, 0.75f},
+                              .endValue = {0.62f, 0.62f},
+                              .loopAnimation = true},
+        .advanceOptions = {.hasOnEnableTrigger = true, .killOnDisable = true}});
+    auto& completed = done.add<SaladCompleted>(doneHand);
     done.button(done, [&completed] { completed.OnClicked(); });
     done.inactive();
 

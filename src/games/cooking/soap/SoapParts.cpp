@@ -119,6 +119,7 @@ void SoapNablusOil::OnReleased() {
 void SoapNablusEssence::OnCreated() {
     SoapNablusIngredientItem::OnCreated();
     if (auto sprite = object().get<Sprite>()) defaultSprite_ = sprite->picture;
+    if (baseImage) baseInitialSprite_ = baseImage->picture;
 }
 
 void SoapNablusEssence::OnPressed() {
@@ -127,6 +128,7 @@ void SoapNablusEssence::OnPressed() {
     showHand(controller->setup.EssenceHolderHand, false);
     controller->setup.closeEssenceHolderButton->setInteractable(false);
     if (auto sprite = object().get<Sprite>()) sprite->picture = holdingSprite;
+    if (baseImage) baseImage->picture = baseBottleSprite;
 }
 
 Routine SoapNablusEssence::ResetPos() {
@@ -135,6 +137,7 @@ Routine SoapNablusEssence::ResetPos() {
     co_await seconds(0.4f);
     setColliderEnabled(object(), true);
     if (auto sprite = object().get<Sprite>()) sprite->picture = defaultSprite_;
+    if (baseImage) baseImage->picture = baseInitialSprite_;
     auto controller = level();
     if (controller->essenceAdded) controller->offerCloseButton();
 }

@@ -11,6 +11,7 @@
 #include "games/cooking/kit/CookingClock.h"
 #include "games/cooking/kit/CookingTools.h"
 #include "games/engines/DragAndDrop.h"
+#include "platform/render/Renderer.h"
 
 namespace Nimbrook {
 
@@ -89,10 +90,23 @@ public:
 
 class SoapNablusEssence : public SoapNablusIngredientItem {
 public:
-    SoapNablusEssence(Setup setup, Picture holdingSprite)
-        : SoapNablusIngredientItem(std::move(setup)), holdingSprite(std::move(holdingSprite)) {}
+    // The bottle's own pictures, and the place where it stands in the holder: what that place
+    // shows while the bottle is away.
+    struct Pictures {
+        Picture holdingSprite;
+        Handle<Sprite> baseImage;
+        Picture baseBottleSprite;
+    };
+
+    SoapNablusEssence(Setup setup, Pictures pictures)
+        : SoapNablusIngredientItem(std::move(setup)),
+          holdingSprite(std::move(pictures.holdingSprite)),
+          baseImage(pictures.baseImage),
+          baseBottleSprite(std::move(pictures.baseBottleSprite)) {}
 
     Picture holdingSprite;
+    Handle<Sprite> baseImage;
+    Picture baseBottleSprite;
 
     void OnCreated() override;
     void OnPressed() override;
@@ -102,6 +116,7 @@ protected:
 
 private:
     Picture defaultSprite_;
+    Picture baseInitialSprite_;
 };
 
 class SoapNablusMakingDish : public Draggable {

@@ -257,9 +257,11 @@ void buildSoapScene(Object& scene) {
     auto& holder = slides(rack, holderIn, holderOut);
     for (std::size_t id = 1; id < essences.size(); ++id) {
         const auto& name = essences[id].name;
-        auto& bottle = rack.child("essence-" + name)
-                           .at(-1.2f + 0.8f * static_cast<float>(id - 1), 0.4f)
-                           .sprite("soap/essence-" + name, bottleOrder);
+        const Vec2 standsAt{-1.2f + 0.8f * static_cast<float>(id - 1), 0.4f};
+        auto& place =
+            rack.child("place-" + name).at(standsAt).sprite("soap/essence-place", bottleOrder - 1);
+        auto& bottle =
+            rack.child("essence-" + name).at(standsAt).sprite("soap/essence-" + name, bottleOrder);
         bottle.collider({0.8f, 1.6f});
         bottle.add<AudioSource>();
         auto& drops = stream(bottle, {0, -0.2f}, 0);
@@ -271,7 +273,9 @@ void buildSoapScene(Object& scene) {
                                             .handTut = hand,
                                             .fillingParticles = drops,
                                             .pouringSfx = "soap/drip"},
-            Picture("soap/essence-" + name + "-held"));
+            SoapNablusEssence::Pictures{.holdingSprite = "soap/essence-" + name + "-held",
+                                        .baseImage = place.get<Sprite>(),
+                                        .baseBottleSprite = "soap/essence-place-empty"});
     }
     auto& closeHand = pointingHand(scene, "close-hand", closeButtonAt + Vec2(0.2f, -0.6f));
     auto& close = scene.child("btnEssencesDone")

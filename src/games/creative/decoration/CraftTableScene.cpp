@@ -18,7 +18,14 @@ constexpr float columnX = -5.75f;
 // From the screen's left edge to the column, on a screen of 4:3.
 constexpr float edgeToColumn = 0.92f;
 constexpr Vec2 panelAt{2.75f, -0.2f};
-constexpr Vec2 panelWindow{2.8f, 6.6f};
+// The palettes' cells, two to a row, and the window that shows four whole rows of them: a row cut
+// by the window's edge looks broken rather than one to scroll to. The window ends halfway between
+// two rows, at rest and scrolled to the end.
+constexpr Vec2 cell{1.2f, 1.2f}, cellSpacing{0.1f, 0.12f}, cellPadding{0.1f, 0.2f};
+constexpr int rowsInView = 4;
+constexpr float viewHeight =
+    cellPadding.y + rowsInView * (cell.y + cellSpacing.y) - cellSpacing.y / 2;
+constexpr Vec2 panelWindow{2.8f, viewHeight + 0.5f};
 constexpr float toolsY = -4.3f;
 
 struct Tab {
@@ -68,17 +75,17 @@ Object& addPalette(Object& parent, const char* name) {
     panel.child("frame").scaled(panelWindow.y / 7.6f).sprite("craft/panel");
     auto& view = panel.child("view").sized(panelWindow.x - 0.3f, panelWindow.y - 0.5f);
     auto& content = view.child("content").anchored(Anchor::top).pivoted(Anchor::top);
-    content.add<Layout>(Layout::Setup{.cell = {1.2f, 1.2f},
-                                      .spacing = {0.1f, 0.12f},
+    content.add<Layout>(Layout::Setup{.cell = cell,
+                                      .spacing = cellSpacing,
                                       .columns = 2,
                                       .fitSize = true,
-                                      .padding = {0.1f, 0.2f}});
+                                      .padding = cellPadding});
     view.add<ScrollView>({.content = content});
     return content;
 }
 
 Object& addSwatch(Object& content, int index, Picture picture, Color tint) {
-    auto& swatch = content.child(fmt::format("item{}", index)).sized(1.2f, 1.2f);
+    auto& swatch = content.child(fmt::format("item{}", index)).sized(cell.x, cell.y);
     swatch.child("picture").scaled(1.05f).sprite(picture, panelOrder + 1).tinted(tint);
     swatch.button();
     return swatch;
@@ -263,7 +270,16 @@ DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft) {
     auto& btnNew = addTool("btnNew", "craft/new-page", 0);
     auto& btnSave = addTool("btnSave", "prop/camera-with-flash", 1.4f);
     Handle<Object> bin;
-    if (craft.bin) bin = scene.child("bin").at(*craft.bin).sprite("craft/bin", toolOrder);
+    if (craft.bin) {
+        // Standing on the floor by Save, all of it above the screen's bottom edge.
+        constexpr float binScale = 0.8f, aboveTheEdge = 0.1f;
+        auto& made = scene.child("bin").scaled(binScale).sprite("craft/bin", toolOrder);
+        const Rect shape = made.worldBounds();
+        const float floor = camera().visibleRect().min.y + aboveTheEdge;
+        made.setPosition(
+            {craft.bin->x, std::max(craft.bin->y, floor + made.position().y - shape.min.y)});
+        bin = made;
+    }
 
     auto& shutter = addCameraShutter(scene);
     auto& saver = scene.child("gallery").add<SaveImageToGallery>();

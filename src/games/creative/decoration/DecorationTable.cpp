@@ -34,6 +34,21 @@ constexpr float idleHint = 12;
 constexpr float welcomeDelay = 3;
 constexpr auto welcomeKey = "CanPlayThankYouWelcom";
 
+// The middle of what a finger presses on the object: a tab is touched only on the end that stands
+// out of the rack, away from its pivot.
+Vec2 touchCentre(const Object& object) {
+    if (const auto area = object.get<Collider>()) return area->worldBounds().centre();
+    return object.position();
+}
+
+// Where a circle of that size round `centre` comes wholly into view, moved as little as it can be.
+Vec2 intoView(Vec2 centre, Vec2 size) {
+    constexpr float margin = 0.05f;
+    const Rect view = camera().visibleRect();
+    const Vec2 half = size / 2.f + Vec2(margin);
+    return glm::clamp(centre, view.min + half, glm::max(view.max - half, view.min + half));
+}
+
 // Marks the chosen item of a palette; -1 marks none.
 void showFrame(const std::vector<Handle<Object>>& frames, int chosen) {
     for (int index = 0; index < int(frames.size()); ++index) {
@@ -429,19 +444,21 @@ void DecorationTable::promptStep() {
     if (setup_.spotlight) {
         setup_.spotlight->setActive(true);
         if (setup_.light) {
-            setup_.light->setPosition(target->position());
-            // Around the whole of a palette, round a button.
+            // Around the whole of a palette, round a button; and all of it on the screen, for a
+            // light cut by the screen's edge leaves the child a dim screen and nothing to press.
             if (lightSize_.x <= 0) lightSize_ = setup_.light->size;
-            setup_.light->size = lightSize_;
+            Vec2 centre = touchCentre(*target), size = lightSize_;
             if (!button) {
                 Vec2 low{1e9f}, high{-1e9f};
                 for (const auto& item : target->children()) {
                     low = glm::min(low, item->worldBounds().min);
                     high = glm::max(high, item->worldBounds().max);
                 }
-                setup_.light->setPosition((low + high) / 2.f);
-                setup_.light->size = high - low + Vec2(0.5f);
+                centre = (low + high) / 2.f;
+                size = high - low + Vec2(0.5f);
             }
+            setup_.light->size = size;
+            setup_.light->setPosition(intoView(centre, size));
         }
     }
     speech().say(setup_.description.prompts.at(currentStep_ - 1), Turn::interrupt, *setup_.guide);
@@ -540,7 +557,7 @@ Handle<Object> DecorationTable::nextToTry() const {
 Routine DecorationTable::showNext(Handle<Object> target) {
     Handle<Object> hand = setup_.hand;
     if (!hand) co_return;
-    const Vec2 at = target->position();
+    const Vec2 at = touchCentre(*target);
     hand->killTweens();
     hand->setActive(true);
     hand->setPosition(at + Vec2(1.2f, -1.2f));

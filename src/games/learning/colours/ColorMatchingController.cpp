@@ -31,6 +31,7 @@ constexpr Shake wrongShake{.seconds = 0.45f, .strength = 15, .vibrato = 10, .ran
 constexpr float wrongShakeDelay = 0.45f;
 constexpr float endScreenDelay = 1;
 constexpr float reactionSeconds = 1.2f;
+constexpr float choiceCheerSeconds = 0.9f;
 // Where the hand points on the butterfly garden's jars and pictures.
 constexpr float butterflyHandOnPocketY = 30;
 // Picture 1's first region in the colouring studio lies off its centre.
@@ -113,6 +114,14 @@ void ColorMatchingController::playChoseImgVo() {
 void ColorMatchingController::startGame() {
     hub().setPaused(true);
     loadAssets();
+    // The picture takes a moment to come in: the painter is glad of the choice meanwhile, and then
+    // shows the easel it comes to.
+    if (setup_.painter) {
+        setup_.painter->react("cheer", choiceCheerSeconds);
+        after(choiceCheerSeconds, [this] {
+            if (setup_.painter) setup_.painter->react("point", reactionSeconds);
+        });
+    }
 }
 
 Object& ColorMatchingController::spawn(const Template& describe, Object& container,

@@ -16,8 +16,6 @@ constexpr float beforeHandMoves = 0.6f;
 constexpr float handMoveSeconds = 1;
 constexpr float handBelow = 0.5f;
 constexpr float pulseSeconds = 0.5f;
-// Between two presses of the hand on what to find.
-constexpr float pulseRest = 1;
 
 constexpr float bagOpenSeconds = 1;
 constexpr float bagBusyAfter = 1.2f;
@@ -71,11 +69,9 @@ Routine HandTutorial::PlayTutorial(float delay) {
     const Vec2 rest = *restScale_;
     hand.setActive(true);
     co_await hand.moveTo({at.x, at.y - handBelow}, handMoveSeconds).ease(Ease::Linear);
-    // It presses in the scenery's slow steps, with the breath of whoever waits in the room.
-    hand.scaleTo(rest * pulse, pulseSeconds)
-        .loops(Tween::forever, Loop::yoyo)
-        .rests(pulseRest)
-        .ambient();
+    // It beckons until a choice switches it off: it swells, and starts again from its own size,
+    // in the scenery's slow steps.
+    hand.scaleTo(rest * pulse, pulseSeconds).loops(Tween::forever, Loop::restart).ambient();
 }
 
 void HandTutorial::pointAt(Vec2 at) {

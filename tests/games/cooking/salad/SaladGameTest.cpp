@@ -1,4 +1,5 @@
-// The salad kitchen, played by finger from the first visit's hand to the end screen, and again.
+// The salad kitchen, played by finger from the first visit's hand to the end screen, and again; and
+// the hands that show the cut, the done button and the feeding, on the screen and on their things.
 #include "app/SceneTable.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
@@ -80,6 +81,103 @@ TEST(SaladGame, TheCookStaysInSightFromTheFirstVegetableToTheFeedingOnEveryScree
         Visit visit({.size = size, .child = Child::girl});
         visit.open(Scenes::COOKING_GAME_SALAD);
         ASSERT_NO_FATAL_FAILURE(playSalad(visit));
+    }
+}
+
+// Whether the hand shows wholly on the screen with its fingertip on what it points at.
+::testing::AssertionResult pointsAt(Visit& visit, const char* hand, const Rect& target, Vec2 size) {
+    if (!visit.sees(hand)) return ::testing::AssertionFailure() << "no " << hand;
+    const Rect shown = shownRect(visit[hand]);
+    const Vec2 tip = pixelsOf(visit[hand].worldMatrix(), {}).min;
+    if (shown.min.x < 0 || shown.min.y < 0 || shown.max.x > size.x || shown.max.y > size.y)
+        return ::testing::AssertionFailure()
+               << hand << " shows from " << shown.min.x << "," << shown.min.y << " to "
+               << shown.max.x << "," << shown.max.y;
+    if (!target.contains(tip))
+        return ::testing::AssertionFailure() << hand << " points at " << tip.x << "," << tip.y;
+    return ::testing::AssertionSuccess();
+}
+
+TEST(SaladGame, TheHandsOfTheCutTheDoneButtonAndTheFeedingAreOnTheScreenAndOnTheirThings) {
+    for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+        const std::string where = fmt::format("at {}x{}", size.x, size.y);
+        Visit visit({.size = size, .child = Child::girl});
+        visit.open(Scenes::COOKING_GAME_SALAD);
+        hub().setTutorialSeen(true);
+        visit.open(Scenes::COOKING_GAME_SALAD);
+        ASSERT_TRUE(visit.canTouch("tomato", 8));
+        visit.wait(1);
+        visit.drag("tomato", "board");
+        // At once, and all along its stroke; and again when the child stops cutting.
+        for (int look = 0; look < 6; ++look) {
+            visit.wait(0.2f);
+            EXPECT_TRUE(pointsAt(visit, "board-hand", screenRect(visit["cut-tomato"]), size))
+                << where << " at first, look " << look;
+        }
+        visit.down("cut-tomato");
+        visit.move({size.x / 2, 40});
+        visit.up();
+        EXPECT_FALSE(visit.sees("board-hand"));
+        ASSERT_TRUE(visit.sees("board-hand", 1.5f)) << where;
+        for (int look = 0; look < 3; ++look) {
+            visit.wait(0.15f);
+            EXPECT_TRUE(pointsAt(visit, "board-hand", screenRect(visit["cut-tomato"]), size))
+                << where << " after a cut, look " << look;
+        }
+        ASSERT_FALSE(HasFailure());
+        visit.down("cut-tomato");
+        for (int pass = 0; pass < 4; ++pass) {
+            visit.move({size.x / 2, 40});
+            visit.move("cut-tomato");
+        }
+        visit.up();
+        visit.wait(2.6f);
+        visit.tap("board");
+        visit.wait(2.6f);
+        SaladPlay::makeSalad(visit, "cucumber");
+        // The lemon on the juicer: the hand rubs it when the child stops; then it carries the
+        // juicer to the bowl.
+        visit.drag("lemon", "bowl");
+        ASSERT_TRUE(visit.sees("lemon-half", 3)) << where;
+        ASSERT_TRUE(visit.sees("rub-hand", 3)) << where;
+        for (int look = 0; look < 3; ++look) {
+            visit.wait(0.15f);
+            EXPECT_TRUE(pointsAt(visit, "rub-hand", screenRect(visit["lemon-half"]), size))
+                << where << " rubbing, look " << look;
+        }
+        visit.down({size.x / 2, 40});
+        for (int rub = 0; rub < 10; ++rub) {
+            visit.move("lemon-half");
+            visit.move({size.x / 2, 40});
+        }
+        visit.up();
+        ASSERT_TRUE(visit.sees("juicer-hand", 1)) << where;
+        visit.wait(0.6f);
+        EXPECT_TRUE(pointsAt(visit, "juicer-hand", screenRect(visit["juicer"]), size)) << where;
+        EXPECT_TRUE(visit.waitUntil(
+            [&] { return bool(pointsAt(visit, "juicer-hand", screenRect(visit["bowl"]), size)); },
+            2))
+            << where;
+        SaladPlay::dragAndHold(visit, "salt", "bowl", 0.3f);
+        ASSERT_TRUE(visit.sees("btnDone", 1)) << where;
+        visit.wait(0.6f);
+        EXPECT_TRUE(pointsAt(visit, "done-hand", screenRect(visit["btnDone"]), size)) << where;
+        visit.tap("btnDone");
+        EXPECT_FALSE(visit.sees("done-hand"));
+        ASSERT_TRUE(visit.canTouch("spoon", 10)) << where;
+        EXPECT_TRUE(pointsAt(visit, "spoon-hand", screenRect(visit["spoon"]), size)) << where;
+        // The hand carries the spoon to the mouth; the spoon let go on the way shows it again.
+        EXPECT_TRUE(visit.waitUntil(
+            [&] {
+                return bool(pointsAt(visit, "spoon-hand", screenRect(visit["character"]), size));
+            },
+            2))
+            << where;
+        visit.drag("spoon", Vec2(size.x / 2, size.y - 40));
+        visit.wait(0.5f);
+        EXPECT_TRUE(visit.sees("spoon-hand")) << where;
+        visit.drag("spoon", "character");
+        EXPECT_TRUE(visit.reachesEndScreen(10)) << where;
     }
 }
 

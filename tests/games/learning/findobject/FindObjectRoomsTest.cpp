@@ -27,6 +27,22 @@ TEST(FindObjectRooms, TheBedroomIsPlayedFromTheHandToTheSuitcaseAndAgainWithAHin
     EXPECT_TRUE(visit.hears("travel/intro-2-girl", 8));
     ASSERT_TRUE(visit.sees("hand", 8));
     visit.wait(2);
+    // Come to the thing, the hand beckons without a rest: it swells over half a second and
+    // starts again from its own size.
+    {
+        float previous = visit["hand"].scale.x, smallest = previous, largest = previous;
+        int restarts = 0;
+        for (float time = 0; time < 2; time += Remote::frameSeconds) {
+            visit.frame();
+            const float now = visit["hand"].scale.x;
+            smallest = std::min(smallest, now);
+            largest = std::max(largest, now);
+            restarts += now < previous * 0.95f;
+            previous = now;
+        }
+        EXPECT_NEAR(largest / smallest, 1.2f, 0.05f);
+        EXPECT_GE(restarts, 3) << "in 2 s";
+    }
     const auto first = lit(visit, bedroomThings);
     ASSERT_TRUE(isWanted(names, first)) << first;
     visit.snap("start");
