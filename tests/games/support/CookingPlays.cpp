@@ -878,6 +878,18 @@ void fillTheBowl(Visit& visit, const std::string& voice) {
     }
 }
 
+void toTheLemon(Visit& visit) {
+    for (const auto* item : {"yogurt-1", "yogurt-2"}) pour(visit, item);
+    next(visit);
+    for (const auto* item : {"cranberries-1", "cranberries-2"}) pour(visit, item);
+    next(visit);
+    pour(visit, "ice");
+    next(visit);
+    for (int spoonful = 0; spoonful < 3; ++spoonful) pour(visit, "honey");
+    next(visit);
+    ASSERT_EQ(kitchen().currentShelf(), 4);
+}
+
 // Lid aside; the bowl goes into the jug.
 void openAndPourIn(Visit& visit, const std::string& voice) {
     // Closed over nothing, the bowl cannot be carried yet.

@@ -75,6 +75,8 @@ inline const Vec2 lidOnTop{0, 1.75f}, lidAside{-2.4f, -2.15f};
 void begin(Visit& visit, const std::string& start);
 // From the first yogurt to the blender on the counter, checking the gates on the way.
 void fillTheBowl(Visit& visit, const std::string& voice);
+// The first four shelves poured as quickly as their gates allow, up to the lemon's shelf.
+void toTheLemon(Visit& visit);
 // Lid aside; the bowl goes into the jug.
 void openAndPourIn(Visit& visit, const std::string& voice);
 // The jug over the tray, the tray into the fridge, ten seconds, and a cup for the avatar.
