@@ -118,12 +118,20 @@ TEST(MakingFrozenYogurt, OpensOnTheCookTheCupAndTheRecipeWithNoArrowThatCannotBe
                   screenRect(visit["yogurt-1"]).size().x * 0.75f)
             << size.x;
         EXPECT_EQ(visit["btnNext"].opacity, 0) << size.x;
+        EXPECT_FALSE(visit.canTouch("btnNext")) << "unseen, it takes no press";
+        const Spot nextSpot = Spot::inWorld(visit["btnNext"].position());
         for (const auto* cup : {"yogurt-1", "yogurt-2"}) {
             ASSERT_TRUE(visit.canTouch(cup, 3)) << cup;
             visit.drag(cup, "bowl");
             visit.wait(4.5f);
+            if (visit["btnNext"].opacity > 0) continue;
+            EXPECT_FALSE(visit.canTouch("btnNext")) << size.x;
+            visit.tap(nextSpot);
+            visit.wait(1);
+            EXPECT_EQ(kitchen().currentShelf(), 0) << size.x;
         }
         EXPECT_TRUE(visit.waitUntil([&] { return visit["btnNext"].opacity == 1; }, 1)) << size.x;
+        EXPECT_TRUE(visit.canTouch("btnNext")) << size.x;
         EXPECT_TRUE(withinReach(visit, "btnNext", size)) << size.x;
         visit.tap("btnNext");
         EXPECT_TRUE(visit.hears("froyo/cranberries-girl", 2)) << size.x;

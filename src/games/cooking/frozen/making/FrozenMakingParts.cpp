@@ -70,7 +70,7 @@ void FrozenYogurtMakingLevelController::OnCreated() {
     }
     initCameraAspectRatio = camera().size;
     if (AppManager::instance) hub().setTutorialSeen(true);
-    if (setup.nextButton) setup.nextButton->setInteractable(false);
+    DisableNextArrowWhileAddingItems();
 }
 
 void FrozenYogurtMakingLevelController::StartGame() {
@@ -152,7 +152,10 @@ void FrozenYogurtMakingLevelController::ShowPrevShelf() {
 
 void FrozenYogurtMakingLevelController::DisableNextArrowWhileAddingItems() {
     if (setup.handTut) setup.handTut->setActive(false);
-    if (setup.nextButton) setup.nextButton->setInteractable(false);
+    if (!setup.nextButton) return;
+    setup.nextButton->setInteractable(false);
+    // Out of sight, it takes no press either: a press on what the child cannot see is lost.
+    setColliderEnabled(setup.nextButton->object(), false);
 }
 
 void FrozenYogurtMakingLevelController::EnableNextArrowAfterDoneAddingItems() {
@@ -167,6 +170,7 @@ void FrozenYogurtMakingLevelController::EnableNextArrowAfterDoneAddingItems() {
         next.scaleTo(Vec2(1), nextPopSeconds).ease(Ease::OutBack);
     }
     setup.nextButton->setInteractable(true);
+    setColliderEnabled(next, true);
     hand.moveTo(next.position() + Vec2(-0.2f, -0.7f), 1);
 }
 
