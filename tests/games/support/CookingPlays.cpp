@@ -970,6 +970,14 @@ void playMakingFrozenYogurt(Visit& visit) {
     visit.snap("mixing");
     EXPECT_FALSE(visit.sees("lemon-cup-hand")) << "the lemon's hint goes with the lemon";
     EXPECT_TRUE(visit.hears("froyo/mixed-girl", 4.5f));
+    // Mixed, the lid waits on the jug for the child, and the arrow shows where it goes.
+    for (int look = 0; look < 6; ++look) {
+        visit.wait(0.5f);
+        EXPECT_LT(glm::distance(visit["cover"].localPosition, lidOnTop), 0.05f) << look;
+        EXPECT_TRUE(visit.sees("open-hand")) << look;
+        EXPECT_LT(visit["tray"].position().x, -10) << "the cups wait too";
+    }
+    EXPECT_FALSE(kitchen().setup.frozenIcecreamMixer->canDrag) << "the jug waits for the lid";
     visit.drag("cover", onJug(lidAside));
     ASSERT_TRUE(visit.sees("tray", 2));
     visit.wait(1);
