@@ -59,6 +59,10 @@ void SandwichLevelController::OnCreated() {
     for (const auto& mask : setup.breadMasks) cachedMaskSprites_.push_back(mask->picture);
 }
 
+void MakSandwichController::OnStarted() {
+    if (AppManager::instance) hub().hideLoadingScreen(0.7f, true);
+}
+
 void SandwichLevelController::OnStarted() {
     openShop();
 }

@@ -33,6 +33,12 @@ namespace SandwichShelf {
 inline constexpr int bottoms = 0, vegetables = 1, meats = 2, tops = 3, count = 4;
 }
 
+// Opens the loading overlay on the counter when the scene starts, with its animation.
+class MakSandwichController : public Component {
+public:
+    void OnStarted() override;
+};
+
 class SandwichLevelController : public ShopLevel {
 public:
     struct Setup {

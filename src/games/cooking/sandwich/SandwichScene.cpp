@@ -270,6 +270,9 @@ Handle<CashMachineController> addTill(Object& scene) {
 }  // namespace
 
 void buildSandwichScene(Object& scene) {
+    // First of the scene, so that the overlay, which takes the header's bar with it, goes before
+    // the counter shows its bar.
+    scene.child("loading").add<MakSandwichController>();
     scene.child("street").ordered(ShopOrder::backdrop).add<Backdrop>("sandwich/street");
     scene.child("counter").sprite("sandwich/counter", ShopOrder::counter);
     scene.child("dish").at(dishAt).scaled(dishScale).sprite("sandwich/dish", dishOrder);
