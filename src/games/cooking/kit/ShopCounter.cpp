@@ -196,7 +196,11 @@ Routine OrderBubble::ShowDetails() {
     co_await nextFrame();
     setColliderEnabled(object(), false);
     fadeRenderer(object(), 0, 0.3f);
-    for (const auto& cloud : setup.innerBubbles) fadeRenderer(*cloud, 0, 0.2f);
+    // The small clouds go one after another, the later ones a little slower.
+    for (std::size_t index = 0; index < setup.innerBubbles.size(); ++index) {
+        fadeRenderer(*setup.innerBubbles[index], 0,
+                     std::max(0.2f, 0.1f * static_cast<float>(index + 1)));
+    }
     if (setup.fader) {
         setup.fader->opacity = 0;
         setup.fader->setActive(true);
