@@ -366,6 +366,26 @@ void expectAReadableOrder(Visit& visit, Vec2 size) {
             << index << " at " << size.x;
     }
 }
+
+void expectTheHandBesideTheOpenOrder(Visit& visit, Vec2 size) {
+    ASSERT_TRUE(visit.canTouch("bubble", 8));
+    visit.wait(0.6f);
+    visit.tap("bubble");
+    ASSERT_TRUE(visit.sees("bubble-hand", 2.5f)) << size.x;
+    visit.snap(fmt::format("open-order-{}x{}", size.x, size.y));
+    // Through a few of its beats.
+    for (int look = 0; look < 3; ++look) {
+        const Rect hand = shownRect(visit["bubble-hand"]);
+        EXPECT_TRUE(clearOfTheHeader(hand, size))
+            << size.x << ": the hand at " << hand.min.x << "," << hand.min.y;
+        for (int index = 0; visit.sees(fmt::format("wish-{}", index)); ++index) {
+            const Rect picture = shownRect(visit[fmt::format("wish-{}", index)]);
+            EXPECT_FALSE(overlap(hand, picture)) << size.x << ": the hand over picture " << index
+                                                 << " at " << picture.min.x << "," << picture.min.y;
+        }
+        visit.wait(0.15f);
+    }
+}
 }  // namespace CounterPlay
 
 namespace SandwichPlay {

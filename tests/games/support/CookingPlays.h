@@ -39,6 +39,9 @@ void readTheOrder(Visit& visit);
 // The customer, head to toe, and the closed order lie whole on a screen of that size, clear of
 // the header, the order's pictures large enough for a child to tell apart.
 void expectAReadableOrder(Visit& visit, Vec2 size);
+// A first game's order opened large: the hand that shows how to close it lies on the screen and
+// over none of the order's pictures.
+void expectTheHandBesideTheOpenOrder(Visit& visit, Vec2 size);
 }  // namespace CounterPlay
 
 namespace SandwichPlay {

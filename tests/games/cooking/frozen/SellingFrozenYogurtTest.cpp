@@ -69,6 +69,15 @@ TEST(SellingFrozenYogurt, QueuesTheVisitWhenOffline) {
     expectIntegers(records[0], {{"isStarted", 1}, {"gameExit", 1}});
 }
 
+// The hand that shows a first game's child how to close the order leaves all of it in sight.
+TEST(SellingFrozenYogurt, TheHandThatClosesTheFirstOrderHidesNoneOfIt) {
+    for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::girl});
+        visit.open(Scenes::FROZEN_YUGHORT_GAME);
+        ASSERT_NO_FATAL_FAILURE(expectTheHandBesideTheOpenOrder(visit, size));
+    }
+}
+
 TEST(SellingFrozenYogurt, EverythingToTouchIsInReachOnNarrowAndWideScreens) {
     for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::boy});
