@@ -408,23 +408,11 @@ Routine FrozenMakingDish::honeyPour(Handle<DraggableFrozenItem> item) {
 }
 
 Routine FrozenMakingDish::OnFrozenEnter(Handle<MovableYogurt> bowl) {
-    co_await nextFrame();
-    bowl->freeze = true;
-    bowl->followMouse = bowl->canDrag = false;
-    setColliderEnabled(object(), false);
-    setColliderEnabled(bowl->object(), false);
-    bowl->object().setPosition(object().position());
-    bowl->originalPos = bowl->object().localPosition;
-    if (bowl->setup.smoke) bowl->setup.smoke->setActive(false);
     auto controller = level();
-    if (const auto& grill = controller->setup.grillController) {
-        if (auto slide = grill->object().get<AnimateObject>()) slide->SlideObject(false);
-    }
-    setColliderEnabled(controller->setup.frozenCharacter->object(), true);
-    co_await seconds(1);
-    setColliderEnabled(bowl->object(), true);
-    bowl->canDrag = true;
-    bowl->freeze = false;
+    const auto& grill = controller->setup.grillController;
+    co_await setBowlOnDish(object(), bowl,
+                           grill ? Handle<Object>(&grill->object()) : Handle<Object>(),
+                           &controller->setup.frozenCharacter->object());
 }
 
 void FrozenYogurtRecipe::show(int index) {

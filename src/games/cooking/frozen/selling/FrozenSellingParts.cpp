@@ -233,6 +233,12 @@ void FrozenDish::OnStarted() {
 void FrozenDish::OnAreaEntered(Collider& other) {
     count([](FrozenAnalyticsController& frozen) { frozen.isStarted = 1; });
     startRoutine(dropped(other.object().get<FrozenItem>()));
+    // A bowl set on the dish is for the customer, who can take it from then on.
+    if (auto bowl = other.object().get<MovableYogurt>()) {
+        if (auto controller = level()) {
+            startRoutine(setBowlOnDish(object(), bowl, {}, &controller->shop.customer->object()));
+        }
+    }
 }
 
 Routine FrozenDish::dropped(Handle<FrozenItem> item) {
