@@ -213,6 +213,12 @@ void FrozenYogurtLevelController::ResetItems() {
     }
 }
 
+void FrozenItem::OnPressed() {
+    if (canDrag && dragEnabled) followMouse = true;
+    // The pick-up sound answers every press, one on a fruit that stays put too.
+    if (auto controller = level()) controller->playClickable(controller->shop.dragStartSfx);
+}
+
 void ClickableFrozenItem::OnPressed() {
     auto controller = level();
     if (!controller) return;
