@@ -496,8 +496,18 @@ void playSandwich(Visit& visit) {
     // Toasted, the sandwich keeps its top: a tap on the dish takes nothing off it.
     ASSERT_TRUE(visit.canTouch("grill", 3));
     visit.wait(0.6f);
+    // The grill comes with a hand that asks for the tap that opens it, and then shows the way in.
+    ASSERT_TRUE(visit.sees("grill-hand"));
+    visit.snap("grill");
+    const Rect grillHand = shownRect(visit["grill-hand"]);
+    EXPECT_TRUE(clearOfTheHeader(grillHand, wideScreen))
+        << grillHand.min.x << "," << grillHand.min.y << " to " << grillHand.max.x << ","
+        << grillHand.max.y;
+    EXPECT_TRUE(overlap(grillHand, screenRect(visit["grill"])));
     visit.tap("grill");
     visit.wait(0.5f);
+    EXPECT_FALSE(visit.sees("grill-hand"));
+    EXPECT_TRUE(visit.sees("grill-hint"));
     visit.drag("sandwich", "placeholder");
     visit.tap("grill");
     ASSERT_TRUE(visit.canTouch("sandwich", 4.5f));

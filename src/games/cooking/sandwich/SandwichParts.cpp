@@ -105,7 +105,12 @@ void SandwichLevelController::ShowNextShelf() {
 }
 
 void SandwichLevelController::ShowGrill() {
-    slide(setup.grillController->object(), true);
+    auto& grill = *setup.grillController;
+    slide(grill.object(), true);
+    // The first time it comes, its hand asks for the tap that opens it; it goes with that tap.
+    if (!std::exchange(grillShown_, true) && grill.setup.handTut) {
+        loopHint(*grill.setup.handTut, true);
+    }
 }
 
 void SandwichLevelController::HideGrill() {

@@ -87,6 +87,7 @@ protected:
 
 private:
     std::vector<Picture> cachedMaskSprites_;
+    bool grillShown_ = false;
 };
 
 class SandwichDish : public ShopDish {

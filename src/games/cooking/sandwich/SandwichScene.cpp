@@ -188,11 +188,12 @@ Handle<GrillController> addGrill(Object& scene, Handle<Object> postHand, const S
                                                   .outsideScreenValue = grillOut,
                                                   .animateSpeed = 0.6f,
                                                   .ease = Ease::OutBack});
-    auto& hand = addHand(grill, "grill-hand").at(0.3f, 0.2f).inactive();
+    // On the lid, and small enough that all of it stays above the screen's bottom edge.
+    auto& hand = addHand(grill, "grill-hand").at(0.25f, 0.75f).scaled(0.8f).inactive();
     hand.add<UIAnimatedObject>(
         UIAnimatedObject::Setup{.animationSettings = {.animationType = AnimationType::Scale,
-                                                      .startValue = {1, 1},
-                                                      .endValue = {0.85f, 0.85f}}});
+                                                      .startValue = {0.8f, 0.8f},
+                                                      .endValue = {0.68f, 0.68f}}});
     return &grill.add<GrillController>({.handTut = hand,
                                         .sandwichPlaceholder = spot,
                                         .grillSfx = "sandwich/sizzle",
