@@ -764,6 +764,7 @@ void playSellingFrozenYogurt(Visit& visit) {
     goOn(visit, 2.7f);
     add(visit, 14);
     goOn(visit, 0.2f);
+    EXPECT_FALSE(visit.canTouch("bubble")) << "going away, the served order takes no tap";
     EXPECT_TRUE(visit.hears("fx/right", 1));
     EXPECT_TRUE(visit.hears("parlour/right-girl", 2));
     EXPECT_NEAR(starShare(visit), 1.f / 3, 0.02f);
@@ -786,6 +787,9 @@ void playSellingFrozenYogurt(Visit& visit) {
     add(visit, otherFlavour);
     goOn(visit, 1.8f);
     add(visit, wish[2]);
+    // Once taught, a fruit on the dish brings the pointer at the arrow on.
+    EXPECT_TRUE(visit.sees("next-arrow", 1));
+    visit.snap("second-fruit");
     goOn(visit, 1.8f);
     add(visit, wish[3]);
     goOn(visit, 0.2f);

@@ -270,6 +270,8 @@ Routine OrderBubble::HideDetails() {
 }
 
 Routine OrderBubble::HideBubble(float delay) {
+    // Going away, it takes no more taps: one would open the order that has just been served.
+    setColliderEnabled(object(), false);
     setup.innerHolder->scaleTo(0, popSeconds).ease(Ease::InBack).delay(delay);
     object().scaleTo(0, popSeconds).ease(Ease::InBack).delay(delay);
     for (std::size_t index = 0; index < setup.innerBubbles.size(); ++index) {
