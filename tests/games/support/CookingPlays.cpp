@@ -30,6 +30,32 @@ void expectWholeOrAway(Visit& visit, const std::string& cook, const std::string&
         << cook << " " << when << " at " << size.x << "x" << size.y;
 }
 
+void expectHintsOnScreen(const std::string& when) {
+    const Vec2 size = Screen::size();
+    const auto isHint = [](const std::string& name) {
+        return name == "hand" || name.ends_with("-hand") || name.ends_with("arrow") ||
+               name.ends_with("-hint");
+    };
+    const auto walk = [&](const auto& self, const Object& parent) -> void {
+        for (const auto& child : parent.children()) {
+            if (!child->isActive()) continue;
+            // A clock's hand is no hint.
+            if (child->name.starts_with("clock")) continue;
+            if (!isHint(child->name)) {
+                self(self, *child);
+                continue;
+            }
+            const Rect rect = shownRect(*child);
+            if (rect.empty()) continue;
+            EXPECT_TRUE(rect.min.x >= -1 && rect.min.y >= -1 && rect.max.x <= size.x + 1 &&
+                        rect.max.y <= size.y + 1)
+                << when << ": " << child->path() << " shows at " << rect.min.x << "," << rect.min.y
+                << " to " << rect.max.x << "," << rect.max.y << " on " << size.x;
+        }
+    };
+    walk(walk, SceneManager::root());
+}
+
 namespace TaginePlay {
 Tagine& pot() {
     return *SceneManager::root().getInChildren<Tagine>();
@@ -409,6 +435,7 @@ void build(Visit& visit, const std::vector<int>& ids) {
             visit.drag(name, "dish-area");
             visit.wait(0.7f);
             EXPECT_TRUE(visit.sees("layer-" + name)) << name;
+            expectHintsOnScreen("after " + name);
         }
         if (shelf < 3) {
             visit.tap("btnNextShelf");
@@ -429,6 +456,7 @@ void toastAndServe(Visit& visit) {
     EXPECT_FALSE(visit.canTouch("sandwich")) << "held by the grill";
     visit.tap("grill");
     visit.wait(1);
+    expectHintsOnScreen("toasting");
     EXPECT_FALSE(visit.sees("sandwich")) << "toasting under the lid";
     EXPECT_TRUE(visit.sees("grill/glow")) << "the plate glows while it toasts";
     visit.snap("grilling");
@@ -458,6 +486,7 @@ void playSandwich(Visit& visit) {
     EXPECT_TRUE(visit.hears("sandwich/greeting-girl", 8));
     ASSERT_TRUE(visit.sees("bubble-hand", 4));
     visit.snap("start");
+    expectHintsOnScreen("start");
 
     // The first order is always the same: a bun, lettuce and tomato, and a patty.
     readTheOrder(visit);
@@ -705,6 +734,7 @@ int shelfOf(int id) {
 // A cup and a flavour are tapped, a fruit and a topping dragged.
 void add(Visit& visit, int id) {
     const auto& name = names[static_cast<std::size_t>(id)];
+    expectHintsOnScreen("before " + name);
     ASSERT_TRUE(visit.canTouch(name, 4)) << name;
     if (shelfOf(id) <= 1) {
         visit.tap(name);
@@ -736,6 +766,7 @@ void playSellingFrozenYogurt(Visit& visit) {
     EXPECT_TRUE(visit.hears("parlour/greeting-girl", 8));
     ASSERT_TRUE(visit.sees("bubble-hand", 4));
     visit.snap("start");
+    expectHintsOnScreen("start");
 
     // The first order is the first of each shelf.
     readTheOrder(visit);
@@ -818,11 +849,13 @@ void pour(Visit& visit, const std::string& item) {
     ASSERT_TRUE(visit.canTouch(item, 3)) << item;
     visit.drag(item, "bowl");
     visit.wait(4.2f);
+    expectHintsOnScreen("after " + item);
 }
 
 void next(Visit& visit) {
     visit.tap("btnNext");
     visit.wait(1.8f);
+    expectHintsOnScreen("a shelf on");
 }
 
 void begin(Visit& visit, const std::string& start) {
@@ -955,6 +988,7 @@ void freezeAndFeed(Visit& visit, const std::string& voice) {
     }
     visit.wait(1.5f);
     visit.snap("fridge");
+    expectHintsOnScreen("fridge");
     // Let go away from the fridge, the tray goes back.
     const Vec2 home = visit["tray"].position();
     visit.drag("tray", Spot::inWorld({-5, 2}));
@@ -964,11 +998,13 @@ void freezeAndFeed(Visit& visit, const std::string& voice) {
     ASSERT_TRUE(visit.sees("clock", 3));
     visit.wait(4);
     visit.snap("clock");
+    expectHintsOnScreen("clock");
     EXPECT_FALSE(visit.hears("froyo/feed-" + voice, 6));
     EXPECT_TRUE(visit.hears("froyo/feed-" + voice, 6)) << "the clock runs ten seconds";
     ASSERT_TRUE(visit.canTouch("frozen-cup-2", 2));
     visit.wait(1);
     visit.snap("feeding");
+    expectHintsOnScreen("feeding");
     visit.drag("frozen-cup-2", Spot::inWorld({-3, 3}));
     visit.wait(1);
     EXPECT_TRUE(visit.canTouch("frozen-cup-2")) << "a cup let go elsewhere goes back";
@@ -986,8 +1022,10 @@ void playMakingFrozenYogurt(Visit& visit) {
     EXPECT_TRUE(hub().getTutorialSeen()) << "marked when the kitchen opens";
     EXPECT_TRUE(visit.sees("hand", 3));
     visit.snap("start");
+    expectHintsOnScreen("start");
     fillTheBowl(visit, "girl");
     visit.snap("blender");
+    expectHintsOnScreen("blender");
     openAndPourIn(visit, "girl");
 
     // The lid back on, the button, seven quiet seconds.
@@ -1002,6 +1040,7 @@ void playMakingFrozenYogurt(Visit& visit) {
     visit.wait(3.5f);
     EXPECT_FALSE(visit.sees("splash"));
     visit.snap("mixing");
+    expectHintsOnScreen("mixing");
     EXPECT_FALSE(visit.sees("lemon-cup-hand")) << "the lemon's hint goes with the lemon";
     EXPECT_TRUE(visit.hears("froyo/mixed-girl", 4.5f));
     // Mixed, the lid waits on the jug for the child, and the arrow shows where it goes.

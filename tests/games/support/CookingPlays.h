@@ -10,6 +10,9 @@
 
 namespace Nimbrook {
 
+// Each hint hand, arrow and pointer that shows lies whole on the screen; `when` names the moment.
+void expectHintsOnScreen(const std::string& when);
+
 namespace TaginePlay {
 void liftCover(Visit& visit);
 void closeCover(Visit& visit);

@@ -24,6 +24,10 @@ void setColliderEnabled(Object& object, bool enabled) {
     if (auto collider = object.get<Collider>()) collider->setEnabled(enabled);
 }
 
+void mirrorHand(Object& hand, bool mirrored) {
+    hand.scale.x = mirrored ? -std::abs(hand.scale.x) : std::abs(hand.scale.x);
+}
+
 void DraggableItem::OnCreated() {
     ItemViewBase::OnCreated();
     originalPos = object().localPosition;

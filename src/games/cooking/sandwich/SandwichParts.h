@@ -177,13 +177,13 @@ public:
     Routine PlayFail(float delay);
     void ResetCash();
     void ToggleCash();
+    Routine ShowHandTut();
 
 private:
     void OpenCash();
     void CloseCash();
     void setDrawer(bool open);
     Routine ReceiveCashProcess(float delay, bool success);
-    Routine ShowHandTut();
 
     Handle<AudioSource> audioSource_;
     bool opened_ = false;

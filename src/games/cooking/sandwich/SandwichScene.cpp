@@ -240,7 +240,7 @@ Handle<CashMachineController> addTill(Object& scene) {
                                                  .outsideScreenValue = tillOut,
                                                  .animateSpeed = 0.6f,
                                                  .ease = Ease::OutBack});
-    auto& hand = addHand(till, "till-hand").at(0.4f, 0.2f);
+    auto& hand = addHand(till, "till-hand").at(0.4f, 0.2f).inactive();
     auto& coins = till.child("coins").at(0, 0.6f).inactive();
     auto& coinRain = coins.add<Particles>({.pictures = {"sandwich/coin", "ui/star"},
                                            .burst = 14,

@@ -166,6 +166,7 @@ TEST(MakingFrozenYogurt, TheRubbingHandRubsOnTheLemonWhereverItsShelfStops) {
         ASSERT_NO_FATAL_FAILURE(toTheLemon(visit));
         ASSERT_TRUE(visit.sees("rub-hand", 3)) << size.x;
         visit.snap(fmt::format("rubbing-{}x{}", size.x, size.y));
+        expectHintsOnScreen("the lemon's shelf");
         const Rect lemon = screenRect(visit["lemon-half"]);
         for (int look = 0; look < 4; ++look) {
             const Rect hand = shownRect(visit["rub-hand"]);

@@ -22,6 +22,7 @@ constexpr int cranberryGroup = 1;
 constexpr int lemonGroup = 4;
 constexpr int lemonShelf = 4;
 constexpr float nextPopSeconds = 0.35f;
+constexpr Vec2 intoTheBowl{0, 0.2f};
 // The pictures' unit, a hundredth of the world's.
 constexpr float pictureUnit = 0.01f;
 // The honey spoon lifts out of the tipped jar, over the bowl, and leans to let the honey run.
@@ -97,9 +98,11 @@ Routine FrozenYogurtMakingLevelController::PlayIntroTutorial(float delay) {
     if (items.empty() || !setup.handTut) co_return;
     auto& hand = *setup.handTut;
     hand.setActive(true);
+    mirrorHand(hand, false);
     setColliderEnabled(items.front()->object(), true);
     const Vec2 first = items.front()->object().position() - Vec2(0, 0.5f);
-    const Vec2 dish = setup.frozenDish->object().position() - Vec2(0, 1);
+    // Its fingertip in the bowl, so that all of the hand stays above the screen's bottom edge.
+    const Vec2 dish = setup.frozenDish->object().position() + intoTheBowl;
     hand.moveTo(first, 0.7f).onComplete(this, [this, dish] {
         if (setup.handTut) {
             setup.handTut->moveTo(dish, 0.8f)
@@ -171,6 +174,8 @@ void FrozenYogurtMakingLevelController::EnableNextArrowAfterDoneAddingItems() {
     }
     setup.nextButton->setInteractable(true);
     setColliderEnabled(next, true);
+    // The arrow stands by the right edge: the hand reaches for it from the left.
+    mirrorHand(hand, true);
     hand.moveTo(next.position() + Vec2(-0.2f, -0.7f), 1);
 }
 
