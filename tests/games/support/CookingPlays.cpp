@@ -30,6 +30,32 @@ void expectWholeOrAway(Visit& visit, const std::string& cook, const std::string&
         << cook << " " << when << " at " << size.x << "x" << size.y;
 }
 
+void expectHintsOnScreen(const std::string& when) {
+    const Vec2 size = Screen::size();
+    const auto isHint = [](const std::string& name) {
+        return name == "hand" || name.ends_with("-hand") || name.ends_with("arrow") ||
+               name.ends_with("-hint");
+    };
+    const auto walk = [&](const auto& self, const Object& parent) -> void {
+        for (const auto& child : parent.children()) {
+            if (!child->isActive()) continue;
+            // A clock's hand is no hint.
+            if (child->name.starts_with("clock")) continue;
+            if (!isHint(child->name)) {
+                self(self, *child);
+                continue;
+            }
+            const Rect rect = shownRect(*child);
+            if (rect.empty()) continue;
+            EXPECT_TRUE(rect.min.x >= -1 && rect.min.y >= -1 && rect.max.x <= size.x + 1 &&
+                        rect.max.y <= size.y + 1)
+                << when << ": " << child->path() << " shows at " << rect.min.x << "," << rect.min.y
+                << " to " << rect.max.x << "," << rect.max.y << " on " << size.x;
+        }
+    };
+    walk(walk, SceneManager::root());
+}
+
 namespace TaginePlay {
 Tagine& pot() {
     return *SceneManager::root().getInChildren<Tagine>();
@@ -366,6 +392,26 @@ void expectAReadableOrder(Visit& visit, Vec2 size) {
             << index << " at " << size.x;
     }
 }
+
+void expectTheHandBesideTheOpenOrder(Visit& visit, Vec2 size) {
+    ASSERT_TRUE(visit.canTouch("bubble", 8));
+    visit.wait(0.6f);
+    visit.tap("bubble");
+    ASSERT_TRUE(visit.sees("bubble-hand", 2.5f)) << size.x;
+    visit.snap(fmt::format("open-order-{}x{}", size.x, size.y));
+    // Through a few of its beats.
+    for (int look = 0; look < 3; ++look) {
+        const Rect hand = shownRect(visit["bubble-hand"]);
+        EXPECT_TRUE(clearOfTheHeader(hand, size))
+            << size.x << ": the hand at " << hand.min.x << "," << hand.min.y;
+        for (int index = 0; visit.sees(fmt::format("wish-{}", index)); ++index) {
+            const Rect picture = shownRect(visit[fmt::format("wish-{}", index)]);
+            EXPECT_FALSE(overlap(hand, picture)) << size.x << ": the hand over picture " << index
+                                                 << " at " << picture.min.x << "," << picture.min.y;
+        }
+        visit.wait(0.15f);
+    }
+}
 }  // namespace CounterPlay
 
 namespace SandwichPlay {
@@ -389,6 +435,7 @@ void build(Visit& visit, const std::vector<int>& ids) {
             visit.drag(name, "dish-area");
             visit.wait(0.7f);
             EXPECT_TRUE(visit.sees("layer-" + name)) << name;
+            expectHintsOnScreen("after " + name);
         }
         if (shelf < 3) {
             visit.tap("btnNextShelf");
@@ -409,6 +456,7 @@ void toastAndServe(Visit& visit) {
     EXPECT_FALSE(visit.canTouch("sandwich")) << "held by the grill";
     visit.tap("grill");
     visit.wait(1);
+    expectHintsOnScreen("toasting");
     EXPECT_FALSE(visit.sees("sandwich")) << "toasting under the lid";
     EXPECT_TRUE(visit.sees("grill/glow")) << "the plate glows while it toasts";
     visit.snap("grilling");
@@ -438,6 +486,7 @@ void playSandwich(Visit& visit) {
     EXPECT_TRUE(visit.hears("sandwich/greeting-girl", 8));
     ASSERT_TRUE(visit.sees("bubble-hand", 4));
     visit.snap("start");
+    expectHintsOnScreen("start");
 
     // The first order is always the same: a bun, lettuce and tomato, and a patty.
     readTheOrder(visit);
@@ -476,8 +525,18 @@ void playSandwich(Visit& visit) {
     // Toasted, the sandwich keeps its top: a tap on the dish takes nothing off it.
     ASSERT_TRUE(visit.canTouch("grill", 3));
     visit.wait(0.6f);
+    // The grill comes with a hand that asks for the tap that opens it, and then shows the way in.
+    ASSERT_TRUE(visit.sees("grill-hand"));
+    visit.snap("grill");
+    const Rect grillHand = shownRect(visit["grill-hand"]);
+    EXPECT_TRUE(clearOfTheHeader(grillHand, wideScreen))
+        << grillHand.min.x << "," << grillHand.min.y << " to " << grillHand.max.x << ","
+        << grillHand.max.y;
+    EXPECT_TRUE(overlap(grillHand, screenRect(visit["grill"])));
     visit.tap("grill");
     visit.wait(0.5f);
+    EXPECT_FALSE(visit.sees("grill-hand"));
+    EXPECT_TRUE(visit.sees("grill-hint"));
     visit.drag("sandwich", "placeholder");
     visit.tap("grill");
     ASSERT_TRUE(visit.canTouch("sandwich", 4.5f));
@@ -684,6 +743,7 @@ int shelfOf(int id) {
 // A cup and a flavour are tapped, a fruit and a topping dragged.
 void add(Visit& visit, int id) {
     const auto& name = names[static_cast<std::size_t>(id)];
+    expectHintsOnScreen("before " + name);
     ASSERT_TRUE(visit.canTouch(name, 4)) << name;
     if (shelfOf(id) <= 1) {
         visit.tap(name);
@@ -715,6 +775,7 @@ void playSellingFrozenYogurt(Visit& visit) {
     EXPECT_TRUE(visit.hears("parlour/greeting-girl", 8));
     ASSERT_TRUE(visit.sees("bubble-hand", 4));
     visit.snap("start");
+    expectHintsOnScreen("start");
 
     // The first order is the first of each shelf.
     readTheOrder(visit);
@@ -743,6 +804,7 @@ void playSellingFrozenYogurt(Visit& visit) {
     goOn(visit, 2.7f);
     add(visit, 14);
     goOn(visit, 0.2f);
+    EXPECT_FALSE(visit.canTouch("bubble")) << "going away, the served order takes no tap";
     EXPECT_TRUE(visit.hears("fx/right", 1));
     EXPECT_TRUE(visit.hears("parlour/right-girl", 2));
     EXPECT_NEAR(starShare(visit), 1.f / 3, 0.02f);
@@ -765,6 +827,9 @@ void playSellingFrozenYogurt(Visit& visit) {
     add(visit, otherFlavour);
     goOn(visit, 1.8f);
     add(visit, wish[2]);
+    // Once taught, a fruit on the dish brings the pointer at the arrow on.
+    EXPECT_TRUE(visit.sees("next-arrow", 1));
+    visit.snap("second-fruit");
     goOn(visit, 1.8f);
     add(visit, wish[3]);
     goOn(visit, 0.2f);
@@ -793,11 +858,13 @@ void pour(Visit& visit, const std::string& item) {
     ASSERT_TRUE(visit.canTouch(item, 3)) << item;
     visit.drag(item, "bowl");
     visit.wait(4.2f);
+    expectHintsOnScreen("after " + item);
 }
 
 void next(Visit& visit) {
     visit.tap("btnNext");
     visit.wait(1.8f);
+    expectHintsOnScreen("a shelf on");
 }
 
 void begin(Visit& visit, const std::string& start) {
@@ -887,6 +954,18 @@ void fillTheBowl(Visit& visit, const std::string& voice) {
     }
 }
 
+void toTheLemon(Visit& visit) {
+    for (const auto* item : {"yogurt-1", "yogurt-2"}) pour(visit, item);
+    next(visit);
+    for (const auto* item : {"cranberries-1", "cranberries-2"}) pour(visit, item);
+    next(visit);
+    pour(visit, "ice");
+    next(visit);
+    for (int spoonful = 0; spoonful < 3; ++spoonful) pour(visit, "honey");
+    next(visit);
+    ASSERT_EQ(kitchen().currentShelf(), 4);
+}
+
 // Lid aside; the bowl goes into the jug.
 void openAndPourIn(Visit& visit, const std::string& voice) {
     // Closed over nothing, the bowl cannot be carried yet.
@@ -918,6 +997,7 @@ void freezeAndFeed(Visit& visit, const std::string& voice) {
     }
     visit.wait(1.5f);
     visit.snap("fridge");
+    expectHintsOnScreen("fridge");
     // Let go away from the fridge, the tray goes back.
     const Vec2 home = visit["tray"].position();
     visit.drag("tray", Spot::inWorld({-5, 2}));
@@ -927,11 +1007,13 @@ void freezeAndFeed(Visit& visit, const std::string& voice) {
     ASSERT_TRUE(visit.sees("clock", 3));
     visit.wait(4);
     visit.snap("clock");
+    expectHintsOnScreen("clock");
     EXPECT_FALSE(visit.hears("froyo/feed-" + voice, 6));
     EXPECT_TRUE(visit.hears("froyo/feed-" + voice, 6)) << "the clock runs ten seconds";
     ASSERT_TRUE(visit.canTouch("frozen-cup-2", 2));
     visit.wait(1);
     visit.snap("feeding");
+    expectHintsOnScreen("feeding");
     visit.drag("frozen-cup-2", Spot::inWorld({-3, 3}));
     visit.wait(1);
     EXPECT_TRUE(visit.canTouch("frozen-cup-2")) << "a cup let go elsewhere goes back";
@@ -949,8 +1031,10 @@ void playMakingFrozenYogurt(Visit& visit) {
     EXPECT_TRUE(hub().getTutorialSeen()) << "marked when the kitchen opens";
     EXPECT_TRUE(visit.sees("hand", 3));
     visit.snap("start");
+    expectHintsOnScreen("start");
     fillTheBowl(visit, "girl");
     visit.snap("blender");
+    expectHintsOnScreen("blender");
     openAndPourIn(visit, "girl");
 
     // The lid back on, the button, seven quiet seconds.
@@ -965,8 +1049,17 @@ void playMakingFrozenYogurt(Visit& visit) {
     visit.wait(3.5f);
     EXPECT_FALSE(visit.sees("splash"));
     visit.snap("mixing");
+    expectHintsOnScreen("mixing");
     EXPECT_FALSE(visit.sees("lemon-cup-hand")) << "the lemon's hint goes with the lemon";
     EXPECT_TRUE(visit.hears("froyo/mixed-girl", 4.5f));
+    // Mixed, the lid waits on the jug for the child, and the arrow shows where it goes.
+    for (int look = 0; look < 6; ++look) {
+        visit.wait(0.5f);
+        EXPECT_LT(glm::distance(visit["cover"].localPosition, lidOnTop), 0.05f) << look;
+        EXPECT_TRUE(visit.sees("open-hand")) << look;
+        EXPECT_LT(visit["tray"].position().x, -10) << "the cups wait too";
+    }
+    EXPECT_FALSE(kitchen().setup.frozenIcecreamMixer->canDrag) << "the jug waits for the lid";
     visit.drag("cover", onJug(lidAside));
     ASSERT_TRUE(visit.sees("tray", 2));
     visit.wait(1);

@@ -10,6 +10,9 @@
 
 namespace Nimbrook {
 
+// Each hint hand, arrow and pointer that shows lies whole on the screen; `when` names the moment.
+void expectHintsOnScreen(const std::string& when);
+
 namespace TaginePlay {
 void liftCover(Visit& visit);
 void closeCover(Visit& visit);
@@ -39,6 +42,9 @@ void readTheOrder(Visit& visit);
 // The customer, head to toe, and the closed order lie whole on a screen of that size, clear of
 // the header, the order's pictures large enough for a child to tell apart.
 void expectAReadableOrder(Visit& visit, Vec2 size);
+// A first game's order opened large: the hand that shows how to close it lies on the screen and
+// over none of the order's pictures.
+void expectTheHandBesideTheOpenOrder(Visit& visit, Vec2 size);
 }  // namespace CounterPlay
 
 namespace SandwichPlay {
@@ -75,6 +81,8 @@ inline const Vec2 lidOnTop{0, 1.75f}, lidAside{-2.4f, -2.15f};
 void begin(Visit& visit, const std::string& start);
 // From the first yogurt to the blender on the counter, checking the gates on the way.
 void fillTheBowl(Visit& visit, const std::string& voice);
+// The first four shelves poured as quickly as their gates allow, up to the lemon's shelf.
+void toTheLemon(Visit& visit);
 // Lid aside; the bowl goes into the jug.
 void openAndPourIn(Visit& visit, const std::string& voice);
 // The jug over the tray, the tray into the fridge, ten seconds, and a cup for the avatar.

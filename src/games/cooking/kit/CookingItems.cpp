@@ -24,6 +24,10 @@ void setColliderEnabled(Object& object, bool enabled) {
     if (auto collider = object.get<Collider>()) collider->setEnabled(enabled);
 }
 
+void mirrorHand(Object& hand, bool mirrored) {
+    hand.scale.x = mirrored ? -std::abs(hand.scale.x) : std::abs(hand.scale.x);
+}
+
 void DraggableItem::OnCreated() {
     ItemViewBase::OnCreated();
     originalPos = object().localPosition;
@@ -235,6 +239,9 @@ void LemonJuicerItem::OnUpdate() {
     idleTime_ -= Time::delta();
     if (idleTime_ >= 0 || setup.handTut->isActiveSelf()) return;
     idleTime_ = 1;
+    // A lemon that is still on its way, on a shelf beyond the edge, is not shown to the child yet:
+    // the hint waits until the lemon can be seen.
+    if (!camera().visibleRect().contains(object().position())) return;
     remind();
 }
 
@@ -242,9 +249,17 @@ void LemonJuicerItem::remind() {
     auto& hand = *setup.handTut;
     hand.killTweens();
     hand.setActive(true);
+    // In the frame of the hand's parent: a hand that is given a place under the lemon rubs on it
+    // wherever the lemon goes.
+    const auto inFrame = [&hand](Vec2 world) {
+        const auto frame = hand.parent();
+        return frame ? frame->toLocal(world) : world;
+    };
     const Vec2 middle = object().position() + Vec2(0, -0.3f);
-    hand.setPosition(middle - Vec2(0.6f, 0));
-    hand.moveTo(middle + Vec2(0.6f, 0), 0.5f).ease(Ease::Linear).loops(Tween::forever, Loop::yoyo);
+    hand.localPosition = inFrame(middle - Vec2(0.6f, 0));
+    hand.moveLocalTo(inFrame(middle + Vec2(0.6f, 0)), 0.5f)
+        .ease(Ease::Linear)
+        .loops(Tween::forever, Loop::yoyo);
 }
 
 Routine pourOut(Pour pour) {

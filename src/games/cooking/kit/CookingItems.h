@@ -24,6 +24,10 @@ class Maframeh;
 // Whether the object's collider can be touched and met; nothing without one.
 void setColliderEnabled(Object& object, bool enabled);
 
+// A hint hand's picture lies below its fingertip and to the right; mirrored, to the left, as a
+// hand that points at something by the screen's right edge needs to stay on the screen.
+void mirrorHand(Object& hand, bool mirrored);
+
 class DraggableItem : public ItemViewBase {
 public:
     using ItemViewBase::ItemViewBase;

@@ -19,6 +19,10 @@ constexpr float dimmed = 0.6f;
 // While open, a tap almost anywhere closes the order; at the side, only the card.
 constexpr Vec2 openTapArea{20, 10};
 constexpr Vec2 closeHintOffset{5, -2.5f};
+// Where that hand stands at the least from the middle of the order's last picture, below and
+// to its right, on a camera that shows ten units' height: clear of every picture.
+constexpr Vec2 besideTheOrder{1.15f, -0.45f};
+constexpr float restingCameraSize = 5;
 // A pulse of the hand that asks for the tap.
 constexpr float closeHintScale = 0.85f;
 
@@ -196,7 +200,11 @@ Routine OrderBubble::ShowDetails() {
     co_await nextFrame();
     setColliderEnabled(object(), false);
     fadeRenderer(object(), 0, 0.3f);
-    for (const auto& cloud : setup.innerBubbles) fadeRenderer(*cloud, 0, 0.2f);
+    // The small clouds go one after another, the later ones a little slower.
+    for (std::size_t index = 0; index < setup.innerBubbles.size(); ++index) {
+        fadeRenderer(*setup.innerBubbles[index], 0,
+                     std::max(0.2f, 0.1f * static_cast<float>(index + 1)));
+    }
     if (setup.fader) {
         setup.fader->opacity = 0;
         setup.fader->setActive(true);
@@ -226,7 +234,16 @@ Routine OrderBubble::ShowDetails() {
         auto& hand = *setup.handTutBubble;
         hand.killTweens();
         hand.setActive(true);
-        hand.localPosition = object().localPosition + closeHintOffset;
+        // Beside the open order rather than over it: the child must still see all it holds.
+        Vec2 at = object().localPosition + closeHintOffset;
+        const Vec2 margin = besideTheOrder * (camera().size / restingCameraSize);
+        for (const auto& spot : setup.itemFinalPosition) {
+            if (!spot) continue;
+            const auto frame = hand.parent();
+            const Vec2 place = frame ? frame->toLocal(spot->position()) : spot->position();
+            at = {std::max(at.x, place.x + margin.x), std::min(at.y, place.y + margin.y)};
+        }
+        hand.localPosition = at;
         hand.scaleTo(closeHintScale, 0.4f).loops(Tween::forever, Loop::restart);
     }
 }
@@ -253,6 +270,8 @@ Routine OrderBubble::HideDetails() {
 }
 
 Routine OrderBubble::HideBubble(float delay) {
+    // Going away, it takes no more taps: one would open the order that has just been served.
+    setColliderEnabled(object(), false);
     setup.innerHolder->scaleTo(0, popSeconds).ease(Ease::InBack).delay(delay);
     object().scaleTo(0, popSeconds).ease(Ease::InBack).delay(delay);
     for (std::size_t index = 0; index < setup.innerBubbles.size(); ++index) {

@@ -19,8 +19,6 @@ constexpr float pictureScale = 0.5f;
 constexpr int faderOrderBelowBubble = 10;
 constexpr float buttonSize = 150;
 constexpr float iconSize = 90;
-constexpr Vec2 nextAt{-95, -70};
-constexpr Vec2 prevAt{-95, 120};
 constexpr float pointerX = -215;
 
 }  // namespace
@@ -128,7 +126,8 @@ ShopBubbleParts addShopBubble(Object& scene, const ShopBubble& layout) {
     return {&made, fader, hand};
 }
 
-ShelfArrows addShelfArrows(Object& ui, const Picture& button, const Picture& pointer) {
+ShelfArrows addShelfArrows(Object& ui, const Picture& button, const Picture& pointer,
+                           ShelfArrowPlaces places) {
     const auto addButton = [&](const std::string& name, Vec2 at, const char* icon) -> Object& {
         auto& made = ui.child(name)
                          .anchored(Anchor::right)
@@ -138,11 +137,11 @@ ShelfArrows addShelfArrows(Object& ui, const Picture& button, const Picture& poi
         made.child("icon").sized(iconSize, iconSize).image(icon);
         return made;
     };
-    auto& next = addButton("btnNextShelf", nextAt, "ui/arrow-right");
-    auto& prev = addButton("btnPrevShelf", prevAt, "ui/arrow-left");
+    auto& next = addButton("btnNextShelf", places.next, "ui/arrow-right");
+    auto& prev = addButton("btnPrevShelf", places.prev, "ui/arrow-left");
     auto& arrow = ui.child("next-arrow")
                       .anchored(Anchor::right)
-                      .at(pointerX, nextAt.y)
+                      .at(pointerX, places.next.y)
                       .sized(iconSize, iconSize)
                       .image(pointer)
                       .inactive();
@@ -181,7 +180,8 @@ ShopCounterParts addShopCounter(Object& scene, ShopCounterLayout layout) {
     shop.bubbleController = order.bubble;
     shop.handTutBubble = order.hand;
     parts.fader = order.fader;
-    const auto arrows = addShelfArrows(scene.canvas("ui"), layout.arrowButton, layout.arrowPointer);
+    const auto arrows =
+        addShelfArrows(scene.canvas("ui"), layout.arrowButton, layout.arrowPointer, layout.arrows);
     shop.nextButton = arrows.next;
     shop.NextStageArrow = arrows.pointer;
     parts.prev = arrows.prev;

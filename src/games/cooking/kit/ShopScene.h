@@ -79,8 +79,14 @@ struct ShelfArrows {
     Handle<Object> next, prev, pointer;
 };
 
+// Where the arrows stand, in canvas units from the middle of the screen's right edge.
+struct ShelfArrowPlaces {
+    Vec2 next{-95, -70}, prev{-95, 120};
+};
+
 // At the right edge: the arrow on to the next shelf, the one back, and a pointer at the first.
-ShelfArrows addShelfArrows(Object& ui, const Picture& button, const Picture& pointer);
+ShelfArrows addShelfArrows(Object& ui, const Picture& button, const Picture& pointer,
+                           ShelfArrowPlaces places = {});
 
 // The shop's tune, its switch, the interface's sounds and the source of its clicks.
 Handle<AudioSource> addShopSounds(Object& scene, const AudioClip& music);
@@ -100,6 +106,8 @@ struct ShopCounterLayout {
     int greetingLine = 1, orderLine = 2;
     ShopBubble bubble;
     Picture arrowButton, arrowPointer;
+    // Clear of what the shop's walls show beside them.
+    ShelfArrowPlaces arrows;
     // Right, then wrong.
     std::vector<AudioClip> orderResult;
 };

@@ -38,6 +38,7 @@ void slide(Object& object, bool in) {
 // Loops the hand from under `from` to `to`, after a first flight of its own.
 void pointFromTo(Object& hand, Vec2 from, Vec2 to, float firstSeconds) {
     hand.killTweens();
+    mirrorHand(hand, false);
     const Vec2 start = from - Vec2(0, handBelow);
     hand.moveTo(start, firstSeconds).onComplete(&hand, [&hand, start, to] {
         hand.setPosition(start);
@@ -57,6 +58,10 @@ void SandwichLevelController::OnCreated() {
     initCameraAspectRatio = camera().size;
     initCamYPos = camera().object().localPosition.y;
     for (const auto& mask : setup.breadMasks) cachedMaskSprites_.push_back(mask->picture);
+}
+
+void MakSandwichController::OnStarted() {
+    if (AppManager::instance) hub().hideLoadingScreen(0.7f, true);
 }
 
 void SandwichLevelController::OnStarted() {
@@ -101,7 +106,12 @@ void SandwichLevelController::ShowNextShelf() {
 }
 
 void SandwichLevelController::ShowGrill() {
-    slide(setup.grillController->object(), true);
+    auto& grill = *setup.grillController;
+    slide(grill.object(), true);
+    // The first time it comes, its hand asks for the tap that opens it; it goes with that tap.
+    if (!std::exchange(grillShown_, true) && grill.setup.handTut) {
+        loopHint(*grill.setup.handTut, true);
+    }
 }
 
 void SandwichLevelController::HideGrill() {
@@ -148,6 +158,7 @@ Routine SandwichLevelController::OrderCompleted() {
     shop.narration->PlayAudio(SandwichLine::praise);
     co_await seconds(shop.narration->lastLine().length());
     slide(till.object(), true);
+    till.startRoutine(till.ShowHandTut());
     co_await seconds(1);
     shop.narration->PlayAudio(SandwichLine::pay);
 }
@@ -206,6 +217,7 @@ void SandwichDish::tutorialStep() {
             ++numberOftutTimes_;
             hand.killTweens();
             controller->setNextInteractable(true);
+            mirrorHand(hand, true);
             hand.moveTo(nextButton, 1);
         } else {
             hand.killTweens();
@@ -220,6 +232,7 @@ void SandwichDish::tutorialStep() {
     }
     ++numberOftutTimes_;
     hand.killTweens();
+    mirrorHand(hand, true);
     hand.moveTo(nextButton, 1);
     if (controller->currentShelf() >= SandwichShelf::meats && !items.empty()) {
         setColliderEnabled(items[0]->object(), true);
@@ -506,12 +519,14 @@ void CashMachineController::ResetCash() {
     setup.failParticles->object().setActive(false);
     playFailAutomatically = false;
     setDrawer(false);
-    startRoutine(ShowHandTut());
 }
 
+// The hand comes with the till, when it has slid in to be paid at: waiting for the next payment
+// while the till is away, it would stand out of sight beyond the edge.
 Routine CashMachineController::ShowHandTut() {
-    co_await seconds(3);
-    if (setup.handTut) setup.handTut->setActive(true);
+    co_await seconds(0.6f);
+    // Not once the child has paid already.
+    if (setup.handTut && !opened_ && !playFailAutomatically) setup.handTut->setActive(true);
 }
 
 }  // namespace Nimbrook

@@ -33,6 +33,12 @@ namespace SandwichShelf {
 inline constexpr int bottoms = 0, vegetables = 1, meats = 2, tops = 3, count = 4;
 }
 
+// Opens the loading overlay on the counter when the scene starts, with its animation.
+class MakSandwichController : public Component {
+public:
+    void OnStarted() override;
+};
+
 class SandwichLevelController : public ShopLevel {
 public:
     struct Setup {
@@ -81,6 +87,7 @@ protected:
 
 private:
     std::vector<Picture> cachedMaskSprites_;
+    bool grillShown_ = false;
 };
 
 class SandwichDish : public ShopDish {
@@ -170,13 +177,13 @@ public:
     Routine PlayFail(float delay);
     void ResetCash();
     void ToggleCash();
+    Routine ShowHandTut();
 
 private:
     void OpenCash();
     void CloseCash();
     void setDrawer(bool open);
     Routine ReceiveCashProcess(float delay, bool success);
-    Routine ShowHandTut();
 
     Handle<AudioSource> audioSource_;
     bool opened_ = false;

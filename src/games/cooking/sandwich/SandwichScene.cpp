@@ -188,11 +188,12 @@ Handle<GrillController> addGrill(Object& scene, Handle<Object> postHand, const S
                                                   .outsideScreenValue = grillOut,
                                                   .animateSpeed = 0.6f,
                                                   .ease = Ease::OutBack});
-    auto& hand = addHand(grill, "grill-hand").at(0.3f, 0.2f).inactive();
+    // On the lid, and small enough that all of it stays above the screen's bottom edge.
+    auto& hand = addHand(grill, "grill-hand").at(0.25f, 0.75f).scaled(0.8f).inactive();
     hand.add<UIAnimatedObject>(
         UIAnimatedObject::Setup{.animationSettings = {.animationType = AnimationType::Scale,
-                                                      .startValue = {1, 1},
-                                                      .endValue = {0.85f, 0.85f}}});
+                                                      .startValue = {0.8f, 0.8f},
+                                                      .endValue = {0.68f, 0.68f}}});
     return &grill.add<GrillController>({.handTut = hand,
                                         .sandwichPlaceholder = spot,
                                         .grillSfx = "sandwich/sizzle",
@@ -239,7 +240,7 @@ Handle<CashMachineController> addTill(Object& scene) {
                                                  .outsideScreenValue = tillOut,
                                                  .animateSpeed = 0.6f,
                                                  .ease = Ease::OutBack});
-    auto& hand = addHand(till, "till-hand").at(0.4f, 0.2f);
+    auto& hand = addHand(till, "till-hand").at(0.4f, 0.2f).inactive();
     auto& coins = till.child("coins").at(0, 0.6f).inactive();
     auto& coinRain = coins.add<Particles>({.pictures = {"sandwich/coin", "ui/star"},
                                            .burst = 14,
@@ -270,6 +271,9 @@ Handle<CashMachineController> addTill(Object& scene) {
 }  // namespace
 
 void buildSandwichScene(Object& scene) {
+    // First of the scene, so that the overlay, which takes the header's bar with it, goes before
+    // the counter shows its bar.
+    scene.child("loading").add<MakSandwichController>();
     scene.child("street").ordered(ShopOrder::backdrop).add<Backdrop>("sandwich/street");
     scene.child("counter").sprite("sandwich/counter", ShopOrder::counter);
     scene.child("dish").at(dishAt).scaled(dishScale).sprite("sandwich/dish", dishOrder);

@@ -118,12 +118,20 @@ TEST(MakingFrozenYogurt, OpensOnTheCookTheCupAndTheRecipeWithNoArrowThatCannotBe
                   screenRect(visit["yogurt-1"]).size().x * 0.75f)
             << size.x;
         EXPECT_EQ(visit["btnNext"].opacity, 0) << size.x;
+        EXPECT_FALSE(visit.canTouch("btnNext")) << "unseen, it takes no press";
+        const Spot nextSpot = Spot::inWorld(visit["btnNext"].position());
         for (const auto* cup : {"yogurt-1", "yogurt-2"}) {
             ASSERT_TRUE(visit.canTouch(cup, 3)) << cup;
             visit.drag(cup, "bowl");
             visit.wait(4.5f);
+            if (visit["btnNext"].opacity > 0) continue;
+            EXPECT_FALSE(visit.canTouch("btnNext")) << size.x;
+            visit.tap(nextSpot);
+            visit.wait(1);
+            EXPECT_EQ(kitchen().currentShelf(), 0) << size.x;
         }
         EXPECT_TRUE(visit.waitUntil([&] { return visit["btnNext"].opacity == 1; }, 1)) << size.x;
+        EXPECT_TRUE(visit.canTouch("btnNext")) << size.x;
         EXPECT_TRUE(withinReach(visit, "btnNext", size)) << size.x;
         visit.tap("btnNext");
         EXPECT_TRUE(visit.hears("froyo/cranberries-girl", 2)) << size.x;
@@ -147,6 +155,42 @@ TEST(MakingFrozenYogurt, AYogurtTakenWhileItsShelfArrivesIsPouredOnce) {
     EXPECT_EQ(visit.timesHeard("froyo/pour"), 2);
     visit.tap("btnNext");
     EXPECT_TRUE(visit.hears("froyo/cranberries-girl", 2));
+}
+
+// The rubbing hand comes in with the lemon's shelf and rubs on the lemon, on every screen; ten rubs
+// later the cup goes into the bowl.
+TEST(MakingFrozenYogurt, TheRubbingHandRubsOnTheLemonWhereverItsShelfStops) {
+    for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::girl});
+        arrive(visit, "froyo/start-girl");
+        ASSERT_NO_FATAL_FAILURE(toTheLemon(visit));
+        ASSERT_TRUE(visit.sees("rub-hand", 3)) << size.x;
+        visit.snap(fmt::format("rubbing-{}x{}", size.x, size.y));
+        expectHintsOnScreen("the lemon's shelf");
+        const Rect lemon = screenRect(visit["lemon-half"]);
+        for (int look = 0; look < 4; ++look) {
+            const Rect hand = shownRect(visit["rub-hand"]);
+            const Vec2 tip = Spot::inWorld(visit["rub-hand"].position()).pixels();
+            EXPECT_TRUE(clearOfTheHeader(hand, size))
+                << size.x << ": the hand shows at " << hand.min.x << "," << hand.min.y;
+            EXPECT_TRUE(lemon.contains(tip))
+                << size.x << ": its tip at " << tip.x << "," << tip.y << ", the lemon at "
+                << lemon.centre().x << "," << lemon.centre().y;
+            visit.wait(0.3f);
+        }
+        const Spot aside = Spot::inWorld({2, 3});
+        visit.down(aside);
+        for (int rub = 0; rub < 10; ++rub) {
+            visit.move("lemon-half");
+            visit.move(aside);
+        }
+        visit.up();
+        EXPECT_FALSE(visit.sees("rub-hand")) << size.x;
+        ASSERT_TRUE(visit.canTouch("lemon", 1)) << size.x;
+        visit.drag("lemon", "bowl");
+        visit.wait(5.5f);
+        EXPECT_EQ(kitchen().setup.frozenDish->lemonJuiceAmount, 1) << size.x;
+    }
 }
 
 TEST(MakingFrozenYogurt, EverythingToTouchIsInReachOnNarrowAndWideScreens) {

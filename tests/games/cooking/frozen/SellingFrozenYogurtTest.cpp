@@ -53,6 +53,28 @@ TEST(SellingFrozenYogurt, ThreeCustomersAreServedAndTwoRightOrdersWin) {
     EXPECT_TRUE(visit.canTouch("cup-green", 1));
 }
 
+// A bowl that a counter lets the child set on the dish stays there a second, and from then on the
+// customer can be handed it.
+TEST(SellingFrozenYogurt, ABowlSetOnTheDishIsForTheCustomer) {
+    Visit visit({.child = Child::boy});
+    visit.open(Scenes::FROZEN_YUGHORT_GAME);
+    readTheOrder(visit);
+    auto& counter = *visit["dish"].parent();
+    auto& bowl = counter.child("bowl")
+                     .at(visit["dish"].position() + Vec2(-2.6f, 0.4f))
+                     .sprite("froyo/bowl-front");
+    bowl.add<Collider>({.size = {2, 1}});
+    bowl.add<MovableYogurt>({});
+    visit.wait(0.6f);
+    EXPECT_FALSE(visit["customer"].get<Collider>()->isEnabled());
+    visit.drag("bowl", "dish");
+    visit.wait(0.3f);
+    EXPECT_EQ(visit["bowl"].position(), visit["dish"].position());
+    EXPECT_TRUE(visit["customer"].get<Collider>()->isEnabled());
+    EXPECT_FALSE(visit.canTouch("bowl")) << "held on the dish a moment";
+    EXPECT_TRUE(visit.canTouch("bowl", 1.2f));
+}
+
 TEST(SellingFrozenYogurt, QueuesTheVisitWhenOffline) {
     Visit visit({.child = Child::boy, .offline = true});
     visit.open(Scenes::FROZEN_YUGHORT_GAME);
@@ -67,6 +89,15 @@ TEST(SellingFrozenYogurt, QueuesTheVisitWhenOffline) {
               "noCorrectOrders totalOrders isReplayed isNext homeButton gameExit demoCompleted "
               "exitApplication avatarGender");
     expectIntegers(records[0], {{"isStarted", 1}, {"gameExit", 1}});
+}
+
+// The hand that shows a first game's child how to close the order leaves all of it in sight.
+TEST(SellingFrozenYogurt, TheHandThatClosesTheFirstOrderHidesNoneOfIt) {
+    for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::girl});
+        visit.open(Scenes::FROZEN_YUGHORT_GAME);
+        ASSERT_NO_FATAL_FAILURE(expectTheHandBesideTheOpenOrder(visit, size));
+    }
 }
 
 TEST(SellingFrozenYogurt, EverythingToTouchIsInReachOnNarrowAndWideScreens) {

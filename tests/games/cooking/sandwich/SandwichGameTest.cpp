@@ -136,6 +136,15 @@ TEST(SandwichGame, QueuesTheVisitWhenOfflineWithItsReplayFlag) {
     expectIntegers(records[0], {{"userUnderstandOrder", 1}, {"gameExit", 1}, {"isCompleted", 0}});
 }
 
+// The hand that shows a first game's child how to close the order leaves all of it in sight.
+TEST(SandwichGame, TheHandThatClosesTheFirstOrderHidesNoneOfIt) {
+    for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
+        Visit visit({.size = size, .child = Child::girl});
+        visit.open(Scenes::COOKING_GAME_SANDWICH);
+        ASSERT_NO_FATAL_FAILURE(expectTheHandBesideTheOpenOrder(visit, size));
+    }
+}
+
 TEST(SandwichGame, EverythingToTouchIsInReachOnNarrowAndWideScreens) {
     for (const Vec2 size : {squareScreen, wideScreen, widestScreen}) {
         Visit visit({.size = size, .child = Child::boy});

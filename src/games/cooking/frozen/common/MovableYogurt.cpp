@@ -2,6 +2,7 @@
 
 #include "core/sound/Effects.h"
 #include "games/cooking/kit/CookingGrill.h"
+#include "games/cooking/kit/CookingTools.h"
 #include "platform/Runtime.h"
 
 namespace Nimbrook {
@@ -32,6 +33,28 @@ void MovableYogurt::OnPressed() {
 
 void MovableYogurt::ActivateMoveToGrillDemo() {
     if (setup.handTut) loopHint(*setup.handTut, false);
+}
+
+Routine setBowlOnDish(Object& dish, Handle<MovableYogurt> bowl, Handle<Object> grill,
+                      Handle<Object> taker) {
+    co_await nextFrame();
+    if (!bowl) co_return;
+    bowl->freeze = true;
+    bowl->followMouse = bowl->canDrag = false;
+    setColliderEnabled(dish, false);
+    setColliderEnabled(bowl->object(), false);
+    bowl->object().setPosition(dish.position());
+    bowl->originalPos = bowl->object().localPosition;
+    if (bowl->setup.smoke) bowl->setup.smoke->setActive(false);
+    if (grill) {
+        if (auto slide = grill->get<AnimateObject>()) slide->SlideObject(false);
+    }
+    if (taker) setColliderEnabled(*taker, true);
+    co_await seconds(1);
+    if (!bowl) co_return;
+    setColliderEnabled(bowl->object(), true);
+    bowl->canDrag = true;
+    bowl->freeze = false;
 }
 
 void MovableYogurt::PlaySfx(const AudioClip& audioClip) {

@@ -43,4 +43,9 @@ private:
     Handle<AudioSource> audioSource_;
 };
 
+// The bowl set down on a dish: held there while the dish takes nothing more, the grill goes and
+// whoever is to have the bowl can take it; a second later the child may carry it on.
+Routine setBowlOnDish(Object& dish, Handle<MovableYogurt> bowl, Handle<Object> grill,
+                      Handle<Object> taker);
+
 }  // namespace Nimbrook

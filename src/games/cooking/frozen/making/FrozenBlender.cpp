@@ -382,6 +382,10 @@ void MixerCoverStatePoint::OnAreaEntered(Collider& other) {
 }
 
 void MixerCoverStatePoint::OnAreaExited(Collider& other) {
+    // A lid whose collider is only switched off, as while the blender runs, is still on the jug:
+    // taken for open, it would slide aside by itself once the mix is done, where the child is to
+    // drag it.
+    if (!other.isEnabled() || !other.object().isActive()) return;
     if (auto cover = other.object().get<MixerCover>()) startRoutine(opened(cover));
 }
 

@@ -22,6 +22,7 @@ constexpr int cranberryGroup = 1;
 constexpr int lemonGroup = 4;
 constexpr int lemonShelf = 4;
 constexpr float nextPopSeconds = 0.35f;
+constexpr Vec2 intoTheBowl{0, 0.2f};
 // The pictures' unit, a hundredth of the world's.
 constexpr float pictureUnit = 0.01f;
 // The honey spoon lifts out of the tipped jar, over the bowl, and leans to let the honey run.
@@ -70,7 +71,7 @@ void FrozenYogurtMakingLevelController::OnCreated() {
     }
     initCameraAspectRatio = camera().size;
     if (AppManager::instance) hub().setTutorialSeen(true);
-    if (setup.nextButton) setup.nextButton->setInteractable(false);
+    DisableNextArrowWhileAddingItems();
 }
 
 void FrozenYogurtMakingLevelController::StartGame() {
@@ -97,9 +98,11 @@ Routine FrozenYogurtMakingLevelController::PlayIntroTutorial(float delay) {
     if (items.empty() || !setup.handTut) co_return;
     auto& hand = *setup.handTut;
     hand.setActive(true);
+    mirrorHand(hand, false);
     setColliderEnabled(items.front()->object(), true);
     const Vec2 first = items.front()->object().position() - Vec2(0, 0.5f);
-    const Vec2 dish = setup.frozenDish->object().position() - Vec2(0, 1);
+    // Its fingertip in the bowl, so that all of the hand stays above the screen's bottom edge.
+    const Vec2 dish = setup.frozenDish->object().position() + intoTheBowl;
     hand.moveTo(first, 0.7f).onComplete(this, [this, dish] {
         if (setup.handTut) {
             setup.handTut->moveTo(dish, 0.8f)
@@ -152,7 +155,10 @@ void FrozenYogurtMakingLevelController::ShowPrevShelf() {
 
 void FrozenYogurtMakingLevelController::DisableNextArrowWhileAddingItems() {
     if (setup.handTut) setup.handTut->setActive(false);
-    if (setup.nextButton) setup.nextButton->setInteractable(false);
+    if (!setup.nextButton) return;
+    setup.nextButton->setInteractable(false);
+    // Out of sight, it takes no press either: a press on what the child cannot see is lost.
+    setColliderEnabled(setup.nextButton->object(), false);
 }
 
 void FrozenYogurtMakingLevelController::EnableNextArrowAfterDoneAddingItems() {
@@ -167,6 +173,9 @@ void FrozenYogurtMakingLevelController::EnableNextArrowAfterDoneAddingItems() {
         next.scaleTo(Vec2(1), nextPopSeconds).ease(Ease::OutBack);
     }
     setup.nextButton->setInteractable(true);
+    setColliderEnabled(next, true);
+    // The arrow stands by the right edge: the hand reaches for it from the left.
+    mirrorHand(hand, true);
     hand.moveTo(next.position() + Vec2(-0.2f, -0.7f), 1);
 }
 
@@ -404,23 +413,11 @@ Routine FrozenMakingDish::honeyPour(Handle<DraggableFrozenItem> item) {
 }
 
 Routine FrozenMakingDish::OnFrozenEnter(Handle<MovableYogurt> bowl) {
-    co_await nextFrame();
-    bowl->freeze = true;
-    bowl->followMouse = bowl->canDrag = false;
-    setColliderEnabled(object(), false);
-    setColliderEnabled(bowl->object(), false);
-    bowl->object().setPosition(object().position());
-    bowl->originalPos = bowl->object().localPosition;
-    if (bowl->setup.smoke) bowl->setup.smoke->setActive(false);
     auto controller = level();
-    if (const auto& grill = controller->setup.grillController) {
-        if (auto slide = grill->object().get<AnimateObject>()) slide->SlideObject(false);
-    }
-    setColliderEnabled(controller->setup.frozenCharacter->object(), true);
-    co_await seconds(1);
-    setColliderEnabled(bowl->object(), true);
-    bowl->canDrag = true;
-    bowl->freeze = false;
+    const auto& grill = controller->setup.grillController;
+    co_await setBowlOnDish(object(), bowl,
+                           grill ? Handle<Object>(&grill->object()) : Handle<Object>(),
+                           &controller->setup.frozenCharacter->object());
 }
 
 void FrozenYogurtRecipe::show(int index) {

@@ -198,7 +198,8 @@ Object& addItem(Object& shelf, const Shelf::Item& entry, Object& scene) {
         half.add<AudioSource>();
         auto& cupHand = addHand(scene, "lemon-cup-hand").inactive();
         cupHand.ordered(hintOrder);
-        auto& rubHand = addHand(scene, "rub-hand").inactive();
+        // On the lemon half, so that it comes in with the shelf and rubs where the lemon stops.
+        auto& rubHand = addHand(half, "rub-hand").scaled(1 / itemScale).inactive();
         rubHand.ordered(hintOrder);
         half.add<FrozenLemonJuicerItem>(LemonJuicerItem::Setup{
             .handTut = rubHand, .squeezeClips = {"froyo/squeeze-1", "froyo/squeeze-2"}});

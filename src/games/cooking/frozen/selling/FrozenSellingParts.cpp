@@ -213,6 +213,12 @@ void FrozenYogurtLevelController::ResetItems() {
     }
 }
 
+void FrozenItem::OnPressed() {
+    if (canDrag && dragEnabled) followMouse = true;
+    // The pick-up sound answers every press, one on a fruit that stays put too.
+    if (auto controller = level()) controller->playClickable(controller->shop.dragStartSfx);
+}
+
 void ClickableFrozenItem::OnPressed() {
     auto controller = level();
     if (!controller) return;
@@ -233,6 +239,12 @@ void FrozenDish::OnStarted() {
 void FrozenDish::OnAreaEntered(Collider& other) {
     count([](FrozenAnalyticsController& frozen) { frozen.isStarted = 1; });
     startRoutine(dropped(other.object().get<FrozenItem>()));
+    // A bowl set on the dish is for the customer, who can take it from then on.
+    if (auto bowl = other.object().get<MovableYogurt>()) {
+        if (auto controller = level()) {
+            startRoutine(setBowlOnDish(object(), bowl, {}, &controller->shop.customer->object()));
+        }
+    }
 }
 
 Routine FrozenDish::dropped(Handle<FrozenItem> item) {

@@ -78,6 +78,8 @@ public:
         : ShopItem(setup), groupUnique(groupUnique) {}
 
     bool groupUnique;
+
+    void OnPressed() override;
 };
 
 // A cup or a flavour, added to the dish by a tap.

@@ -170,11 +170,11 @@ void buildFrozenYogurtSellingScene(Object& scene) {
         .at(-4.2f, -2.4f)
         .scaled(1.3f)
         .sprite("prop/ice-cream", ShopOrder::counter + 1);
-    scene.child("tulips").at(8.3f, -2.2f).scaled(1.3f).sprite("prop/tulip", ShopOrder::counter + 1);
-    scene.child("cupcake")
-        .at(9.7f, -2.4f)
+    // The counter's right end is left to the arrows.
+    scene.child("tulips")
+        .at(-3.05f, -2.2f)
         .scaled(1.1f)
-        .sprite("prop/cupcake", ShopOrder::counter + 1);
+        .sprite("prop/tulip", ShopOrder::counter + 1);
 
     addTracker<FrozenAnalyticsController>(scene.child("analytics"));
     auto& narration =
@@ -196,6 +196,9 @@ void buildFrozenYogurtSellingScene(Object& scene) {
                                                      .tapArea = {3.6f, 3.5f}},
                                           .arrowButton = "ui/button-pink",
                                           .arrowPointer = "parlour/pointer",
+                                          // Below the wall's shelf of jars and sweets, on the
+                                          // wall between it and the counter.
+                                          .arrows = {.next = {-95, -295}, .prev = {-95, -125}},
                                           .orderResult = {"fx/right", "parlour/oops"}});
 
     FrozenYogurtLevelController::Setup level;
