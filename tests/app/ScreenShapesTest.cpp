@@ -7,6 +7,7 @@
 #include "core/motion/CastMember.h"
 #include "core/motion/MustBeSeen.h"
 #include "core/motion/Resident.h"
+#include "core/tutorial/Hint.h"
 #include "games/cooking/kit/ShopCounter.h"
 #include "games/support/OnScreen.h"
 #include "platform/animation/Skeleton.h"
@@ -42,15 +43,17 @@ void forEachActive(const Object& parent, const std::function<void(const Object&)
 }
 
 // Something the child must see, and the pictures by which it shows at all: a thing wholly past
-// an edge is in another room of the place, or on its way in.
+// an edge is in another room of the place, or on its way in. Not so a hint: the whole of it
+// shows on the screen, or it shows the child nothing.
 struct Sight {
     Rect must;
     Rect shows;
+    bool isHint = false;
 };
 
 // What the child must see, by what it is: a resident, one of the cast or any figure on a
-// skeleton (the child's avatar among them), an order, whatever a scene marks, and the spot where
-// a hand shows a move, its fingertip.
+// skeleton (the child's avatar among them), an order, whatever a scene marks, and the spot that a
+// hint shows: a hand's fingertip, an arrow's point.
 std::map<std::string, Sight> mustSee() {
     std::map<std::string, Sight> seen;
     const auto visit = [&](const Object& object) {
@@ -59,12 +62,10 @@ std::map<std::string, Sight> mustSee() {
             const Rect rect = shownRect(object);
             if (!rect.empty()) seen.emplace(object.path(), Sight{rect, rect});
         }
-        const auto sprite = object.get<Sprite>();
-        if (sprite && sprite->picture.name() == "ui/hand") {
-            const auto hand = object.parent();
+        if (object.get<Hint>()) {
             const Rect picture = shownRect(object);
-            const Vec2 tip = Spot::inWorld(hand->position()).pixels();
-            if (!picture.empty()) seen.emplace(hand->path(), Sight{{tip, tip}, picture});
+            const Vec2 tip = Spot::inWorld(object.position()).pixels();
+            if (!picture.empty()) seen.emplace(object.path(), Sight{{tip, tip}, picture, true});
         }
     };
     forEachActive(SceneManager::root(), visit);
@@ -112,11 +113,15 @@ std::map<std::string, Rect> cutSights(Vec2 size) {
     const auto header = headerRects(true);
     const Rect screen{{}, size};
     for (const auto& [path, sight] : mustSee()) {
-        if (!overlap(sight.shows, screen)) continue;
+        if (!sight.isHint && !overlap(sight.shows, screen)) continue;
         const Rect& rect = sight.must;
         const bool underHeader =
             std::ranges::any_of(header, [&](const Rect& top) { return overlap(rect, top); });
-        if (!wholeOnScreen(rect, size) || underHeader) cut.emplace(path, rect);
+        const bool shownWhole = !sight.isHint || wholeOnScreen(sight.shows, size);
+        if (!wholeOnScreen(rect, size) || underHeader)
+            cut.emplace(path, rect);
+        else if (!shownWhole)
+            cut.emplace(path, sight.shows);
     }
     return cut;
 }
@@ -143,25 +148,31 @@ void PrintTo(const Shape& shape, std::ostream* out) {
     *out << shape.name;
 }
 
-class EveryShape : public testing::TestWithParam<Shape> {};
-
-// Soon after it opens, and again once a game has landed from the globe and begun.
-TEST_P(EveryShape, FillsEveryScreenAndKeepsInViewWhatTheChildTouchesAndSees) {
-    const Vec2 size = GetParam().size;
+// Every scene on a screen of that size, soon after it opens, and again once a game has landed
+// from the globe and begun; the checks are told the scene and the moment, as "Scene after 6 s".
+void atEveryScene(Vec2 size, const std::function<void(Visit&, const std::string& when)>& check) {
     Visit visit({.size = size, .child = Child::girl});
     for (const auto& scene : openedScenes()) {
         visit.open(scene);
         for (const float seconds : {1.5f, 6.f}) {
             visit.wait(seconds);
-            // A line of pixels at most, where a picture's edge meets the screen's.
-            EXPECT_LE(barePixels(), size.y) << scene << " after " << seconds << " s";
-            EXPECT_THAT(cutAndStill(visit, size, cutTargets), testing::IsEmpty())
-                << scene << " after " << seconds << " s: to touch";
-            EXPECT_THAT(cutAndStill(visit, size, cutSights), testing::IsEmpty())
-                << scene << " after " << seconds << " s: to see";
+            check(visit, fmt::format("{} after {} s", scene, seconds));
             visit.snap(fmt::format("{}-{}", scene, seconds));
         }
     }
+}
+
+class EveryShape : public testing::TestWithParam<Shape> {};
+
+TEST_P(EveryShape, FillsEveryScreenAndKeepsInViewWhatTheChildTouchesAndSees) {
+    const Vec2 size = GetParam().size;
+    atEveryScene(size, [&](Visit& visit, const std::string& when) {
+        // A line of pixels at most, where a picture's edge meets the screen's.
+        EXPECT_LE(barePixels(), size.y) << when;
+        EXPECT_THAT(cutAndStill(visit, size, cutTargets), testing::IsEmpty())
+            << when << ": to touch";
+        EXPECT_THAT(cutAndStill(visit, size, cutSights), testing::IsEmpty()) << when << ": to see";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(App, EveryShape, testing::ValuesIn(shapes),

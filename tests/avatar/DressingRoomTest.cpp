@@ -210,8 +210,11 @@ TEST(DressingRoom, TheHandAndTheVoiceTeachEachPartInTurn) {
         const Vec2 palm = pointer.toWorld(pointer.localBounds().centre());
         EXPECT_TRUE(inside(tip, areaOf(part))) << "the fingertip rests on " << part;
         EXPECT_FALSE(inside(tip, face)) << "the finger lies on the face at " << part;
-        EXPECT_GT(glm::distance(palm, face.centre()), glm::distance(tip, face.centre()))
-            << "the hand lies over the face at " << part;
+        // By the floor the hand points from above, over the legs, to stay whole on the screen.
+        if (std::string_view(part) != "btnShoes") {
+            EXPECT_GT(glm::distance(palm, face.centre()), glm::distance(tip, face.centre()))
+                << "the hand lies over the face at " << part;
+        }
         visit.tap(part);
         EXPECT_TRUE(visit.hears("fx/")) << part;
         visit.wait(0.3f);

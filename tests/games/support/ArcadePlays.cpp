@@ -77,14 +77,7 @@ Rect dieOnScreen(const Visit& visit) {
         }
     }
     if (!any) return {};
-    const Rect clip = Projection(camera().viewProjection() * tray.worldMatrix()).toScreen(around);
-    const Vec2 size = Screen::size();
-    const auto pixels = [&](Vec2 at) {
-        const Vec2 up = (at + 1.f) / 2.f * size;
-        return Vec2(up.x, size.y - up.y);
-    };
-    const Vec2 one = pixels(clip.min), other = pixels(clip.max);
-    return {glm::min(one, other), glm::max(one, other)};
+    return inPixels(Projection(camera().viewProjection() * tray.worldMatrix()).toScreen(around));
 }
 
 std::vector<int> highlighted() {

@@ -41,23 +41,30 @@ inline bool clearOfTheHeader(const Rect& rect, Vec2 size) {
     return onScreen && !underButtons && !underBar;
 }
 
+// In pixels from the top left: a rectangle of the screen from -1 to 1, y up.
+inline Rect inPixels(const Rect& clip) {
+    const Vec2 size = Screen::size();
+    const auto pixels = [&](Vec2 at) {
+        const Vec2 up = (at + 1.f) / 2.f * size;
+        return Vec2(up.x, size.y - up.y);
+    };
+    const Vec2 one = pixels(clip.min), other = pixels(clip.max);
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+// In pixels from the top left: where the object's own renderer lies, if it has one that is on.
+inline Rect pictureRect(const Object& object) {
+    const auto renderer = object.get<Renderer>();
+    if (!renderer || !renderer->isEnabled() || renderer->color.a <= 0) return {};
+    return inPixels(
+        Projection(camera().viewProjection() * object.worldMatrix()).toScreen(renderer->bounds()));
+}
+
 // In pixels from the top left: what the object and those below it show now, whatever their touch
 // areas are.
 inline Rect shownRect(const Object& object) {
     if (!object.isActive() || object.opacity <= 0) return {};
-    Rect rect;
-    if (const auto renderer = object.get<Renderer>();
-        renderer && renderer->isEnabled() && renderer->color.a > 0) {
-        const Rect seen = Projection(camera().viewProjection() * object.worldMatrix())
-                              .toScreen(renderer->bounds());
-        const Vec2 size = Screen::size();
-        const auto pixels = [&](Vec2 clip) {
-            const Vec2 up = (clip + 1.f) / 2.f * size;
-            return Vec2(up.x, size.y - up.y);
-        };
-        const Vec2 one = pixels(seen.min), other = pixels(seen.max);
-        rect = {glm::min(one, other), glm::max(one, other)};
-    }
+    Rect rect = pictureRect(object);
     for (const auto& child : object.children()) rect = rect.united(shownRect(*child));
     return rect;
 }
