@@ -11,6 +11,7 @@
 #include "games/cooking/kit/ShopCounter.h"
 #include "games/support/OnScreen.h"
 #include "platform/animation/Skeleton.h"
+#include "platform/particles/Particles.h"
 #include "support/OpenedScenes.h"
 #include "support/ScreenBands.h"
 #include "support/Visit.h"
@@ -176,6 +177,93 @@ TEST_P(EveryShape, FillsEveryScreenAndKeepsInViewWhatTheChildTouchesAndSees) {
 }
 
 INSTANTIATE_TEST_SUITE_P(App, EveryShape, testing::ValuesIn(shapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- What lies under the header, the digits the child reads, and what takes a press unseen
+
+// A picture of the scene that shows, smaller than a surface (a backdrop, a floor, a wall) in one
+// way at least, with its rectangle on the screen: a garland across the room is a prop. The sky
+// that the camera carries is its backdrop.
+std::vector<std::pair<const Object*, Rect>> props(Vec2 size) {
+    std::vector<std::pair<const Object*, Rect>> found;
+    forEachActive(SceneManager::root(), [&](const Object& object) {
+        if (object.get<Particles>() || opacityOf(object) <= 0.02f ||
+            object.isWithin(camera().object()))
+            return;
+        const Rect rect = pictureRect(object);
+        if (rect.empty() || (rect.size().x > size.x / 2 && rect.size().y > size.y / 2)) return;
+        found.emplace_back(&object, rect);
+    });
+    return found;
+}
+
+// Props of the scene lying under the header's buttons, or in the band below them at either side
+// of the top.
+std::map<std::string, Rect> propsUnderTheHeader(Vec2 size) {
+    const float unit = size.y / canvasHeight;
+    const float depth = HeaderArea::buttonsDepth * unit, reach = HeaderArea::buttonsReach * unit;
+    auto bands = headerRects(false);
+    bands.push_back({{0, 0}, {reach, depth}});
+    bands.push_back({{size.x - reach, 0}, {size.x, depth}});
+    std::map<std::string, Rect> under;
+    for (const auto& [object, rect] : props(size)) {
+        if (std::ranges::any_of(bands, [&](const Rect& band) { return overlap(rect, band); }))
+            under.emplace(object->path(), rect);
+    }
+    return under;
+}
+
+// A panel that holds things to touch, such as a rail of buttons at a side of the screen, cut by
+// an edge: the nearest ancestor of each thing to touch that has a picture of its own.
+std::map<std::string, Rect> panelsCut(Vec2 size) {
+    std::map<std::string, Rect> cut;
+    for (const auto& [object, point] : touchables()) {
+        if (inHeader(*object)) continue;
+        for (auto holder = object->parent(); holder; holder = holder->parent()) {
+            const Rect rect = pictureRect(*holder);
+            if (rect.empty()) continue;
+            const bool surface = rect.size().x > size.x * 0.9f || rect.size().y > size.y * 0.9f;
+            if (!surface && !wholeOnScreen(rect, size)) cut.emplace(holder->path(), rect);
+            break;
+        }
+    }
+    return cut;
+}
+
+// A zone that draws nothing and takes presses for a picture beneath it, once that picture has
+// faded away: the child presses on nothing they can see.
+std::vector<std::string> zonesOverUnseenPictures(Vec2 size) {
+    std::vector<std::string> found;
+    for (const auto& [object, point] : touchables()) {
+        const Rect rect = screenRect(*object);
+        if (rect.size().x > size.x / 2 || rect.size().y > size.y / 2) continue;
+        const auto parent = object->parent();
+        if (!parent || drawnBelow(*object, opacityOf(*object)) != Drawn::nothing) continue;
+        if (drawnBelow(*parent, opacityOf(*parent)) == Drawn::unseen)
+            found.push_back(fmt::format("{} at {:.0f},{:.0f}", object->path(), point.x, point.y));
+    }
+    return found;
+}
+
+const Shape threeShapes[] = {shapes[0], shapes[2], shapes[5]};
+
+class ThreeShapes : public testing::TestWithParam<Shape> {};
+
+// Soon after it opens, and once a game has begun: a band under the header's buttons free of the
+// scene's props, the panels of things to touch whole on the screen, no Western digit for the child
+// to read, and nothing that takes a press where nothing can be seen.
+TEST_P(ThreeShapes, KeepsTheHeaderBandClearWritesArabicDigitsAndTakesNoPressUnseen) {
+    const Vec2 size = GetParam().size;
+    atEveryScene(size, [&](Visit& visit, const std::string& when) {
+        EXPECT_THAT(cutAndStill(visit, size, propsUnderTheHeader), testing::IsEmpty())
+            << when << ": props under the header";
+        EXPECT_THAT(cutAndStill(visit, size, panelsCut), testing::IsEmpty()) << when << ": panels";
+        EXPECT_THAT(westernDigitsShown(), testing::IsEmpty()) << when;
+        EXPECT_THAT(zonesOverUnseenPictures(size), testing::IsEmpty()) << when;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(App, ThreeShapes, testing::ValuesIn(threeShapes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -93,6 +93,10 @@ Visit::~Visit() {
     if (!hintsOut_.empty()) {
         ADD_FAILURE() << "a hint out of view: " << fmt::format("{}", fmt::join(hintsOut_, "; "));
     }
+    if (!westernDigits_.empty()) {
+        ADD_FAILURE() << "Western digits shown: "
+                      << fmt::format("{}", fmt::join(westernDigits_, "; "));
+    }
 }
 
 void Visit::watchTheScreen() {
@@ -120,6 +124,11 @@ void Visit::watchTheScreen() {
         }
     }
     hintsCut_ = std::move(cut);
+    for (auto& text : westernDigitsShown()) {
+        if (westernDigits_.size() < kept &&
+            std::ranges::find(westernDigits_, text) == westernDigits_.end())
+            westernDigits_.push_back(std::move(text));
+    }
 }
 
 void Visit::frame() {

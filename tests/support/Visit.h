@@ -6,8 +6,8 @@
 //     EXPECT_TRUE(visit.hears("fx/right"));
 //
 // Any defect that is logged meanwhile (a missing picture, an empty handle) fails the test, and so
-// do two spoken lines heard at once and a hint that stays out of view; a failed test prints the
-// app's log.
+// do two spoken lines heard at once, a hint that stays out of view and a Western digit shown to
+// the child; a failed test prints the app's log.
 #pragma once
 
 #include <map>
@@ -101,6 +101,8 @@ public:
     // second or more, as "path at x,y to x,y in Scene"; the visit fails if there are any. A hand
     // that flies in from an edge is there for less.
     const std::vector<std::string>& hintsOutOfView() const { return hintsOut_; }
+    // Likewise each text that showed a Western digit, as "path: text".
+    const std::vector<std::string>& westernDigitsSeen() const { return westernDigits_; }
     void frame() override;
 
 private:
@@ -109,6 +111,7 @@ private:
     std::vector<std::string> heard_;
     std::vector<std::string> together_;
     std::vector<std::string> hintsOut_;
+    std::vector<std::string> westernDigits_;
     // How long each hint that is cut now has been so.
     std::map<std::string, float> hintsCut_;
     int framesSinceHints_ = 0;

@@ -69,6 +69,36 @@ inline Rect shownRect(const Object& object) {
     return rect;
 }
 
+// The opacity that the object and its ancestors leave its pictures.
+inline float opacityOf(const Object& object) {
+    float opacity = object.opacity;
+    for (auto parent = object.parent(); parent; parent = parent->parent()) {
+        opacity *= parent->opacity;
+    }
+    return opacity;
+}
+
+// The texts on the screen that show a Western digit, as "path: text": the child reads numbers in
+// Arabic-Indic digits (`inArabicDigits`). The developer's own tools are left out.
+inline std::vector<std::string> westernDigitsShown() {
+    std::vector<std::string> found;
+    const Rect screen{{}, Screen::size()};
+    const std::function<void(const Object&)> visit = [&](const Object& object) {
+        for (const auto& child : object.children()) {
+            if (!child->isActive() || child->order() >= CanvasOrder::developer) continue;
+            const auto text = child->get<Text>();
+            if (text &&
+                std::ranges::any_of(text->text, [](char c) { return c >= '0' && c <= '9'; }) &&
+                opacityOf(*child) > 0.02f && overlap(pictureRect(*child), screen))
+                found.push_back(fmt::format("{}: \"{}\"", child->path(), text->text));
+            visit(*child);
+        }
+    };
+    visit(SceneManager::root());
+    visit(SceneManager::persistentRoot());
+    return found;
+}
+
 // Whether all that the object shows lies on screen, clear of the header: someone the child must
 // see whole, or a basket the child fills.
 inline ::testing::AssertionResult wholeInView(const Visit& visit, const std::string& name,
