@@ -7,9 +7,11 @@
 #include "core/motion/CastMember.h"
 #include "core/motion/MustBeSeen.h"
 #include "core/motion/Resident.h"
+#include "core/tutorial/Hint.h"
 #include "games/cooking/kit/ShopCounter.h"
 #include "games/support/OnScreen.h"
 #include "platform/animation/Skeleton.h"
+#include "platform/particles/Particles.h"
 #include "support/OpenedScenes.h"
 #include "support/ScreenBands.h"
 #include "support/Visit.h"
@@ -42,15 +44,17 @@ void forEachActive(const Object& parent, const std::function<void(const Object&)
 }
 
 // Something the child must see, and the pictures by which it shows at all: a thing wholly past
-// an edge is in another room of the place, or on its way in.
+// an edge is in another room of the place, or on its way in. Not so a hint: the whole of it
+// shows on the screen, or it shows the child nothing.
 struct Sight {
     Rect must;
     Rect shows;
+    bool isHint = false;
 };
 
 // What the child must see, by what it is: a resident, one of the cast or any figure on a
-// skeleton (the child's avatar among them), an order, whatever a scene marks, and the spot where
-// a hand shows a move, its fingertip.
+// skeleton (the child's avatar among them), an order, whatever a scene marks, and the spot that a
+// hint shows: a hand's fingertip, an arrow's point.
 std::map<std::string, Sight> mustSee() {
     std::map<std::string, Sight> seen;
     const auto visit = [&](const Object& object) {
@@ -59,12 +63,10 @@ std::map<std::string, Sight> mustSee() {
             const Rect rect = shownRect(object);
             if (!rect.empty()) seen.emplace(object.path(), Sight{rect, rect});
         }
-        const auto sprite = object.get<Sprite>();
-        if (sprite && sprite->picture.name() == "ui/hand") {
-            const auto hand = object.parent();
+        if (object.get<Hint>()) {
             const Rect picture = shownRect(object);
-            const Vec2 tip = Spot::inWorld(hand->position()).pixels();
-            if (!picture.empty()) seen.emplace(hand->path(), Sight{{tip, tip}, picture});
+            const Vec2 tip = Spot::inWorld(object.position()).pixels();
+            if (!picture.empty()) seen.emplace(object.path(), Sight{{tip, tip}, picture, true});
         }
     };
     forEachActive(SceneManager::root(), visit);
@@ -112,11 +114,15 @@ std::map<std::string, Rect> cutSights(Vec2 size) {
     const auto header = headerRects(true);
     const Rect screen{{}, size};
     for (const auto& [path, sight] : mustSee()) {
-        if (!overlap(sight.shows, screen)) continue;
+        if (!sight.isHint && !overlap(sight.shows, screen)) continue;
         const Rect& rect = sight.must;
         const bool underHeader =
             std::ranges::any_of(header, [&](const Rect& top) { return overlap(rect, top); });
-        if (!wholeOnScreen(rect, size) || underHeader) cut.emplace(path, rect);
+        const bool shownWhole = !sight.isHint || wholeOnScreen(sight.shows, size);
+        if (!wholeOnScreen(rect, size) || underHeader)
+            cut.emplace(path, rect);
+        else if (!shownWhole)
+            cut.emplace(path, sight.shows);
     }
     return cut;
 }
@@ -143,28 +149,121 @@ void PrintTo(const Shape& shape, std::ostream* out) {
     *out << shape.name;
 }
 
-class EveryShape : public testing::TestWithParam<Shape> {};
-
-// Soon after it opens, and again once a game has landed from the globe and begun.
-TEST_P(EveryShape, FillsEveryScreenAndKeepsInViewWhatTheChildTouchesAndSees) {
-    const Vec2 size = GetParam().size;
+// Every scene on a screen of that size, soon after it opens, and again once a game has landed
+// from the globe and begun; the checks are told the scene and the moment, as "Scene after 6 s".
+void atEveryScene(Vec2 size, const std::function<void(Visit&, const std::string& when)>& check) {
     Visit visit({.size = size, .child = Child::girl});
     for (const auto& scene : openedScenes()) {
         visit.open(scene);
         for (const float seconds : {1.5f, 6.f}) {
             visit.wait(seconds);
-            // A line of pixels at most, where a picture's edge meets the screen's.
-            EXPECT_LE(barePixels(), size.y) << scene << " after " << seconds << " s";
-            EXPECT_THAT(cutAndStill(visit, size, cutTargets), testing::IsEmpty())
-                << scene << " after " << seconds << " s: to touch";
-            EXPECT_THAT(cutAndStill(visit, size, cutSights), testing::IsEmpty())
-                << scene << " after " << seconds << " s: to see";
+            check(visit, fmt::format("{} after {} s", scene, seconds));
             visit.snap(fmt::format("{}-{}", scene, seconds));
         }
     }
 }
 
+class EveryShape : public testing::TestWithParam<Shape> {};
+
+TEST_P(EveryShape, FillsEveryScreenAndKeepsInViewWhatTheChildTouchesAndSees) {
+    const Vec2 size = GetParam().size;
+    atEveryScene(size, [&](Visit& visit, const std::string& when) {
+        // A line of pixels at most, where a picture's edge meets the screen's.
+        EXPECT_LE(barePixels(), size.y) << when;
+        EXPECT_THAT(cutAndStill(visit, size, cutTargets), testing::IsEmpty())
+            << when << ": to touch";
+        EXPECT_THAT(cutAndStill(visit, size, cutSights), testing::IsEmpty()) << when << ": to see";
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(App, EveryShape, testing::ValuesIn(shapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- What lies under the header, the digits the child reads, and what takes a press unseen
+
+// A picture of the scene that shows, smaller than a surface (a backdrop, a floor, a wall) in one
+// way at least, with its rectangle on the screen: a garland across the room is a prop. The sky
+// that the camera carries is its backdrop.
+std::vector<std::pair<const Object*, Rect>> props(Vec2 size) {
+    std::vector<std::pair<const Object*, Rect>> found;
+    forEachActive(SceneManager::root(), [&](const Object& object) {
+        if (object.get<Particles>() || opacityOf(object) <= 0.02f ||
+            object.isWithin(camera().object()))
+            return;
+        const Rect rect = pictureRect(object);
+        if (rect.empty() || (rect.size().x > size.x / 2 && rect.size().y > size.y / 2)) return;
+        found.emplace_back(&object, rect);
+    });
+    return found;
+}
+
+// Props of the scene lying under the header's buttons, or in the band below them at either side
+// of the top.
+std::map<std::string, Rect> propsUnderTheHeader(Vec2 size) {
+    const float unit = size.y / canvasHeight;
+    const float depth = HeaderArea::buttonsDepth * unit, reach = HeaderArea::buttonsReach * unit;
+    auto bands = headerRects(false);
+    bands.push_back({{0, 0}, {reach, depth}});
+    bands.push_back({{size.x - reach, 0}, {size.x, depth}});
+    std::map<std::string, Rect> under;
+    for (const auto& [object, rect] : props(size)) {
+        if (std::ranges::any_of(bands, [&](const Rect& band) { return overlap(rect, band); }))
+            under.emplace(object->path(), rect);
+    }
+    return under;
+}
+
+// A panel that holds things to touch, such as a rail of buttons at a side of the screen, cut by
+// an edge: the nearest ancestor of each thing to touch that has a picture of its own.
+std::map<std::string, Rect> panelsCut(Vec2 size) {
+    std::map<std::string, Rect> cut;
+    for (const auto& [object, point] : touchables()) {
+        if (inHeader(*object)) continue;
+        for (auto holder = object->parent(); holder; holder = holder->parent()) {
+            const Rect rect = pictureRect(*holder);
+            if (rect.empty()) continue;
+            const bool surface = rect.size().x > size.x * 0.9f || rect.size().y > size.y * 0.9f;
+            if (!surface && !wholeOnScreen(rect, size)) cut.emplace(holder->path(), rect);
+            break;
+        }
+    }
+    return cut;
+}
+
+// A zone that draws nothing and takes presses for a picture beneath it, once that picture has
+// faded away: the child presses on nothing they can see.
+std::vector<std::string> zonesOverUnseenPictures(Vec2 size) {
+    std::vector<std::string> found;
+    for (const auto& [object, point] : touchables()) {
+        const Rect rect = screenRect(*object);
+        if (rect.size().x > size.x / 2 || rect.size().y > size.y / 2) continue;
+        const auto parent = object->parent();
+        if (!parent || drawnBelow(*object, opacityOf(*object)) != Drawn::nothing) continue;
+        if (drawnBelow(*parent, opacityOf(*parent)) == Drawn::unseen)
+            found.push_back(fmt::format("{} at {:.0f},{:.0f}", object->path(), point.x, point.y));
+    }
+    return found;
+}
+
+const Shape threeShapes[] = {shapes[0], shapes[2], shapes[5]};
+
+class ThreeShapes : public testing::TestWithParam<Shape> {};
+
+// Soon after it opens, and once a game has begun: a band under the header's buttons free of the
+// scene's props, the panels of things to touch whole on the screen, no Western digit for the child
+// to read, and nothing that takes a press where nothing can be seen.
+TEST_P(ThreeShapes, KeepsTheHeaderBandClearWritesArabicDigitsAndTakesNoPressUnseen) {
+    const Vec2 size = GetParam().size;
+    atEveryScene(size, [&](Visit& visit, const std::string& when) {
+        EXPECT_THAT(cutAndStill(visit, size, propsUnderTheHeader), testing::IsEmpty())
+            << when << ": props under the header";
+        EXPECT_THAT(cutAndStill(visit, size, panelsCut), testing::IsEmpty()) << when << ": panels";
+        EXPECT_THAT(westernDigitsShown(), testing::IsEmpty()) << when;
+        EXPECT_THAT(zonesOverUnseenPictures(size), testing::IsEmpty()) << when;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(App, ThreeShapes, testing::ValuesIn(threeShapes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "avatar/screens/AvatarSfxController.h"
 #include "core/AppManager.h"
 #include "core/Scenes.h"
+#include "core/loading/LoadingSceneController.h"
 #include "platform/device/Preferences.h"
 #include "support/Reported.h"
 #include "support/Visit.h"
@@ -94,6 +95,27 @@ TEST(GenderScreen, TheFirstTapMakesTheFirstProfile) {
     EXPECT_FALSE(prefs().has("gender_2"));
     EXPECT_EQ(hub().newAvatarCreated, 1);
     EXPECT_EQ(screen(visit).gender(), "girl");
+}
+
+// The overlay's circle closes over the dressing room with its globe in it, however long the room
+// asks it to wait: never a bare disc of sky.
+TEST(GenderScreen, TheCircleClosesOverTheDressingRoomWithItsGlobe) {
+    Visit visit({.size = squareScreen});
+    visit.open(GENDER_SELECTION_SCREEN);
+    visit.wait(1);
+    visit.tap("btnFemale");
+    float barest = 1;
+    ASSERT_TRUE(visit.waitUntil(
+        [&] {
+            const auto mask = findActive("loadingScreen/mask");
+            const auto globe = findActive("mask/globe");
+            if (mask && globe && mask->size.x > canvasHeight / 4 && mask->size.x < canvasHeight) {
+                barest = std::min(barest, globe->scale.x / LoadingSceneController::fullGlobeScale);
+            }
+            return visit.scene() == AVATAR_SCREEN && !findActive("loadingScreen");
+        },
+        10));
+    EXPECT_GT(barest, 0.5f);
 }
 
 TEST(GenderScreen, WithEveryProfileTakenChangesNothingAndOpensTheDressingRoom) {
@@ -188,8 +210,11 @@ TEST(DressingRoom, TheHandAndTheVoiceTeachEachPartInTurn) {
         const Vec2 palm = pointer.toWorld(pointer.localBounds().centre());
         EXPECT_TRUE(inside(tip, areaOf(part))) << "the fingertip rests on " << part;
         EXPECT_FALSE(inside(tip, face)) << "the finger lies on the face at " << part;
-        EXPECT_GT(glm::distance(palm, face.centre()), glm::distance(tip, face.centre()))
-            << "the hand lies over the face at " << part;
+        // By the floor the hand points from above, over the legs, to stay whole on the screen.
+        if (std::string_view(part) != "btnShoes") {
+            EXPECT_GT(glm::distance(palm, face.centre()), glm::distance(tip, face.centre()))
+                << "the hand lies over the face at " << part;
+        }
         visit.tap(part);
         EXPECT_TRUE(visit.hears("fx/")) << part;
         if (std::string(part) == "btnShoes") break;

@@ -1,4 +1,5 @@
 // The star bar and the end screen.
+#include "app/SceneTable.h"
 #include "core/ShellVisit.h"
 #include "core/endscreen/EndScreenController.h"
 #include "core/sound/SfxAppManager.h"
@@ -110,6 +111,35 @@ TEST(EndScreen, NeverOpensOverTheScreenThatBackLeadsTo) {
         EXPECT_EQ(visit.scene(), GAMES_NAVIGATOR_SCREEN);
         EXPECT_FALSE(hub().paused);
     }
+}
+
+// Back with the settings open acts on the end screen beneath them: the game is left for the wheel
+// as soon as with the settings shut, and the settings close with it.
+TEST(EndScreen, BackWithTheSettingsOpenLeavesForTheWheelAtOnce) {
+    ShellVisit visit;
+    std::vector<float> seconds;
+    for (const bool settingsOpen : {false, true}) {
+        visit.startIn(MATCHING_GAME_JOBS);
+        visit.captures.clear();
+        endGame(visit, true);
+        if (settingsOpen) {
+            visit.tap("btnSettings");
+            ASSERT_TRUE(visit.sees("settingsScreen", 1));
+        }
+        visit.back();
+        int frames = 0;
+        EXPECT_TRUE(visit.waitUntil(
+            [&] {
+                return ++frames && visit.scene() == GAMES_NAVIGATOR_SCREEN && !isChangingScene();
+            },
+            10))
+            << settingsOpen;
+        seconds.push_back(static_cast<float>(frames) * Remote::frameSeconds);
+        EXPECT_FALSE(visit.sees("settingsScreen") || visit.sees("endScreen")) << settingsOpen;
+        EXPECT_EQ(Time::scale(), 1) << settingsOpen;
+        EXPECT_THAT(visit.captures, ElementsAre("back")) << settingsOpen;
+    }
+    EXPECT_NEAR(seconds[1], seconds[0], 0.1f);
 }
 
 TEST(EndScreen, ARedirectWinsOverLeaving) {

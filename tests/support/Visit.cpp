@@ -7,6 +7,8 @@
 #include <set>
 
 #include "app/SceneTable.h"
+#include "core/tutorial/Hint.h"
+#include "games/support/OnScreen.h"
 
 namespace Nimbrook {
 
@@ -88,10 +90,50 @@ Visit::~Visit() {
         ADD_FAILURE() << "two lines heard at once " << together_.size()
                       << " times, first: " << together_.front();
     }
+    if (!hintsOut_.empty()) {
+        ADD_FAILURE() << "a hint out of view: " << fmt::format("{}", fmt::join(hintsOut_, "; "));
+    }
+    if (!westernDigits_.empty()) {
+        ADD_FAILURE() << "Western digits shown: "
+                      << fmt::format("{}", fmt::join(westernDigits_, "; "));
+    }
+}
+
+void Visit::watchTheScreen() {
+    constexpr int framesApart = 15;
+    constexpr float tolerated = 1, slack = 2;
+    constexpr std::size_t kept = 10;
+    if (++framesSinceHints_ < framesApart || !isRunning() || isChangingScene()) return;
+    framesSinceHints_ = 0;
+    const Vec2 size = Screen::size();
+    std::map<std::string, float> cut;
+    for (const auto& hint : findAll<Hint>()) {
+        if (!hint->object().isActive()) continue;
+        const Rect rect = shownRect(hint->object());
+        const bool inView = rect.min.x >= -slack && rect.min.y >= -slack &&
+                            rect.max.x <= size.x + slack && rect.max.y <= size.y + slack;
+        if (rect.empty() || inView) continue;
+        const std::string path = hint->object().path();
+        const auto before = hintsCut_.find(path);
+        const float was = before == hintsCut_.end() ? 0 : before->second;
+        const float now = cut[path] = was + framesApart * frameSeconds;
+        if (was < tolerated && now >= tolerated && hintsOut_.size() < kept) {
+            hintsOut_.push_back(fmt::format("{} at {:.0f},{:.0f} to {:.0f},{:.0f} in {} ({}x{})",
+                                            path, rect.min.x, rect.min.y, rect.max.x, rect.max.y,
+                                            scene(), size.x, size.y));
+        }
+    }
+    hintsCut_ = std::move(cut);
+    for (auto& text : westernDigitsShown()) {
+        if (westernDigits_.size() < kept &&
+            std::ranges::find(westernDigits_, text) == westernDigits_.end())
+            westernDigits_.push_back(std::move(text));
+    }
 }
 
 void Visit::frame() {
     Remote::frame();
+    watchTheScreen();
     constexpr std::size_t kept = 100;
     std::vector<std::string> spoken;
     std::ranges::copy_if(soundingNow(), std::back_inserter(spoken), isSpokenLine);

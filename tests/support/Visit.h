@@ -6,9 +6,11 @@
 //     EXPECT_TRUE(visit.hears("fx/right"));
 //
 // Any defect that is logged meanwhile (a missing picture, an empty handle) fails the test, and so
-// do two spoken lines heard at once; a failed test prints the app's log.
+// do two spoken lines heard at once, a hint that stays out of view and a Western digit shown to
+// the child; a failed test prints the app's log.
 #pragma once
 
+#include <map>
 #include <mutex>
 
 #include "drive/Remote.h"
@@ -95,11 +97,24 @@ public:
     // Each frame in which two spoken lines were heard at once, as "a + b in Scene"; the first
     // hundred since the visit began. The visit fails if there are any.
     const std::vector<std::string>& linesHeardTogether() const { return together_; }
+    // Each hint (a hand, an arrow, a pointer) that showed cut by an edge or off the screen for a
+    // second or more, as "path at x,y to x,y in Scene"; the visit fails if there are any. A hand
+    // that flies in from an edge is there for less.
+    const std::vector<std::string>& hintsOutOfView() const { return hintsOut_; }
+    // Likewise each text that showed a Western digit, as "path: text".
+    const std::vector<std::string>& westernDigitsSeen() const { return westernDigits_; }
     void frame() override;
 
 private:
+    void watchTheScreen();
+
     std::vector<std::string> heard_;
     std::vector<std::string> together_;
+    std::vector<std::string> hintsOut_;
+    std::vector<std::string> westernDigits_;
+    // How long each hint that is cut now has been so.
+    std::map<std::string, float> hintsCut_;
+    int framesSinceHints_ = 0;
 };
 
 // Whether the clip is a spoken line of assets/voice, and not a tune or an effect.

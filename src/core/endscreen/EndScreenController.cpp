@@ -156,11 +156,13 @@ void EndScreenController::onHomeClicked() {
 }
 
 Routine EndScreenController::leaveGame() {
-    co_await hideCharacter();
+    // On the real clock: back may come while the settings stand game time still over this screen,
+    // and the game is left at once all the same, the settings closing with it.
+    co_await hideCharacter().realTime();
     // Back gives the overlay its real target before the circle has closed.
     ownsOverlay_ = true;
     hub().showLoadingScreen(false);
-    co_await seconds(closeDelay + characterSeconds);
+    co_await realSeconds(closeDelay + characterSeconds);
     object().setActive(false);
     object().getInParents<BackButtonManager>()->backButtonHandler();
 }

@@ -120,12 +120,16 @@ bool LoadingSceneController::changesScreen() const {
 
 void LoadingSceneController::open(float delay, bool playAnimation) {
     mask_->killTweens();
+    // The globe goes with the circle that holds it, so that the circle never closes empty over the
+    // screen, however long the screen asks it to wait.
+    const float wait = std::max(0.f, delay - circleSeconds);
     globe_->scaleTo(0, playAnimation ? globeShrinkSeconds : 0)
         .ease(Ease::InBack)
+        .delay(wait + (playAnimation ? circleSeconds - globeShrinkSeconds : 0))
         .id(globeAndSpeakerTweenId);
     circle_ = mask_->resizeTo({}, playAnimation ? circleSeconds : 0)
                   .ease(Ease::InOutCubic)
-                  .delay(std::max(0.f, delay - circleSeconds))
+                  .delay(wait)
                   .onComplete(this, [this] { moveOn(); });
     if (playAnimation) circle_.onStart(this, [] { appSounds().playBgPopupSfx(); });
     enter(Phase::closing);

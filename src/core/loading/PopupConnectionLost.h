@@ -1,7 +1,9 @@
-// The button of the no-connection popup: it tries again by loading the screen afresh.
+// The button of the no-connection popup: it tries again by loading the screen afresh. Over another
+// popup, such as the end screen of a film, it only closes, and leaves the child where they were.
 #pragma once
 
 #include "core/AppManager.h"
+#include "core/popups/PopUpController.h"
 #include "core/sound/SfxAppManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Controls.h"
@@ -14,6 +16,11 @@ public:
 
     void onClick() {
         appSounds().playButtonSmallPopupSfx();
+        // Loading the screen again would take away the popup beneath, and the choice it offers.
+        if (const auto popup = object().get<PopUpController>(); popup && popup->covered()) {
+            object().setActive(false);
+            return;
+        }
         hub().setPaused(false);
         hub().changeScene(SceneManager::activeScene());
     }

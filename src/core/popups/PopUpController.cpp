@@ -1,5 +1,7 @@
 #include "core/popups/PopUpController.h"
 
+#include <algorithm>
+
 #include "core/AppManager.h"
 #include "core/Scenes.h"
 #include "core/sound/SfxAppManager.h"
@@ -18,11 +20,43 @@ float entranceDelay() {
     return scene == Scenes::VIDEOS_SCREEN || scene == Scenes::SONGS_SCREEN ? 0 : 1.1f;
 }
 
+// Those opened and not closed since, whichever scene they belong to.
+std::vector<Handle<PopUpController>>& opened() {
+    static std::vector<Handle<PopUpController>> popups;
+    return popups;
+}
+
+std::vector<Handle<PopUpController>> openPopups(const PopUpController& except) {
+    auto& popups = opened();
+    std::erase_if(popups, [](const auto& popup) { return !popup || !popup->object().isActive(); });
+    std::vector<Handle<PopUpController>> open;
+    std::ranges::copy_if(popups, std::back_inserter(open),
+                         [&](const auto& popup) { return popup.get() != &except; });
+    return open;
+}
+
 }  // namespace
+
+Handle<PopUpController> PopUpController::covered() const {
+    return covered_ && covered_->object().isActive() ? covered_ : nullptr;
+}
 
 void PopUpController::popUpButtons() {
     hub().setPaused(true);
     collapse();
+    // What the child's press just brought up is what they must see and answer, above any other
+    // popup that was open before, such as an end screen built later at the same order.
+    if (!builtOrder_) builtOrder_ = object().order();
+    int order = *builtOrder_;
+    covered_ = nullptr;
+    for (const auto& other : openPopups(*this)) {
+        const int beneath = other->object().order();
+        if (!covered_ || beneath > covered_->object().order()) covered_ = other;
+        order = std::max(order, beneath + 1);
+    }
+    object().ordered(order);
+    if (std::ranges::none_of(opened(), [this](const auto& popup) { return popup.get() == this; }))
+        opened().emplace_back(this);
     object().setActive(true);
     if (shield_) shield_->setActive(true);
 
@@ -45,7 +79,10 @@ void PopUpController::popUpButtons() {
 
 void PopUpController::OnDisabled() {
     stopEntrance();
-    if (AppManager::instance) hub().setPaused(false);
+    std::erase_if(opened(), [this](const auto& popup) { return popup.get() == this; });
+    if (builtOrder_) object().ordered(*builtOrder_);
+    // A popup still open beneath keeps the app paused.
+    if (AppManager::instance && openPopups(*this).empty()) hub().setPaused(false);
 }
 
 void PopUpController::collapse() {

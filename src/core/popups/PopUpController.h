@@ -2,6 +2,7 @@
 // pop in one after another. Switching the popup's object off closes it and lifts the pause.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/scene/Object.h"
@@ -26,8 +27,11 @@ public:
     std::vector<Handle<Object>> listButtons;
     Handle<Object> mask;
 
-    // Opens the popup, or starts its entrance again.
+    // Opens the popup, or starts its entrance again. Opened while other popups are open, it shows
+    // and takes presses above them all, whatever order it was built at, until it closes.
     void popUpButtons();
+    // The open popup that this one covers, if it opened over one that is still open.
+    Handle<PopUpController> covered() const;
 
     void OnEnabled() override { collapse(); }
     void OnDisabled() override;
@@ -38,6 +42,8 @@ private:
 
     Handle<Object> shield_;
     std::vector<Tween> entrance_;
+    std::optional<int> builtOrder_;
+    Handle<PopUpController> covered_;
 };
 
 }  // namespace Nimbrook

@@ -8,7 +8,9 @@ namespace Nimbrook {
 
 Object& addHand(Object& parent, std::string name) {
     auto& hand = parent.child(std::move(name)).ordered(handOrder);
-    hand.child("picture").sprite("ui/hand");
+    auto& picture = hand.child("picture").sprite("ui/hand");
+    hand.add<Hint>();
+    hand.add<HandInView>(picture);
     return hand;
 }
 

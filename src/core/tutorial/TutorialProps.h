@@ -3,6 +3,7 @@
 
 #include "core/tutorial/HandTutorialController.h"
 #include "core/tutorial/HandTutorialManager.h"
+#include "core/tutorial/Hint.h"
 
 namespace Nimbrook {
 

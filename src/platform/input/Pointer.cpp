@@ -2,6 +2,7 @@
 
 #include "platform/engine/Services.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/DrawOrder.h"
 
 namespace Nimbrook {
@@ -52,6 +53,27 @@ bool backKeyReleased() {
     return services().input.backKeyReleased();
 }
 
+Drawn drawnBelow(const Object& object, float opacity) {
+    // Below this a picture is gone for the eye, whatever is left of it.
+    constexpr float faintest = 0.02f;
+    bool draws = false;
+    for (const auto& renderer : object.getAllInChildren<Renderer>()) {
+        if (!renderer->isEnabled()) continue;
+        // A sprite without a picture draws nothing; an image without one is plain colour.
+        if (const auto sprite = dynamic_cast<const Sprite*>(renderer.get());
+            sprite && !dynamic_cast<const Image*>(sprite) && !sprite->picture) {
+            continue;
+        }
+        draws = true;
+        float alpha = opacity * renderer->color.a;
+        for (const Object* at = &renderer->object(); at != &object; at = at->parent().get()) {
+            alpha *= at->opacity;
+        }
+        if (alpha > faintest) return Drawn::seen;
+    }
+    return draws ? Drawn::unseen : Drawn::nothing;
+}
+
 Handle<TouchArea> touchAreaAt(Vec2 pixels) {
     return touchAreasAt({&pixels, 1}).front();
 }
@@ -66,7 +88,10 @@ std::vector<Handle<TouchArea>> touchAreasAt(std::span<const Vec2> pixels) {
                 auto* area = dynamic_cast<TouchArea*>(component.get());
                 if (!area || !area->isRunning() || !area->takesTouches) continue;
                 const auto local = Projection(placed->toClip).toLocal(screen);
-                if (local && area->contains(*local) && placed->showsAt(screen)) return area;
+                if (!local || !area->contains(*local) || !placed->showsAt(screen)) continue;
+                // What the child cannot see takes no press: the press goes to what they can.
+                if (drawnBelow(*placed->object, placed->opacity) == Drawn::unseen) continue;
+                return area;
             }
         }
         return nullptr;

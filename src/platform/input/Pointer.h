@@ -11,7 +11,9 @@
 namespace Nimbrook {
 
 // Where an object takes presses. The topmost area under the pointer gets one, and its object's
-// components hear of it. Nothing at scale 0, masked away or disabled can be hit.
+// components hear of it. Nothing at scale 0, masked away or disabled can be hit, nor an object
+// whose pictures have all faded away or are clear. An object that draws nothing at all, such as a
+// zone laid over a picture, takes presses.
 class TouchArea : public Component {
 public:
     // Off, presses go through to what lies beneath.
@@ -64,6 +66,9 @@ void holdPlay(bool held);
 bool isPlayHeld();
 // The present press will not count as a tap.
 void cancelTap();
+// What the object and those below it draw, at that opacity of its own and its ancestors'.
+enum class Drawn { nothing, unseen, seen };
+Drawn drawnBelow(const Object& object, float opacity);
 // The topmost touch area at a point of the screen.
 Handle<TouchArea> touchAreaAt(Vec2 pixels);
 // The same for many points, from one look at the scene.

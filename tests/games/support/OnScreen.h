@@ -41,29 +41,66 @@ inline bool clearOfTheHeader(const Rect& rect, Vec2 size) {
     return onScreen && !underButtons && !underBar;
 }
 
-// In pixels from the top left, where a rectangle in those units lies on the screen.
-inline Rect pixelsOf(const glm::mat4& toWorld, const Rect& local) {
-    const Rect seen = Projection(camera().viewProjection() * toWorld).toScreen(local);
+// In pixels from the top left: a rectangle of the screen from -1 to 1, y up.
+inline Rect inPixels(const Rect& clip) {
     const Vec2 size = Screen::size();
-    const auto pixels = [&](Vec2 clip) {
-        const Vec2 up = (clip + 1.f) / 2.f * size;
+    const auto pixels = [&](Vec2 at) {
+        const Vec2 up = (at + 1.f) / 2.f * size;
         return Vec2(up.x, size.y - up.y);
     };
-    const Vec2 one = pixels(seen.min), other = pixels(seen.max);
+    const Vec2 one = pixels(clip.min), other = pixels(clip.max);
     return {glm::min(one, other), glm::max(one, other)};
+}
+
+// In pixels from the top left, where a rectangle in those units lies on the screen.
+inline Rect pixelsOf(const glm::mat4& toWorld, const Rect& local) {
+    return inPixels(Projection(camera().viewProjection() * toWorld).toScreen(local));
+}
+
+// In pixels from the top left: where the object's own renderer lies, if it has one that is on.
+inline Rect pictureRect(const Object& object) {
+    const auto renderer = object.get<Renderer>();
+    if (!renderer || !renderer->isEnabled() || renderer->color.a <= 0) return {};
+    return pixelsOf(object.worldMatrix(), renderer->bounds());
 }
 
 // In pixels from the top left: what the object and those below it show now, whatever their touch
 // areas are.
 inline Rect shownRect(const Object& object) {
     if (!object.isActive() || object.opacity <= 0) return {};
-    Rect rect;
-    if (const auto renderer = object.get<Renderer>();
-        renderer && renderer->isEnabled() && renderer->color.a > 0) {
-        rect = pixelsOf(object.worldMatrix(), renderer->bounds());
-    }
+    Rect rect = pictureRect(object);
     for (const auto& child : object.children()) rect = rect.united(shownRect(*child));
     return rect;
+}
+
+// The opacity that the object and its ancestors leave its pictures.
+inline float opacityOf(const Object& object) {
+    float opacity = object.opacity;
+    for (auto parent = object.parent(); parent; parent = parent->parent()) {
+        opacity *= parent->opacity;
+    }
+    return opacity;
+}
+
+// The texts on the screen that show a Western digit, as "path: text": the child reads numbers in
+// Arabic-Indic digits (`inArabicDigits`). The developer's own tools are left out.
+inline std::vector<std::string> westernDigitsShown() {
+    std::vector<std::string> found;
+    const Rect screen{{}, Screen::size()};
+    const std::function<void(const Object&)> visit = [&](const Object& object) {
+        for (const auto& child : object.children()) {
+            if (!child->isActive() || child->order() >= CanvasOrder::developer) continue;
+            const auto text = child->get<Text>();
+            if (text &&
+                std::ranges::any_of(text->text, [](char c) { return c >= '0' && c <= '9'; }) &&
+                opacityOf(*child) > 0.02f && overlap(pictureRect(*child), screen))
+                found.push_back(fmt::format("{}: \"{}\"", child->path(), text->text));
+            visit(*child);
+        }
+    };
+    visit(SceneManager::root());
+    visit(SceneManager::persistentRoot());
+    return found;
 }
 
 // Whether all that the object shows lies on screen, clear of the header: someone the child must

@@ -7,9 +7,11 @@
 #include "core/Scenes.h"
 #include "core/catalogue/ContentTitles.h"
 #include "core/notifications/PushNotificationController.h"
+#include "games/support/OnScreen.h"
 #include "home/media/MediaSectionRotator.h"
 #include "home/media/film/FilmScreen.h"
 #include "platform/base/AssetFolder.h"
+#include "platform/device/Device.h"
 #include "support/Reported.h"
 #include "support/TestServer.h"
 #include "support/Visit.h"
@@ -368,6 +370,39 @@ TEST(MediaSections, OfflineATapOnlySaysSo) {
     EXPECT_THAT(server.requests(), IsEmpty());
     EXPECT_FALSE(visit.wheel().isPlaying());
     EXPECT_FALSE(visit.film().isShowing());
+}
+
+// The end screen's choices that need the internet say so above it, on either screen; the
+// message's OK is what a press on it reaches, and closes it over an end screen that answers again.
+TEST(MediaSections, OfflineTheEndScreensMessageShowsAboveItAndLeavesItWorking) {
+    MediaVisit visit;
+    for (const auto& scene : {Scenes::VIDEOS_SCREEN, Scenes::SONGS_SCREEN}) {
+        device().setOffline(false);
+        visit.enter(scene);
+        visit.tapCentre();
+        ASSERT_TRUE(visit.filmShows()) << scene;
+        visit.tap("controls/btnClose");
+        ASSERT_TRUE(visit.endScreenOpens()) << scene;
+        device().setOffline(true);
+        const auto next = scene == Scenes::VIDEOS_SCREEN ? "btnPlayNextVideo" : "btnPlayNextSong";
+        for (const auto& choice : {"btnReplay", next, "btnVideoSong"}) {
+            visit.tap(middleOf(visit, choice));
+            ASSERT_TRUE(visit.canTouch("btnOk", 2)) << scene << " " << choice;
+            visit.wait(1);
+            visit.snap(fmt::format("{}-{}", scene, choice));
+            visit.tap(middleOf(visit, "btnOk"));
+            visit.wait(0.5f);
+            EXPECT_FALSE(visit.sees("connectionError")) << scene << " " << choice;
+            EXPECT_EQ(visit.scene(), scene);
+            EXPECT_TRUE(hub().paused) << scene << " " << choice;
+            EXPECT_FALSE(visit.film().isShowing());
+        }
+        // Back online, the end screen plays the next one.
+        device().setOffline(false);
+        visit.tap(middleOf(visit, next));
+        EXPECT_TRUE(visit.filmShows()) << scene;
+        EXPECT_TRUE(visit.waitUntil([] { return !findActive("videoEndScreen"); }, 2)) << scene;
+    }
 }
 
 TEST(MediaSections, QuittingDuringAFilmQueuesTheViewing) {

@@ -27,6 +27,32 @@ TEST_F(Touching, TheTopmostAreaGetsThePressUnlessItIsTinyOrCovered) {
     EXPECT_TRUE(pointer().isOnInterface());
 }
 
+// A picture or a button that cannot be seen lets the press through to what lies beneath, however
+// it faded; one that still shows, if dimly, takes it, and so does a zone that draws nothing.
+TEST_F(Touching, WhatCannotBeSeenTakesNoPress) {
+    auto& top = SceneManager::root().child("top").ordered(3);
+    auto& picture = top.child("picture").sprite("ui/star");
+    top.collider({2, 2}).add<Witness>(notes);
+    visit.wait(0.1f);
+    take(notes);
+    const struct {
+        float own, picture, colour;
+        const char* taker;
+    } cases[] = {{0, 1, 1, "high"},   {1, 0, 1, "high"},   {1, 1, 0, "high"},
+                 {0.3f, 1, 1, "top"}, {1, 1, 0.5f, "top"}, {1, 1, 1, "top"}};
+    for (const auto& each : cases) {
+        top.opacity = each.own;
+        picture.opacity = each.picture;
+        picture.get<Sprite>()->color.a = each.colour;
+        visit.tap(middle);
+        EXPECT_EQ(take(notes).substr(0, std::string_view(each.taker).size() + 1),
+                  std::string(each.taker) + ":")
+            << each.own << " " << each.picture << " " << each.colour;
+        // The tree of the remote says the same.
+        EXPECT_EQ(touchPoint(top).has_value(), std::string_view(each.taker) == "top");
+    }
+}
+
 TEST_F(Touching, TheReleaseReachesThePressedObjectWhereverAndHoweverItIs) {
     const auto witness = visit["high"].get<Witness>();
     visit.down(middle);

@@ -268,6 +268,7 @@ void buildMatch(Object& scene, const Place& place) {
     // The hand, the arrow, the confetti.
     auto& hand = addSwipeHand(scene, place.thrownAt);
     auto& arrow = scene.child("arrow").at(playerX, arrowY).sprite("versus/arrow", arrowOrder);
+    arrow.add<Hint>();
     auto& confetti = scene.child("confetti").at(0, 1).ordered(arrowOrder);
     auto& particles =
         confetti.add<Particles>({.pictures = {"versus/confetti-red", "versus/confetti-blue",

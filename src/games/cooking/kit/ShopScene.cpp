@@ -149,6 +149,7 @@ ShelfArrows addShelfArrows(Object& ui, const Picture& button, const Picture& poi
     bounce.track(arrow, Clip::x, {{0, pointerX}, {0.35f, pointerX + 25}, {0.7f, pointerX}})
         .looping();
     arrow.add<Animator>(bounce);
+    arrow.add<Hint>();
     return {next, prev, arrow};
 }
 
