@@ -40,21 +40,23 @@ void sayTheOrder(Narrator& narrator, int line) {
 }
 
 bool fitShopCamera(bool logged) {
-    const float aspect = AspectRatioManager::GetCameraAspect();
-    auto& view = camera().object();
-    const auto fit = [&](const char* name, float size, float y) {
-        if (logged) Log::info("Aspect {}", name);
-        camera().size = size;
-        view.localPosition.y = y;
-    };
-    if (aspect == AspectRatioManager::NarrowWidthResolution) {
-        fit("NarrowWidthResolution", 6.5f, 1);
-    } else if (aspect == AspectRatioManager::WideWidthResolution) {
-        fit("WideWidthResolution", 5, 0);
-    } else if (aspect == AspectRatioManager::OddWidthResolution) {
-        fit("OddWidthResolution", 5.5f, 0);
-    }
-    return aspect == AspectRatioManager::NarrowWidthResolution;
+    camera().fitByShape([logged] {
+        const float aspect = AspectRatioManager::GetCameraAspect();
+        auto& view = camera().object();
+        const auto fit = [&](const char* name, float size, float y) {
+            if (logged) Log::info("Aspect {}", name);
+            camera().size = size;
+            view.localPosition.y = y;
+        };
+        if (aspect == AspectRatioManager::NarrowWidthResolution) {
+            fit("NarrowWidthResolution", 6.5f, 1);
+        } else if (aspect == AspectRatioManager::WideWidthResolution) {
+            fit("WideWidthResolution", 5, 0);
+        } else if (aspect == AspectRatioManager::OddWidthResolution) {
+            fit("OddWidthResolution", 5.5f, 0);
+        }
+    });
+    return AspectRatioManager::GetCameraAspect() == AspectRatioManager::NarrowWidthResolution;
 }
 
 bool DishLayers::isEmpty() const {

@@ -428,23 +428,36 @@ void DecorationTable::promptStep() {
     // A spotlight that is gone is left alone.
     if (setup_.spotlight) {
         setup_.spotlight->setActive(true);
-        if (setup_.light) {
-            setup_.light->setPosition(target->position());
-            // Around the whole of a palette, round a button.
-            if (lightSize_.x <= 0) lightSize_ = setup_.light->size;
-            setup_.light->size = lightSize_;
-            if (!button) {
-                Vec2 low{1e9f}, high{-1e9f};
-                for (const auto& item : target->children()) {
-                    low = glm::min(low, item->worldBounds().min);
-                    high = glm::max(high, item->worldBounds().max);
-                }
-                setup_.light->setPosition((low + high) / 2.f);
-                setup_.light->size = high - low + Vec2(0.5f);
-            }
-        }
+        lightUp(*target, !button);
     }
     speech().say(setup_.description.prompts.at(currentStep_ - 1), Turn::interrupt, *setup_.guide);
+}
+
+void DecorationTable::lightUp(const Object& target, bool isPalette) {
+    if (!setup_.light) return;
+    setup_.light->setPosition(target.position());
+    // Around the whole of a palette, round a button.
+    if (lightSize_.x <= 0) lightSize_ = setup_.light->size;
+    setup_.light->size = lightSize_;
+    if (isPalette) {
+        Vec2 low{1e9f}, high{-1e9f};
+        for (const auto& item : target.children()) {
+            low = glm::min(low, item->worldBounds().min);
+            high = glm::max(high, item->worldBounds().max);
+        }
+        setup_.light->setPosition((low + high) / 2.f);
+        setup_.light->size = high - low + Vec2(0.5f);
+    }
+}
+
+void DecorationTable::OnScreenShapeChanged() {
+    // The picture's size has been laid out anew for the shape, and the light follows what it
+    // lights, which may have moved with the screen's edge.
+    if (bookScale_) bookScale_ = setup_.book->scale;
+    if (!setup_.spotlight || !setup_.spotlight->isActiveSelf() || !tutorialCategory()) return;
+    const int index = buttonOf(*tutorialCategory());
+    const Handle<Object> button = setup_.buttons.at(index);
+    lightUp(button ? *button : *setup_.panels.at(index), !button);
 }
 
 void DecorationTable::endTutorial() {
