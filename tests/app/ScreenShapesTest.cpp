@@ -1,8 +1,12 @@
 // Every scene of the table on every screen shape the app allows: filled to each edge; nothing that
 // can be touched cut off by an edge or lying under the header's buttons; and nothing that the
 // child must see (whoever lives in the place, the child's own figure, an order, a goal, a hand
-// that shows a move) cut off by an edge or lying under the header's buttons or its star bar.
+// that shows a move) cut off by an edge or lying under the header's buttons or its star bar. The
+// same holds for a scene that was open when the window changed its shape. A scene at a shape is a
+// test of its own, so that a busy machine stretches each alone.
+#include <array>
 #include <map>
+#include <sstream>
 
 #include "core/motion/CastMember.h"
 #include "core/motion/MustBeSeen.h"
@@ -149,35 +153,45 @@ void PrintTo(const Shape& shape, std::ostream* out) {
     *out << shape.name;
 }
 
-// Every scene on a screen of that size, soon after it opens, and again once a game has landed
-// from the globe and begun; the checks are told the scene and the moment, as "Scene after 6 s".
-void atEveryScene(Vec2 size, const std::function<void(Visit&, const std::string& when)>& check) {
+// A scene on a screen of that size, soon after it opens, and again once a game has landed from
+// the globe and begun; the checks are told the moment, as "after 6 s".
+void atScene(Vec2 size, const std::string& scene,
+             const std::function<void(Visit&, const std::string& when)>& check) {
     Visit visit({.size = size, .child = Child::girl});
-    for (const auto& scene : openedScenes()) {
-        visit.open(scene);
-        for (const float seconds : {1.5f, 6.f}) {
-            visit.wait(seconds);
-            check(visit, fmt::format("{} after {} s", scene, seconds));
-            visit.snap(fmt::format("{}-{}", scene, seconds));
-        }
+    visit.open(scene);
+    for (const float seconds : {1.5f, 6.f}) {
+        visit.wait(seconds);
+        check(visit, fmt::format("after {} s", seconds));
+        visit.snap(fmt::format("{}-{}", scene, seconds));
     }
 }
 
-class EveryShape : public testing::TestWithParam<Shape> {};
-
-TEST_P(EveryShape, FillsEveryScreenAndKeepsInViewWhatTheChildTouchesAndSees) {
-    const Vec2 size = GetParam().size;
-    atEveryScene(size, [&](Visit& visit, const std::string& when) {
-        // A line of pixels at most, where a picture's edge meets the screen's.
-        EXPECT_LE(barePixels(), size.y) << when;
-        EXPECT_THAT(cutAndStill(visit, size, cutTargets), testing::IsEmpty())
-            << when << ": to touch";
-        EXPECT_THAT(cutAndStill(visit, size, cutSights), testing::IsEmpty()) << when << ": to see";
-    });
+void expectInView(Visit& visit, Vec2 size, const std::string& when) {
+    // A line of pixels at most, where a picture's edge meets the screen's.
+    EXPECT_LE(barePixels(), size.y) << when;
+    EXPECT_THAT(cutAndStill(visit, size, cutTargets), testing::IsEmpty()) << when << ": to touch";
+    EXPECT_THAT(cutAndStill(visit, size, cutSights), testing::IsEmpty()) << when << ": to see";
 }
 
-INSTANTIATE_TEST_SUITE_P(App, EveryShape, testing::ValuesIn(shapes),
-                         [](const auto& info) { return std::string(info.param.name); });
+// A test's name: the shape's, then the scene's.
+template <typename Info>
+std::string shapeAndScene(const Info& info) {
+    const auto& [shape, scene] = info.param;
+    return fmt::format("{}_{}", shape.name, sceneTestName(scene));
+}
+
+class EveryShape : public testing::TestWithParam<std::tuple<Shape, std::string>> {};
+
+TEST_P(EveryShape, FillsEveryScreenAndKeepsInViewWhatTheChildTouchesAndSees) {
+    const auto& [shape, scene] = GetParam();
+    atScene(shape.size, scene,
+            [&](Visit& visit, const std::string& when) { expectInView(visit, shape.size, when); });
+}
+
+INSTANTIATE_TEST_SUITE_P(App, EveryShape,
+                         testing::Combine(testing::ValuesIn(shapes),
+                                          testing::ValuesIn(openedScenes())),
+                         [](const auto& info) { return shapeAndScene(info); });
 
 // --- What lies under the header, the digits the child reads, and what takes a press unseen
 
@@ -247,14 +261,15 @@ std::vector<std::string> zonesOverUnseenPictures(Vec2 size) {
 
 const Shape threeShapes[] = {shapes[0], shapes[2], shapes[5]};
 
-class ThreeShapes : public testing::TestWithParam<Shape> {};
+class ThreeShapes : public testing::TestWithParam<std::tuple<Shape, std::string>> {};
 
 // Soon after it opens, and once a game has begun: a band under the header's buttons free of the
 // scene's props, the panels of things to touch whole on the screen, no Western digit for the child
 // to read, and nothing that takes a press where nothing can be seen.
 TEST_P(ThreeShapes, KeepsTheHeaderBandClearWritesArabicDigitsAndTakesNoPressUnseen) {
-    const Vec2 size = GetParam().size;
-    atEveryScene(size, [&](Visit& visit, const std::string& when) {
+    const auto& [shape, scene] = GetParam();
+    const Vec2 size = shape.size;
+    atScene(size, scene, [&](Visit& visit, const std::string& when) {
         EXPECT_THAT(cutAndStill(visit, size, propsUnderTheHeader), testing::IsEmpty())
             << when << ": props under the header";
         EXPECT_THAT(cutAndStill(visit, size, panelsCut), testing::IsEmpty()) << when << ": panels";
@@ -263,8 +278,139 @@ TEST_P(ThreeShapes, KeepsTheHeaderBandClearWritesArabicDigitsAndTakesNoPressUnse
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(App, ThreeShapes, testing::ValuesIn(threeShapes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(App, ThreeShapes,
+                         testing::Combine(testing::ValuesIn(threeShapes),
+                                          testing::ValuesIn(openedScenes())),
+                         [](const auto& info) { return shapeAndScene(info); });
+
+struct ShapeChange {
+    Shape from, to;
+};
+
+void PrintTo(const ShapeChange& change, std::ostream* out) {
+    *out << change.from.name << "to" << change.to.name;
+}
+
+// A window maximised, tiled or made full screen on another kind of monitor, and back.
+const ShapeChange shapeChanges[] = {{shapes[2], shapes[0]}, {shapes[0], shapes[5]},
+                                    {shapes[2], shapes[1]}, {shapes[5], shapes[2]},
+                                    {shapes[0], shapes[2]}, {shapes[1], shapes[2]}};
+
+class EveryShapeChange : public testing::TestWithParam<std::tuple<ShapeChange, std::string>> {};
+
+// The shape changes soon after the scene opens, while a lesson may be showing; then the scene
+// goes on at the new shape until the game has begun.
+TEST_P(EveryShapeChange, LaysTheOpenSceneOutForTheNewShape) {
+    const auto& [change, scene] = GetParam();
+    Visit visit({.size = change.from.size, .child = Child::girl});
+    visit.open(scene);
+    visit.wait(1.5f);
+    visit.resize(change.to.size);
+    for (const float seconds : {0.5f, 4.f}) {
+        visit.wait(seconds);
+        expectInView(visit, change.to.size, fmt::format("{} s after the change", seconds));
+        visit.snap(fmt::format("{}-{}", scene, seconds));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(App, EveryShapeChange,
+                         testing::Combine(testing::ValuesIn(shapeChanges),
+                                          testing::ValuesIn(openedScenes())),
+                         [](const auto& info) {
+                             const auto& [change, scene] = info.param;
+                             return fmt::format("{}to{}_{}", change.from.name, change.to.name,
+                                                sceneTestName(scene));
+                         });
+
+// Each active object by its path, the second of a name with "#2", and where it shows.
+std::map<std::string, Rect> places(const std::string& tree) {
+    std::map<std::string, Rect> found;
+    std::map<std::string, int> seen;
+    std::istringstream lines(tree);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.ends_with(" touchable"))
+            line.resize(line.size() - std::string(" touchable").size());
+        std::array<float, 4> numbers{};
+        for (auto number = numbers.rbegin(); number != numbers.rend(); ++number) {
+            const auto space = line.rfind(' ');
+            *number = std::stof(line.substr(space + 1));
+            line.resize(space);
+        }
+        const int count = ++seen[line];
+        const Vec2 at{numbers[0], numbers[1]};
+        found.emplace(count == 1 ? line : fmt::format("{}#{}", line, count),
+                      Rect{at, at + Vec2(numbers[2], numbers[3])});
+    }
+    return found;
+}
+
+// The objects that are not where they are on the screen opened at that shape, or not there.
+std::vector<std::string> misplaced(const std::map<std::string, Rect>& changed,
+                                   const std::map<std::string, Rect>& opened) {
+    constexpr float near = 3;
+    std::vector<std::string> off;
+    for (const auto& [path, rect] : opened) {
+        const auto other = changed.find(path);
+        if (other == changed.end()) {
+            off.push_back(path + " is missing");
+        } else if (glm::distance(other->second.centre(), rect.centre()) > near ||
+                   glm::distance(other->second.size(), rect.size()) > near) {
+            const Vec2 from = other->second.centre(), to = rect.centre();
+            off.push_back(fmt::format("{} at {:.0f},{:.0f}, not {:.0f},{:.0f}", path, from.x,
+                                      from.y, to.x, to.y));
+        }
+    }
+    for (const auto& [path, rect] : changed) {
+        if (!opened.contains(path)) off.push_back(path + " is extra");
+    }
+    return off;
+}
+
+struct Comparison {
+    std::string scene;
+    ShapeChange change;
+    // How long it has been open at the change: the postcard is in its lesson by then.
+    float open;
+};
+
+const Comparison comparisons[] = {{Scenes::HOME_SCREEN, {shapes[2], shapes[0]}, 13},
+                                  {Scenes::HOME_SCREEN, {shapes[0], shapes[5]}, 13},
+                                  {Scenes::DECORATION_CARD_GAME, {shapes[2], shapes[0]}, 12},
+                                  {Scenes::DECORATION_CARD_GAME, {shapes[0], shapes[5]}, 12},
+                                  {Scenes::THANKYOU_CARD_GAME, {shapes[2], shapes[1]}, 12},
+                                  {Scenes::COOKING_GAME_SALAD, {shapes[2], shapes[0]}, 6},
+                                  {Scenes::COOKING_GAME_SALAD, {shapes[0], shapes[5]}, 6}};
+
+void PrintTo(const Comparison& comparison, std::ostream* out) {
+    *out << comparison.scene << " from " << comparison.change.from.name << " to "
+         << comparison.change.to.name;
+}
+
+class ScreenShapeChange : public testing::TestWithParam<Comparison> {};
+
+// Some screens with things laid out by the edges, compared whole: after the change every object
+// shows where it shows on the same screen opened at the new shape, at the same moment.
+TEST_P(ScreenShapeChange, AnOpenScreenShowsAsOneOpenedAtTheNewShapeWould) {
+    const auto& [scene, change, open] = GetParam();
+    const auto& [from, to] = change;
+    const auto look = [&](const Shape& opensAt) {
+        Visit visit({.size = opensAt.size, .child = Child::girl});
+        visit.open(scene);
+        visit.wait(open);
+        visit.resize(to.size);
+        visit.wait(2);
+        visit.snap(fmt::format("{}-{}to{}-{}", scene, from.name, to.name, opensAt.name));
+        return places(visit.tree());
+    };
+    EXPECT_THAT(misplaced(look(from), look(to)), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(App, ScreenShapeChange, testing::ValuesIn(comparisons),
+                         [](const auto& info) {
+                             const auto& [scene, change, open] = info.param;
+                             return fmt::format("{}_{}to{}", sceneTestName(scene), change.from.name,
+                                                change.to.name);
+                         });
 
 }  // namespace
 }  // namespace Nimbrook

@@ -280,11 +280,14 @@ class WindowTest(unittest.TestCase):
         else:
             self.fail("the click on the settings button did not open them")
 
+        # The screen that was open across F11 shows as one opened full screen does.
+        full = self.folder / "full.png"
+        self.drive(SCREEN, f"wait {SETTLED}\ntap btnSettings\nwait 2\nshot {full}\n")
         self.x("windowfocus", "--sync", window)
         self.x("key", "F11")
         time.sleep(1)
         self.assertEqual(self.size_of(window), SCREEN)
-        self.shot(window, "full-screen")
+        self.shows(window, "full-screen", full, 0.05, seconds=10)
         self.x("key", "F11")
         time.sleep(1)
         self.assertEqual(self.size_of(window), WINDOW)

@@ -88,6 +88,8 @@ class DriveTest(unittest.TestCase):
             "monkey without a count": ("monkey\n", 1, "bad command"),
             "a blow past full scale": ("blow 1.5 2\n", 1, "bad command"),
             "tilt without a reading": ("tilt sideways\n", 1, "bad command"),
+            "a size of no pixels": ("size 0 720\n", 1, "bad command"),
+            "a size of part of a pixel": ("size 1024.5 768\n", 1, "bad command"),
             "unwritable shot": (f"shot {self.folder}/none/a.png\n", 1, "cannot write"),
         }
         for name, (script, line, message) in faults.items():
@@ -97,6 +99,21 @@ class DriveTest(unittest.TestCase):
                 self.assertIn(f"drive: line {line}: {message}", ran.stderr)
                 # What came before the fault was answered, and nothing after it was.
                 self.assertEqual(ran.stdout, "InitScene\n" * script.startswith("scene"))
+
+    def test_a_change_of_size_shows_in_the_tree_and_the_pictures_with_bars_left_out(self):
+        sizes = {(1600, 1000): (1600, 1000), (2000, 600): (1320, 600), (800, 900): (800, 600)}
+        script = f"{SETTLED}open HomeNavigator\n"
+        for index, size in enumerate(sizes):
+            script += f"size {size[0]} {size[1]}\nwait 1\ntree\nshot {self.folder}/{index}.png\n"
+        ran = self.drive(script)
+        self.assertEqual(ran.returncode, 0, ran.stderr)
+        for index, (size, screen) in enumerate(sizes.items()):
+            with self.subTest(size):
+                self.assertEqual(png_size(self.folder / f"{index}.png"), screen)
+        # The header follows the screen: its settings button is within the last one.
+        button = re.findall(r"/btnSettings (-?\d+) (-?\d+) (\d+) (\d+)", ran.stdout)[-1]
+        x, y, width, height = map(int, button)
+        self.assertTrue(0 <= x and x + width <= 800 and 0 <= y and y + height <= 600, button)
 
     def test_bad_arguments_give_the_usage_and_status_1(self):
         for arguments in (["--size", "12"], ["--size", "800x600x2"], ["--seed", "-"], ["--data"],

@@ -229,6 +229,12 @@ void Remote::blow(float amplitude, float seconds) {
     wait(seconds);
 }
 
+void Remote::resize(Vec2 windowSize) {
+    options_.size = windowSize;
+    engine().resize(windowSize);
+    frame();
+}
+
 void Remote::drag(const Spot& from, const Spot& to, float seconds) {
     const Vec2 end = to.pixels();
     down(from);

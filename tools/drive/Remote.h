@@ -65,6 +65,9 @@ public:
     void back();
     // The microphone hears a steady sound of that amplitude, 0 to 1, while that time runs.
     void blow(float amplitude, float seconds);
+    // The window takes that size in pixels, as when a desktop maximises or tiles it, for a frame.
+    // A restart keeps it.
+    void resize(Vec2 windowSize);
 
     const std::string& scene() const { return SceneManager::activeScene(); }
     // The clips started since the last call.

@@ -20,6 +20,12 @@ std::optional<float> asNumber(const std::string& word) {
     return whole && std::abs(value) < 1e7f ? std::optional(value) : std::nullopt;
 }
 
+// Whole pixels, as many as `--size` takes.
+bool isWindowSize(Vec2 size) {
+    return size == glm::round(size) && std::min(size.x, size.y) >= 16 &&
+           std::max(size.x, size.y) <= 8192;
+}
+
 class Command {
 public:
     explicit Command(const std::string& line) {
@@ -75,6 +81,8 @@ bool obey(Remote& app, const Command& command, std::ostream& answers) {
         app.blow(command.number(0), command.number(1));
     else if (command.is("back"))
         app.back();
+    else if (command.is("size", 2) && isWindowSize(command.point()))
+        app.resize(command.point());
     else if (command.is("tilt", 2))
         device().setAcceleration(command.point());
     else if (command.isWithName("tilt") && command.name() == "none")

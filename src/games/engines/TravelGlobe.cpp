@@ -3,6 +3,7 @@
 #include "platform/Runtime.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Backdrop.h"
+#include "platform/scene/ShapeLayout.h"
 
 namespace Nimbrook {
 
@@ -36,8 +37,12 @@ constexpr float bobSeconds = 0.8f;
 }  // namespace
 
 GlobeController& addTravelGlobe(Object& parent, TravelGlobe globe) {
-    auto& travel = parent.child("travel").scaled(camera().size / designSize);
-    travel.localPosition = camera().object().localPosition;
+    // Over what the camera shows, also after a change of the screen's shape.
+    auto& travel = parent.child("travel");
+    layOutByShape(travel, [&travel] {
+        travel.scale = Vec2(camera().size / designSize);
+        travel.localPosition = camera().object().localPosition;
+    });
     // Space reaches every edge, as under a camera in perspective, which sees more at its depth.
     auto& fader = travel.child("space")
                       .scaled(1.3f)

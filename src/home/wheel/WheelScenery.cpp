@@ -6,6 +6,7 @@
 
 #include "core/Look.h"
 #include "core/motion/Liveliness.h"
+#include "platform/scene/ShapeLayout.h"
 
 namespace Nimbrook {
 namespace {
@@ -38,15 +39,23 @@ Picture skyPicture(WheelSky sky) {
 
 // Keeps a place of the sky as far from the nearer side as it is on a 16:9 screen, so that what
 // stands near the sides is seen on narrower screens too.
-Vec2 fromTheSide(Vec2 at) {
+float fromTheSide(float x) {
     constexpr float halfWidthAt16by9 = gameCameraSize * 16 / 9;
     const float closer = gameCameraSize * Screen::aspect() - halfWidthAt16by9;
-    return {at.x + (at.x < 0 ? -closer : closer), at.y};
+    return x + (x < 0 ? -closer : closer);
+}
+
+// A place of the sky near a side, which follows the screen's shape; what lives there moves
+// within it.
+Object& nearTheSide(Object& sky, std::string name, Vec2 at) {
+    auto& place = sky.child(std::move(name)).at(at);
+    layOutByShape(place, [&place, x = at.x] { place.localPosition.x = fromTheSide(x); });
+    return place;
 }
 
 void addSkyLife(Object& sky, WheelSky kind) {
     // Positions in the units of a game's screen, which the sky is scaled up from.
-    auto& light = sky.child("light").at(fromTheSide({-7.6f, 3.1f})).ordered(-90);
+    auto& light = nearTheSide(sky, "light", {-7.6f, 3.1f}).ordered(-90);
     if (kind == WheelSky::night) {
         Liveliness::bob(light.sprite("wheel/moon"), 0.12f, 5);
     } else {
@@ -64,9 +73,9 @@ void addSkyLife(Object& sky, WheelSky kind) {
         auto& puff = sky.child("cloud").at(cloud.at).scaled(cloud.scale).ordered(-95);
         Liveliness::drift(puff.sprite("wheel/cloud").faded(0.9f), cloud.width, cloud.seconds);
     }
-    auto& balloon = sky.child("balloon").at(fromTheSide({7.4f, 1.2f})).scaled(0.6f).ordered(-92);
+    auto& balloon = nearTheSide(sky, "balloon", {7.4f, 1.2f}).scaled(0.6f).ordered(-92);
     Liveliness::sway(Liveliness::bob(balloon.sprite("wheel/balloon"), 0.25f, 6), 4, 7);
-    auto& bird = sky.child("bird").at(fromTheSide({-8.8f, 1.4f})).scaled(0.7f).ordered(-92);
+    auto& bird = nearTheSide(sky, "bird", {-8.8f, 1.4f}).ordered(-92).child("flyer").scaled(0.7f);
     Liveliness::drift(Liveliness::bob(bird.sprite("wheel/bird"), 0.15f, 1.2f), 0.9f, 9);
 }
 

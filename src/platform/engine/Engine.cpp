@@ -49,7 +49,10 @@ void Engine::resize(Vec2 windowSize) {
     constexpr float narrowest = 4.f / 3, widest = 2.2f;
     windowSize_ = windowSize;
     const Vec2 most = glm::round(Vec2(windowSize.y * widest, windowSize.x / narrowest));
-    services_->screenSize = glm::min(windowSize, most);
+    const Vec2 screen = glm::min(windowSize, most);
+    // The first size is the one the first scene is built at.
+    shapeChanged_ |= services_->screenSize != Vec2() && screen != services_->screenSize;
+    services_->screenSize = screen;
 }
 
 void Engine::feed(InputEvent event) {
@@ -72,6 +75,8 @@ void Engine::update(float realSeconds) {
         parts.volumes.step();
     }
     parts.graph.startPending();
+    // Before the input, so that a press lands on the screen as it now shows.
+    if (std::exchange(shapeChanged_, false)) parts.graph.screenShapeChanged();
     parts.input.dispatch();
     parts.graph.callAll(&Component::OnUpdate);
     parts.scheduler.runDueCalls();

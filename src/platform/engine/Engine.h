@@ -42,6 +42,8 @@ public:
     void showAgain();
 
     void feed(InputEvent event);
+    // As a window's size changes. At the next update the open scene lays itself out again for
+    // the new shape (`Component::OnScreenShapeChanged`).
     void resize(Vec2 windowSize);
     // The window has gained or lost the focus: the microphone rests meanwhile.
     void setFocused(bool focused);
@@ -62,6 +64,7 @@ private:
 
     EngineOptions::Output output_;
     Vec2 windowSize_;
+    bool shapeChanged_ = false;
     double fixedTime_ = 0;
     std::unique_ptr<Device> device_;
     std::unique_ptr<Services> services_;

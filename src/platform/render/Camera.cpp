@@ -33,8 +33,27 @@ float Camera::sizeToShow(const Rect& world) const {
     return std::max(extent.y, extent.x / Screen::aspect()) / 2;
 }
 
-void Camera::OnLateUpdate() {
+void Camera::fitByShape(std::function<void()> fit) {
+    // A later fit replaces the first, from the same start.
+    if (fit_) {
+        size = unfittedSize_;
+        object().localPosition = unfittedPlace_;
+    } else {
+        unfittedSize_ = size;
+        unfittedPlace_ = object().localPosition;
+    }
+    fit_ = std::move(fit);
+    fit_();
+}
+
+void Camera::OnScreenShapeChanged() {
     if (kept_ && keptAspect_ != Screen::aspect()) keepVisible(*kept_);
+    if (!fit_) return;
+    killTweens();
+    object().killTweens();
+    size = unfittedSize_;
+    object().localPosition = unfittedPlace_;
+    fit_();
 }
 
 glm::mat4 Camera::viewProjection() const {

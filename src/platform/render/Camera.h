@@ -1,6 +1,7 @@
 // Every scene's one camera, and the screen that it fills. Move it through its object.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/base/Math.h"
@@ -28,6 +29,11 @@ public:
     void keepVisible(const Rect& world);
     // The size that shows all of the rectangle on this screen.
     float sizeToShow(const Rect& world) const;
+    // Fits the view to the screen's shape now, and again after each change of shape from the size
+    // and place that the camera had at this call, so that a fit for one shape leaves nothing
+    // behind for another. A zoom or a move of the camera under way then ends, as it does with a
+    // kept rectangle.
+    void fitByShape(std::function<void()> fit);
 
     Vec2 screenToWorld(Vec2 pixels) const;
     Vec2 worldToScreen(Vec2 world, float z = 0) const;
@@ -37,11 +43,14 @@ public:
     // From canvas units, with the origin in the middle of the screen, to the world.
     glm::mat4 canvasMatrix() const;
 
-    void OnLateUpdate() override;
+    void OnScreenShapeChanged() override;
 
 private:
     std::optional<Rect> kept_;
     float keptAspect_ = 0;
+    std::function<void()> fit_;
+    float unfittedSize_ = 0;
+    Vec2 unfittedPlace_;
 };
 
 Camera& camera();

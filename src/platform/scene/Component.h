@@ -57,6 +57,11 @@ public:
     virtual void OnDestroyed() {}
     // The app is about to end; everything is still there.
     virtual void OnQuit() {}
+    // The screen has changed its size while the scene is open, as when a window is maximised: lay
+    // out again what follows the screen's shape, as it would have been laid out at the new size.
+    // Also on an inactive object, so that what shows later is right, even before its `OnCreated`.
+    // The camera has been fitted to the new shape before.
+    virtual void OnScreenShapeChanged() {}
 
     // The pointer on a touch area of this object. Dragged comes every frame while it is held,
     // released wherever it is lifted, and tapped before that if it is lifted on the same area.

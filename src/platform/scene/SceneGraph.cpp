@@ -74,6 +74,19 @@ void SceneGraph::callAll(void (Component::*call)()) {
     }
 }
 
+void SceneGraph::screenShapeChanged() {
+    startPending();
+    const auto tell = [](Component& component) {
+        if (!component.ended_ && component.enabled_) {
+            guarded([&] { component.OnScreenShapeChanged(); });
+        }
+    };
+    if (camera_) tell(*camera_);
+    for (std::size_t index = 0, count = components_.size(); index < count; ++index) {
+        if (components_[index] != camera_.get()) tell(*components_[index]);
+    }
+}
+
 void SceneGraph::end(const std::vector<Component*>& components) {
     for (Component* component : components) component->ended_ = true;
     settle(components);

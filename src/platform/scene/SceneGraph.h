@@ -40,6 +40,8 @@ public:
 
     void startPending();
     void callAll(void (Component::*call)());
+    // Tells the camera first, then every enabled component not yet ended, active or not.
+    void screenShapeChanged();
 
     template <class Call>
     void tell(Object& object, Call&& call, Hearing hearing = Hearing::whileRunning) {

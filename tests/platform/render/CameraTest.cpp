@@ -15,12 +15,6 @@ bool encloses(const Rect& outer, const Rect& inner) {
            outer.max.x >= inner.max.x - slack && outer.max.y >= inner.max.y - slack;
 }
 
-class ScreenChanging : public Visit {
-public:
-    using Visit::Visit;
-    void changeTo(Vec2 size) { engine().resize(size); }
-};
-
 TEST(Camera, KeepsTheWholeRectangleInViewAndCentredOnEveryScreen) {
     // As wide as 2:1, and a wide strip and a tall one, off the origin.
     const Rect rectangles[] = {Rect::around({0, 0}, {20, 10}), Rect::around({3, -1}, {30, 8}),
@@ -44,14 +38,14 @@ TEST(Camera, KeepsTheWholeRectangleInViewAndCentredOnEveryScreen) {
 }
 
 TEST(Camera, FitsAgainWhenTheScreenChangesShapeAndHoldsAZoomUntilThen) {
-    ScreenChanging visit({.size = wideScreen, .scenes = {{"Test", [](Object&) {}}}, .bare = true});
+    auto visit = bareVisit([](Object&) {});
     const Rect glade = Rect::around({0, 0}, {25, 11.6f});
     camera().keepVisible(glade);
     camera().size = 3;
     visit.wait(0.1f);
     EXPECT_EQ(camera().size, 3);
     for (const Vec2 screen : {squareScreen, widestScreen}) {
-        visit.changeTo(screen);
+        visit.resize(screen);
         visit.wait(0.1f);
         EXPECT_TRUE(encloses(camera().visibleRect(), glade)) << screen.x;
         EXPECT_FLOAT_EQ(camera().size, camera().sizeToShow(glade)) << screen.x;

@@ -7,6 +7,7 @@
 #include "games/arcade/balloon/BalloonGame.h"
 #include "games/arcade/balloon/BalloonParts.h"
 #include "platform/Runtime.h"
+#include "platform/scene/ShapeLayout.h"
 
 namespace Nimbrook {
 
@@ -79,11 +80,12 @@ void buildBalloonScene(Object& scene) {
     watcher.object().ordered(avatarOrder);
     watcher.loadAvatar(true, false, false);
 
-    const float halfWidth = std::max(keptInView.max.x, keptInView.max.y * Screen::aspect());
-    scene.child("cart")
-        .at(halfWidth - cartFromSide, cartY)
-        .scaled(cartScale)
-        .sprite("balloon/cart", feastOrder);
+    auto& cart =
+        scene.child("cart").at(0, cartY).scaled(cartScale).sprite("balloon/cart", feastOrder);
+    layOutByShape(cart, [&cart] {
+        const float halfWidth = std::max(keptInView.max.x, keptInView.max.y * Screen::aspect());
+        cart.localPosition.x = halfWidth - cartFromSide;
+    });
     scene.child("picnic").at(picnicAt).sprite("balloon/picnic", feastOrder);
     for (const auto& kite : kites) {
         auto& flier = scene.child("kite").at(kite.at).ordered(feastOrder);

@@ -8,6 +8,7 @@
 #include "platform/render/Backdrop.h"
 #include "platform/render/Liquid.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/ShapeLayout.h"
 
 namespace Nimbrook {
 
@@ -95,20 +96,29 @@ constexpr float largestThing = 1;
 const Picture leftShelf[] = {"prop/potted-plant", "prop/teddy-bear", "prop/books"};
 const Picture rightShelf[] = {"prop/mantelpiece-clock", "prop/artist-palette", "prop/abacus"};
 
+// Only where the shelves beside the curtains show enough of themselves.
 void addShelfThings(Object& scene) {
-    const float halfWidth = cameraHalfHeight * Screen::aspect();
-    const float room = halfWidth - buttonsReach / canvasHeight * 2 * cameraHalfHeight - curtainEdge;
-    if (room < leastRoom) return;
-    const float size = std::min(room - 0.15f, largestThing);
-    const float x = curtainEdge + room / 2;
-    // Nothing stands up into the band of the header's buttons.
-    const float headerLine = cameraHalfHeight * (1 - 2 * HeaderArea::buttonsDepth / canvasHeight);
+    std::vector<Handle<Object>> things;
     for (std::size_t shelf = 0; shelf < std::size(shelfTops); ++shelf) {
-        if (shelfTops[shelf] + size > headerLine) continue;
-        const float y = shelfTops[shelf] + size / 2;
-        scene.child("shelf-thing").at(-x, y).scaled(size).sprite(leftShelf[shelf], roomOrder + 1);
-        scene.child("shelf-thing").at(x, y).scaled(size).sprite(rightShelf[shelf], roomOrder + 1);
+        things.emplace_back(scene.child("shelf-thing").sprite(leftShelf[shelf], roomOrder + 1));
+        things.emplace_back(scene.child("shelf-thing").sprite(rightShelf[shelf], roomOrder + 1));
     }
+    layOutByShape(scene.child("shelves"), [things] {
+        const float halfWidth = cameraHalfHeight * Screen::aspect();
+        const float room =
+            halfWidth - buttonsReach / canvasHeight * 2 * cameraHalfHeight - curtainEdge;
+        const float size = std::min(room - 0.15f, largestThing);
+        const float x = curtainEdge + room / 2;
+        // Nothing stands up into the band of the header's buttons.
+        const float headerLine =
+            cameraHalfHeight * (1 - 2 * HeaderArea::buttonsDepth / canvasHeight);
+        for (std::size_t index = 0; index < things.size(); ++index) {
+            const float side = index % 2 == 0 ? -1.f : 1.f;
+            const float top = shelfTops[index / 2];
+            things[index]->at(side * x, top + size / 2).scaled(size);
+            things[index]->setActive(room >= leastRoom && top + size <= headerLine);
+        }
+    });
 }
 
 struct PourButton {

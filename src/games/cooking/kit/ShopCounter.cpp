@@ -44,21 +44,23 @@ void sayTheOrder(Narrator& narrator, int line) {
 }
 
 bool fitShopCamera(bool logged) {
-    const float aspect = AspectRatioManager::GetCameraAspect();
-    auto& view = camera().object();
-    const auto fit = [&](const char* name, float size, float y) {
-        if (logged) Log::info("Aspect {}", name);
-        camera().size = size;
-        view.localPosition.y = y;
-    };
-    if (aspect == AspectRatioManager::NarrowWidthResolution) {
-        fit("NarrowWidthResolution", 6.5f, 1);
-    } else if (aspect == AspectRatioManager::WideWidthResolution) {
-        fit("WideWidthResolution", 5, 0);
-    } else if (aspect == AspectRatioManager::OddWidthResolution) {
-        fit("OddWidthResolution", 5.5f, 0);
-    }
-    return aspect == AspectRatioManager::NarrowWidthResolution;
+    camera().fitByShape([logged] {
+        const float aspect = AspectRatioManager::GetCameraAspect();
+        auto& view = camera().object();
+        const auto fit = [&](const char* name, float size, float y) {
+            if (logged) Log::info("Aspect {}", name);
+            camera().size = size;
+            view.localPosition.y = y;
+        };
+        if (aspect == AspectRatioManager::NarrowWidthResolution) {
+            fit("NarrowWidthResolution", 6.5f, 1);
+        } else if (aspect == AspectRatioManager::WideWidthResolution) {
+            fit("WideWidthResolution", 5, 0);
+        } else if (aspect == AspectRatioManager::OddWidthResolution) {
+            fit("OddWidthResolution", 5.5f, 0);
+        }
+    });
+    return AspectRatioManager::GetCameraAspect() == AspectRatioManager::NarrowWidthResolution;
 }
 
 bool DishLayers::isEmpty() const {
@@ -121,6 +123,47 @@ void OrderBubble::OnCreated() {
     if (auto collider = object().get<Collider>()) colliderBounds_ = collider->size;
 }
 
+void OrderBubble::OnScreenShapeChanged() {
+    // The side spot has been laid out for the new shape: the bubble, the order's rest and its
+    // open size grow or shrink with it, and what shows takes its new size at once.
+    const auto& side = setup.secondPlacementPoint;
+    if (!side || initHolderScale_.x <= 0) return;
+    const float grown = side->scale.x / initHolderScale_.x;
+    setup.poppedScale *= grown;
+    setup.finalHolderScale *= grown;
+    initHolderPos_ = side->localPosition;
+    initHolderScale_ = side->scale;
+    auto& holder = *setup.innerHolder;
+    // A pop on its way comes when it was due, to the new size.
+    if (pop_.isRunning() || holderPop_.isRunning()) {
+        holder.localPosition = initHolderPos_;
+        pop(static_cast<float>(std::max(0.0, popDue_ - Time::now())));
+        return;
+    }
+    if (object().scale.x > 0) object().scale = Vec2(setup.poppedScale);
+    if (holder.scale.x <= 0) return;
+    if (!opened) {
+        holder.localPosition = initHolderPos_;
+        holder.scale = initHolderScale_;
+        return;
+    }
+    holder.scale = setup.finalHolderScale;
+    for (std::size_t index = 0;
+         index < setup.innerItems.size() && index < setup.itemFinalPosition.size(); ++index) {
+        auto& item = *setup.innerItems[index];
+        item.localPosition = item.parent()->toLocal(setup.itemFinalPosition[index]->position());
+    }
+}
+
+void OrderBubble::pop(float delay) {
+    pop_.kill();
+    holderPop_.kill();
+    popDue_ = Time::now() + delay;
+    holderPop_ =
+        setup.innerHolder->scaleTo(initHolderScale_, popSeconds).ease(Ease::InBack).delay(delay);
+    pop_ = object().scaleTo(setup.poppedScale, popSeconds).ease(Ease::OutBack).delay(delay);
+}
+
 void OrderBubble::OnStarted() {
     for (const auto& item : setup.innerItems) itemInitPos_.push_back(item->localPosition);
 }
@@ -165,8 +208,7 @@ void OrderBubble::ShowBubble(float delay, bool isTutorialOrder) {
             ->scaleTo(scale, seconds)
             .delay(notBefore(delay - 0.2f - 0.1f * static_cast<float>(index)));
     }
-    setup.innerHolder->scaleTo(initHolderScale_, popSeconds).ease(Ease::InBack).delay(delay);
-    object().scaleTo(setup.poppedScale, popSeconds).ease(Ease::OutBack).delay(delay);
+    pop(delay);
     startRoutine(PlayIntroSfxDelayed(delay - 0.4f));
 }
 

@@ -126,6 +126,7 @@ public:
     void OnCreated() override;
     void OnStarted() override;
     void OnPressed() override;
+    void OnScreenShapeChanged() override;
 
 private:
     Routine ShowDetails();
@@ -135,7 +136,12 @@ private:
     void resetPictures();
     void setTapArea(Vec2 size, Vec2 offset);
 
-    Vec2 initHolderPos_, initHolderScale_{1, 1}, colliderBounds_;
+    // None until it is created.
+    Vec2 initHolderPos_, initHolderScale_, colliderBounds_;
+    // The bubble's and the order's pop, which may wait for its delay, and when it begins.
+    void pop(float delay);
+    Tween pop_, holderPop_;
+    double popDue_ = 0;
     std::vector<Vec2> itemInitPos_;
     bool firstTime_ = false;
     bool closedOnce_ = false;

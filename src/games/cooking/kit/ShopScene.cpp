@@ -7,6 +7,7 @@
 #include "games/cooking/kit/CookingTools.h"
 #include "platform/Runtime.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/ShapeLayout.h"
 #include "platform/ui/Controls.h"
 
 namespace Nimbrook {
@@ -100,6 +101,19 @@ ShopBubbleParts addShopBubble(Object& scene, const ShopBubble& layout) {
                                 .at(Vec2(0, layout.openY) + spot * open));
     }
     auto& side = scene.child("order-side").at(at).scaled(holderScale);
+    // The same size after a change of the screen's shape too; the bubble's controller follows.
+    std::vector<Vec2> spots;
+    for (const auto& picture : pictures) spots.push_back(picture->localPosition);
+    layOutByShape(bubble, [&bubble, &card, &side, finals, spots, layout] {
+        const float grown = camera().size / restingCameraSize;
+        const Vec2 there = layout.tail + (layout.at - layout.tail) * grown;
+        bubble.localPosition = card.localPosition = side.localPosition = there;
+        card.scale = Vec2(OrderBubble::Setup{}.poppedScale * grown);
+        side.scale = Vec2(layout.pictureSize * grown / pictureScale);
+        for (std::size_t index = 0; index < finals.size(); ++index) {
+            finals[index]->localPosition = Vec2(0, layout.openY) + spots[index] * openScale * grown;
+        }
+    });
     auto& fader = scene.child("fader")
                       .sized(40, 24)
                       .fill(Color::rgb(0x321B41))

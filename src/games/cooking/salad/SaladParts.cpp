@@ -92,19 +92,36 @@ bool SaladLevelController::tutorialRuns() const {
     return AppManager::instance && !hub().getTutorialSeen();
 }
 
-void SaladLevelController::OnCreated() {
+void SaladLevelController::fitWholeTable(bool moveCamera) {
     const float aspect = AspectRatioManager::GetCameraAspect();
-    auto& view = camera().object();
+    initCameraAspectRatio = builtCameraSize_;
+    initCamYPos = builtCameraY_;
     if (aspect == AspectRatioManager::NarrowWidthResolution) {
         Log::info("Aspect NarrowWidthResolution");
-        camera().size = 6.5f;
-        view.localPosition.y = initCamYPos = 1;
+        initCameraAspectRatio = 6.5f;
+        initCamYPos = 1;
     } else if (aspect == AspectRatioManager::WideWidthResolution) {
         Log::info("Aspect WideWidthResolution");
-        camera().size = 5;
-        view.localPosition.y = initCamYPos = 0;
+        initCameraAspectRatio = 5;
+        initCamYPos = 0;
     }
-    initCameraAspectRatio = camera().size;
+    if (!moveCamera) return;
+    // A zoom out on its way lands on the new view at once.
+    camera().killTweens();
+    camera().object().killTweens();
+    camera().size = initCameraAspectRatio;
+    camera().object().localPosition.y = initCamYPos;
+}
+
+void SaladLevelController::OnScreenShapeChanged() {
+    // Close up, the view stays, and the zoom out goes to the whole table as it now shows.
+    fitWholeTable(!cookAside_);
+}
+
+void SaladLevelController::OnCreated() {
+    builtCameraSize_ = camera().size;
+    builtCameraY_ = camera().object().localPosition.y;
+    fitWholeTable(true);
     // A game without the tutorial counts every dressing from the start.
     isTutorialActive = tutorialRuns();
 

@@ -57,6 +57,7 @@ public:
 
     void OnCreated() override;
     void OnEnabled() override;
+    void OnScreenShapeChanged() override;
 
     void OnVegeAddedToDish();
     void CheckCompleted();
@@ -73,7 +74,13 @@ public:
     float handScaleInCloseUp() const;
 
 private:
+    // The whole table's view for the screen's shape; the camera goes there unless it is close up.
+    void fitWholeTable(bool moveCamera);
+
     bool cookAside_ = false;
+    // The view that the scene was built with, for the shapes that keep it.
+    float builtCameraSize_ = 5;
+    float builtCameraY_ = 0;
     Routine AnimateHolders();
     Routine AnimateHolderSide();
     void scaleIn(const std::vector<Handle<Collider>>& items, const std::vector<Vec2>& scales,

@@ -42,14 +42,16 @@ void TagineLevelController::OnCreated() {
 }
 
 void TagineLevelController::AdjustCameraPerAspect() {
-    const float aspect = AspectRatioManager::GetCameraAspect();
-    for (const auto& fit : cameraFits) {
-        if (aspect != fit.aspect) continue;
-        Log::info("{}", fit.line);
-        camera().size = fit.size;
-        camera().object().localPosition.y = fit.y;
-        return;
-    }
+    camera().fitByShape([] {
+        const float aspect = AspectRatioManager::GetCameraAspect();
+        for (const auto& fit : cameraFits) {
+            if (aspect != fit.aspect) continue;
+            Log::info("{}", fit.line);
+            camera().size = fit.size;
+            camera().object().localPosition.y = fit.y;
+            return;
+        }
+    });
 }
 
 void TagineLevelController::doneAdding(int id) {

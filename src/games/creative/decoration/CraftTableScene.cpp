@@ -9,6 +9,7 @@
 #include "core/picture/SaveImageToGallery.h"
 #include "core/sound/SceneMusic.h"
 #include "core/tutorial/TutorialProps.h"
+#include "platform/scene/ShapeLayout.h"
 
 namespace Nimbrook::Decoration {
 namespace {
@@ -110,8 +111,12 @@ bool isAboutFourByThree() {
     return std::nearbyint(screen.y / screen.x * 100) == 75;
 }
 
-float columnToEdge(float columnX) {
-    return std::min(0.f, camera().visibleRect().min.x + edgeToColumn - columnX);
+Object& addToolColumn(Object& scene, float x) {
+    auto& column = scene.child("column");
+    layOutByShape(column, [&column, x] {
+        column.localPosition.x = std::min(0.f, camera().visibleRect().min.x + edgeToColumn - x);
+    });
+    return column;
 }
 
 void addToolRack(Object& scene, const std::vector<float>& tabHeights, int order) {
@@ -121,7 +126,9 @@ void addToolRack(Object& scene, const std::vector<float>& tabHeights, int order)
     if (tabHeights.empty()) return;
     const auto [lowest, highest] = std::ranges::minmax(tabHeights);
     const float top = highest + reach, bottom = lowest - reach;
-    auto& rack = scene.child("rack").at(camera().visibleRect().min.x + shownWidth, 0);
+    auto& rack = scene.child("rack");
+    layOutByShape(rack,
+                  [&rack] { rack.localPosition.x = camera().visibleRect().min.x + shownWidth; });
     rack.child("board")
         .at(0, (top + bottom) / 2)
         .scaled(1, top - bottom)
@@ -157,11 +164,8 @@ std::vector<Line::Setup> craftBrushes() {
 
 DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft) {
     camera().keepVisible(Rect::around({0, 0}, {13.4f, 10}));
-    // The column of tools stands out of the screen's left edge, however wide the screen is.
-    Description description = craft.description;
-    const float toEdge = columnToEdge(columnX);
-    description.closedX += toEdge;
-    description.openX += toEdge;
+    const Description& description = craft.description;
+    auto& column = addToolColumn(scene, columnX);
     scene.child("room").ordered(roomOrder).add<Backdrop>("craft/room");
     const auto startMusic = addTableMusic(scene);
     addTracker<DecorationAnalyticsTracker>(scene.child("analytics"), *description.tracker);
@@ -171,7 +175,9 @@ DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft) {
 
     constexpr float fourByThreeScale = 0.8f;
     auto& book = scene.child("book").at(craft.pictureAt);
-    if (craft.smallerAtFourByThree && isExactlyFourByThree()) book.scale = Vec2(fourByThreeScale);
+    layOutByShape(book, [&book, smaller = craft.smallerAtFourByThree] {
+        book.scale = Vec2(smaller && isExactlyFourByThree() ? fourByThreeScale : 1);
+    });
     const Surface surface = craft.drawPicture(book);
     const Vec2 coverSize = surface.cover->size;
     // What the child adds stays on the picture.
@@ -196,7 +202,7 @@ DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft) {
         const Tab tab = tabOf(category);
         heights.push_back(2.4f - index * spacing);
         auto& button =
-            scene.child(tab.name).at(description.closedX, heights.back()).ordered(toolOrder);
+            column.child(tab.name).at(description.closedX, heights.back()).ordered(toolOrder);
         button.child("tab").scaled(0.9f).sprite("craft/tab");
         button.child("icon").at(0.3f, 0).scaled(0.95f).sprite(tab.icon, toolOrder + 1);
         // Only the end that stands out of the screen's edge is touched.

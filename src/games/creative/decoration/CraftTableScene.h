@@ -48,9 +48,10 @@ bool isAboutFourByThree();
 
 DecorationTable& buildCraftTable(Object& scene, const CraftTable& craft);
 
-// How far a column of tools at `columnX` moves left so that it stands out of the screen's left
-// edge, however wide the screen is: 0 on a screen of 4:3.
-float columnToEdge(float columnX);
+// The column of tools at `x`, which stands out of the screen's left edge however wide the
+// screen is, also when its shape changes: its tabs and palettes are placed in it as on a screen of
+// 4:3, where it stands as it is, and move within it.
+Object& addToolColumn(Object& scene, float x);
 
 // The rack at the screen's left edge, reaching past it, out of which the tool tabs at these heights
 // come as drawers: a board from a little above the highest to a little below the lowest, and a

@@ -443,25 +443,38 @@ void DecorationTable::promptStep() {
     // A spotlight that is gone is left alone.
     if (setup_.spotlight) {
         setup_.spotlight->setActive(true);
-        if (setup_.light) {
-            // Around the whole of a palette, round a button; and all of it on the screen, for a
-            // light cut by the screen's edge leaves the child a dim screen and nothing to press.
-            if (lightSize_.x <= 0) lightSize_ = setup_.light->size;
-            Vec2 centre = touchCentre(*target), size = lightSize_;
-            if (!button) {
-                Vec2 low{1e9f}, high{-1e9f};
-                for (const auto& item : target->children()) {
-                    low = glm::min(low, item->worldBounds().min);
-                    high = glm::max(high, item->worldBounds().max);
-                }
-                centre = (low + high) / 2.f;
-                size = high - low + Vec2(0.5f);
-            }
-            setup_.light->size = size;
-            setup_.light->setPosition(intoView(centre, size));
-        }
+        lightUp(*target, !button);
     }
     speech().say(setup_.description.prompts.at(currentStep_ - 1), Turn::interrupt, *setup_.guide);
+}
+
+void DecorationTable::lightUp(const Object& target, bool isPalette) {
+    if (!setup_.light) return;
+    // Around the whole of a palette, round a button; and all of it on the screen, for a light cut
+    // by the screen's edge leaves the child a dim screen and nothing to press.
+    if (lightSize_.x <= 0) lightSize_ = setup_.light->size;
+    Vec2 centre = touchCentre(target), size = lightSize_;
+    if (isPalette) {
+        Vec2 low{1e9f}, high{-1e9f};
+        for (const auto& item : target.children()) {
+            low = glm::min(low, item->worldBounds().min);
+            high = glm::max(high, item->worldBounds().max);
+        }
+        centre = (low + high) / 2.f;
+        size = high - low + Vec2(0.5f);
+    }
+    setup_.light->size = size;
+    setup_.light->setPosition(intoView(centre, size));
+}
+
+void DecorationTable::OnScreenShapeChanged() {
+    // The picture's size has been laid out anew for the shape, and the light follows what it
+    // lights, which may have moved with the screen's edge.
+    if (bookScale_) bookScale_ = setup_.book->scale;
+    if (!setup_.spotlight || !setup_.spotlight->isActiveSelf() || !tutorialCategory()) return;
+    const int index = buttonOf(*tutorialCategory());
+    const Handle<Object> button = setup_.buttons.at(index);
+    lightUp(button ? *button : *setup_.panels.at(index), !button);
 }
 
 void DecorationTable::endTutorial() {

@@ -234,6 +234,7 @@ public:
     void OnStarted() override;
     void OnUpdate() override;
     void OnDestroyed() override;
+    void OnScreenShapeChanged() override;
 
 private:
     struct Placed {
@@ -254,6 +255,8 @@ private:
     bool mayUse(Category category);
     void playTutorialStep();
     void promptStep();
+    // Lights a button, or the whole of a palette without one.
+    void lightUp(const Object& target, bool isPalette);
     void endTutorial();
     void bounce();
     void count(DecorationAnalyticsTracker::CounterTypes type);

@@ -64,9 +64,9 @@ struct Palette {
     std::vector<Handle<Object>> rings;
 };
 
-Palette addPalette(Object& scene, const char* name, float toEdge) {
+Palette addPalette(Object& column, const char* name) {
     Palette palette;
-    auto& panel = scene.child(name).at(panelAt + Vec2(toEdge, 0)).ordered(panelOrder);
+    auto& panel = column.child(name).at(panelAt).ordered(panelOrder);
     panel.child("frame").scaled(0.55f, 0.72f).sprite("craft/panel");
     palette.panel = panel;
     for (int index = 0; index < 4; ++index) {
@@ -118,9 +118,7 @@ void buildDrawOnWallScene(Object& scene) {
     addTracker<DrawOnWallAnalyticsTracker>(scene.child("analytics"));
     Description description = wall();
     // The tabs and their palettes stand at the screen's left edge.
-    const float toEdge = columnToEdge(columnX);
-    description.closedX += toEdge;
-    description.openX += toEdge;
+    auto& column = addToolColumn(scene, columnX);
 
     auto& mirel = addCastMember(scene, "mirel", "wave");
     mirel.object().at(-5.55f, -4.8f).scaled(0.45f).ordered(guideOrder);
@@ -189,7 +187,7 @@ void buildDrawOnWallScene(Object& scene) {
 
     // The tabs of prints and brushes, and their palettes.
     const auto addTab = [&](const char* name, float y) -> Object& {
-        auto& tab = scene.child(name).at(description.closedX, y).ordered(toolOrder);
+        auto& tab = column.child(name).at(description.closedX, y).ordered(toolOrder);
         tab.child("tab").scaled(0.9f).sprite("craft/tab");
         tab.collider({1.3f, 1.3f}, {0.3f, 0}).button();
         return tab;
@@ -213,8 +211,8 @@ void buildDrawOnWallScene(Object& scene) {
         .scaled(0.85f)
         .sprite("prop/paintbrush", toolOrder + 2);
 
-    const Palette printsPalette = addPalette(scene, "handsPrintsContainer", toEdge);
-    const Palette brushesPalette = addPalette(scene, "brushesContainer", toEdge);
+    const Palette printsPalette = addPalette(column, "handsPrintsContainer");
+    const Palette brushesPalette = addPalette(column, "brushesContainer");
     for (int index = 0; index < 4; ++index) {
         tinted.emplace_back(printsPalette.items[index]
                                 ->child("print")

@@ -30,6 +30,14 @@ float innerFace(const Handle<Object>& wall, bool left) {
 }  // namespace
 
 void CleaningRoomController::OnCreated() {
+    wallsToTheEdges();
+}
+
+void CleaningRoomController::OnScreenShapeChanged() {
+    wallsToTheEdges();
+}
+
+void CleaningRoomController::wallsToTheEdges() {
     const auto toEdge = [](const Handle<Object>& wall, float viewportX) {
         if (!wall) return;
         const Vec2 screen = camera().worldToScreen(wall->position());

@@ -62,9 +62,12 @@ public:
     Vec2 keepInRoom(Vec2 position, Vec2 halfSize) const;
 
     void OnCreated() override;
+    void OnScreenShapeChanged() override;
     void OnStarted() override;
 
 private:
+    // Against the screen's sides, so that nothing is thrown out of sight.
+    void wallsToTheEdges();
     Routine playIntro();
     Routine checkRoom();
 

@@ -187,9 +187,11 @@ Object& addThing(Object& room, const Thing& thing) {
 }  // namespace
 
 void buildCleaningRoomScene(Object& scene) {
-    const bool narrow =
-        AspectRatioManager::GetCameraAspect() == AspectRatioManager::NarrowWidthResolution;
-    camera().size = narrow ? cameraSizeAt4by3 : cameraSize;
+    camera().fitByShape([] {
+        const bool narrow =
+            AspectRatioManager::GetCameraAspect() == AspectRatioManager::NarrowWidthResolution;
+        camera().size = narrow ? cameraSizeAt4by3 : cameraSize;
+    });
     scene.child("bedroom")
         .scaled(backdropScale)
         .ordered(backdropOrder)

@@ -15,6 +15,7 @@
 #include "games/learning/difference/StdSfxManager.h"
 #include "games/learning/difference/StdSpots.h"
 #include "platform/Runtime.h"
+#include "platform/scene/ShapeLayout.h"
 
 namespace Nimbrook {
 
@@ -281,10 +282,12 @@ Copy addCopy(Object& board, const std::string& name, float x, const Place& place
 // Cheers each difference found and shakes its head kindly at a press that finds nothing.
 Resident& addKeeper(Object& canvas, const Keeper& keeper, const Stage& stage,
                     StdGameController& game, const std::vector<Handle<Object>>& grounds) {
-    auto& figure = canvas.child("keeper")
+    // Where it stands follows the screen's shape; it breathes and hops within.
+    auto& figure = canvas.child("keeperStand")
                        .anchored(Anchor::bottom)
                        .at(stage.keeperX, keeperLift)
                        .scaled(stage.keeperScale)
+                       .child("keeper")
                        .ordered(residentOrder)
                        .sprite(keeper.picture);
     // It stands beside the pictures and takes no touches of its own.
@@ -337,7 +340,7 @@ void buildDifferenceScene(Object& scene, const Place& place) {
          .congratsImageFinishedFemale = "differences/picture-done-girl"});
 
     const Stage stage = stageFor(place);
-    auto& board = canvas.child("board").at(stage.boardAt).scaled(stage.boardScale);
+    auto& board = canvas.child("board");
     if (place.board) board.child("cover").ordered(backdropOrder + 1).sprite(place.board);
     const Copy left =
         addCopy(board, "containerLeft", -copyX, place, true, stage.boardScale, sounds);
@@ -348,7 +351,6 @@ void buildDifferenceScene(Object& scene, const Place& place) {
     auto& lamps = canvas.child("lampContainer")
                       .anchored(Anchor::bottom)
                       .pivoted(Anchor::bottom)
-                      .at(stage.boardAt.x, 0)
                       .sized(lampRowSize.x, lampRowSize.y);
     lamps.child("cord").at(cordAt).sprite("differences/cord");
     auto& row = lamps.child("lamps").stretched();
@@ -373,7 +375,18 @@ void buildDifferenceScene(Object& scene, const Place& place) {
         }
     }
     auto& controller = scene.child("game").add<StdGameController>(std::move(game));
-    addKeeper(canvas, place.keeper, stage, controller, {left.ground, right.ground});
+    auto& stand = *addKeeper(canvas, place.keeper, stage, controller, {left.ground, right.ground})
+                       .object()
+                       .parent();
+    // The copies and the keeper share the width; the copies move up and down on their own.
+    layOutByShape(canvas, [&board, &lamps, &stand, place] {
+        const Stage laid = stageFor(place);
+        board.localPosition = laid.boardAt;
+        board.scale = Vec2(laid.boardScale);
+        lamps.localPosition.x = laid.boardAt.x;
+        stand.localPosition.x = laid.keeperX;
+        stand.scale = Vec2(laid.keeperScale);
+    });
 }
 
 }  // namespace

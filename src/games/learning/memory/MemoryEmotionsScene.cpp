@@ -11,6 +11,7 @@
 #include "games/learning/LearningScenes.h"
 #include "platform/Runtime.h"
 #include "platform/particles/Particles.h"
+#include "platform/scene/ShapeLayout.h"
 
 namespace Nimbrook {
 
@@ -149,14 +150,17 @@ Object& addButterflies(Object& scene) {
 
 // Two of the cast watch beside the board and cheer each pair.
 std::vector<Handle<CastMember>> addOnlookers(Object& scene) {
-    const float halfWidth = cameraSize * Screen::aspect();
-    const float room = halfWidth - cardsReach;
-    const float x = std::min(cardsReach + room / 2, onlookerFarthest);
-    const float scale = std::min(onlookerScale, room / onlookerWidth);
     std::vector<Handle<CastMember>> onlookers;
     for (const auto& [who, side] : {std::pair{"mirel", -1.f}, std::pair{"vesko", 1.f}}) {
         auto& member = addCastMember(scene, who, "wave");
-        member.object().at(side * x, onlookerFeetY).scaled(scale).ordered(onlookerOrder);
+        auto& onlooker = member.object().ordered(onlookerOrder);
+        layOutByShape(onlooker, [&onlooker, side] {
+            const float halfWidth = cameraSize * Screen::aspect();
+            const float room = halfWidth - cardsReach;
+            const float x = std::min(cardsReach + room / 2, onlookerFarthest);
+            onlooker.at(side * x, onlookerFeetY)
+                .scaled(std::min(onlookerScale, room / onlookerWidth));
+        });
         onlookers.emplace_back(member);
     }
     return onlookers;

@@ -15,6 +15,7 @@
 #include "games/learning/sorting/SwipeTrail.h"
 #include "platform/Runtime.h"
 #include "platform/particles/Particles.h"
+#include "platform/scene/ShapeLayout.h"
 
 namespace Nimbrook {
 
@@ -134,11 +135,13 @@ void addButterflies(Object& scene) {
 }
 
 Resident& addGirl(Object& scene) {
-    const float edge = cameraSize * Screen::size().x / Screen::size().y;
     auto& girl = scene.child("fair-girl")
-                     .at(-edge + girlFromEdge, girlFeetY)
+                     .at(0, girlFeetY)
                      .scaled(girlScale)
                      .sprite("townsfolk/fair-girl", girlOrder);
+    // By the screen's left edge, whatever its shape.
+    layOutByShape(
+        girl, [&girl] { girl.localPosition.x = -cameraSize * Screen::aspect() + girlFromEdge; });
     touchedOnItsInk(girl);
     return girl.add<Resident>(Resident::Setup{.picture = "townsfolk/fair-girl"});
 }

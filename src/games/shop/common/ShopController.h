@@ -19,6 +19,7 @@ public:
         Handle<Object> intro;
         Handle<Object> basket;
         Handle<Object> leftPanel;
+        // From the screen's left edge.
         float leftPanelShownX = 0;
         float leftPanelHiddenX = 0;
         // In section order, named "btn" and the section.

@@ -3,6 +3,7 @@
 #include "avatar/AvatarHeadController.h"
 #include "core/motion/Resident.h"
 #include "platform/Runtime.h"
+#include "platform/scene/ShapeLayout.h"
 #include "platform/ui/Controls.h"
 
 namespace Nimbrook::Shop {
@@ -34,12 +35,27 @@ constexpr float keeperY = -3.05f;
 constexpr float keeperScale = 0.72f;
 constexpr float kioskY = -4.1f;
 
+// Half the width that the camera shows now.
+float halfWidth() {
+    return camera().visibleRect().size().x / 2;
+}
+
+// Keeps the object that far from the left (-1) or the right (1) edge of the screen, also after a
+// change of the screen's shape.
+Object& fromTheEdge(Object& object, float side, float inset) {
+    layOutByShape(
+        object, [&object, side, inset] { object.localPosition.x = side * (halfWidth() - inset); });
+    return object;
+}
+
 }  // namespace
 
-FloorPanels addFloorPanels(Object& floor, const FloorLook& look, float halfWidth) {
+FloorPanels addFloorPanels(Object& floor, const FloorLook& look) {
     const auto picture = [&look](const std::string& name) { return look.sheet + "/" + name; };
     const int order = look.order;
-    auto& listPanel = floor.child(look.listName).ordered(order);
+    // The list and the tabs slide in and out at the screen's edges, from which they are placed.
+    auto& listPanel =
+        fromTheEdge(floor.child("rightEdge"), 1, 0).child(look.listName).ordered(order);
     if (look.listBoard) {
         const float middle = look.rowTop - look.rowStep * (rows - 1) / 2;
         listPanel.child("board").at(0, middle).sprite(look.listBoard, order);
@@ -58,7 +74,7 @@ FloorPanels addFloorPanels(Object& floor, const FloorLook& look, float halfWidth
         cards.emplace_back(card);
     }
     FloorPanels panels;
-    auto& panel = floor.child("leftPanel").ordered(order);
+    auto& panel = fromTheEdge(floor.child("leftEdge"), -1, 0).child("leftPanel").ordered(order);
     for (std::size_t section = 0; section < look.sections.size(); ++section) {
         auto& tab = panel.child("btn" + look.sections[section])
                         .at(0, tabTop - tabStep * static_cast<float>(section))
@@ -68,19 +84,21 @@ FloorPanels addFloorPanels(Object& floor, const FloorLook& look, float halfWidth
         panels.tabs.emplace_back(tab);
     }
     panels.panel = panel;
-    panels.previous = floor.child("btnPrev")
-                          .at(-halfWidth + 0.85f, arrowsY)
-                          .scaled(arrowScale)
-                          .sprite("ui/arrow-left", order)
-                          .button();
-    panels.next = floor.child("btnNext")
-                      .at(-halfWidth + 2.25f, arrowsY)
-                      .scaled(arrowScale)
-                      .sprite("ui/arrow-right", order)
-                      .button();
+    panels.previous = fromTheEdge(floor.child("btnPrev")
+                                      .at(0, arrowsY)
+                                      .scaled(arrowScale)
+                                      .sprite("ui/arrow-left", order)
+                                      .button(),
+                                  -1, 0.85f);
+    panels.next = fromTheEdge(floor.child("btnNext")
+                                  .at(0, arrowsY)
+                                  .scaled(arrowScale)
+                                  .sprite("ui/arrow-right", order)
+                                  .button(),
+                              -1, 2.25f);
     panels.list = &listPanel.add<ListOrderController>({.listBtns = cards,
-                                                       .shownX = halfWidth - look.listInset,
-                                                       .hiddenX = halfWidth + listHiddenBeyond,
+                                                       .shownX = -look.listInset,
+                                                       .hiddenX = listHiddenBeyond,
                                                        .btnNext = panels.next,
                                                        .btnPrev = panels.previous});
     return panels;
@@ -121,12 +139,13 @@ Door addDoor(Object& scene, const FloorLook& look, int order, bool narrow,
     return {intro};
 }
 
-Judged addKeeper(Object& floor, const FloorLook& look, const std::string& keeper, float halfWidth,
-                 int order) {
-    const float x = halfWidth - keeperFromEdge;
+Judged addKeeper(Object& floor, const FloorLook& look, const std::string& keeper, int order) {
     const std::string picture = look.sheet + "/" + keeper;
-    auto& figure = floor.child(keeper).at(x, keeperY).scaled(keeperScale).sprite(picture, order);
-    floor.child("kiosk").at(x, kioskY).sprite(look.sheet + "/kiosk", order + 1);
+    auto& figure =
+        fromTheEdge(floor.child(keeper).at(0, keeperY).scaled(keeperScale).sprite(picture, order),
+                    1, keeperFromEdge);
+    fromTheEdge(floor.child("kiosk").at(0, kioskY).sprite(look.sheet + "/kiosk", order + 1), 1,
+                keeperFromEdge);
     // It answers the child's choices, not a finger: between two sections nothing is asked of it,
     // and a press on it would take the child nowhere.
     const Handle<Resident> life(&figure.add<Resident>(Resident::Setup{.picture = picture}));

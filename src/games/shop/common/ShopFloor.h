@@ -37,14 +37,15 @@ struct FloorPanels {
     Handle<Object> previous, next;
 };
 
-FloorPanels addFloorPanels(Object& floor, const FloorLook& look, float halfWidth);
+// The list slides within the right edge, and the tabs' panel ("leftPanel") within the left: their
+// x is from that edge of the screen.
+FloorPanels addFloorPanels(Object& floor, const FloorLook& look);
 
 // Whoever keeps the shop, watching from behind a little counter in the corner below the list,
 // under its sheet's "<keeper>" and "kiosk". It cheers a right choice and shakes its head kindly at
 // a wrong one, and takes no press.
 using Judged = std::function<void(bool right)>;
-Judged addKeeper(Object& floor, const FloorLook& look, const std::string& keeper, float halfWidth,
-                 int order);
+Judged addKeeper(Object& floor, const FloorLook& look, const std::string& keeper, int order);
 
 struct Door {
     Handle<Object> intro;

@@ -175,7 +175,6 @@ void buildLibraryScene(Object& scene) {
     camera().size = 5;
     const bool narrow =
         AspectRatioManager::GetCameraAspect() == AspectRatioManager::NarrowWidthResolution;
-    const float halfWidth = camera().visibleRect().size().x / 2;
 
     scene.child("music").add<SceneMusic>(SceneMusic::Setup{.clip = "library/music"});
     addTracker<LibraryAnalyticsTracker>(scene.child("analytics"));
@@ -224,7 +223,7 @@ void buildLibraryScene(Object& scene) {
                                .order = panelOrder};
     // The clerk watches from the side of every room.
     auto& floor = scene.child("shopFloor");
-    const auto judged = Shop::addKeeper(floor, look, "clerk", halfWidth, clerkOrder);
+    const auto judged = Shop::addKeeper(floor, look, "clerk", clerkOrder);
     std::vector<Handle<Shop::StandController>> rooms;
     std::vector<Handle<Object>> roomObjects;
     for (const Room room : {Room::Animals, Room::Plants, Room::Jobs}) {
@@ -244,7 +243,7 @@ void buildLibraryScene(Object& scene) {
          .basket = basket,
          .slideSfx = "fx/swipe"});
 
-    const auto panels = Shop::addFloorPanels(floor, look, halfWidth);
+    const auto panels = Shop::addFloorPanels(floor, look);
 
     // The door, where the child comes in, and goes home at the end.
     const auto door = Shop::addDoor(scene, look, introOrder, narrow,
@@ -341,8 +340,8 @@ void buildLibraryScene(Object& scene) {
             .intro = door.intro,
             .basket = basket,
             .leftPanel = panels.panel,
-            .leftPanelShownX = -halfWidth + 1.05f,
-            .leftPanelHiddenX = -halfWidth - 2,
+            .leftPanelShownX = 1.05f,
+            .leftPanelHiddenX = -2,
             .listPanelButtons = panels.tabs,
             .btnNext = panels.next,
             .btnPrev = panels.previous,

@@ -11,6 +11,7 @@
 #include "games/shop/supermarket/SupermarketGameTracker.h"
 #include "games/shop/supermarket/SupermarketWeighing.h"
 #include "platform/Runtime.h"
+#include "platform/scene/ShapeLayout.h"
 #include "platform/ui/Controls.h"
 
 namespace Nimbrook {
@@ -303,7 +304,7 @@ Handle<VegetablesWeightController> addWeighing(Object& scene, Object& basket,
 }
 
 Handle<CashSceneController> addCheckout(
-    Object& scene, Object& basket, const Session& session, float halfWidth,
+    Object& scene, Object& basket, const Session& session,
     std::function<void(const std::vector<Handle<Object>>&)> onDone) {
     auto& till = scene.child("checkout");
     till.child("backdrop").sprite(picture("checkout-room"), checkoutOrder).touchable();
@@ -313,8 +314,7 @@ Handle<CashSceneController> addCheckout(
                         .sprite(picture("cashier"), checkoutOrder + 1);
     cashier.add<Resident>(Resident::Setup{.picture = "supermarket/cashier"});
     till.child("counter").at(0, -2.6f).sprite(picture("counter"), checkoutOrder + 2);
-    auto& register_ =
-        till.child("till").at(-halfWidth + 1.9f, -0.05f).sprite(picture("till"), checkoutOrder + 3);
+    auto& register_ = till.child("till").at(0, -0.05f).sprite(picture("till"), checkoutOrder + 3);
     auto& price = register_.child("price")
                       .at(0, 0.95f)
                       .text("", 62, Color::rgb(0x7FE3A8))
@@ -338,9 +338,13 @@ Handle<CashSceneController> addCheckout(
     auto& light =
         scanner.child("light").at(0, -0.6f).sprite(picture("scanner-light"), checkoutOrder + 10);
     auto& scan = scanner.add<ScanMachineController>({.light = light});
-    auto& container = till.child("basketContainer")
-                          .at(std::min(6.2f, halfWidth - 1.3f), -1.1f)
-                          .ordered(checkoutOrder + 8);
+    auto& container = till.child("basketContainer").at(0, -1.1f).ordered(checkoutOrder + 8);
+    // The till and the basket stand by the screen's sides.
+    layOutByShape(till, [&register_, &container] {
+        const float halfWidth = camera().visibleRect().size().x / 2;
+        register_.localPosition.x = -halfWidth + 1.9f;
+        container.localPosition.x = std::min(6.2f, halfWidth - 1.3f);
+    });
     auto& hand = addHand(till, "handTill");
     auto& fader = addFader(till, "cashFader");
     auto& controller = till.add<CashSceneController>({.session = session,
@@ -414,7 +418,7 @@ void buildSupermarketScene(Object& scene) {
                                .order = panelOrder};
     // Whoever keeps the shop watches from the corner of every section.
     auto& floor = scene.child("shopFloor");
-    session->judged = Shop::addKeeper(floor, look, "cashier", halfWidth, cashierOrder);
+    session->judged = Shop::addKeeper(floor, look, "cashier", cashierOrder);
 
     auto& strip = scene.child("sections");
     std::vector<Handle<Object>> sections;
@@ -457,7 +461,7 @@ void buildSupermarketScene(Object& scene) {
          .bagIsOpen = [candiesHandle] { return candiesHandle && candiesHandle->canAddItem; },
          .slideSfx = "supermarket/slide"});
 
-    const auto panels = Shop::addFloorPanels(floor, look, halfWidth);
+    const auto panels = Shop::addFloorPanels(floor, look);
 
     // The door, where the child comes in, and goes home at the end.
     const auto door =
@@ -480,10 +484,10 @@ void buildSupermarketScene(Object& scene) {
              if (stand) stand->onStartScene();
          }});
 
-    const auto checkout = addCheckout(scene, basket, session, halfWidth,
-                                      [game](const std::vector<Handle<Object>>& items) {
-                                          if (*game) (*game)->onShowLastScene(items);
-                                      });
+    const auto checkout =
+        addCheckout(scene, basket, session, [game](const std::vector<Handle<Object>>& items) {
+            if (*game) (*game)->onShowLastScene(items);
+        });
 
     auto& fader = addFader(scene, "fader");
     auto& controller = scene.child("game").add<SuperMarketGameController>(
@@ -492,8 +496,8 @@ void buildSupermarketScene(Object& scene) {
             .intro = door.intro,
             .basket = basket,
             .leftPanel = panels.panel,
-            .leftPanelShownX = -halfWidth + 1.05f,
-            .leftPanelHiddenX = -halfWidth - 2,
+            .leftPanelShownX = 1.05f,
+            .leftPanelHiddenX = -2,
             .listPanelButtons = panels.tabs,
             .btnNext = panels.next,
             .btnPrev = panels.previous,

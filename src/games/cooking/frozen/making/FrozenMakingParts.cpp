@@ -2,12 +2,12 @@
 
 #include "avatar/AvatarHeadController.h"
 #include "core/AppManager.h"
-#include "core/helpers/AspectRatioManager.h"
 #include "core/sound/Effects.h"
 #include "core/sound/MuteController.h"
 #include "core/tutorial/TutorialProps.h"
 #include "games/cooking/frozen/making/FrozenBlender.h"
 #include "games/cooking/kit/CookingTrackers.h"
+#include "games/cooking/kit/ShopCounter.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Controls.h"
 
@@ -57,18 +57,7 @@ void FrozenYogurtMakingLevelController::setCanSwitch(bool can) {
 }
 
 void FrozenYogurtMakingLevelController::OnCreated() {
-    const float aspect = AspectRatioManager::GetCameraAspect();
-    auto& view = camera().object();
-    if (aspect == AspectRatioManager::NarrowWidthResolution) {
-        camera().size = 6.5f;
-        view.localPosition.y = 1;
-    } else if (aspect == AspectRatioManager::WideWidthResolution) {
-        camera().size = 5;
-        view.localPosition.y = 0;
-    } else if (aspect == AspectRatioManager::OddWidthResolution) {
-        camera().size = 5.5f;
-        view.localPosition.y = 0;
-    }
+    fitShopCamera(false);
     initCameraAspectRatio = camera().size;
     if (AppManager::instance) hub().setTutorialSeen(true);
     DisableNextArrowWhileAddingItems();
