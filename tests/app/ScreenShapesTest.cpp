@@ -296,6 +296,13 @@ const ShapeChange shapeChanges[] = {{shapes[2], shapes[0]}, {shapes[0], shapes[5
                                     {shapes[2], shapes[1]}, {shapes[5], shapes[2]},
                                     {shapes[0], shapes[2]}, {shapes[1], shapes[2]}};
 
+// A test's name: the shapes', then the scene's.
+template <typename Info>
+std::string changeAndScene(const Info& info) {
+    const auto& [change, scene] = info.param;
+    return fmt::format("{}to{}_{}", change.from.name, change.to.name, sceneTestName(scene));
+}
+
 class EveryShapeChange : public testing::TestWithParam<std::tuple<ShapeChange, std::string>> {};
 
 // The shape changes soon after the scene opens, while a lesson may be showing; then the scene
@@ -316,11 +323,7 @@ TEST_P(EveryShapeChange, LaysTheOpenSceneOutForTheNewShape) {
 INSTANTIATE_TEST_SUITE_P(App, EveryShapeChange,
                          testing::Combine(testing::ValuesIn(shapeChanges),
                                           testing::ValuesIn(openedScenes())),
-                         [](const auto& info) {
-                             const auto& [change, scene] = info.param;
-                             return fmt::format("{}to{}_{}", change.from.name, change.to.name,
-                                                sceneTestName(scene));
-                         });
+                         [](const auto& info) { return changeAndScene(info); });
 
 // Each active object by its path, the second of a name with "#2", and where it shows.
 std::map<std::string, Rect> places(const std::string& tree) {
@@ -407,9 +410,9 @@ TEST_P(ScreenShapeChange, AnOpenScreenShowsAsOneOpenedAtTheNewShapeWould) {
 
 INSTANTIATE_TEST_SUITE_P(App, ScreenShapeChange, testing::ValuesIn(comparisons),
                          [](const auto& info) {
-                             const auto& [scene, change, open] = info.param;
-                             return fmt::format("{}_{}to{}", sceneTestName(scene), change.from.name,
-                                                change.to.name);
+                             const Comparison& compared = info.param;
+                             return fmt::format("{}_{}to{}", sceneTestName(compared.scene),
+                                                compared.change.from.name, compared.change.to.name);
                          });
 
 }  // namespace
