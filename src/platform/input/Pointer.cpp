@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/DrawOrder.h"
+#include "platform/ui/Controls.h"
 
 namespace Nimbrook {
 
@@ -53,9 +54,13 @@ bool backKeyReleased() {
     return services().input.backKeyReleased();
 }
 
-Drawn drawnBelow(const Object& object, float opacity) {
-    // Below this a picture is gone for the eye, whatever is left of it.
-    constexpr float faintest = 0.02f;
+namespace {
+
+// Below this a picture is gone for the eye, whatever is left of it.
+constexpr float faintest = 0.02f;
+
+// What the object and those below it draw, counting the colours of their pictures or not.
+Drawn drawn(const Object& object, float opacity, bool byColour) {
     bool draws = false;
     for (const auto& renderer : object.getAllInChildren<Renderer>()) {
         if (!renderer->isEnabled()) continue;
@@ -65,13 +70,29 @@ Drawn drawnBelow(const Object& object, float opacity) {
             continue;
         }
         draws = true;
-        float alpha = opacity * renderer->color.a;
+        float alpha = byColour ? opacity * renderer->color.a : opacity;
         for (const Object* at = &renderer->object(); at != &object; at = at->parent().get()) {
             alpha *= at->opacity;
         }
         if (alpha > faintest) return Drawn::seen;
     }
     return draws ? Drawn::unseen : Drawn::nothing;
+}
+
+// A button that has faded away takes no press: the press goes to what the child can see. A clear
+// colour is a zone's look, such as the place of a thing that is missing, and a game's own areas
+// decide for themselves, as a light that is dark over its key.
+bool isFadedButton(const Placed& placed) {
+    const bool isButton = std::ranges::any_of(placed.components, [](const auto& component) {
+        return dynamic_cast<const Button*>(component.get()) != nullptr;
+    });
+    return isButton && drawn(*placed.object, placed.opacity, false) == Drawn::unseen;
+}
+
+}  // namespace
+
+Drawn drawnBelow(const Object& object, float opacity) {
+    return drawn(object, opacity, true);
 }
 
 Handle<TouchArea> touchAreaAt(Vec2 pixels) {
@@ -89,8 +110,7 @@ std::vector<Handle<TouchArea>> touchAreasAt(std::span<const Vec2> pixels) {
                 if (!area || !area->isRunning() || !area->takesTouches) continue;
                 const auto local = Projection(placed->toClip).toLocal(screen);
                 if (!local || !area->contains(*local) || !placed->showsAt(screen)) continue;
-                // What the child cannot see takes no press: the press goes to what they can.
-                if (drawnBelow(*placed->object, placed->opacity) == Drawn::unseen) continue;
+                if (isFadedButton(*placed)) continue;
                 return area;
             }
         }

@@ -11,9 +11,9 @@
 namespace Nimbrook {
 
 // Where an object takes presses. The topmost area under the pointer gets one, and its object's
-// components hear of it. Nothing at scale 0, masked away or disabled can be hit, nor an object
-// whose pictures have all faded away or are clear. An object that draws nothing at all, such as a
-// zone laid over a picture, takes presses.
+// components hear of it. Nothing at scale 0, masked away or disabled can be hit, nor a button
+// whose pictures, at and below it, have all faded away (the opacity of their objects). One that
+// draws nothing at all, or in a clear colour, is a zone, and takes presses.
 class TouchArea : public Component {
 public:
     // Off, presses go through to what lies beneath.

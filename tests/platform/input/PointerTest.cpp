@@ -27,19 +27,19 @@ TEST_F(Touching, TheTopmostAreaGetsThePressUnlessItIsTinyOrCovered) {
     EXPECT_TRUE(pointer().isOnInterface());
 }
 
-// A picture or a button that cannot be seen lets the press through to what lies beneath, however
-// it faded; one that still shows, if dimly, takes it, and so does a zone that draws nothing.
+// A button that has faded away lets the press through to what lies beneath, whether it or its
+// picture faded; one that still shows, if dimly, takes it, and so does one drawn in a clear colour.
 TEST_F(Touching, WhatCannotBeSeenTakesNoPress) {
     auto& top = SceneManager::root().child("top").ordered(3);
     auto& picture = top.child("picture").sprite("ui/star");
-    top.collider({2, 2}).add<Witness>(notes);
+    top.collider({2, 2}).button().add<Witness>(notes);
     visit.wait(0.1f);
     take(notes);
     const struct {
         float own, picture, colour;
         const char* taker;
-    } cases[] = {{0, 1, 1, "high"},   {1, 0, 1, "high"},   {1, 1, 0, "high"},
-                 {0.3f, 1, 1, "top"}, {1, 1, 0.5f, "top"}, {1, 1, 1, "top"}};
+    } cases[] = {{0, 1, 1, "high"},   {1, 0, 1, "high"},   {0.01f, 1, 1, "high"},
+                 {0.3f, 1, 1, "top"}, {1, 1, 0.5f, "top"}, {1, 1, 0, "top"}};
     for (const auto& each : cases) {
         top.opacity = each.own;
         picture.opacity = each.picture;
