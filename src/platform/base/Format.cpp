@@ -14,14 +14,23 @@ std::string withTwoDecimals(double value) {
     return fmt::format("{}{}.{:02}", hundredths < 0 ? "-" : "", whole / 100, whole % 100);
 }
 
-std::string inArabicDigits(long long value) {
+std::string inArabicDigits(std::string_view numeral) {
     static constexpr const char* digits[] = {"٠", "١", "٢", "٣", "٤", "٥", "٦", "٧", "٨", "٩"};
-    const std::string western = std::to_string(value);
     std::string text;
-    for (const char character : western) {
-        text += character == '-' ? "-" : digits[character - '0'];
+    for (const char character : numeral) {
+        if (character >= '0' && character <= '9') {
+            text += digits[character - '0'];
+        } else if (character == '.') {
+            text += "٫";
+        } else {
+            text += character;
+        }
     }
     return text;
+}
+
+std::string inArabicDigits(long long value) {
+    return inArabicDigits(std::to_string(value));
 }
 
 }  // namespace Nimbrook

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Nimbrook {
 
@@ -11,5 +12,7 @@ std::string withTwoDecimals(double value);
 
 // "٣", "٤٠", "-١٢": a whole number in the digits that an Arabic reader of three learns.
 std::string inArabicDigits(long long value);
+// "٣٫٥٠" for "3.50": each digit of a numeral so, and its decimal stop as the Arabic separator.
+std::string inArabicDigits(std::string_view numeral);
 
 }  // namespace Nimbrook

@@ -217,7 +217,7 @@ void playSupermarket(Visit& visit) {
     visit.wait(0.3f);
     EXPECT_TRUE(breathes(visit, "tillCashier"));
     EXPECT_TRUE(showsInView(visit, "handTill", "basket", 1));
-    EXPECT_EQ(visit["price"].get<Text>()->text, "00.00");
+    EXPECT_EQ(visit["price"].get<Text>()->text, "٠٠٫٠٠");
     ASSERT_EQ(till().listItems().size(), 3u);
     visit.wait(0.6f);
     for (int tap = 0; tap < 3; ++tap) {
@@ -235,7 +235,6 @@ void playSupermarket(Visit& visit) {
     ASSERT_TRUE(visit.waitUntil([] { return till().scanItemsCount() == 3; }, 3));
     visit.wait(1);
     const std::string total = visit["price"].get<Text>()->text;
-    EXPECT_TRUE(std::regex_match(total, std::regex(R"(\d\d\.\d\d)"))) << total;
     EXPECT_EQ(total, CashSceneController::priceText(till().total()));
     EXPECT_GE(till().total(), 4.5);
     EXPECT_LE(till().total(), 15.9);

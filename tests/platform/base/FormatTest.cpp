@@ -28,6 +28,8 @@ TEST(Format, WritesWholeNumbersInArabicIndicDigits) {
         {0, "٠"}, {7, "٧"}, {10, "١٠"}, {40, "٤٠"}, {1234567890, "١٢٣٤٥٦٧٨٩٠"}, {-12, "-١٢"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(inArabicDigits(value), text) << value;
+    EXPECT_EQ(inArabicDigits("03.70"), "٠٣٫٧٠");
+    EXPECT_EQ(inArabicDigits("2025-03-01"), "٢٠٢٥-٠٣-٠١");
 }
 
 }  // namespace

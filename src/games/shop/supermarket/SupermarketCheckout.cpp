@@ -103,7 +103,7 @@ void BasketCashController::OnPressed() {
 std::string CashSceneController::priceText(double total) {
     // Judged on the rounded text: 9.996 shows as "10.00".
     const std::string shown = withTwoDecimals(total);
-    return shown.find('.') == 1 ? "0" + shown : shown;
+    return inArabicDigits(shown.find('.') == 1 ? "0" + shown : shown);
 }
 
 void CashSceneController::startScene() {

@@ -141,7 +141,7 @@ TEST(Supermarket, EverySectionIsInReachOnNarrowAndWideScreens) {
 
 TEST(SupermarketTill, ShowsItsTotalWithTwoDigitsEachSideOfTheStop) {
     const std::pair<double, const char*> cases[] = {
-        {0, "00.00"}, {4.5, "04.50"}, {9.996, "10.00"}, {15.9, "15.90"}, {3.14159, "03.14"}};
+        {0, "٠٠٫٠٠"}, {4.5, "٠٤٫٥٠"}, {9.996, "١٠٫٠٠"}, {15.9, "١٥٫٩٠"}, {3.14159, "٠٣٫١٤"}};
     for (const auto& [total, shown] : cases) {
         EXPECT_EQ(CashSceneController::priceText(total), shown) << total;
     }
