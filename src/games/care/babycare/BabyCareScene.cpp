@@ -3,6 +3,7 @@
 // rattle, the bottle, the diaper pile and the soap come out only in their own round, and the light
 // switch is on the wall.
 #include "analytics/Tracker.h"
+#include "core/Look.h"
 #include "core/sound/Effects.h"
 #include "core/sound/SceneMusic.h"
 #include "core/tutorial/TutorialProps.h"
@@ -46,13 +47,18 @@ constexpr Vec2 switchAt{7.4f, 0.6f};
 struct Need {
     const char* name;
     InputType type;
-    float x;
+    // Its place among the chains, from the middle one.
+    float place;
 };
-constexpr Need needs[] = {{"sleep", InputType::Sleep, -7.1f},
-                          {"play", InputType::Play, -3.6f},
+constexpr Need needs[] = {{"sleep", InputType::Sleep, -2},
+                          {"play", InputType::Play, -1},
                           {"eat", InputType::Eat, 0},
-                          {"diaper", InputType::Diper, 3.6f},
-                          {"bath", InputType::Bath, 7.1f}};
+                          {"diaper", InputType::Diper, 1},
+                          {"bath", InputType::Bath, 2}};
+// How far apart the chains hang at most, and how far the outer ones keep from the band of the
+// header's buttons.
+constexpr float widestSpacing = 3.55f;
+constexpr float clearOfTheButtons = 0.6f;
 constexpr float hookUp = 11;
 constexpr float hookDown = 4.5f;
 constexpr int linkCount = 3;
@@ -138,8 +144,20 @@ struct Chain {
 // A hook above the ceiling, a rope of links on hinges, and the button at its end. The air slows a
 // swing so that it dies down within a few seconds and the chain then hangs still; the swing shows
 // in the scenery's slow steps, with the baby's breath.
+// The chains hang from the ceiling between the header's buttons, closer together on a narrower
+// screen, where the view is the width that it keeps and as tall as that shape makes it.
+float chainSpacing() {
+    const float aspect = Screen::aspect();
+    const float halfWidth = std::max(keptInView.max.x, keptInView.max.y * aspect);
+    const float halfHeight = std::max(keptInView.max.y, keptInView.max.x / aspect);
+    const float buttons = HeaderArea::buttonsReach / canvasHeight * 2 * halfHeight;
+    const float outer = needs[std::size(needs) - 1].place;
+    return std::min(widestSpacing, (halfWidth - buttons - clearOfTheButtons) / outer);
+}
+
 Chain addChain(Object& scene, const Need& need, Effects onChosen) {
-    auto& root = scene.child(fmt::format("chain-{}", need.name)).at(need.x, hookUp);
+    auto& root =
+        scene.child(fmt::format("chain-{}", need.name)).at(need.place * chainSpacing(), hookUp);
     auto& hook = root.child("hook");
     auto& hookBody = hook.add<Body>(Body::Setup{.isKinematic = true});
     std::vector<Handle<Body>> links;

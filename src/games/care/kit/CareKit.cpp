@@ -39,9 +39,14 @@ Routine GestureHand::perform(Gesture gesture, float delay) {
     // The hand comes in from below and to the side of what it shows, at its own size.
     const Vec2 aside = Vec2(1.5f, -1.5f) * rest.x;
     hand.scale = rest;
-    hand.setPosition(gesture.at->position() + aside);
     hand.opacity = 0;
     if (delay > 0) co_await seconds(delay);
+    // What it shows may still be on its way into view, as a button coming down on its chain.
+    co_await until([&gesture] {
+        return !gesture.at || camera().visibleRect().contains(gesture.at->position());
+    });
+    if (!gesture.at) co_return;
+    hand.setPosition(gesture.at->position() + aside);
     co_await hand.fadeTo(1, 0.25f);
     for (int round = 0; (gesture.rounds == 0 || round < gesture.rounds) && gesture.at; ++round) {
         const Vec2 at = gesture.at->position();
