@@ -23,6 +23,17 @@ constexpr float itemsShowSeconds = 1;
 constexpr float flapSeconds = 0.25f;
 constexpr float lensScaleSeconds = 0.2f;
 
+// How far inside the view's edges the hand sets out from, so that it shows whole as it goes.
+constexpr float setsOutInside = 1.6f;
+
+// Where the hand waits, or the nearest place to it from which the whole hand shows: on a narrow
+// screen the place it waits at lies past the edge.
+Vec2 startInView(Vec2 waits) {
+    const Rect view = camera().visibleRect();
+    const Vec2 inset{setsOutInside};
+    return glm::clamp(waits, view.min + inset, glm::max(view.max - inset, view.min + inset));
+}
+
 }  // namespace
 
 void HandTutorial::OnCreated() {
@@ -67,6 +78,7 @@ Routine HandTutorial::PlayTutorial(float delay) {
     auto& hand = object();
     if (!restScale_) restScale_ = hand.scale;
     const Vec2 rest = *restScale_;
+    hand.setPosition(startInView(hand.position()));
     hand.setActive(true);
     co_await hand.moveTo({at.x, at.y - handBelow}, handMoveSeconds).ease(Ease::Linear);
     // It beckons until a choice switches it off: it swells, and starts again from its own size,
@@ -80,6 +92,7 @@ void HandTutorial::pointAt(Vec2 at) {
     auto& hand = object();
     hand.killTweens();
     if (restScale_) hand.scale = *restScale_;
+    hand.setPosition(startInView(hand.position()));
     hand.setActive(true);
     hand.moveTo({at.x, at.y - below}, handMoveSeconds).delay(waits);
 }
