@@ -121,8 +121,8 @@ Object& addToolColumn(Object& scene, float x) {
 
 void addToolRack(Object& scene, const std::vector<float>& tabHeights, int order) {
     // As much of the board as shows, clear of the tabs' pictures; and how far it reaches beyond
-    // the highest and the lowest tab, past the slots' rims.
-    constexpr float shownWidth = 0.28f, reach = 0.78f;
+    // the highest and the lowest tab, just past the slots' rims, and below the header's buttons.
+    constexpr float shownWidth = 0.28f, reach = 0.72f;
     if (tabHeights.empty()) return;
     const auto [lowest, highest] = std::ranges::minmax(tabHeights);
     const float top = highest + reach, bottom = lowest - reach;
