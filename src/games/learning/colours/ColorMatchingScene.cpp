@@ -70,8 +70,8 @@ struct Sheet {
     float pegs = 0;
 };
 const std::vector<Sheet> sheets = {
-    {"colours/sheet", {-300, 185}, {480, 380}, {0, -5}, 1.6f, 40},
-    {"colours/sheet", {300, 185}, {480, 380}, {0, -5}, 1.6f, 40},
+    {"colours/sheet", {-300, 178}, {480, 360}, {0, -5}, 1.6f, 40},
+    {"colours/sheet", {300, 178}, {480, 360}, {0, -5}, 1.6f, 40},
     {"colours/sheet-easel", {-300, -275}, {500, 520}, {0, 65}, 0.8f},
     {"colours/sheet-easel", {300, -275}, {500, 520}, {0, 65}, 0.8f},
 };
