@@ -22,7 +22,12 @@ bool wholeOnScreen(const Object& picture, const Renderer& renderer) {
 void HandInView::OnLateUpdate() {
     if (!picture_ || !picture_->isActive()) return;
     const auto renderer = picture_->get<Renderer>();
-    if (!renderer || picture_->scale.x == 0 || picture_->scale.y == 0) return;
+    if (!renderer) return;
+    // A hand whose spot is out of view, as in a room along a strip that the child has not come to
+    // or has left, waits there unseen.
+    const bool spotInView = camera().visibleRect().contains(object().position());
+    if (renderer->isEnabled() != spotInView) renderer->setEnabled(spotInView);
+    if (!spotInView || picture_->scale.x == 0 || picture_->scale.y == 0) return;
     // As it was drawn if it fits, else the way it lies now, else the first of the others that does.
     const Vec2 size = glm::abs(picture_->scale), now = picture_->scale / size;
     const std::array<Vec2, 5> ways{Vec2{1, 1}, now, {-1, 1}, {1, -1}, {-1, -1}};

@@ -14,7 +14,8 @@ class Hint : public Component {};
 
 // Keeps a hand's picture whole on the screen wherever the hand points: when the way it lies now
 // would cut it at an edge, as at a button by the floor or the right side, the picture is mirrored
-// about its fingertip, across, upright or both, whichever way first lies whole on the screen.
+// about its fingertip, across, upright or both, whichever way first lies whole on the screen. A
+// hand whose fingertip is out of view shows nothing until it comes into view.
 class HandInView : public Component {
 public:
     explicit HandInView(Handle<Object> picture) : picture_(picture) {}

@@ -19,12 +19,6 @@ constexpr float handPressDelay = 0.35f;
 
 }  // namespace
 
-void HandTutorialModel::OnLateUpdate() {
-    if (!picture_) picture_ = object().find("picture");
-    if (!picture_) return;
-    picture_->opacity = camera().visibleRect().contains(object().position()) ? 1.f : 0.f;
-}
-
 void faceInward(Object& hand, std::initializer_list<Vec2> tips) {
     const auto picture = hand.find("picture");
     if (!picture) return;

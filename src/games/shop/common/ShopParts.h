@@ -18,15 +18,7 @@ namespace Nimbrook::Shop {
 class ItemPicker : public Component {};
 
 // Marks a section's teaching hand.
-// A shop's teaching hand: it shows only while the spot it shows is in view, and waits unseen in a
-// room along the strip that the child has not come to yet, or has left.
-class HandTutorialModel : public Component {
-public:
-    void OnLateUpdate() override;
-
-private:
-    Handle<Object> picture_;
-};
+class HandTutorialModel : public Component {};
 
 class BasketController : public Component {
 public:
